@@ -10,6 +10,7 @@
 #include "base/Settings.h"
 #include "constants/SaveKeys.h"
 #include "gameserver/GameServer.h"
+#include "gameserver/UnitShopLedger.h"
 #include "lib/cri/FileManager.h"
 #include "player/LocalSaveData.h"
 
@@ -17,6 +18,24 @@ namespace host {
 
 namespace {
 const char* kTag = "host";
+
+// The unit shop's purchases are priced again from the demo's own shop rows
+// (the offers reply and the set items); a purchase whose amount differs is
+// answered with a server message instead of the purchase reply.
+void guardUnitShop(gameserver::GameServer& game, const std::string& demoDir) {
+    const std::string accepted = gameserver::readFile(demoDir + "/replies/shop_use.reply");
+    picojson::value source;
+    const std::string offers = gameserver::readFile(demoDir + "/replies/unit_shop_info.src.json");
+    if (accepted.empty() || offers.empty() || !engine::parseJson(source, offers).empty() ||
+        !source.is<picojson::object>())
+        return;
+    gameserver::UnitShopLedger ledger;
+    const int units = ledger.readOffers(source.get("body"));
+    ledger.readSetItems(gameserver::readFile(demoDir + "/resource/mst/unit_shop_item_mst.src.jsonl"));
+    const char* id = gameserver::UnitShopLedger::SHOP_USE_REQUEST;
+    game.handle(id, gameserver::UnitShopLedger::handler(ledger, gameserver::Reply::text(accepted), game.keyFor(id)));
+    ENGINE_LOGI(kTag, "demo game server: unit shop purchases priced from %d offers", units);
+}
 
 void pointAt(const char* setting, const std::string& url) {
     engine::Settings& settings = engine::Settings::shared();
@@ -54,6 +73,7 @@ bool DemoServers::start(const std::string& demoDir) {
         }
         ENGINE_LOGI(kTag, "demo game server: %d request id(s) answered from %s instead", over, extra.c_str());
     }
+    guardUnitShop(*_game, demoDir);
     _resources = std::make_unique<tv2test::LoopbackResourceServer>();
     const int files = _resources->addDirectory(demoDir + "/resource");
     if (files < 0) {

@@ -827,14 +827,14 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
                 ENGINE_LOGI(kTag, "last dungeon %d", _dungeonId);
             }
             ENGINE_LOGI(kTag, "frame %d: home reached, changing to scene id %d", frame, _targetId);
-            if (_targetValues.empty()) {
-                game->changeScene(_targetId);
-            } else if (GameScene* target = SceneUtils::getGameScene(_targetId, _targetValues)) {
-                game->changeScene(target);
-            }
+            GameScene* target = _targetValues.empty() ? SceneUtils::getGameScene(_targetId)
+                                                      : SceneUtils::getGameScene(_targetId, _targetValues);
+            _targetScene = target;
+            if (target) game->changeScene(target);
+            else ENGINE_LOGW(kTag, "the factory built no scene for id %d", _targetId);
         }
         // Counted from the entry on, also under a dialog it pushes.
-        if (_targetAsked && (_targetFrames > 0 || id == _targetId)) ++_targetFrames;
+        if (_targetAsked && (_targetFrames > 0 || id == _targetId || running == _targetScene)) ++_targetFrames;
         if (view && game) playTouches(id, view);
     }
     playXqbGame(frame, running, view);

@@ -132,6 +132,9 @@ private:
     int _targetFramesWanted = 0;
     int _targetFrames = 0;
     bool _targetAsked = false;
+    // The scene the factory built for the target id, compared only: a screen
+    // that reports another id (a second layout of one list) still counts.
+    const void* _targetScene = nullptr;
     std::vector<HostTap> _taps;
     int _missionId = 0;
     int _dungeonId = 0;

@@ -51,6 +51,7 @@
 #include "master/ItemMst.h"
 #include "master/MstConditions.h"
 #include "master/MstFixedTexts.h"
+#include "mission/MissionRepeatOptionScene.h"
 #include "mission/MissionResultBaseScene.h"
 #include "mission/MissionResultRepeatCheckScene.h"
 #include "player/LocalSaveData.h"
@@ -63,6 +64,7 @@
 #include "protocol/request/MissionRequests.h"
 #include "protocol/request/UnitRequests.h"
 #include "protocol/response/ScenarioResponses.h"
+#include "quest/MissionCheckScene.h"
 #include "quest/ReinforcementMyFriendSelectScene.h"
 #include "quest/ReinforcementSelectDimentionScene.h"
 #include "quest/ReinforcementSelectScene.h"
@@ -198,6 +200,8 @@ void uninstallGameHooks() {
     ReinforcementMyFriendSelectScene::setRememberedBackSceneID(
         ReinforcementMyFriendSelectScene::DEFAULT_BACK_SCENE_ID);
     WorldSelectScene::setSelectedWorldAreaID(-1);
+    MissionCheckScene::setRememberedBackSceneID(0);
+    MissionRepeatOptionScene::setBackMissionCheckSceneID(MissionRepeatOptionScene::DEFAULT_CHECK_SCENE_ID);
     MissionResultBaseScene::clearResultSlots();
     SceneSwitchFlags::setSwitching(false);
     SceneSwitchFlags::setSwitching4TouchComponent(false);
@@ -206,6 +210,7 @@ void uninstallGameHooks() {
     ItemMst::setTeamLevelSource(nullptr);
     ArmsImageMstList::setAppearanceSource(nullptr);
     ArenaTopScene::setSphereListMaker(nullptr);
+    MissionCheckScene::setItemPageMaker(nullptr);
     setBattleRecordSource({});
     setUnitPriceRules({});
     setArmsPriceRules({});

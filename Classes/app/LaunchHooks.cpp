@@ -6,6 +6,7 @@
 #include "battle/BattleRecordSource.h"
 #include "battle/BattleState.h"
 #include "battle/view/BattleUtils.h"
+#include "item/ItemEditScroll.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
 
@@ -13,6 +14,7 @@
 #include "player/UserSwitchInfo.h"
 #include "player/UserTeamInfo.h"
 #include "protocol/BaseRequest.h"
+#include "quest/MissionCheckScene.h"
 #include "rules/ExplainWithIconView.h"
 #include "rules/GameUtils.h"
 #include "protocol/response/ScenarioResponses.h"
@@ -29,6 +31,13 @@
 
 void registerLaunchHooks() {
     ArenaTopScene::setSphereListMaker([]() -> GameScene* { return ArenaUnitEqpSphereScene::create(); });
+    // The mission check draws its item decks lowered, under the party strip.
+    MissionCheckScene::setItemPageMaker([](GameScene* scene, int functionType, int deckNo, int tagBase) -> ScrlObject* {
+        ItemEditScroll* page = ItemEditScroll::create();
+        page->setParam(scene, functionType, deckNo, tagBase, true);
+        page->initialize();
+        return page;
+    });
     registerBattleRecordSource();
     registerUnitPriceRules();
     registerArmsPriceRules();

@@ -171,6 +171,9 @@ void BattleUnit::movePosition(float dx, float dy) { setPosition(_x + dx, _y + dy
 void BattleUnit::setZorder(int z) {
     if (_anime) _anime->setZorder(z);
     if (_subAnime) _subAnime->setZorder(z);
+    // The depth sort runs while the units wait too: a stand-in takes its
+    // figure's new depth at once, not at the unit's next step.
+    followStandIn();
 }
 
 int BattleUnit::getZorder() const { return _anime ? _anime->getZorder() : 0; }

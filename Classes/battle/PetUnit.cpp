@@ -110,7 +110,7 @@ int PetUnit::getLineNum() const { return _masterUnit ? _masterUnit->getLineNum()
 
 void PetUnit::initAnime() {
     if (_anime) _anime->setIsEnable(false);
-    BattleAnime* figure = GameUtils::getPetAnime(6, getPetID());
+    EdgeAnime* figure = GameUtils::getPetAnime(6, getPetID());
     if (!figure) {
         ENGINE_LOGW(kTag, "initAnime: pet %d has no figure", getPetID());
         return;

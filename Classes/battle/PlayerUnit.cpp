@@ -143,7 +143,7 @@ void PlayerUnit::setDefaultLine() {
 
 void PlayerUnit::initAnime() {
     if (_anime) _anime->setIsEnable(false);
-    BattleAnime* figure = GameUtils::getUnitAnime(6, getMstID());
+    EdgeAnime* figure = GameUtils::getUnitAnime(6, getMstID());
     if (!figure) {
         ENGINE_LOGW(kTag, "initAnime: unit %d has no figure", getMstID());
         return;
@@ -151,7 +151,7 @@ void PlayerUnit::initAnime() {
     placeNewFigure(figure, true);
 }
 
-void PlayerUnit::placeNewFigure(BattleAnime* figure, bool hideWhenDown) {
+void PlayerUnit::placeNewFigure(EdgeAnime* figure, bool hideWhenDown) {
     figure->setName(getUnitName());
     figure->setScale(BattleState::shared()->getUnitScale());
     figure->setActiveAnimeID(0, false);
@@ -159,6 +159,9 @@ void PlayerUnit::placeNewFigure(BattleAnime* figure, bool hideWhenDown) {
     setAnime(figure);
     setPosition(_x, _y);
     setZorder(static_cast<int>(_y / 10));
+    // Only a stepped figure draws its frames; the one it replaces was
+    // switched off and leaves the list at its next step.
+    EdgeAnimeList::shared()->addAnime(figure);
     changeAnime(0);
     if (hideWhenDown && _hp <= 0) figure->setIsVisible(false);
 }

@@ -6,6 +6,7 @@
 #include "battle/BattleUnit.h"
 #include "lib/anime/SSAnime.h"
 
+class EdgeAnime;
 class GameSprite;
 class NpcUnitInfo;
 class PlayerPanelManager;
@@ -141,9 +142,9 @@ public:
 
 protected:
     ~PlayerUnit() override;
-    // The figure takes the unit's place, name and scale; hidden at 0 HP
-    // when asked.
-    void placeNewFigure(BattleAnime* figure, bool hideWhenDown);
+    // The figure takes the unit's place, name and scale and is stepped with
+    // the other frame animations; hidden at 0 HP when asked.
+    void placeNewFigure(EdgeAnime* figure, bool hideWhenDown);
     // The entry walk's length and whether a fading entry stands on its
     // place before the fade.
     virtual float entryWalkSeconds() const;

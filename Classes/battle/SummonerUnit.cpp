@@ -92,7 +92,7 @@ bool SummonerUnit::isDefaultPosition() {
 
 void SummonerUnit::initAnime() {
     if (_anime) _anime->setIsEnable(false);
-    BattleAnime* figure = GameUtils::getSummonerAnime(6, _summonerImageMst);
+    EdgeAnime* figure = GameUtils::getSummonerAnime(6, _summonerImageMst);
     if (!figure) {
         ENGINE_LOGW(kTag, "initAnime: arms %d has no figure", _unitID);
         return;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <regex>
+#include <utility>
 
 #include "constants/LayoutPaths.h"
 #include "core/Touch.h"
@@ -21,7 +22,6 @@
 #include "rules/GameUtils.h"
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
-#include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/PageControlView.h"
 #include "ui/ScrollBar.h"
@@ -131,40 +131,8 @@ void FollowerListScene::pickPage(int page) {
 
 void FollowerListScene::rebuild(int firstRow) {
     _followers = buildList();
-    _pending = FriendListScene::drawOrder(static_cast<int>(_followers.size()), firstRow, ROWS_PER_STEP);
-    _nextStep = 0;
-    _drawnRows.clear();
-    buildScroll();
-    if (!_pending.empty()) drawRows(_pending[_nextStep++]);
-    _allDrawn = _nextStep >= _pending.size();
-    if (GameLayer* rows = getLayer(ROW_LAYER))
-        if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(_allDrawn);
-}
-
-void FollowerListScene::buildScroll() {
-    GameLayer* rows = getLayer(ROW_LAYER);
-    GameLayer* comments = getLayer(COMMENT_LAYER);
-    const LayoutCache* base = getCacheLayout("friend_top_base");
-    const LayoutCache* scroll = getCacheLayout("scroll_area");
-    const LayoutCache* bar = getCacheLayout("scroll_bar");
-    const LayoutCache* clip = getCacheLayout("clip_area");
-    if (!rows || !base || !scroll || !bar || !clip) return;
-    const int content = static_cast<int>((base->rect.size.height + ROW_GAP) * static_cast<float>(_followers.size()));
-    LayerScrollCreater::CreateLayerScroll(rows, getLayer(BAR_LAYER), scroll->rect, bar->rect, clip->rect, content,
-                                          LayerScrollCreater::Type());
-    if (!comments) return;
-    LayerScrollCreater::CreateLayerScroll(comments, getLayer(BAR_LAYER), scroll->rect, bar->rect, clip->rect, content,
-                                          LayerScrollCreater::Type());
-    if (const LayoutCache* column = getCacheLayout("user_comment"))
-        comments->setClip(static_cast<int>(column->rect.origin.x), static_cast<int>(clip->rect.origin.y),
-                          static_cast<int>(column->rect.size.width), static_cast<int>(clip->rect.size.height));
-}
-
-void FollowerListScene::drawRows(const std::vector<int>& rows) {
-    for (int row : rows) {
-        drawRow(row);
-        _drawnRows.push_back(row);
-    }
+    buildRowScroll(static_cast<int>(_followers.size()));
+    startRows(drawOrder(static_cast<int>(_followers.size()), firstRow, ROWS_PER_STEP));
 }
 
 void FollowerListScene::drawRow(int row) {
@@ -174,7 +142,7 @@ void FollowerListScene::drawRow(int row) {
     if (!info || !base) return;
     const std::string key = "user_" + info->getUserID();
     const float x = base->rect.origin.x;
-    const float y = base->rect.origin.y + static_cast<float>(row) * (base->rect.size.height + ROW_GAP);
+    const float y = rowTop(base, row);
     const int layer = ROW_LAYER;
     drawFrame(layer, key, getCacheLayout("friend_unit_list"), x, y, ROW_TAG_BASE + row);
     drawThumbnail(layer, key, getCacheLayout("friend_thum"), x, y, info->getProfileInfo());
@@ -203,39 +171,22 @@ void FollowerListScene::updateEvent() {
         drawPage();
         return;
     }
-    drawNextStep();
+    drawNextRows();
 }
 
 void FollowerListScene::drawPage() {
     _followers = buildList();
-    _pending.clear();
-    _nextStep = 0;
-    _drawnRows.clear();
-    std::vector<int> page;
-    for (int i = 0; i < std::min(PAGE_ROWS, static_cast<int>(_followers.size())); ++i) page.push_back(i);
-    buildScroll();
-    drawRows(page);
-    // The rest follows twelve rows a frame.
-    for (int i = PAGE_ROWS; i < static_cast<int>(_followers.size()); i += 2 * ROWS_PER_STEP) {
+    const int count = static_cast<int>(_followers.size());
+    // The page's first hundred rows at once, the rest twelve a frame.
+    std::vector<std::vector<int>> frames(1);
+    for (int i = 0; i < std::min(PAGE_ROWS, count); ++i) frames[0].push_back(i);
+    for (int i = PAGE_ROWS; i < count; i += 2 * ROWS_PER_STEP) {
         std::vector<int> chunk;
-        for (int j = i; j < std::min(i + 2 * ROWS_PER_STEP, static_cast<int>(_followers.size())); ++j)
-            chunk.push_back(j);
-        _pending.push_back(chunk);
+        for (int j = i; j < std::min(i + 2 * ROWS_PER_STEP, count); ++j) chunk.push_back(j);
+        frames.push_back(chunk);
     }
-    _allDrawn = _pending.empty();
-    if (_allDrawn)
-        if (GameLayer* rows = getLayer(ROW_LAYER))
-            if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(true);
-}
-
-void FollowerListScene::drawNextStep() {
-    if (_allDrawn) return;
-    if (_nextStep < _pending.size()) drawRows(_pending[_nextStep++]);
-    if (_nextStep >= _pending.size()) {
-        _allDrawn = true;
-        if (GameLayer* rows = getLayer(ROW_LAYER))
-            if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(true);
-    }
+    buildRowScroll(count);
+    startRows(std::move(frames));
 }
 
 void FollowerListScene::onSceneVisible() {
@@ -270,7 +221,7 @@ void FollowerListScene::onTouchEnded(Touch* touch, Event* event) {
     if (!touch) return;
     const LayoutCache* area = getCacheLayout("scroll_area");
     if (!area || !area->rect.containsPoint(touch->getLocationInView())) return;
-    for (int row : _drawnRows) {
+    for (int row : getDrawnRows()) {
         if (isTouchTag(touch, ROW_LAYER, ROW_TAG_BASE + row)) {
             openRow(row);
             return;

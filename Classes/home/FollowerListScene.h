@@ -16,12 +16,11 @@ class FollowerListScene : public FriendListBaseScene {
 public:
     static constexpr int SCENE_ID = 5400;
     static constexpr int BACK_SCENE_ID = 5000;
-    static constexpr int ROW_LAYER = 2;
-    static constexpr int COMMENT_LAYER = 3;
-    static constexpr int BAR_LAYER = 4;
+    static constexpr int ROW_LAYER = LIST_ROW_LAYER;
+    static constexpr int COMMENT_LAYER = LIST_COMMENT_LAYER;
+    static constexpr int BAR_LAYER = LIST_BAR_LAYER;
     static constexpr int PAGE_LAYER = 5;
     static constexpr int ROW_TAG_BASE = 1000;
-    static constexpr float ROW_GAP = 10;
     static constexpr int ROWS_PER_STEP = 6;
     static constexpr int PAGE_ROWS = 100;
     static constexpr int MAX_ROWS = 300;
@@ -47,32 +46,22 @@ public:
 
     // Page p (from 0): its first follower index asked of the server.
     void pickPage(int page);
-    void drawRow(int row);
+    void drawRow(int row) override;
     // Row i's follower opened in the follower detail, the scroll remembered.
     void openRow(int row);
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // The list rebuilt from the store as a new page: rows 0 to 99 at once,
     // the rest left to the following frames.
     void drawPage();
-    // One frame's share of the rows still to draw.
-    void drawNextStep();
     const std::vector<engine::RefPtr<FollowerInfo>>& getFollowers() const { return _followers; }
-    const std::vector<int>& getDrawnRows() const { return _drawnRows; }
-    bool isAllDrawn() const { return _allDrawn; }
     bool isPageRequested() const { return _pageRequested; }
 
 private:
     void rebuild(int firstRow);
-    void drawRows(const std::vector<int>& rows);
-    void buildScroll();
 
     std::vector<engine::RefPtr<FollowerInfo>> _followers;
-    std::vector<std::vector<int>> _pending;
-    std::vector<int> _drawnRows;
-    size_t _nextStep = 0;
     bool _freshEntry = true;
     bool _pageRequested = false;
-    bool _allDrawn = false;
 };
 
 // A connect stage of the follower list (5401) with no request of its own:

@@ -15,7 +15,6 @@
 #include "constants/LayoutPaths.h"
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
-#include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
@@ -29,32 +28,6 @@ constexpr float kSortButtonY = 170;
 constexpr float kFriendCountX = 274;
 constexpr float kFollowCountX = 430;
 }  // namespace
-
-std::vector<std::vector<int>> FriendListScene::drawOrder(int rowCount, int firstRow, int step) {
-    std::vector<std::vector<int>> frames;
-    if (rowCount <= 0 || step <= 0) return frames;
-    const auto rowsFrom = [&](int from, std::vector<int>& out) {
-        for (int i = from; i < from + step; ++i)
-            if (i >= 0 && i < rowCount) out.push_back(i);
-    };
-    const int first = std::max(firstRow, 0);
-    std::vector<int> now;
-    rowsFrom(first, now);
-    frames.push_back(now);
-    int up = first - step;
-    int down = first + step;
-    for (;;) {
-        const bool complete = up < 0 && down + step > rowCount;
-        std::vector<int> frame;
-        rowsFrom(up, frame);
-        rowsFrom(down, frame);
-        if (!frame.empty()) frames.push_back(frame);
-        if (complete) break;
-        up -= step;
-        down += step;
-    }
-    return frames;
-}
 
 std::vector<RefPtr<FriendInfo>> FriendListScene::buildList() {
     const FriendInfoList* store = FriendInfoList::shared();
@@ -126,43 +99,8 @@ void FriendListScene::initialize() {
 
 void FriendListScene::rebuild(int firstRow) {
     _friends = buildList();
-    _pending = drawOrder(static_cast<int>(_friends.size()), firstRow, ROWS_PER_STEP);
-    _nextStep = 0;
-    _drawnRows.clear();
-    _allDrawn = _pending.size() <= 1;
-    buildScroll();
-    if (!_pending.empty()) drawStep(_pending[_nextStep++]);
-    if (_nextStep >= _pending.size()) _allDrawn = true;
-    if (GameLayer* rows = getLayer(ROW_LAYER))
-        if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(_allDrawn);
-}
-
-void FriendListScene::buildScroll() {
-    GameLayer* rows = getLayer(ROW_LAYER);
-    GameLayer* comments = getLayer(COMMENT_LAYER);
-    const LayoutCache* base = getCacheLayout("friend_top_base");
-    const LayoutCache* scroll = getCacheLayout("scroll_area");
-    const LayoutCache* bar = getCacheLayout("scroll_bar");
-    const LayoutCache* clip = getCacheLayout("clip_area");
-    if (!rows || !base || !scroll || !bar || !clip) return;
-    const int content = static_cast<int>((base->rect.size.height + ROW_GAP) * static_cast<float>(_friends.size()));
-    LayerScrollCreater::CreateLayerScroll(rows, getLayer(BAR_LAYER), scroll->rect, bar->rect, clip->rect, content,
-                                          LayerScrollCreater::Type());
-    if (comments) {
-        LayerScrollCreater::CreateLayerScroll(comments, getLayer(BAR_LAYER), scroll->rect, bar->rect, clip->rect,
-                                              content, LayerScrollCreater::Type());
-        // The running comments show only inside their column.
-        if (const LayoutCache* column = getCacheLayout("user_comment"))
-            comments->setClip(static_cast<int>(column->rect.origin.x), static_cast<int>(clip->rect.origin.y),
-                              static_cast<int>(column->rect.size.width), static_cast<int>(clip->rect.size.height));
-    }
-}
-
-void FriendListScene::drawStep(const std::vector<int>& rows) {
-    for (int row : rows) {
-        drawRow(row);
-        _drawnRows.push_back(row);
-    }
+    buildRowScroll(static_cast<int>(_friends.size()));
+    startRows(drawOrder(static_cast<int>(_friends.size()), firstRow, ROWS_PER_STEP));
 }
 
 void FriendListScene::drawRow(int row) {
@@ -172,7 +110,7 @@ void FriendListScene::drawRow(int row) {
     if (!info || !base) return;
     const std::string key = "user_" + info->getUserID();
     const float x = base->rect.origin.x;
-    const float y = base->rect.origin.y + static_cast<float>(row) * (base->rect.size.height + ROW_GAP);
+    const float y = rowTop(base, row);
     const bool favourite = info->getFavorite() == 1;
     const int layer = ROW_LAYER;
     drawFrame(layer, key, getCacheLayout("friend_unit_list"), x, y, ROW_TAG_BASE + row);
@@ -194,14 +132,7 @@ void FriendListScene::drawRow(int row) {
 
 void FriendListScene::updateEvent() {
     GameScene::updateEvent();
-    if (!isInitialized() || _allDrawn) return;
-    if (_nextStep < _pending.size()) drawStep(_pending[_nextStep++]);
-    if (_nextStep >= _pending.size()) {
-        _allDrawn = true;
-        // The knob can be dragged once every row exists.
-        if (GameLayer* rows = getLayer(ROW_LAYER))
-            if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(true);
-    }
+    if (isInitialized()) drawNextRows();
 }
 
 void FriendListScene::onSceneVisible() {
@@ -245,7 +176,7 @@ void FriendListScene::onTouchEnded(Touch* touch, Event* event) {
     }
     const LayoutCache* area = getCacheLayout("scroll_area");
     if (!area || !area->rect.containsPoint(touch->getLocationInView())) return;
-    for (int row : _drawnRows) {
+    for (int row : getDrawnRows()) {
         if (isTouchTag(touch, ROW_LAYER, ROW_TAG_BASE + row)) {
             openDetail(row);
             return;

@@ -16,20 +16,15 @@ public:
     static constexpr int SCENE_ID = 5020;
     static constexpr int BACK_SCENE_ID = 5000;
     static constexpr int DETAIL_SCENE_ID = 5010;
-    static constexpr int ROW_LAYER = 2;
-    static constexpr int COMMENT_LAYER = 3;
-    static constexpr int BAR_LAYER = 4;
+    static constexpr int ROW_LAYER = LIST_ROW_LAYER;
+    static constexpr int COMMENT_LAYER = LIST_COMMENT_LAYER;
+    static constexpr int BAR_LAYER = LIST_BAR_LAYER;
     static constexpr int BUTTON_LAYER = 5;
     static constexpr int ROW_TAG_BASE = 1000;
-    static constexpr float ROW_GAP = 10;
     static constexpr int ROWS_PER_STEP = 5;
     static constexpr int SORT_BUTTON_TAG = 10;
     static constexpr const char* TITLE_KEY = "FRIEND_LIST_TITLE";
 
-    // The rows to draw from a first row: first .. first + step - 1 at once,
-    // then each later frame step rows above and step below; rows outside
-    // the list are left out. One entry a frame.
-    static std::vector<std::vector<int>> drawOrder(int rowCount, int firstRow, int step);
     // The mutual and followed players of FriendInfoList: favourites sorted,
     // then the others sorted, as FriendSortInfo says for this screen.
     static std::vector<engine::RefPtr<FriendInfo>> buildList();
@@ -50,25 +45,15 @@ public:
     void onTouchAndroidBackKey() override { touchBackPressed(); }
     bool isCheckConnectResult() const override { return false; }
 
-    // Row i of the list at its place.
-    void drawRow(int row);
+    void drawRow(int row) override;
     void openDetail(int row);
     void openSort();
     const std::vector<engine::RefPtr<FriendInfo>>& getFriends() const { return _friends; }
-    bool isAllDrawn() const { return _allDrawn; }
-    // The rows drawn so far, in drawing order.
-    const std::vector<int>& getDrawnRows() const { return _drawnRows; }
 
 private:
     void rebuild(int firstRow);
-    void drawStep(const std::vector<int>& rows);
-    void buildScroll();
 
     std::vector<engine::RefPtr<FriendInfo>> _friends;
-    std::vector<std::vector<int>> _pending;
-    std::vector<int> _drawnRows;
-    size_t _nextStep = 0;
-    bool _allDrawn = false;
     bool _detailOpened = false;
     bool _rebuildOnVisible = false;
 };

@@ -16,7 +16,6 @@
 #include "rules/GameUtils.h"
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
-#include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
@@ -108,34 +107,8 @@ void FriendRandomSearchScene::hideRows() {
 }
 
 void FriendRandomSearchScene::redraw() {
-    _pending = FriendListScene::drawOrder(static_cast<int>(_shown.size()), 0, ROWS_PER_STEP);
-    _nextStep = 0;
-    buildScroll();
-    if (!_pending.empty())
-        for (int row : _pending[_nextStep++]) drawRow(row);
-    _allDrawn = _nextStep >= _pending.size();
-    if (GameLayer* rows = getLayer(ROW_LAYER))
-        if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(_allDrawn);
-}
-
-void FriendRandomSearchScene::buildScroll() {
-    GameLayer* rows = getLayer(ROW_LAYER);
-    GameLayer* comments = getLayer(COMMENT_LAYER);
-    const LayoutCache* base = getCacheLayout("friend_top_base");
-    const LayoutCache* scroll = getCacheLayout("scroll_area");
-    const LayoutCache* bar = getCacheLayout("scroll_bar");
-    const LayoutCache* clip = getCacheLayout("clip_area");
-    if (!rows || !base || !scroll || !bar || !clip) return;
-    const int content = static_cast<int>((base->rect.size.height + ROW_GAP) * static_cast<float>(_shown.size()));
-    LayerScrollCreater::CreateLayerScroll(rows, getLayer(BAR_LAYER), scroll->rect, bar->rect, clip->rect, content,
-                                          LayerScrollCreater::Type());
-    if (!comments) return;
-    LayerScrollCreater::CreateLayerScroll(comments, getLayer(BAR_LAYER), scroll->rect, bar->rect, clip->rect, content,
-                                          LayerScrollCreater::Type());
-    if (const LayoutCache* column = getCacheLayout("user_comment"))
-        comments->setClip(static_cast<int>(base->rect.origin.x + column->rect.origin.x),
-                          static_cast<int>(clip->rect.origin.y), static_cast<int>(column->rect.size.width),
-                          static_cast<int>(clip->rect.size.height));
+    buildRowScroll(static_cast<int>(_shown.size()));
+    startRows(drawOrder(static_cast<int>(_shown.size()), 0, ROWS_PER_STEP));
 }
 
 void FriendRandomSearchScene::drawRow(int row) {
@@ -145,7 +118,7 @@ void FriendRandomSearchScene::drawRow(int row) {
     if (!info || !base) return;
     const std::string key = "friend_" + info->getUserID();
     const float x = base->rect.origin.x;
-    const float y = base->rect.origin.y + static_cast<float>(row) * (base->rect.size.height + ROW_GAP);
+    const float y = rowTop(base, row);
     const int layer = ROW_LAYER;
     drawFrame(layer, key, getCacheLayout("friend_unit_list"), x, y, ROW_TAG_BASE + row);
     drawThumbnail(layer, key, getCacheLayout("friend_thum"), x, y, info->getProfileInfo());
@@ -164,14 +137,7 @@ void FriendRandomSearchScene::drawRow(int row) {
 
 void FriendRandomSearchScene::updateEvent() {
     GameScene::updateEvent();
-    if (!isInitialized() || _allDrawn) return;
-    if (_nextStep < _pending.size())
-        for (int row : _pending[_nextStep++]) drawRow(row);
-    if (_nextStep >= _pending.size()) {
-        _allDrawn = true;
-        if (GameLayer* rows = getLayer(ROW_LAYER))
-            if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(true);
-    }
+    if (isInitialized()) drawNextRows();
 }
 
 void FriendRandomSearchScene::onSceneVisible() {

@@ -18,16 +18,15 @@ public:
     static constexpr int SCENE_ID = 5500;
     static constexpr int PLAYER_SEARCH_SCENE_ID = 5100;
     static constexpr int PROFILE_SCENE_ID = 5510;
-    static constexpr int ROW_LAYER = 2;
-    static constexpr int COMMENT_LAYER = 3;
-    static constexpr int BAR_LAYER = 4;
+    static constexpr int ROW_LAYER = LIST_ROW_LAYER;
+    static constexpr int COMMENT_LAYER = LIST_COMMENT_LAYER;
+    static constexpr int BAR_LAYER = LIST_BAR_LAYER;
     static constexpr int BUTTON_LAYER = 5;
     static constexpr int ROW_TAG_BASE = 1000;
     static constexpr int MAX_OPEN_ROW = 100;
     static constexpr int SORT_BUTTON_TAG = 2;
     static constexpr int FILTER_RESET_TAG = 4;
     static constexpr int ROWS_PER_STEP = 5;
-    static constexpr float ROW_GAP = 10;
     static constexpr float SLIDE_OUT_DELAY = 0.15f;
     static constexpr const char* TITLE_KEY = "FRIEND_SEARCH_TITLE";
 
@@ -54,7 +53,6 @@ public:
     // All filters off for this screen, then the rows in the new order.
     void resetFilter();
     bool isFreshEntry() const { return _freshEntry; }
-    bool isAllDrawn() const { return _allDrawn; }
     const std::vector<engine::RefPtr<FriendInfo>>& getShown() const { return _shown; }
     const std::vector<std::string>& getDrawnKeys() const { return _drawnKeys; }
 
@@ -62,14 +60,10 @@ private:
     void drawSortButton();
     void hideRows();
     void redraw();
-    void drawRow(int row);
-    void buildScroll();
+    void drawRow(int row) override;
 
     std::vector<engine::RefPtr<FriendInfo>> _shown;
     std::vector<std::string> _drawnKeys;
-    std::vector<std::vector<int>> _pending;
-    size_t _nextStep = 0;
-    bool _allDrawn = false;
     bool _freshEntry;
     bool _rebuildOnVisible = false;
     bool _profileOpened = false;

@@ -1,6 +1,10 @@
 #include "home/HomeScenes.h"
 
 #include "home/BattleOptionScene.h"
+#include "home/BookAchievementDetailScene.h"
+#include "home/BookAchievementListScene.h"
+#include "home/BookScreenUtils.h"
+#include "home/BookTopScene.h"
 #include "home/FollowProfileScene.h"
 #include "home/FollowerListScene.h"
 #include "home/FriendDetailScene.h"
@@ -60,4 +64,27 @@ void registerHomeScenes() {
                                   [](int) -> GameScene* { return new FriendRandomSearchFriendRequestScene(); });
     SceneUtils::registerGameScene(FollowerListConnectScene::SCENE_ID,
                                   [](int) -> GameScene* { return new FollowerListConnectScene(); });
+    SceneUtils::registerGameScene(BookTopScene::SCENE_ID, [](int) -> GameScene* { return new BookTopScene(); });
+    // Without a kind the list shows the first listed kind's books.
+    SceneUtils::registerGameScene(BookSelectScene::SCENE_ID, [](int) -> GameScene* {
+        auto* select = new BookSelectScene();
+        const auto kinds = BookScreenUtils::listedKinds(BookScreenUtils::userHomeType());
+        if (!kinds.empty()) select->setParam(kinds.front()->getBookTypeID());
+        return select;
+    });
+    // Without a book the list shows the first visible book of the first kind.
+    SceneUtils::registerGameScene(BookAchievementListScene::SCENE_ID, [](int) -> GameScene* {
+        auto* list = new BookAchievementListScene();
+        const int homeType = BookScreenUtils::userHomeType();
+        for (BookTypeMst* kind : BookScreenUtils::listedKinds(homeType)) {
+            const auto books = BookScreenUtils::visibleBooks(kind->getBookTypeID(), homeType);
+            if (books.empty()) continue;
+            list->setParam(books.front());
+            break;
+        }
+        return list;
+    });
+    SceneUtils::registerGameScene(BookAchievementDetailScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new BookAchievementDetailScene(); });
+    SceneUtils::registerGameScene(BookConnectScene::SCENE_ID, [](int) -> GameScene* { return new BookConnectScene(); });
 }

@@ -163,7 +163,8 @@ void ItemListBaseScene::setScrollArea() {
     GameLayer* list = getLayer(LIST_LAYER);
     GameLayer* bar = getLayer(BAR_LAYER);
     if (!list || !bar) return;
-    _contentHeight = contentHeight(static_cast<int>(_entries.size()), cellRect().size.height);
+    _contentHeight = static_cast<float>(contentMargin()) +
+                     static_cast<float>(contentRows(static_cast<int>(_entries.size()))) * cellRect().size.height;
     LayerScrollCreater::CreateScroll(list, bar, rectOf(getCacheLayout("scroll_area")),
                                      rectOf(getCacheLayout("scroll_bar")), rectOf(getCacheLayout("clip_area")),
                                      static_cast<int>(_contentHeight));
@@ -174,7 +175,6 @@ void ItemListBaseScene::setScrollArea() {
 void ItemListBaseScene::drawItemList(int start, int count) {
     const int size = static_cast<int>(_entries.size());
     const Rect cell = cellRect();
-    LayerManager* layers = LayerManager::getInstance();
     UICacheList* cache = getUICacheList();
     for (int i = std::max(start, 0); i < start + count && i < size; ++i) {
         UserItemInfoByFrame* entry = _entries.at(static_cast<size_t>(i));

@@ -60,6 +60,8 @@ public:
     virtual void drawItemList(int start, int count);
     virtual void drawSortFilterBtn();
     virtual void updateItemNum();
+    // The grid's space above and below the rows.
+    virtual int contentMargin() const { return CONTENT_MARGIN; }
 
     void showDetail(int index);
     void drawTabWindow();
@@ -107,6 +109,10 @@ public:
 
 protected:
     void setNoTabs(bool on) { _noTabs = on; }
+    // For lists that build their own entries.
+    Entries& mutableEntries() { return _entries; }
+    void setLongTouch(bool on) { _longTouch = on; }
+    bool isInitDone() const { return _initDone; }
     void setSelectTab(int tab) { _selectTab = tab; }
 
 private:

@@ -2,8 +2,11 @@
 
 #include "item/ArmDescriptionScene.h"
 #include "item/ItemDetailScene.h"
+#include "item/ImportantItemListScene.h"
+#include "item/ItemEditTopScene.h"
 #include "item/ItemListBaseScene.h"
 #include "item/ItemSortScene.h"
+#include "item/ItemTopScene.h"
 #include "item/SphereItemDetailScene.h"
 #include "item/SphereSortScene.h"
 #include "item/UnitDescriptionScene.h"
@@ -15,7 +18,11 @@
 #include "scene/XqbListScene.h"
 
 void registerItemScenes() {
+    SceneUtils::registerGameScene(ItemTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemTopScene(); });
+    SceneUtils::registerGameScene(ImportantItemListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ImportantItemListScene(); });
     SceneUtils::registerGameScene(ItemListScene::SCENE_ID, [](int) -> GameScene* { return new ItemListScene(); });
+    SceneUtils::registerGameScene(ItemEditTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemEditTopScene(); });
     SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {
         SphereItemDetailScene* page = SphereItemDetailScene::create();

@@ -24,6 +24,7 @@ constexpr const char* kMiddle2 = "sort_btn_middle2.png";
 ItemSortScene::ItemSortScene() {
     setName("ItemSortScene");
     setMySceneID(SCENE_ID);
+    setFilterSweep(true);
 }
 
 void ItemSortScene::setParam(int firstLayer, int lastLayer, int callerSceneId) {
@@ -86,11 +87,8 @@ void ItemSortScene::updateFilterBtn(int tag) {
 }
 
 void ItemSortScene::resistFilterBtn() {
-    _buttonMap.clear();
-    for (int i = 0; i < RARITY_BUTTONS; ++i) {
-        _buttonMap[FILTER_TAG_FIRST + i] = ItemSortInfo::getBitRare(i);
-        registerFilterButton(FILTER_TAG_FIRST + i, ItemSortInfo::getBitRare(i));
-    }
+    clearFilterButtons();
+    for (int i = 0; i < RARITY_BUTTONS; ++i) registerFilterButton(FILTER_TAG_FIRST + i, ItemSortInfo::getBitRare(i));
 }
 
 void ItemSortScene::drawFilterUI() {
@@ -104,19 +102,6 @@ void ItemSortScene::drawFilterUI() {
                                            cap->rect.origin.y + (area ? area->rect.origin.y : 0), 0);
 }
 
-void ItemSortScene::pushRarityButton(int tag) {
-    auto it = _buttonMap.find(tag);
-    if (it != _buttonMap.end()) pushFilterBtn(tag, it->second);
-}
-
-int ItemSortScene::rarityButtonAt(const Vec2& point) {
-    const LayoutCache* clip = getCacheLayout("clip_area");
-    if (!clip || !clip->rect.containsPoint(point)) return 0;
-    for (const auto& entry : _buttonMap)
-        if (isTouchTag(point, getFilterScrollLayer(), entry.first)) return entry.first;
-    return 0;
-}
-
 bool ItemSortScene::onTouchBegan(Touch* touch, Event* event) {
     SortFilterBaseScene::onTouchBegan(touch, event);
     if (!touch) return true;
@@ -128,27 +113,8 @@ bool ItemSortScene::onTouchBegan(Touch* touch, Event* event) {
                 break;
             }
         }
-        return true;
     }
-    if (rarityButtonAt(touch->getLocationInView()) != 0) setTouchOnFilterButton(true);
     return true;
-}
-
-void ItemSortScene::onTouchMoved(Touch* touch, Event* event) {
-    SortFilterBaseScene::onTouchMoved(touch, event);
-    if (!touch || !isFilterPage() || !isTouchOnFilterButton() || !LayerManager::getInstance()->getScrollLock())
-        return;
-    const int button = rarityButtonAt(touch->getLocationInView());
-    if (button != 0 && button != getLastPushedButton()) pushRarityButton(button);
-}
-
-void ItemSortScene::onTouchEnded(Touch* touch, Event* event) {
-    // Before the base, which forgets the touch's button.
-    if (touch && isFilterPage()) {
-        const int button = rarityButtonAt(touch->getLocationInView());
-        if (button != 0) pushRarityButton(button);
-    }
-    SortFilterBaseScene::onTouchEnded(touch, event);
 }
 
 void ItemSortScene::pushDecideButton() {

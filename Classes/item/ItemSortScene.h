@@ -26,27 +26,20 @@ public:
 
     // Sort state 0 ascending, state 1 descending.
     void chooseSort(int state);
-    // Toggles the rarity button's key; other tags change nothing.
-    void pushRarityButton(int tag);
 
     void initialize() override;
     void initSubHeader() override;
     void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     int getCallerSceneId() const { return _callerSceneId; }
     int getFirstLayer() const { return _firstLayer; }
     int getLastLayer() const { return _lastLayer; }
-    const std::map<int, int>& getButtonMap() const { return _buttonMap; }
 
 private:
     bool getRarityButtonRect(int i, engine::Rect& rect) const;
-    int rarityButtonAt(const engine::Vec2& point);
 
     int _callerSceneId = 0;
     int _firstLayer = 0;
     int _lastLayer = 0;
-    std::map<int, int> _buttonMap;
 };

@@ -43,7 +43,7 @@
     X(VAL, int, DispOrder, "XuJL4pc5")              \
     X(VAL, std::string, ExtraText1, "P8z69BkA")     \
     X(ROW, std::string, AchieveCond, "0ktBCx2W")    \
-    X(VAL, int, ExtraValue1, "N1b6SUW4")            \
+    X(VAL, int, RewardID, "N1b6SUW4")               \
     X(VAL, int, ExtraValue2, "TMc8k5uF")            \
     X(VAL, std::string, NeedSwitchInfo, "43sXhoyB") \
     TV2_MST_SWITCH_TEXT_FIELDS(X)

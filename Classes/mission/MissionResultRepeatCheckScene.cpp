@@ -1,5 +1,7 @@
 #include "mission/MissionResultRepeatCheckScene.h"
 
+#include "mission/MissionHelperRecords.h"
+
 #include "base/Log.h"
 #include "common/ParamList.h"
 #include "master/DefineMst.h"
@@ -235,13 +237,9 @@ void MissionResultRepeatCheckScene::updateStateQuestRepeat() {
 void MissionResultRepeatCheckScene::chooseNextHelper() {
     UserMissionInfo* run = UserMissionInfo::shared();
     RefPtr<ReinforcementInfo> helper;
-    const std::string& text = run->getReinforcementText();
     bool masterHelper = false;
-    if (!text.empty()) {
-        auto previous = adoptRef(new ReinforcementInfo());
-        previous->loadJson(text);
-        masterHelper = previous->getUserUnitID().find("N_") != std::string::npos;
-    }
+    const std::vector<RefPtr<ReinforcementInfo>> previous = missionHelperRecords();
+    if (!previous.empty()) masterHelper = previous.front()->getUserUnitID().find("N_") != std::string::npos;
     if (!masterHelper) helper = getRandReinforcement();
     if (!helper) {
         run->setReinUserID("");

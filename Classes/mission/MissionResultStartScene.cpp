@@ -7,6 +7,7 @@
 #include "common/CommonUtils.h"
 #include "master/DefineMst.h"
 #include "master/MissionMst.h"
+#include "mission/MissionHelperRecords.h"
 #include "mission/MissionResultRepeatCheckScene.h"
 #include "player/GimmickResultList.h"
 #include "player/MissionRepeatConfigInfo.h"
@@ -39,19 +40,6 @@ constexpr const char* kTag = "MissionResultStart";
 constexpr const char* kLayoutGroup = "result_common_key";
 constexpr const char* kMaskName = "result_mask";
 constexpr int kMembers = 5;
-
-// The helper records of the run, one per helper; "|" alone means none.
-std::vector<std::string> helperRecords() {
-    const std::string& text = UserMissionInfo::shared()->getReinforcementText();
-    if (text.empty() || text == "|") return {};
-    return CommonUtils::split(text, "|");
-}
-
-RefPtr<ReinforcementInfo> loadHelper(const std::string& record) {
-    auto helper = adoptRef(new ReinforcementInfo());
-    helper->loadJson(record);
-    return helper;
-}
 
 }  // namespace
 
@@ -172,9 +160,9 @@ void MissionResultStartScene::recordParties(int missionID) {
 }
 
 void MissionResultStartScene::recordOwnUnitHelper() {
-    const std::vector<std::string> records = helperRecords();
-    for (size_t j = 0; j < records.size(); ++j) {
-        RefPtr<ReinforcementInfo> helper = loadHelper(records[j]);
+    const std::vector<RefPtr<ReinforcementInfo>> helpers = missionHelperRecords();
+    for (size_t j = 0; j < helpers.size(); ++j) {
+        const RefPtr<ReinforcementInfo>& helper = helpers[j];
         const std::string id = helper->getUserUnitID();
         if (id.find("N_") != std::string::npos || helper->getFriendType() != -1) continue;
         MissionRewardInfo::UnitMap own;
@@ -186,8 +174,7 @@ void MissionResultStartScene::recordOwnUnitHelper() {
 void MissionResultStartScene::queueHelperLookups() {
     MissionRewardInfo::TextList ids;
     MissionRewardInfo::IntList types;
-    for (const std::string& record : helperRecords()) {
-        RefPtr<ReinforcementInfo> helper = loadHelper(record);
+    for (const RefPtr<ReinforcementInfo>& helper : missionHelperRecords()) {
         if (helper->getUserID().empty() || helper->getFriendID().empty()) continue;
         types.push_back(helper->getFriendType());
         ids.push_back(helper->getFriendID());

@@ -163,6 +163,10 @@ public:
     std::string getCsv();
     // Reads that text; older, shorter texts leave the later fields as they are.
     void load(const std::string& text);
+    // Either text, told by its first entry: a key-value text begins with a
+    // key and ":", the comma text with the handle name, whose ":" is encoded.
+    // True for the key-value text; the comma text has no user unit id.
+    bool loadEitherText(const std::string& text);
 
     // The handle name as both texts write it, and back.
     static std::string encodeHandleName(const std::string& name);

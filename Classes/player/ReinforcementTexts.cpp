@@ -159,6 +159,16 @@ std::string ReinforcementInfo::decodeHandleName(const std::string& text) {
     return out;
 }
 
+bool ReinforcementInfo::loadEitherText(const std::string& text) {
+    const std::string first = text.substr(0, text.find(','));
+    if (first.find(':') != std::string::npos) {
+        loadJson(text);
+        return true;
+    }
+    load(text);
+    return false;
+}
+
 // --- key-value text --------------------------------------------------------------
 
 std::string ReinforcementInfo::getJson() {

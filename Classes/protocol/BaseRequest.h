@@ -56,6 +56,9 @@ public:
     // Whether a queued request of the same id gives way to this one (and
     // this one, queued, to a later one). Kinds sharing an id say no.
     virtual bool isReplacedInQueue() const { return true; }
+    // Among requests of one id, only a queued one with the same key gives
+    // way; kinds that carry one record of many say which record.
+    virtual std::string getQueueKey() const { return std::string(); }
 
     JsonGroup* addGroup(const std::string& tag);
     void addGroup(std::shared_ptr<JsonGroup> group);

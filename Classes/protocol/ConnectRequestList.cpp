@@ -17,10 +17,12 @@ void ConnectRequestList::addObject(BaseRequest* request, bool replace) {
     if (request == nullptr) return;
     if (replace && request->isReplacedInQueue()) {
         const std::string id = request->getRequestID();
+        const std::string key = request->getQueueKey();
         std::vector<engine::RefPtr<BaseRequest>> kept;
         std::vector<engine::RefPtr<BaseRequest>> replaced;
         for (auto& queued : _requests) {
-            if (queued.get() != request && queued->getRequestID() == id && queued->isReplacedInQueue()) {
+            if (queued.get() != request && queued->getRequestID() == id && queued->isReplacedInQueue() &&
+                queued->getQueueKey() == key) {
                 replaced.push_back(queued);
             } else {
                 kept.push_back(queued);

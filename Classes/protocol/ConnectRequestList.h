@@ -20,8 +20,8 @@ public:
 
     void addObject(BaseRequest* request) { addObject(request, true); }
     // With replace, first removes every queued request of the same request id
-    // (an unsent one is destroyed), unless either kind keeps its place
-    // (BaseRequest::isReplacedInQueue); the new request goes to the end.
+    // and queue key (an unsent one is destroyed), unless either kind keeps its
+    // place (BaseRequest::isReplacedInQueue); the new request goes to the end.
     void addObject(BaseRequest* request, bool replace);
     BaseRequest* getObjectRequestID(const std::string& requestId) const;
     int getCount() const { return static_cast<int>(_requests.size()); }

@@ -68,7 +68,7 @@ private:
     ReinforcementMyFriendSelectScene(int backSceneId, int partyIndex);
     int pageFirst() const { return _page * ROWS_PER_PAGE; }
     int pageLast() const;
-    void drawRow(int row);
+    void drawRow(int row) override;
     void updateSortFilterBtn();
     void buildScrollBar();
     void pushSortDialog();

@@ -137,6 +137,7 @@ const std::string& ReinforcementSortScene::labelForKey(int sortKey) {
 ReinforcementSortScene::ReinforcementSortScene() {
     setName("ReinforcementSortScene");
     setMySceneID(SCENE_ID);
+    setFilterSweep(true);
 }
 
 // ---------------------------------------------------------------- opening
@@ -267,39 +268,11 @@ void ReinforcementSortScene::updateFilterBtn(int buttonId) {
 }
 
 void ReinforcementSortScene::resistFilterBtn() {
-    _buttonMap.clear();
+    clearFilterButtons();
     for (const FilterGroup& group : filterGroups()) {
-        for (int i = 0; i < group.count; ++i) {
-            _buttonMap[group.buttonAt(i)] = group.filterAt(i);
-            registerFilterButton(group.buttonAt(i), group.filterAt(i));
-        }
+        for (int i = 0; i < group.count; ++i) registerFilterButton(group.buttonAt(i), group.filterAt(i));
     }
-    _partnerMap = partnerButtons();
-}
-
-void ReinforcementSortScene::pushFilterButton(int buttonId) {
-    auto it = _buttonMap.find(buttonId);
-    if (it == _buttonMap.end()) return;
-    const int filter = it->second;
-    pushFilterBtn(buttonId, filter);
-    auto partner = _partnerMap.find(buttonId);
-    if (partner == _partnerMap.end()) return;
-    const int other = _buttonMap[partner->second];
-    // At most one half of a pair hides units.
-    if (checkFilterState(filter) && checkFilterState(other)) {
-        setFilterState(other);
-        updateFilterBtn(partner->second);
-        changeAllSelectBtn();
-    }
-}
-
-int ReinforcementSortScene::filterButtonAt(const Vec2& point) {
-    const LayoutCache* clip = getCacheLayout("clip_area");
-    if (!clip || !clip->rect.containsPoint(point)) return 0;
-    for (const auto& [button, filter] : _buttonMap) {
-        if (isTouchTag(point, getFilterScrollLayer(), button)) return button;
-    }
-    return 0;
+    setFilterPartners(partnerButtons());
 }
 
 // ---------------------------------------------------------------- touches
@@ -315,29 +288,8 @@ bool ReinforcementSortScene::onTouchBegan(Touch* touch, Event* event) {
             }
         }
         updateSortBtn();
-        return true;
     }
-    // Only remembered: the button switches when the finger lifts, or as a
-    // sideways drag enters it.
-    if (filterButtonAt(touch->getLocationInView()) != 0) setTouchOnFilterButton(true);
     return true;
-}
-
-void ReinforcementSortScene::onTouchMoved(Touch* touch, Event* event) {
-    SortFilterBaseScene::onTouchMoved(touch, event);
-    if (!touch || !isFilterPage() || !isTouchOnFilterButton() || !LayerManager::getInstance()->getScrollLock())
-        return;
-    const int button = filterButtonAt(touch->getLocationInView());
-    if (button != 0 && button != getLastPushedButton()) pushFilterButton(button);
-}
-
-void ReinforcementSortScene::onTouchEnded(Touch* touch, Event* event) {
-    // Before the base, which forgets the touch's button.
-    if (touch && isFilterPage()) {
-        const int button = filterButtonAt(touch->getLocationInView());
-        if (button != 0) pushFilterButton(button);
-    }
-    SortFilterBaseScene::onTouchEnded(touch, event);
 }
 
 // ---------------------------------------------------------------- closing

@@ -62,7 +62,6 @@ public:
 
     int getEditedSceneId() const { return _editedSceneId; }
     int getListLayer() const { return _listLayer; }
-    const std::map<int, int>& getButtonMap() const { return _buttonMap; }
     // The group holding a filter button, null for any other id.
     static const FilterGroup* groupOfButton(int buttonId);
     // Where a filter button stands (UI, before scrolling); false when a
@@ -70,9 +69,6 @@ public:
     bool getFilterButtonRect(int buttonId, engine::Rect& rect) const;
     // Where a sort button stands (UI); false for no such button.
     bool getSortButtonRect(int position, engine::Rect& rect) const;
-    // A filter button pushed: toggled, and its partner switched off again
-    // when both would now hide units.
-    void pushFilterButton(int buttonId);
     // The sort key of a button position becomes the key, with its order.
     void chooseSortKey(int position);
 
@@ -89,17 +85,11 @@ public:
     void initSubHeader() override;
     void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 private:
     void drawGroupButtons(const FilterGroup& group);
     void drawCaption(int layer, const std::string& image, const std::string& kind, float areaY);
-    // The first filter button under a view point inside "clip_area"; 0 when none.
-    int filterButtonAt(const engine::Vec2& point);
 
     int _editedSceneId = 0;
     int _listLayer = 0;
-    std::map<int, int> _buttonMap;
-    std::map<int, int> _partnerMap;
 };

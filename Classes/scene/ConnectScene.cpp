@@ -110,9 +110,9 @@ void ConnectScene::updateEvent() {
 void ConnectScene::onRequestFailed() {
     HttpConnector* connector = HttpConnector::shared();
     CriLibraryContextManager::shared()->setConnectErrorFlg(true);
-    if (_parentScene && _parentScene->isConnectErrorHandling()) {
+    if (BaseScene* parent = _parentScene.get(); parent && parent->isConnectErrorHandling()) {
         popConnectScene();
-        _parentScene->onConnectError();
+        parent->onConnectError();
         return;
     }
     const bool retriedOften = connector->getRetryCnt() > 2;

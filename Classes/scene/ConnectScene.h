@@ -25,7 +25,7 @@ public:
     ConnectScene();
 
     void setParentScene(BaseScene* parent, bool skipAnimationWait);
-    BaseScene* getParentScene() const { return _parentScene; }
+    BaseScene* getParentScene() const { return _parentScene.get(); }
     bool isSkipAnimationWait() const { return _skipAnimationWait; }
     void setHeaderFooterLockFlg(bool lock) { _headerFooterLock = lock; }
     bool getHeaderFooterLockFlg() const { return _headerFooterLock; }
@@ -52,7 +52,10 @@ private:
     // The failure of a request that got no usable reply.
     void onRequestFailed();
 
-    BaseScene* _parentScene = nullptr;  // not owned
+    // Not held (the parent holds this scene until it is pushed), but the
+    // parent may be replaced while its request still runs: a parent gone
+    // leaves the failure to this scene's own notice.
+    engine::WeakRef<BaseScene> _parentScene;
     std::map<int, bool> _savedLayerStates;
     bool _skipAnimationWait = true;
     int _messageWaitFrames = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
@@ -15,7 +16,9 @@
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/ScrollBar.h"
 #include "ui/StringLabel.h"
 #include "ui/StringLabelList.h"
 #include "ui/TagString.h"
@@ -206,4 +209,85 @@ StringLabelList* FriendListBaseScene::drawComment(int layer, const std::string& 
         DelayTime::create(COMMENT_PAUSE), MoveTo::create(overflow * COMMENT_SECONDS_PER_UNIT, Coord::UItoCCS(end)),
         DelayTime::create(COMMENT_WAIT))));
     return label;
+}
+
+std::vector<std::vector<int>> FriendListBaseScene::drawOrder(int rowCount, int firstRow, int step) {
+    std::vector<std::vector<int>> frames;
+    if (rowCount <= 0 || step <= 0) return frames;
+    const auto rowsFrom = [&](int from, std::vector<int>& out) {
+        for (int i = from; i < from + step; ++i)
+            if (i >= 0 && i < rowCount) out.push_back(i);
+    };
+    const int first = std::max(firstRow, 0);
+    std::vector<int> now;
+    rowsFrom(first, now);
+    frames.push_back(now);
+    int up = first - step;
+    int down = first + step;
+    for (;;) {
+        const bool complete = up < 0 && down + step > rowCount;
+        std::vector<int> frame;
+        rowsFrom(up, frame);
+        rowsFrom(down, frame);
+        if (!frame.empty()) frames.push_back(frame);
+        if (complete) break;
+        up -= step;
+        down += step;
+    }
+    return frames;
+}
+
+float FriendListBaseScene::rowTop(const LayoutCache* base, int row) const {
+    return base->rect.origin.y + static_cast<float>(row) * (base->rect.size.height + LIST_ROW_GAP);
+}
+
+void FriendListBaseScene::buildRowScroll(int rowCount) {
+    GameLayer* rows = getLayer(LIST_ROW_LAYER);
+    GameLayer* comments = getLayer(LIST_COMMENT_LAYER);
+    const LayoutCache* base = getCacheLayout("friend_top_base");
+    const LayoutCache* scroll = getCacheLayout("scroll_area");
+    const LayoutCache* bar = getCacheLayout("scroll_bar");
+    const LayoutCache* clip = getCacheLayout("clip_area");
+    if (!rows || !base || !scroll || !bar || !clip) return;
+    const int content = static_cast<int>((base->rect.size.height + LIST_ROW_GAP) * static_cast<float>(rowCount));
+    LayerScrollCreater::CreateLayerScroll(rows, getLayer(LIST_BAR_LAYER), scroll->rect, bar->rect, clip->rect,
+                                          content, LayerScrollCreater::Type());
+    if (!comments) return;
+    LayerScrollCreater::CreateLayerScroll(comments, getLayer(LIST_BAR_LAYER), scroll->rect, bar->rect, clip->rect,
+                                          content, LayerScrollCreater::Type());
+    // The column's area is inside the row, which stands at the base's left.
+    if (const LayoutCache* column = getCacheLayout("user_comment"))
+        comments->setClip(static_cast<int>(base->rect.origin.x + column->rect.origin.x),
+                          static_cast<int>(clip->rect.origin.y), static_cast<int>(column->rect.size.width),
+                          static_cast<int>(clip->rect.size.height));
+}
+
+void FriendListBaseScene::startRows(std::vector<std::vector<int>> frames) {
+    _pendingRows = std::move(frames);
+    _nextRowStep = 0;
+    _drawnRows.clear();
+    if (!_pendingRows.empty()) drawRowsOf(_pendingRows[_nextRowStep++]);
+    _allRowsDrawn = _nextRowStep >= _pendingRows.size();
+    enableKnob(_allRowsDrawn);
+}
+
+void FriendListBaseScene::drawNextRows() {
+    if (_allRowsDrawn) return;
+    if (_nextRowStep < _pendingRows.size()) drawRowsOf(_pendingRows[_nextRowStep++]);
+    if (_nextRowStep >= _pendingRows.size()) {
+        _allRowsDrawn = true;
+        enableKnob(true);
+    }
+}
+
+void FriendListBaseScene::drawRowsOf(const std::vector<int>& rows) {
+    for (int row : rows) {
+        drawRow(row);
+        _drawnRows.push_back(row);
+    }
+}
+
+void FriendListBaseScene::enableKnob(bool enabled) {
+    if (GameLayer* rows = getLayer(LIST_ROW_LAYER))
+        if (ScrollBar* bar = rows->getScrollBar()) bar->setTouchEnabled(enabled);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "scene/GameScene.h"
 
@@ -94,7 +95,35 @@ public:
     // The message without "\r", "\n" and "<br>".
     static std::string cleanComment(const std::string& message);
 
+    // A long list opens at once and fills in over the following frames.
+    // The rows to draw from a first row: first .. first + step - 1 at once,
+    // then each later frame step rows above and step below; rows outside
+    // the list are left out. One entry a frame.
+    static std::vector<std::vector<int>> drawOrder(int rowCount, int firstRow, int step);
+    bool isAllDrawn() const { return _allRowsDrawn; }
+    // The rows drawn so far, in drawing order.
+    const std::vector<int>& getDrawnRows() const { return _drawnRows; }
+    // One frame's share of the rows still to draw.
+    void drawNextRows();
+
 protected:
+    // The layers a scrolling player list stands on; rows stand one row base
+    // height plus the gap apart.
+    static constexpr int LIST_ROW_LAYER = 2;
+    static constexpr int LIST_COMMENT_LAYER = 3;
+    static constexpr int LIST_BAR_LAYER = 4;
+    static constexpr float LIST_ROW_GAP = 10;
+
+    // Row i of the list at its place (the list's own drawing).
+    virtual void drawRow(int row) { (void)row; }
+    // The top of row i below the "friend_top_base" area.
+    float rowTop(const LayoutCache* base, int row) const;
+    // The row and comment layers scroll together over rowCount rows; the
+    // running comments show only inside their column.
+    void buildRowScroll(int rowCount);
+    // Forgets the rows drawn and draws the first frame's rows now; the knob
+    // can be dragged once every row exists.
+    void startRows(std::vector<std::vector<int>> frames);
     // The cached sprite of the frame, made once (at the area's size when
     // sized), moved each call.
     GameSprite* placeSprite(int layer, const std::string& key, const std::string& name, const std::string& frame,
@@ -103,4 +132,13 @@ protected:
                             const engine::Color3B& colour, int align, const LayoutCache* area, float x, float y);
     BitmapLabelEx* placeNumber(int layer, const std::string& key, const std::string& name, const std::string& text,
                                const LayoutCache* area, float x, float y);
+
+private:
+    void drawRowsOf(const std::vector<int>& rows);
+    void enableKnob(bool enabled);
+
+    std::vector<std::vector<int>> _pendingRows;
+    std::vector<int> _drawnRows;
+    size_t _nextRowStep = 0;
+    bool _allRowsDrawn = false;
 };

@@ -578,6 +578,9 @@ public:
     void setProcessingScene(bool on) { _processing = on; }
     void setWorkLayerSlideFlg(bool on) { _workLayerSlide = on; }
     void setSubHeaderSlideFlg(bool on) { _subHeaderSlide = on; }
+    // A pending change waits for fadeOutLayer instead of the slides alone.
+    void setFadeOutLayerFlg(bool on) { _fadeOutLayers = on; }
+    bool getFadeOutLayerFlg() const { return _fadeOutLayers; }
     void setPushSceneChangedFlg(bool on) { _pushSceneChanged = on; }
     bool getPushSceneChangedFlg() const { return _pushSceneChanged; }
     // The start-up machine waits behind a connect scene.

@@ -7,6 +7,7 @@
 #include "ui/StringLabel.h"
 #include "ui/GraphicUtils.h"
 #include "ui/SystemWindow.h"
+#include "ui/TagString.h"
 
 using namespace engine;
 
@@ -19,8 +20,10 @@ constexpr float kLineSpacing = 8;
 
 StringLabel* dialog_text::make(int layer, const std::string& text, int fontSize, int align) {
     if (text.empty()) return nullptr;
-    StringLabel* label = StringLabel::init(layer, text, 0, 0, static_cast<float>(ModalDialogBaseScene::TEXT_WIDTH), 0,
-                                           COLOR_WHITE, align, NoticeScene::FONT, fontSize);
+    // The screens set the values their texts name before they open a dialog.
+    StringLabel* label = StringLabel::init(layer, TagString::fillParams(text), 0, 0,
+                                           static_cast<float>(ModalDialogBaseScene::TEXT_WIDTH), 0, COLOR_WHITE, align,
+                                           NoticeScene::FONT, fontSize);
     if (!label) return nullptr;
     label->setLineSpacing(kLineSpacing);
     label->enableShadow();

@@ -339,6 +339,10 @@ bool SortFilterBaseScene::onTouchBegan(Touch* touch, Event* event) {
     unlockScroll();
     _touchOnFilterBtn = false;
     _firstMove = true;
+    // Only remembered: the button switches when the finger lifts, or as a
+    // sideways sweep enters it.
+    if (_filterSweep && touch && _filterPage && filterButtonAt(touch->getLocationInView()) != 0)
+        _touchOnFilterBtn = true;
     return true;
 }
 
@@ -354,9 +358,18 @@ void SortFilterBaseScene::onTouchMoved(Touch* touch, Event* event) {
         }
     }
     _firstMove = false;
+    if (!_filterSweep || !touch || !_filterPage || !_touchOnFilterBtn || !LayerManager::getInstance()->getScrollLock())
+        return;
+    const int button = filterButtonAt(touch->getLocationInView());
+    if (button != 0 && button != _lastPushedBtn) pushFilterButton(button);
 }
 
 void SortFilterBaseScene::onTouchEnded(Touch* touch, Event* event) {
+    // Before the rest, which forgets the touch's button.
+    if (_filterSweep && touch && _filterPage) {
+        const int button = filterButtonAt(touch->getLocationInView());
+        if (button != 0) pushFilterButton(button);
+    }
     GameScene::onTouchEnded(touch, event);
     if (_left) return;
     if (isTouchTag(touch, _tabLayer, TAG_CLOSE)) {
@@ -400,4 +413,31 @@ void SortFilterBaseScene::onTouchEnded2(Touch* touch, Event* event) {
 bool SortFilterBaseScene::touchBackPressed() {
     leave(false);
     return true;
+}
+
+// ---------------------------------------------------------------- filter buttons
+
+void SortFilterBaseScene::pushFilterButton(int button) {
+    auto it = _filterButtons.find(button);
+    if (it == _filterButtons.end()) return;
+    const int key = it->second;
+    pushFilterBtn(button, key);
+    auto partner = _filterPartners.find(button);
+    if (partner == _filterPartners.end()) return;
+    auto other = _filterButtons.find(partner->second);
+    if (other == _filterButtons.end()) return;
+    if (checkFilterState(key) && checkFilterState(other->second)) {
+        setFilterState(other->second);
+        updateFilterBtn(partner->second);
+        changeAllSelectBtn();
+    }
+}
+
+int SortFilterBaseScene::filterButtonAt(const Vec2& point) {
+    const LayoutCache* clip = getCacheLayout("clip_area");
+    if (!clip || !clip->rect.containsPoint(point)) return 0;
+    for (const auto& [button, key] : _filterButtons) {
+        if (isTouchTag(point, _filterScrollLayer, button)) return button;
+    }
+    return 0;
 }

@@ -107,12 +107,31 @@ public:
     bool isTouchOnFilterButton() const { return _touchOnFilterBtn; }
     int getLastPushedButton() const { return _lastPushedBtn; }
 
+    // --- the registered filter buttons
+    // Toggled, and its partner switched on again when both would now hide
+    // items: at most one half of a pair hides.
+    void pushFilterButton(int button);
+    // The first registered button under a view point inside "clip_area"; 0
+    // when none.
+    int filterButtonAt(const engine::Vec2& point);
+    // Button tag to filter key, and each half of a pair to the other.
+    const std::map<int, int>& getButtonMap() const { return _filterButtons; }
+    const std::map<int, int>& getPartnerMap() const { return _filterPartners; }
+
 protected:
     SortFilterBaseScene();
     // The derived dialog sets it when a touch begins on one of its filter
     // buttons inside "clip_area".
     void setTouchOnFilterButton(bool on) { _touchOnFilterBtn = on; }
     void registerFilterButton(int tag, int key) { _filterButtons[tag] = key; }
+    void clearFilterButtons() {
+        _filterButtons.clear();
+        _filterPartners.clear();
+    }
+    void setFilterPartners(const std::map<int, int>& partners) { _filterPartners = partners; }
+    // On the filter page a tap toggles a button when the finger lifts, and a
+    // sideways sweep toggles each button it enters.
+    void setFilterSweep(bool on) { _filterSweep = on; }
     // The opener's stored choice as the working copy, before anything is
     // drawn: no sound, unlike a choice the player makes.
     void setWorkingState(bool filterPage, int sortState, bool descending, const std::map<int, bool>& filterHidden) {
@@ -138,6 +157,8 @@ private:
     bool _descending = false;
     std::map<int, bool> _filterHidden;
     std::map<int, int> _filterButtons;
+    std::map<int, int> _filterPartners;
+    bool _filterSweep = false;
     std::map<int, int> _dialogMap;
     std::function<void()> _decideCallback;
     std::string _subHeaderText;

@@ -2,6 +2,8 @@
 #include <functional>
 
 class GameScene;
+class UserArmsInfo;
+class UserSummonerInfo;
 
 // The presentations pushed over a screen when the player obtains a unit.
 // They have no scene id: the caller pushes the scene it is given. The unit
@@ -22,4 +24,10 @@ public:
     static void setMaker(Kind kind, Maker maker);
     // Null while no maker of the kind is installed.
     static GameScene* make(Kind kind, int unitID, int layerOffset);
+
+    // The arms an evolution made, held by its summoner's entry.
+    using EvoArmsMaker = std::function<GameScene*(UserSummonerInfo* summoner, UserArmsInfo* arms, int layerOffset)>;
+    static void setEvoArmsMaker(EvoArmsMaker maker);
+    // Null while no maker is installed.
+    static GameScene* makeEvoArms(UserSummonerInfo* summoner, UserArmsInfo* arms, int layerOffset);
 };

@@ -4,6 +4,7 @@
 #include "scene/UnitDetailSubPages.h"
 #include "summon/AquirableArmsSkillScene.h"
 #include "summon/ArmsSkillLearnScene.h"
+#include "summon/ArmsSkillEquipListScenes.h"
 #include "summon/ArmsSkillEquipSelectScene.h"
 #include "summon/CatalogXqbListScene.h"
 #include "rules/TutorialManager.h"
@@ -15,17 +16,66 @@
 #include "summon/SummonsUtils.h"
 #include "ui/NormalFooter.h"
 #include "summon/SummonerAppearanceChangeScene.h"
+#include "master/ArmsMst.h"
+#include "player/UserArmsInfo.h"
+#include "player/UserState.h"
+#include "summon/SummonerArmConnectScene.h"
 #include "summon/SummonerArmEquipScene.h"
+#include "summon/SummonerArmEvoDetailScene.h"
+#include "summon/SummonerArmEvoScene.h"
+#include "summon/SummonerArmMixBaseSelectScene.h"
+#include "summon/SummonerArmMixMaterialListScene.h"
+#include "summon/SummonerArmMixPlayScene.h"
+#include "summon/SummonerArmSkillEquipDetailScene.h"
+#include "summon/SummonerArmReinSelectScene.h"
+#include "summon/SummonerArmSellScene.h"
 #include "summon/SummonerTameNameInputScene.h"
 #include "summon/SummonerTameScene.h"
 #include "summon/SummonerTameSelectScene.h"
 #include "summon/TutorialUnitSelectAnimeScene.h"
+
+namespace {
+
+// The arms evolution and fusion screens reachable by id.
+void registerSummonerArmGrowScenes() {
+    SceneUtils::registerGameScene(SummonerArmEvoScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerArmEvoScene::create(); });
+    // The detail of the selected arms into the recipe UserState holds for
+    // it; without both, the list.
+    SceneUtils::registerGameScene(SummonerArmEvoDetailScene::SCENE_ID, [](int) -> GameScene* {
+        const UserState* state = UserState::shared();
+        UserArmsInfo* arms = UserArmsInfoList::shared()->getObjectAtUserArmsID(state->getSelectUserArmID());
+        const ArmsClassUpMst* recipe = state->armsEvoClassUpMst.get();
+        ArmsMst* target = recipe ? ArmsMstList::shared()->getObject(recipe->getClassUpArmsID()) : nullptr;
+        if (!arms || !target || recipe->getArmsID() != arms->getArmsId()) return SummonerArmEvoScene::create();
+        SummonerArmEvoDetailScene* detail = SummonerArmEvoDetailScene::create();
+        detail->setParam(arms, target, true);
+        return detail;
+    });
+    SceneUtils::registerGameScene(SummonerArmEvoConnectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerArmEvoConnectScene::create(); });
+    SceneUtils::registerGameScene(SummonerArmMixBaseSelectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerArmMixBaseSelectScene::create(); });
+    SceneUtils::registerGameScene(SummonerArmMixMaterialListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerArmMixMaterialListScene::create(); });
+    SceneUtils::registerGameScene(SummonerArmMixPlayScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerArmMixPlayScene::create(); });
+    SceneUtils::registerGameScene(SummonerArmMixConnectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerArmMixConnectScene::create(); });
+}
+
+}  // namespace
 
 void registerSummonScenes() {
     registerSlotArmsDetailView();
     // The growth screen needs its pet (setParams) before it is entered.
     SceneUtils::registerGameScene(SummonerArmEquipScene::SCENE_ID,
                                   [](int) -> GameScene* { return SummonerArmEquipScene::create(); });
+    registerSummonerArmGrowScenes();
+    SceneUtils::registerGameScene(SummonerArmSellScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerArmSellScene::create(); });
+    SceneUtils::registerGameScene(SummonerArmReinSelectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerArmReinSelectScene::create(); });
     SceneUtils::registerGameScene(SummonerTameScene::SCENE_ID, [](int) -> GameScene* { return SummonerTameScene::create(); });
     SceneUtils::registerGameScene(SummonerTameSelectScene::SCENE_ID,
                                   [](int) -> GameScene* { return SummonerTameSelectScene::create(); });
@@ -40,6 +90,15 @@ void registerSummonScenes() {
                                   [](int) -> GameScene* { return SummonsSelectListScene::create(); });
     SceneUtils::registerGameScene(ArmsSkillLearnScene::SCENE_ID,
                                   [](int) -> GameScene* { return ArmsSkillLearnScene::create(); });
+    SceneUtils::registerGameScene(ArmsSkillEquipTopScene::SCENE_ID,
+                                  [](int) -> GameScene* { return ArmsSkillEquipTopScene::create(); });
+    SceneUtils::registerGameScene(SummonerArmSkillEquipListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerArmSkillEquipListScene::create(); });
+    SceneUtils::registerGameScene(SummonerArmSkillEquipListWideScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerArmSkillEquipListWideScene::create(); });
+    // Without an arms the detail goes back to its list.
+    SceneUtils::registerGameScene(SummonerArmSkillEquipDetailScene::SCENE_ID,
+                                  [](int) -> GameScene* { return SummonerArmSkillEquipDetailScene::create(); });
     SceneUtils::registerGameScene(SummonSetListScene::SCENE_ID,
                                   [](int) -> GameScene* { return SummonSetListScene::create(); });
     // The footer's summon badge counts the draws of the page's friend gacha.

@@ -4,5 +4,6 @@
 // screens and the first unit's summon animation the tutorial opens, and
 // the arms slot panel of the unit detail page and the pages it pushes (the
 // combos of a record, the learnable arms skills, an arms slot's skill
-// choice). Called once from the launch.
+// choice), and the arms skill equipment lists and detail. Called once from
+// the launch.
 void registerSummonScenes();

@@ -207,38 +207,11 @@ void ArmsSortDialogBase::updateFilterBtn(int buttonId) {
 }
 
 void ArmsSortDialogBase::resistFilterBtn() {
-    _buttonMap.clear();
+    clearFilterButtons();
     for (const FilterGroup& group : filterGroups()) {
-        for (int i = 0; i < group.count(); ++i) {
-            _buttonMap[group.buttonAt(i)] = group.bitAt(i);
-            registerFilterButton(group.buttonAt(i), group.bitAt(i));
-        }
+        for (int i = 0; i < group.count(); ++i) registerFilterButton(group.buttonAt(i), group.bitAt(i));
     }
-    _partnerMap = partnerButtons();
-}
-
-void ArmsSortDialogBase::pushFilterButton(int buttonId) {
-    auto it = _buttonMap.find(buttonId);
-    if (it == _buttonMap.end()) return;
-    const int bit = it->second;
-    pushFilterBtn(buttonId, bit);
-    auto partner = _partnerMap.find(buttonId);
-    if (partner == _partnerMap.end()) return;
-    const int other = _buttonMap[partner->second];
-    if (checkFilterState(bit) && checkFilterState(other)) {
-        setFilterState(other);
-        updateFilterBtn(partner->second);
-        changeAllSelectBtn();
-    }
-}
-
-int ArmsSortDialogBase::filterButtonAt(const Vec2& point) {
-    const LayoutCache* clip = getCacheLayout("clip_area");
-    if (!clip || !clip->rect.containsPoint(point)) return 0;
-    for (const auto& [button, bit] : _buttonMap) {
-        if (isTouchTag(point, getFilterScrollLayer(), button)) return button;
-    }
-    return 0;
+    setFilterPartners(partnerButtons());
 }
 
 bool ArmsSortDialogBase::onTouchBegan(Touch* touch, Event* event) {
@@ -252,27 +225,8 @@ bool ArmsSortDialogBase::onTouchBegan(Touch* touch, Event* event) {
             }
         }
         updateSortBtn();
-        return true;
     }
-    if (filterButtonAt(touch->getLocationInView()) != 0) setTouchOnFilterButton(true);
     return true;
-}
-
-void ArmsSortDialogBase::onTouchMoved(Touch* touch, Event* event) {
-    SortFilterBaseScene::onTouchMoved(touch, event);
-    if (!touch || !isFilterPage() || !isTouchOnFilterButton() || !LayerManager::getInstance()->getScrollLock())
-        return;
-    const int button = filterButtonAt(touch->getLocationInView());
-    if (button != 0 && button != getLastPushedButton()) pushFilterButton(button);
-}
-
-void ArmsSortDialogBase::onTouchEnded(Touch* touch, Event* event) {
-    // Before the base, which forgets the touch's button.
-    if (touch && isFilterPage()) {
-        const int button = filterButtonAt(touch->getLocationInView());
-        if (button != 0) pushFilterButton(button);
-    }
-    SortFilterBaseScene::onTouchEnded(touch, event);
 }
 
 void ArmsSortDialogBase::pushDecideButton() {

@@ -45,17 +45,12 @@ public:
         int bitAt(int i) const { return firstBit + i; }
     };
 
-    const std::map<int, int>& getButtonMap() const { return _buttonMap; }
-    const std::map<int, int>& getPartnerMap() const { return _partnerMap; }
     int getEditedSceneId() const { return _editedSceneId; }
     // The group holding a filter button, null for any other tag.
     const FilterGroup* groupOfButton(int buttonId) const;
     // Where a filter button stands (UI, before scrolling); false when a
     // control it needs is missing from the layouts.
     bool getFilterButtonRect(int buttonId, engine::Rect& rect) const;
-    // Toggled; when both halves of a pair are then off, the partner is
-    // switched on again: one of the two always shows its items.
-    void pushFilterButton(int buttonId);
 
     virtual const std::vector<FilterGroup>& filterGroups() const = 0;
     virtual std::map<int, int> partnerButtons() const { return {}; }
@@ -69,11 +64,9 @@ public:
     void initSubHeader() override;
     void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 protected:
-    ArmsSortDialogBase() = default;
+    ArmsSortDialogBase() { setFilterSweep(true); }
     virtual SortInfoBase* store() const = 0;
     // The sort page's touch on a sort button position; false for none.
     virtual void chooseSortPosition(int position) = 0;
@@ -85,11 +78,8 @@ protected:
 
 private:
     void drawGroupButtons(const FilterGroup& group);
-    int filterButtonAt(const engine::Vec2& point);
 
     int _editedSceneId = 0;
-    std::map<int, int> _buttonMap;
-    std::map<int, int> _partnerMap;
 };
 
 // The arms lists' sort and filter dialog, also opened by the arms crafting

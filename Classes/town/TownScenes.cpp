@@ -3,7 +3,10 @@
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
 #include "scene/SceneUtils.h"
+#include "town/DurivizCreateTopScene.h"
+#include "town/DurivizTopScene.h"
 #include "town/ShopBuyFriendExtScene.h"
+#include "town/minigame/MiniGameFifteenPuzzleScene.h"
 #include "scene/XqbListScene.h"
 
 namespace {
@@ -20,6 +23,12 @@ GameScene* makeList(const std::vector<int>& params) {
 }  // namespace
 
 void registerTownScenes() {
+    SceneUtils::registerGameScene(DurivizTopScene::SCENE_ID, [](int) -> GameScene* { return new DurivizTopScene(); });
+    SceneUtils::registerGameScene(DurivizCreateTopScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizCreateTopScene(); });
+    // Built by id, the puzzle has no parameters: it leaves at once.
+    SceneUtils::registerGameScene(MiniGameFifteenPuzzleScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MiniGameFifteenPuzzleScene(); });
     SceneUtils::registerGameScene(ShopBuyFriendExtScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ShopBuyFriendExtScene(); });
     SceneUtils::registerGameSceneWithParams(XqbUnitListScene::SCENE_ID, [](int, const std::vector<int>& params) {

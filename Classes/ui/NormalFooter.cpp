@@ -6,11 +6,9 @@
 #include "common/Screen.h"
 #include "constants/LayoutPaths.h"
 #include "lib/cri/FileManager.h"
-#include "master/ExchangeShopItemMst.h"
 #include "master/GachaMst.h"
-#include "master/LibraryMst.h"
-#include "master/RecipeMst.h"
 #include "player/HomeCustomizeInfo.h"
+#include "player/TownNewCounts.h"
 #include "player/UserPointInfo.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
@@ -62,8 +60,6 @@ NormalFooter::FriendSummonIdSource& friendSummonIdSource() {
     static NormalFooter::FriendSummonIdSource source;
     return source;
 }
-
-bool switchOn(const std::string& condition) { return UserSwitchInfoList::shared()->isSwitchValid(condition); }
 
 void placeBadge(RefPtr<UI::NumberBadgeSprite>& badge, GameLayer* layer, float x, float y) {
     if (!badge) badge = UI::NumberBadgeSprite::create(0);
@@ -185,21 +181,7 @@ void NormalFooter::setStatus(int kind, bool immediate) {
     if (immediate) update();
 }
 
-unsigned NormalFooter::townBadgeNumber() {
-    unsigned stories = 0;
-    for (const StoryMst* story : StoryMstList::shared()->getStoryList())
-        if (switchOn(story->getNeedSwitchInfo()) && !switchOn(story->getOpenSwitchInfo())) ++stories;
-    unsigned goods = 0;
-    for (int type : {30, 90, 33})
-        for (const auto& item : ExchangeShopItemMstList::shared()->getList(type))
-            if (!switchOn(item.getOpenSwitchInfo())) ++goods;
-    unsigned recipes = 0;
-    for (int type : {20, 21, 11})
-        for (const RecipeMst* recipe : RecipeMstList::shared()->getValidListByTargetType(type))
-            if (!switchOn(recipe->getOpenSwitchInfo())) ++recipes;
-    if (UserState::shared()->getFunctionType() == 2) return recipes;
-    return stories + goods + recipes;
-}
+unsigned NormalFooter::townBadgeNumber() { return TownNewCounts::townBadge(); }
 
 void NormalFooter::onRebuild() {
     FileManager::shared()->loadSpriteFrames("footer.plist", "footer.png");

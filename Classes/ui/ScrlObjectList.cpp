@@ -436,6 +436,11 @@ bool ScrlObjectList::updateEnds() {
         setAxisScroll(cur <= 0 ? 0.0f : float(max));
         _speed = 0;
         updateAllDispPosition();
+        // A snap to an end is over once clamped there: updatePage never runs here.
+        if (_snapping) {
+            _snapping = _released = false;
+            if (_pageCallback) _pageCallback();
+        }
         return true;
     }
     if (!_bouncing) {

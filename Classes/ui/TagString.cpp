@@ -62,17 +62,20 @@ RefVector<StringLabel> TagString::parse() {
 
 // ---------------------------------------------------------------- phase 1: parameters
 
-void TagString::replaceParams() {
+void TagString::replaceParams() { _tagStr = fillParams(_tagStr); }
+
+std::string TagString::fillParams(const std::string& source) {
+    std::string text = source;
     ParamList* params = ParamList::shared();
     int replacements = 0;
     size_t from = 0;
     for (;;) {
-        const size_t open = _tagStr.find(kParamOpen, from);
-        if (open == std::string::npos) return;
+        const size_t open = text.find(kParamOpen, from);
+        if (open == std::string::npos) return text;
         const size_t keyStart = open + std::char_traits<char>::length(kParamOpen);
-        const size_t close = _tagStr.find('>', keyStart);
-        if (close == std::string::npos) return;
-        const std::string value = params->getValue(_tagStr.substr(keyStart, close - keyStart));
+        const size_t close = text.find('>', keyStart);
+        if (close == std::string::npos) return text;
+        const std::string value = params->getValue(text.substr(keyStart, close - keyStart));
         if (value.empty()) {
             from = close + 1;
             continue;
@@ -80,10 +83,10 @@ void TagString::replaceParams() {
         if (replacements == kMaxParamReplacements) {
             ENGINE_LOGW(kTag, "more than %d parameter replacements in one text: the rest stay as tags",
                         kMaxParamReplacements);
-            return;
+            return text;
         }
         ++replacements;
-        _tagStr.replace(open, close + 1 - open, value);
+        text.replace(open, close + 1 - open, value);
         // Values may hold parameter tags of their own.
         from = 0;
     }

@@ -49,6 +49,10 @@ public:
     // ">" closes it before the next "<" and it stays plain.
     static std::string escapeText(const std::string& text);
 
+    // The text with each "<param=key>" filled from ParamList, as parse()
+    // does first; a key without a value stays as its tag.
+    static std::string fillParams(const std::string& text);
+
     // True for the characters that never start a new line.
     static bool checkInsertCode(const std::string& character);
 

@@ -7,7 +7,7 @@
 #include "base/Ref.h"
 #include "base/RefVector.h"
 #include "scene/MissionCheckPartyEditParam.h"
-#include "unit/UnitListBaseScene.h"
+#include "scene/UnitListBaseScene.h"
 
 class StringLabelList;
 class UserPartyDeck;

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "unit/UnitListBaseScene.h"
+#include "scene/UnitListBaseScene.h"
 
 class UserPartyDeck;
 

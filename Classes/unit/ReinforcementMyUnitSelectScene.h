@@ -1,5 +1,5 @@
 #pragma once
-#include "unit/UnitListBaseScene.h"
+#include "scene/UnitListBaseScene.h"
 
 // One of the player's own units as a party's helper (13010): the unit list
 // without the members of any party of the mission and without the own unit

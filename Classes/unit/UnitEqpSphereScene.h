@@ -1,5 +1,5 @@
 #pragma once
-#include "unit/UnitListBaseScene.h"
+#include "scene/UnitListBaseScene.h"
 
 // The unit list (scene id 2500) from which the player picks the unit whose
 // spheres to edit: a tap pushes the sphere choice, the list is redrawn once

@@ -1,5 +1,5 @@
 #pragma once
-#include "unit/UnitListBaseScene.h"
+#include "scene/UnitListBaseScene.h"
 
 // The unit list of the evolution (scene id 2400): units without a class-up
 // record are greyed out and ignore taps; a tap on another opens its

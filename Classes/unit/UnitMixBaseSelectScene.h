@@ -1,5 +1,5 @@
 #pragma once
-#include "unit/UnitListBaseScene.h"
+#include "scene/UnitListBaseScene.h"
 
 // The choice of the unit to raise by fusion (scene id 2310): units that can
 // gain nothing more, and units of a material kind, are greyed out and

@@ -18,7 +18,7 @@
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
 #include "unit/DrawMixReach.h"
-#include "unit/MixMaterialSelectBaseScene.h"
+#include "scene/MixMaterialSelectBaseScene.h"
 
 using namespace engine;
 

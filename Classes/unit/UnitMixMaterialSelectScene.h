@@ -1,6 +1,6 @@
 #pragma once
 #include "base/Ref.h"
-#include "unit/MixMaterialSelectBaseScene.h"
+#include "scene/MixMaterialSelectBaseScene.h"
 
 // The unit fusion material list (scene id 2320): the material list of the
 // base unit chosen on the base list, whose user unit id the navigation

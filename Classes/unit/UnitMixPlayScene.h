@@ -1,5 +1,5 @@
 #pragma once
-#include "unit/MixPlayScene.h"
+#include "scene/MixPlayScene.h"
 
 class UnitMst;
 class UserUnitInfo;

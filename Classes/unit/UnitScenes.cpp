@@ -6,7 +6,12 @@
 #include "player/UserUnitInfoList.h"
 #include "player/UserSummonerInfo.h"
 #include "scene/SceneUtils.h"
+#include "scene/ListConfirmScreens.h"
 #include "scene/MissionCheckPartyEditParam.h"
+#include "scene/MixMaterialSelectBaseScene.h"
+#include "scene/MixPlayScene.h"
+#include "scene/UnitListBaseScene.h"
+#include "script/CommentView.h"
 #include "scene/UnitGetScreens.h"
 #include "unit/ArenaPartyEditSelectScene.h"
 #include "unit/PartyEditSelectScene.h"
@@ -22,15 +27,44 @@
 #include "unit/UnitListConfirmScene.h"
 #include "unit/UnitMixBaseSelectScene.h"
 #include "unit/UnitMixConnectScene.h"
+#include "unit/UnitMixItemSelectScene.h"
 #include "unit/UnitMixMaterialSelectScene.h"
 #include "unit/UnitMixPlayScene.h"
+#include "unit/UnitReinSelectScene.h"
+#include "unit/UnitSellScene.h"
 #include "unit/UnitSortScene.h"
 #include "unit/UnitTopScene.h"
 #include "unit/UnitEqpSphereScene.h"
 #include "unit/UnitEqpSphereSelectScene.h"
 #include "unit/UnitGetScenes.h"
 
+void registerUnitListDialogs() {
+    ListConfirmScreens::setMaker([](const ListConfirmScreens::Params& p) -> GameScene* {
+        auto* dialog = new UnitListConfirmScene();
+        dialog->setParam(p.opener, p.confirmId, p.text, p.materials, p.mask);
+        dialog->setConfData(p.actionType, p.kind, p.firstValue, p.secondValue);
+        if (p.reach) dialog->setMixInfo(p.mixMasterId, p.reach.get(), p.mixIsArms);
+        dialog->setNeedOkSeRightButton(p.okSoundOnNo);
+        return dialog;
+    });
+    UnitListBaseScene::setSortDialogMaker(
+        [](int firstLayer, int endLayer, int sceneId, const std::string& subHeader) -> GameScene* {
+            auto* dialog = new UnitSortScene();
+            dialog->setParam(firstLayer, endLayer, sceneId);
+            dialog->setSubheaderString(subHeader);
+            return dialog;
+        });
+    MixMaterialSelectBaseScene::setItemCountMaker([](MixMaterialSelectBaseScene* opener, int baseLayer, UserItemInfo* item,
+                                                     int startValue, int stepValue, int maxValue,
+                                                     int possessionCount) -> GameScene* {
+        auto* popup = new UnitMixItemSelectScene();
+        popup->initParam(opener, baseLayer, item, startValue, stepValue, maxValue, possessionCount);
+        return popup;
+    });
+}
+
 void registerUnitScenes() {
+    registerUnitListDialogs();
     // The own unit as a helper: the helper lists hand it their back ids and party.
     SceneUtils::registerGameSceneWithParams(
         ReinforcementMyUnitSelectScene::SCENE_ID, [](int, const std::vector<int>& p) -> GameScene* {
@@ -50,7 +84,15 @@ void registerUnitScenes() {
         return MissionCheckPartyEditSelectScene::create(param);
     });
     SceneUtils::registerGameScene(UnitBoxScene::SCENE_ID, [](int) -> GameScene* { return UnitBoxScene::create(); });
-    SceneUtils::registerGameScene(UnitSortScene::SCENE_ID, [](int) -> GameScene* { return new UnitSortScene(); });
+    SceneUtils::registerGameScene(UnitSellScene::SCENE_ID, [](int) -> GameScene* { return UnitSellScene::create(); });
+    SceneUtils::registerGameScene(UnitReinSelectScene::SCENE_ID,
+                                  [](int) -> GameScene* { return UnitReinSelectScene::create(); });
+    // A first value of 1 asks for the unit shop's summon mode.
+    SceneUtils::registerGameSceneWithParams(UnitSortScene::SCENE_ID, [](int, const std::vector<int>& p) -> GameScene* {
+        auto* sort = new UnitSortScene();
+        sort->setSummonMode(!p.empty() && p[0] == 1);
+        return sort;
+    });
     SceneUtils::registerGameScene(UnitListConfirmScene::SCENE_ID, [](int) -> GameScene* { return new UnitListConfirmScene(); });
     SceneUtils::registerGameScene(UnitTopScene::SCENE_ID, [](int) -> GameScene* { return UnitTopScene::create(); });
     SceneUtils::registerGameScene(UnitMixBaseSelectScene::SCENE_ID, [](int) -> GameScene* { return UnitMixBaseSelectScene::create(); });
@@ -81,6 +123,15 @@ void registerUnitScenes() {
         ResultArmsGetScene* scene = ResultArmsGetScene::create();
         scene->setParams(UserSummonerInfoList::shared()->getObject(arms->getSummonerID(), 0), copies.back(),
                          layerOffset);
+        return scene;
+    });
+    MixPlayScene::setCommentMaker([](int layer, const std::string& text, const engine::Rect& area) {
+        CommentView::create(layer, text, area, 0);
+    });
+    UnitGetScreens::setEvoArmsMaker([](UserSummonerInfo* summoner, UserArmsInfo* arms, int layerOffset) -> GameScene* {
+        if (!arms) return nullptr;
+        EvoArmsGetScene* scene = EvoArmsGetScene::create();
+        scene->setParams(summoner, arms, layerOffset);
         return scene;
     });
     // The evolution: the detail page takes the selected unit, or the list

@@ -223,19 +223,17 @@ void UnitSortScene::drawFilterUI() {
 }
 
 void UnitSortScene::resistFilterBtn() {
-    _buttonMap.clear();
-    _partnerMap.clear();
+    clearFilterButtons();
+    std::map<int, int> partners;
     for (const FilterGroup& group : filterGroups()) {
         if (!isGroupShown(group)) continue;
-        for (size_t i = 0; i < group.tags.size(); ++i) {
-            _buttonMap[group.tags[i]] = group.numbers[i];
-            registerFilterButton(group.tags[i], group.numbers[i]);
-        }
+        for (size_t i = 0; i < group.tags.size(); ++i) registerFilterButton(group.tags[i], group.numbers[i]);
         if (group.paired && group.tags.size() == 2) {
-            _partnerMap[group.tags[0]] = group.tags[1];
-            _partnerMap[group.tags[1]] = group.tags[0];
+            partners[group.tags[0]] = group.tags[1];
+            partners[group.tags[1]] = group.tags[0];
         }
     }
+    setFilterPartners(partners);
 }
 
 bool UnitSortScene::getFilterButtonRect(int tag, Rect& rect) const {
@@ -309,30 +307,9 @@ void UnitSortScene::chooseSortKey(int position) {
 // ---------------------------------------------------------------- filters
 
 void UnitSortScene::toggleFilterButton(int tag) {
-    auto it = _buttonMap.find(tag);
-    if (it == _buttonMap.end()) return;
-    const int number = it->second;
-    pushFilterBtn(tag, number);
+    if (getButtonMap().count(tag) == 0) return;
     _lastToggledTag = tag;
-    auto partner = _partnerMap.find(tag);
-    if (partner == _partnerMap.end()) return;
-    const int other = _buttonMap[partner->second];
-    // At most one half of a pair hides units.
-    if (checkFilterState(number) && checkFilterState(other)) {
-        setFilterState(other);
-        updateFilterBtn(partner->second);
-        changeAllSelectBtn();
-    }
-}
-
-int UnitSortScene::filterTagAt(const Vec2& point) const {
-    const LayoutCache* clip = getCacheLayout("clip_area");
-    if (!clip || !clip->rect.containsPoint(point)) return 0;
-    auto* self = const_cast<UnitSortScene*>(this);
-    for (const auto& [tag, number] : _buttonMap) {
-        if (self->isTouchTag(point, getFilterScrollLayer(), tag)) return tag;
-    }
-    return 0;
+    pushFilterButton(tag);
 }
 
 // ---------------------------------------------------------------- touches
@@ -351,7 +328,7 @@ bool UnitSortScene::onTouchBegan(Touch* touch, Event* event) {
         updateSortBtn();
         return true;
     }
-    const int tag = filterTagAt(touch->getLocationInView());
+    const int tag = filterButtonAt(touch->getLocationInView());
     if (tag != 0) {
         setTouchOnFilterButton(true);
         toggleFilterButton(tag);
@@ -363,7 +340,7 @@ void UnitSortScene::onTouchMoved(Touch* touch, Event* event) {
     SortFilterBaseScene::onTouchMoved(touch, event);
     if (!touch || !isFilterPage() || !LayerManager::getInstance()->getScrollLock()) return;
     // While the base holds the scroll, the finger sweeps across the buttons.
-    const int tag = filterTagAt(touch->getLocationInView());
+    const int tag = filterButtonAt(touch->getLocationInView());
     if (tag != 0 && tag != _lastToggledTag) toggleFilterButton(tag);
 }
 

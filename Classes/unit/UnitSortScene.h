@@ -57,8 +57,6 @@ public:
     bool isSummonMode() const { return _summonMode; }
     int getParentSceneId() const { return _parentSceneId; }
     const std::vector<int>& getSortKeyList() const { return _sortKeys; }
-    const std::map<int, int>& getButtonMap() const { return _buttonMap; }
-    const std::map<int, int>& getPartnerMap() const { return _partnerMap; }
     int getLastToggledTag() const { return _lastToggledTag; }
     const std::string& getSubHeaderText() const { return getSubheaderString(); }
     // The group of a filter button, null for another tag.
@@ -89,13 +87,9 @@ private:
     bool isGroupShown(const FilterGroup& group) const;
     const char* rowLayoutOf(const FilterGroup& group) const;
     void drawGroupButtons(const FilterGroup& group);
-    // The filter button under a view point inside "clip_area"; 0 when none.
-    int filterTagAt(const engine::Vec2& point) const;
 
     int _parentSceneId = 0;
     bool _summonMode = false;
     std::vector<int> _sortKeys;
-    std::map<int, int> _buttonMap;
-    std::map<int, int> _partnerMap;
     int _lastToggledTag = 0;
 };

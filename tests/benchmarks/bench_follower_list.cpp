@@ -123,7 +123,7 @@ void BM_FollowerPage(benchmark::State& state) {
                 list->drawPage();
                 ++frames;
                 while (!list->isAllDrawn()) {
-                    list->drawNextStep();
+                    list->drawNextRows();
                     ++frames;
                 }
                 rows = list->getDrawnRows().size();

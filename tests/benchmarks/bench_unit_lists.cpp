@@ -43,7 +43,7 @@
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
 #include "unit/UnitBoxScene.h"
-#include "unit/UnitListBaseScene.h"
+#include "scene/UnitListBaseScene.h"
 
 namespace {
 

@@ -55,9 +55,11 @@
 #include "player/LocalSaveData.h"
 #include "master/MstFiles.h"
 #include "platform/UserDefault.h"
+#include "player/ShopInfo.h"
 #include "protocol/GameResponseParser.h"
 #include "protocol/ResponseTable.h"
 #include "protocol/request/AccountRequests.h"
+#include "protocol/request/FriendShopRequests.h"
 #include "protocol/request/MailNoticeRequests.h"
 #include "protocol/request/PlayerRequests.h"
 #include "protocol/request/TransferRequests.h"
@@ -383,6 +385,11 @@ void masterSeeds(std::set<std::string>* keys) {
     slots->removeAllObjects();
     engine::AutoreleasePool::getInstance()->clear();  // the list took the records autoreleased
     seed("battle_item_slots", "none", slots->getCsv());
+    // The library page's effect texts, each over a skill's process list.
+    seed("description_effect_texts", "three", "2:0:100,1:5:200,-1:0:300\n1:300:1:1:10@20");
+    seed("description_effect_texts", "own_side", "1:0:100\n2:301:2:2:30:0");
+    seed("description_effect_texts", "short", "1:2,0\n1");
+    seed("description_effect_texts", "empty", "");
     // Damage frame texts: two hits, every field, one field, none.
     seed("battle_damage_frames", "two", "0:50@50,10:50@50");
     seed("battle_damage_frames", "fields", "12:100@0:3:4:2,20:0@100:1:2:0");
@@ -434,6 +441,10 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("xqb_action_params", "rush", "10,5,20:10");
     seed("xqb_action_params", "rhythm", "1:2:3,0:30:60,1:1:1");
     seed("xqb_action_params", "zeros", "0,0,0:0");
+    // A sliding puzzle: instruction, pieces, limit, then arrangement and values.
+    seed("slide_puzzle_params", "two_moves", "Slide the pieces,9,90,0:1:2:3:4:5:6:8:7,1,2,3");
+    seed("slide_puzzle_params", "bare", "Put it back,16,9999");
+    seed("slide_puzzle_params", "six", "Big,36,0,35:1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19:20:21:22:23:24:25:26:27:28:29:30:31:32:33:34:0,1:2,3,4");
     // A status sheet row: pattern, "id,element,parameters", templates P1 to P4.
     seed("buff_sheet_texts", "pair", "9\n1,0,5,3,4,2\n<param=num1>/<param=num2>\n<param=num3>/<param=num4>\n<param=num1>\n<param=num3>");
     seed("buff_sheet_texts", "skill_kinds", "12\n1,0,10,0,20,30\n<param=qbtype> +<param=num>%\n\n\n");
@@ -528,6 +539,22 @@ void requestSeeds() {
         seed("gameserver_request", r->getRequestID() + "_plain", r->getPlainBody());
         r->release();
     }
+    // A unit shop purchase of two offers, as the game writes it, and the
+    // offers and set items the servers price it from.
+    ShopUseInfo* use = ShopUseInfo::shared();
+    use->init();
+    use->setUseType(1);
+    use->setAmount(800);
+    use->setShopItemID(13);
+    use->setTargetInfo(10, 10011, 3, 1);
+    use->setTargetInfo(10, 10012, 3, 1);
+    auto* purchase = new ShopUseRequest();
+    purchase->create();
+    seed("unit_shop_ledger", "purchase", purchase->getPlainBody());
+    purchase->release();
+    use->init();
+    seed("unit_shop_ledger", "offers", R"({"2EQ3uIvP":[{"pn16CNah":10011,"1ef7JNSC":300,"Bm80ZxtN":400}]})");
+    seed("unit_shop_ledger", "set_items", "# items\n{\"0P4KLAhs\":\"11\",\"0I3i2TMg\":\"1500\"}\n");
 }
 
 // --- pictures, fonts, property lists, particles -----------------------------
@@ -992,6 +1019,15 @@ void missionRequirementSeeds() {
         {"edge", "0:59.999"},      {"broken", ",x,-2,1e400"},    {"huge", "99999999999999999999:1e308"},
     };
     for (const auto& [name, text] : quelhun) seed("quelhun_texts", name, text);
+    // The book rows' descriptions: width / 4, height and font size bytes, then the text.
+    const std::pair<const char*, std::string> books[] = {
+        {"lines", std::string("\x64\x28\x14") + "Win ten battles<br>in the desert<br>at night"},
+        {"long", std::string("\x32\x14\x14") + std::string(80, 'a')},
+        {"wide", std::string("\x32\x14\x14") + "\xE7\xAB\x9C\xE7\x8E\x8B\xE3\x82\x92\xE5\x80\x92\xE3\x81\x99\xE7\x82\x8E\xE3\x81\xAE\xE5\x89\xA3\xE7\xAB\x9C\xE7\x8E\x8B"},
+        {"broken", std::string("\x08\x00\x3f") + "\xE7\x82 cut \xF0\x9F\x98 <br"},
+        {"fits", std::string("\xff\xff\x01") + "Short"},
+    };
+    for (const auto& [name, text] : books) seed("book_descriptions", name, text);
     // The result step's: a count byte, then before, clear, comments and a text.
     const std::pair<const char*, std::string> states[] = {
         {"three", std::string("\x03") + "1|1,3|done,,done|Beat <boss>"},
@@ -1328,6 +1364,7 @@ int main(int argc, char** argv) {
     dictionary("mission_drops", {}, {"@", "|", " ", "-", "/", ":", ",", "4:0:", "/2/"});
     dictionary("mission_requirement_texts", {}, {"|", ",", "<", ">", "1", "2", "3", "\xEF\xBC\x9F"});
     dictionary("quelhun_texts", {}, {",", ":", ".", "-", "e308", "nan", "inf", "59.999"});
+    dictionary("book_descriptions", {}, {"<br>", "<br", "\xE3\x81\x82", "\xF0\x9F\x98\x80", "\xC3"});
     dictionary("units_qb_exp", {}, {":", ",", "-1", "-2", "u1", "2147483648", "-2147483648"});
     dictionary("battle_monster_texts", {}, {":", ",", "|", "@", ":::", "1e39", "nan", "-2147483648"});
     dictionary("battle_arena_texts", {}, {":", ",", ":::", "1e39", "nan", "-2147483648"});

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene4302|scene5420|scene5410|xqbbarred|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 8220 8510 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 24000 24010 24040 30602 30603 33300 35010 35020 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 8000 8200 8220 8510 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 33300 35010 35020 41000 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -734,21 +734,35 @@ elseif(MODE STREQUAL "battleshot")
     message(FATAL_ERROR "one banner shows in mission 9001 (wave 2's), found ${count} shots: ${waves}")
   endif()
   expect_log("PlayerParty: entry: party 1 of 5 unit(s) from deck kind 1, number 0\n")
-  # The demo's fighters but one come without figure files: each stands on the
-  # field as a drawn stand-in where the footer's shot is taken (wave 1, the
-  # player's first order), and each such figure is logged once.
+  # Rina and the hero (Demo) come with their figure files and stand on the
+  # field as their figures; the other fighters come without and each stands
+  # as a drawn stand-in, where the footer's shot is taken (wave 1, the
+  # player's first order), each such figure logged once.
   set(footer "${WORK}/battle/${n}_scene_10000_footer.png")
+  # The ground shades with height: the background is the empty field between
+  # the sides at the fighter's height.
   foreach(fighter "enemy 1;104 243 32 48" "enemy 2;104 333 32 48" "enemy 3;104 424 32 48"
-                  "Sol;403 273 32 48" "Demo;403 364 32 48" "Rina+;504 364 32 48" "Rina++;504 454 32 48")
+                  "Sol;403 273 32 48" "Rina+;504 364 32 48" "Rina++;504 454 32 48")
     list(GET fighter 0 who)
     list(GET fighter 1 region)
     separate_arguments(region)
-    # The ground shades with height: the background is the empty field between
-    # the sides at the fighter's height.
     list(GET region 1 y)
     expect_region_differs("no figure stands where ${who} does" "${footer}" ${region} 213 ${y} 140 48)
   endforeach()
-  foreach(figure "Sol" "Demo" "Rina+" "Rina++" "monster_anime id=8201" "monster_anime id=8202")
+  # A figure is drawn beside its feet wider than a stand-in's 48 units, so
+  # these regions (beside the middle of Rina at (520, 330) and of the hero at
+  # (420, 420)) show the figure itself, not a stand-in.
+  foreach(fighter "Rina;550 300 22 60" "Demo;366 380 26 60")
+    list(GET fighter 0 who)
+    list(GET fighter 1 region)
+    separate_arguments(region)
+    list(GET region 1 y)
+    expect_region_differs("${who}'s figure is not drawn where ${who} stands" "${footer}" ${region} 213 ${y} 140 60)
+    if(HOST_LOG MATCHES "figure \"${who}\" has no file")
+      message(FATAL_ERROR "${who}'s figure has its files, yet a stand-in shows:\n${HOST_LOG}")
+    endif()
+  endforeach()
+  foreach(figure "Sol" "Rina+" "Rina++" "monster_anime id=8201" "monster_anime id=8202")
     string(REPLACE "+" "\\+" pattern "${figure}")
     string(REGEX MATCHALL "figure \"${pattern}\" has no file: a stand-in shows\n" lines "${HOST_LOG}")
     list(LENGTH lines count)
@@ -966,7 +980,7 @@ elseif(MODE STREQUAL "gameovershot")
   run_host(0 --scene 10000 --mission 9002 --taps "${DEMO}/taps/mission-9002.txt" --frames 3200
            --width 360 --height 640 --scene-shots "${WORK}/gameover")
   expect_log("scene id entered: 10020\n")
-  expect_log("MissionGameOver: offer: \"CONTINUE\", rewards 0 unit(s) 0 item(s) 0 zod, 30 premium currency, yes shown, no shown\n")
+  expect_log("MissionGameOver: offer: \"CONTINUE\", rewards 0 unit(s) 0 item(s) 0 zod, 3000 premium currency, yes shown, no shown\n")
   file(GLOB shots "${WORK}/gameover/*_scene_10020.png")
   list(LENGTH shots count)
   if(NOT count EQUAL 1)
@@ -1114,6 +1128,42 @@ elseif(MODE STREQUAL "scene4000")
   expect_nothing_missing("the summon top lacks something in the demo data" "${HOST_LOG}"
     "summon_banner_gacha.png\" is in no bound archive" "summon_banner_shop.png\" is in no bound archive"
     "cannot bind archive" "runtime error")
+elseif(MODE STREQUAL "scene4220")
+  # The summon top, then a tap on the hero shop's banner: the unit shop of
+  # 45 offers on pages of 20, each row with its thumbnail, name, price and
+  # check box, the bar with its count, diamonds needed and summon button, the
+  # page control and the ticket button; in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 4000 --frames 150 --width 360 --height 640 --tap 320,694@40 --screenshot "${WORK}/shop.png")
+  expect_png("${WORK}/shop.png")
+  expect_log("scene entered: SummonsTopScene")
+  expect_log("SceneID[4220]")
+  expect_log("request X91hHsGZ")
+  set(SHOT_VIEW 640 1136)
+  set(shot "${WORK}/shop.png")
+  # The list stands 88 below the 960-tall layout's place in this view.
+  expect_log("unit shop: item 13, 45 offers, 20 row(s) on page 1 of 3, 0 chosen, summon off, 3 ticket(s)")
+  expect_region_colour("the first row's thumbnail is not drawn" "${shot}" 70 375 80 80)
+  expect_region_text("the first row's name is not drawn" "${shot}" 130 360 80 30)
+  expect_region_text("the first row's price is not drawn" "${shot}" 540 415 80 35)
+  expect_region_colour("the second row's thumbnail is not drawn" "${shot}" 70 493 80 80)
+  expect_region_text("the second row's discounted price is not drawn" "${shot}" 540 510 80 60)
+  expect_region_filled("the ticket button is not drawn" "${shot}" 470 264 80 60)
+  expect_region_colour("the ticket badge is not drawn" "${shot}" 515 255 24 24)
+  expect_nothing_missing("the unit shop lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "runtime error")
+elseif(MODE STREQUAL "scene4301")
+  # The unit set shop by its id: the open sets' banners, highest priority first.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 4301 --frames 60 --width 360 --height 640 --screenshot "${WORK}/sets.png")
+  expect_png("${WORK}/sets.png")
+  expect_log("scene entered: SummonSetListScene")
+  set(SHOT_VIEW 640 1136)
+  expect_region_colour("the first set's banner is not drawn" "${WORK}/sets.png" 50 370 540 160)
+  expect_region_colour("the second set's banner is not drawn" "${WORK}/sets.png" 50 590 540 160)
+  expect_nothing_missing("the set shop lacks something in the demo data" "${HOST_LOG}"
+    "summon_set_banner_11.png\" is in no bound archive" "summon_set_banner_14.png\" is in no bound archive"
+    "cannot bind archive" "runtime error")
 elseif(MODE STREQUAL "scene2000")
   # The road to the home screen, then the unit menu: the active deck's page
   # with its leader skill window opened by its button, the unit tab; then
@@ -1223,6 +1273,92 @@ elseif(MODE STREQUAL "itembox")
   expect_nothing_missing("the sphere choice lacks its favourite mark" "${HOST_LOG}" "star_favorite.png")
   expect_region_colour("the favourite ring sphere shows no favourite mark" "${WORK}/spheres.png" 104 576 14 14)
   expect_region_not(colour "the plain sphere, no favourite, shows the mark" "${WORK}/spheres.png" 104 448 14 14)
+  unset(SHOT_VIEW)
+elseif(MODE STREQUAL "unitsell")
+  # The demo unit sale from the box: the sale button, the first tab, the two
+  # Relics chosen, the confirmation screen, the sale, its result notice and
+  # back through the step scene, which sends the one sale request.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 2100 --taps "${DEMO}/taps/unit-sell.txt" --frames 400 --width 720 --height 1280
+           --scene-shots "${WORK}/sell")
+  expect_screens_in_order("the sale road" 2100 2200 2005 2200 5 2200 4 2000)
+  expect_log("UnitSellScene: sold 2 units for 1800 Zod")
+  expect_log("HttpConnector: request Ri3uTq9b")
+  expect_nothing_missing("the unit sale lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  file(GLOB sales "${WORK}/sell/*_scene_2200.png")
+  list(SORT sales)
+  list(GET sales 0 shot)
+  # The frame's count and Zod, the choice's badges, greyed party members and
+  # favourite, a unit that may be sold in colour.
+  expect_region_text("the number chosen is not drawn" "${shot}" 110 956 44 22)
+  expect_region_text("the sale's Zod is not drawn" "${shot}" 96 990 58 22)
+  expect_region_differs("the count caption is not drawn" "${shot}" 16 956 70 22 16 1014 70 8)
+  expect_region_differs("the first badge is not drawn" "${shot}" 393 903 16 22 460 903 16 22)
+  expect_region_differs("the second badge is not drawn" "${shot}" 513 903 16 22 580 903 16 22)
+  expect_region_dark("a party member is not greyed" "${shot}" 45 320 70 60)
+  expect_region_dark("the favourite is not greyed" "${shot}" 280 670 60 40)
+  expect_region_colour("a unit that may be sold is greyed" "${shot}" 45 680 70 50)
+  expect_region_filled("the sell button is not drawn" "${shot}" 380 960 200 56)
+  file(GLOB shot "${WORK}/sell/*_scene_2005.png")
+  # The confirmation screen: the chosen units, the count and Zod, its SELL.
+  expect_region_colour("the confirmation's first unit is not drawn" "${shot}" 75 490 60 50)
+  expect_region_text("the confirmation's Zod is not drawn" "${shot}" 488 636 64 26)
+  expect_region_filled("the confirmation's SELL is not drawn" "${shot}" 80 690 240 60)
+  file(GLOB shot "${WORK}/sell/*_scene_5.png")
+  expect_region_text("the result notice's text is not drawn" "${shot}" 74 562 200 32)
+  expect_region_filled("the result notice's OK is not drawn" "${shot}" 300 650 120 50)
+  list(GET sales -1 shot)
+  expect_region_text("the header's Zod after the sale is not drawn" "${shot}" 575 88 50 22)
+elseif(MODE STREQUAL "itemdeck")
+  # The battle item decks over the demo player's consumables: the first deck's
+  # page with its four items and their counts and the free slot, the name
+  # plate with the pen, five position marks (the first lit), both arrows, the
+  # choice arrow over the free slot, and the grid with the remove cell first,
+  # the deck's items greyed, the others with their counts, the item that may
+  # not be carried greyed.
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8200 --frames 90 --width 360 --height 640 --screenshot "${WORK}/decks.png")
+  expect_png("${WORK}/decks.png")
+  expect_log("scene id entered: 8200\n")
+  expect_log("ItemEditTopScene: item decks of function type 1, active deck 0, slot 4 chosen, 10 grid entries\n")
+  expect_nothing_missing("the item decks lack something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  expect_region_colour("the first slot's item is not drawn" "${WORK}/decks.png" 44 470 72 66)
+  expect_region_text("the first slot's count is not drawn" "${WORK}/decks.png" 84 455 40 22)
+  expect_region_dark("the free slot is not empty" "${WORK}/decks.png" 524 470 72 66)
+  expect_region_filled("the free slot's frame is not drawn" "${WORK}/decks.png" 510 455 100 100)
+  expect_region_text("the deck's name is not on its plate" "${WORK}/decks.png" 36 368 120 30)
+  expect_region_filled("the pen is not drawn" "${WORK}/decks.png" 330 370 36 36)
+  foreach(k RANGE 4)
+    math(EXPR mark_x "244 + 30 * ${k}")
+    expect_region_filled("position mark ${k} is not drawn" "${WORK}/decks.png" ${mark_x} 582 24 24)
+  endforeach()
+  expect_region_colour("the first deck's mark is not lit" "${WORK}/decks.png" 250 586 12 12)
+  expect_region_not(colour "the second deck's mark is lit" "${WORK}/decks.png" 280 586 12 12)
+  expect_region_filled("the left arrow is not drawn" "${WORK}/decks.png" 0 458 34 46)
+  expect_region_filled("the right arrow is not drawn" "${WORK}/decks.png" 606 458 34 46)
+  expect_region_colour("the choice arrow is not over the free slot" "${WORK}/decks.png" 554 436 14 10)
+  expect_region_not(colour "the choice arrow is over the first slot" "${WORK}/decks.png" 74 436 14 10)
+  expect_region_text("the remove cell is not first" "${WORK}/decks.png" 40 685 80 30)
+  expect_region_dark("the deck's potion is not greyed" "${WORK}/decks.png" 150 660 90 90)
+  expect_region_colour("a free item's cell is greyed" "${WORK}/decks.png" 44 790 72 60)
+  expect_region_text("a free item's count is not drawn" "${WORK}/decks.png" 70 784 54 22)
+  expect_region_dark("the item that may not be carried is not greyed" "${WORK}/decks.png" 500 790 88 88)
+  # Slot 1 chosen, the Antidote put there in place of the plume, then a drag
+  # to deck 1, which becomes the active deck with its mark lit.
+  run_host(0 --scene 8200 --taps "${DEMO}/taps/item-deck.taps" --frames 220 --width 360 --height 640
+           --screenshot "${WORK}/swiped.png")
+  expect_png("${WORK}/swiped.png")
+  expect_in_order("the put and the swipe" "road: tap at UI (200, 414), frame 90 of scene id 8200"
+    "ItemEditTopScene: item deck 0 now holds \"0:1,1:106,2:3,3:4\", slot 4 chosen"
+    "road: drag at UI (500, 414), frame 120 of scene id 8200" "ItemEditTopScene: active item deck 1, slot 0 chosen")
+  expect_region_colour("the second deck's mark is not lit" "${WORK}/swiped.png" 280 586 12 12)
+  expect_region_not(colour "the first deck's mark is still lit" "${WORK}/swiped.png" 250 586 12 12)
+  expect_region_text("the second deck's name is not on the plate" "${WORK}/swiped.png" 36 368 120 30)
+  expect_region_dark("the second deck's first slot is not free" "${WORK}/swiped.png" 44 470 72 66)
+  expect_region_colour("the choice arrow is not over the first slot" "${WORK}/swiped.png" 74 436 14 10)
+  expect_region_not(colour "the choice arrow is still over the last slot" "${WORK}/swiped.png" 554 436 14 10)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitevoroad")
   # The demo evolution from the evolution list: Rina at her maximum level
@@ -1620,7 +1756,7 @@ elseif(MODE STREQUAL "friendroad")
   # buttons; the follow is sent, its finish notice opens only after the
   # reply, its OK goes on, and the helper list is fetched again on the way.
   file(REMOVE_RECURSE "${WORK}/road")
-  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/mission-9001-friend.txt" --frames 6000
+  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/mission-9001-friend.txt" --frames 9000
            --width 180 --height 320 --scene-shots "${WORK}/road")
   expect_log("mission 9001 is fought with the helper of friend 40813377 (friend type 0)")
   expect_screens_in_order("the friend request road" 10000 11000 4 11001 11010 11100 11500 5 11500 4 11700)
@@ -2041,6 +2177,19 @@ elseif(MODE STREQUAL "questroadfull")
   expect_region_text("the dungeon's title is not drawn" "${list}" 125 268 250 45)
   expect_region_text("the first mission's name is not drawn" "${list}" 38 345 180 40)
   expect_region_text("the second mission's name is not drawn" "${list}" 38 493 180 40)
+  # The mission check before its start tap: the party strip's deck, the item
+  # deck's name and slots, the challenge and boost captions, the cost plate
+  # and the start button (the layout's y plus the view's 88-unit margin).
+  file(GLOB checks "${WORK}/road/*_scene_12000.png")
+  list(SORT checks)
+  list(GET checks 0 check)
+  expect_region_filled("the party strip's deck is blank" "${check}" 40 330 560 200)
+  expect_region_text("the item deck's name is not drawn" "${check}" 20 608 200 36)
+  expect_region_filled("the item deck's slots are blank" "${check}" 30 680 580 130)
+  expect_region_filled("the challenge panel's caption is not drawn" "${check}" 16 856 200 30)
+  expect_region_filled("the boost items' caption is not drawn" "${check}" 456 842 170 30)
+  expect_region_text("the cost plate is not drawn" "${check}" 130 968 220 40)
+  expect_region_text("the start button's caption is not drawn" "${check}" 360 950 260 80)
 elseif(MODE STREQUAL "arenarecords")
   # The road to the arena top, then its records button: the records page's
   # window, the arena type's heading, the row of display order 1 (its
@@ -2536,8 +2685,9 @@ elseif(MODE STREQUAL "scene24010")
   # with both foods' thumbnails. The frame is 1136 pixels high, so the launch
   # gives it the 640x1136 canvas the screens are placed on (a shorter 9:16
   # frame gets the 640x960 one, where the food window lies under the footer);
-  # regions in units of that view. The summoner's own figure (arms image set
-  # 1) has no demo file, so the growth screen's summoner dot stays empty.
+  # regions in units of that view. The growth screen stands the summoner's
+  # dot (the hero in arms image set 1, the look the demo player wears) left
+  # of the partner's.
   # The partners come with the user info of partner/ (a partner joins its
   # summoner's battles, so the other roads go without).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
@@ -2564,15 +2714,90 @@ elseif(MODE STREQUAL "scene24010")
   expect_log("scene id entered: 24000\n")
   expect_log("partner growth: pet 10 at level 2, 2 food(s)")
   expect_nothing_missing("the growth screen lacks something in the demo data" "${HOST_LOG}"
-    "partner_anime_10.png" "partner_10_cg" "item_thum_100")
-  # The figure stands over the bare frame below the background picture.
-  expect_region_differs("the partner's figure is not drawn" "${WORK}/growth.png" 410 600 90 70 250 600 80 70)
+    "partner_anime_10.png" "partner_10_cg" "item_thum_100" "hero_m_anime.png" "summoner_cg")
+  # Both figures stand over the bare frame below the background picture,
+  # the summoner's left of the partner's, the frame bare between them.
+  expect_region_differs("the summoner's dot is not drawn" "${WORK}/growth.png" 170 600 90 70 300 600 80 70)
+  expect_region_differs("the partner's figure is not drawn" "${WORK}/growth.png" 410 600 90 70 300 600 80 70)
   expect_region_text("the growth panel shows no name" "${WORK}/growth.png" 84 692 200 30)
   expect_region_filled("the growth panel's gauge is not drawn" "${WORK}/growth.png" 94 764 464 14)
   expect_region_filled("the food window's title is not shown" "${WORK}/growth.png" 180 808 280 30)
   expect_region_colour("the first food's thumbnail is not shown" "${WORK}/growth.png" 96 870 78 78)
   expect_region_colour("the second food's thumbnail is not shown" "${WORK}/growth.png" 220 870 78 78)
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+elseif(MODE STREQUAL "scene30000")
+  # The road home, then the town top: the town's background with a name plate
+  # per open facility of town 1 in its place.
+  # Regions in units of the 640x1136 view (the master's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30000 --frames 90 --width 360 --height 640 --screenshot "${WORK}/town.png")
+  expect_png("${WORK}/town.png")
+  expect_log("scene id entered: 30000\n")
+  expect_nothing_missing("the town top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  expect_region_text("the workshop's name is not shown" "${WORK}/town.png" 90 372 140 32)
+  expect_region_text("the storehouse's name is not shown" "${WORK}/town.png" 410 372 140 32)
+  expect_region_text("the market's name is not shown" "${WORK}/town.png" 90 812 140 32)
+  expect_region_text("the game hall's name is not shown" "${WORK}/town.png" 410 812 140 32)
+  expect_region_lit("the town's background is not drawn" "${WORK}/town.png" 300 480 40 40)
+elseif(MODE STREQUAL "scene31010")
+  # The road home, then the achievement books' top: a button per kind with a
+  # visible book (the demo's Heroes and Daily, then Records and Events), the
+  # Records button's badge of two waiting rewards and its name plate. A tap
+  # on Records opens its book list (first steps with its banner, badge, new
+  # mark and progress 3/4); a tap on that banner its challenge list, whose
+  # first visit plays the completion animation over the dimmed rows. The
+  # same device again: the list without the animation, and a tap on the
+  # second row opens that challenge's detail, its progress in full and its
+  # two rewards. Then receive-all sends the book's receipt.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  file(WRITE "${WORK}/taps.txt" "31010:400,340@40\n31011:80,350@40\n")
+  run_host(0 --scene 31010 --frames 150 --width 360 --height 640 --taps "${WORK}/taps.txt"
+           --scene-shots "${WORK}/screens")
+  expect_in_order("the books' road" "scene id entered: 31010\n" "scene id entered: 31011\n"
+                  "book 1001: completion animation book_complete_record/anime played and recorded, account backed up"
+                  "scene id entered: 31020\n")
+  expect_nothing_missing("the book screens lack something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "ss: project")
+  file(GLOB top "${WORK}/screens/*_scene_31010.png")
+  file(GLOB select "${WORK}/screens/*_scene_31011.png")
+  file(GLOB list "${WORK}/screens/*_scene_31020.png")
+  expect_region_filled("the Records button is not drawn" "${top}" 330 370 130 80)
+  expect_region_filled("the Records badge is not drawn" "${top}" 440 358 26 26)
+  expect_region_text("the Records name is not drawn" "${top}" 330 500 130 30)
+  expect_region_text("the Heroes name is not drawn" "${top}" 22 500 130 30)
+  expect_region_filled("the first book's banner is not drawn" "${select}" 14 400 140 110)
+  expect_region_filled("the first book's badge is not drawn" "${select}" 122 370 28 28)
+  expect_region_filled("the first book's new mark is not drawn" "${select}" 14 364 44 20)
+  expect_region_text("the first book's name is not drawn" "${select}" 14 534 140 26)
+  expect_region_text("the first book's progress is not drawn" "${select}" 40 564 90 20)
+  expect_region_filled("the completion seal's rim is not drawn over the rows" "${list}" 455 560 40 60)
+  expect_region_filled("the first challenge's state icon is not drawn under the mask" "${list}" 36 400 70 60)
+  file(REMOVE_RECURSE "${WORK}/screens")
+  file(WRITE "${WORK}/taps2.txt" "31010:400,340@40\n31011:80,350@40\n31020:300,440@40\n")
+  run_host(0 --scene 31010 --frames 150 --width 360 --height 640 --taps "${WORK}/taps2.txt"
+           --scene-shots "${WORK}/screens")
+  expect_log("scene id entered: 31030\n")
+  string(FIND "${HOST_LOG}" "completion animation" again)
+  if(NOT again EQUAL -1)
+    message(FATAL_ERROR "the completion animation played a second time:\n${HOST_LOG}")
+  endif()
+  expect_nothing_missing("the challenge detail lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  file(GLOB detail "${WORK}/screens/*_scene_31030.png")
+  expect_region_text("the second challenge's title is not drawn" "${detail}" 70 352 300 36)
+  expect_region_text("the progress is not drawn" "${detail}" 200 528 370 24)
+  expect_region_filled("the first reward's thumbnail is not drawn" "${detail}" 70 608 80 80)
+  expect_region_text("the first reward's name is not drawn" "${detail}" 170 628 200 40)
+  expect_region_filled("the receive button is not drawn" "${detail}" 330 828 250 84)
+  expect_region_filled("the return button is not drawn" "${detail}" 60 828 250 84)
+  file(WRITE "${WORK}/taps3.txt" "31010:400,340@40\n31011:80,350@40\n31020:590,210@40\n")
+  run_host(0 --scene 31010 --frames 150 --width 360 --height 640 --taps "${WORK}/taps3.txt")
+  expect_in_order("receive-all" "tap at UI (590, 210), frame 40 of scene id 31020"
+                  "SceneID[31040]" "HttpConnector: request qG40K83L" "scene id entered: 31040\n")
 elseif(MODE STREQUAL "scene21010")
   # The road home, then the arms equipment: the hero's picture, figure on its
   # circle and status panel against the worn arms, the summoner row, the
@@ -2588,14 +2813,12 @@ elseif(MODE STREQUAL "scene21010")
   # "unit_num" counts the hero's arms against the limit.
   expect_log("arms count shown: 14/131")
   expect_region_text("the arms count is not shown" "${WORK}/equip.png" 28 678 180 20)
-  # The hero's worn look names figure files the demo does not hold (the battle
-  # stands the hero as its stand-in from the same row); nothing else may lack.
-  string(REGEX REPLACE "[^\n]*\"hero_m2[^\n]*\n" "" equip_log "${HOST_LOG}")
-  expect_nothing_missing("the arms equipment lacks something in the demo data" "${equip_log}"
+  expect_nothing_missing("the arms equipment lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive")
   expect_region_filled("the hero's picture is not drawn" "${WORK}/equip.png" 430 460 180 120)
-  # The circle the figure stands on.
-  expect_region_filled("the hero's circle is not drawn" "${WORK}/equip.png" 50 470 130 90)
+  # The figure over its circle: its middle, where the circle does not reach,
+  # against the ground beside it.
+  expect_region_differs("the hero's figure is not drawn" "${WORK}/equip.png" 80 495 80 25 190 495 60 25)
   expect_region_text("the status panel shows no arms name" "${WORK}/equip.png" 66 580 130 20)
   expect_region_text("the status panel shows no level" "${WORK}/equip.png" 36 600 60 24)
   expect_region_filled("the summoner row shows no face" "${WORK}/equip.png" 280 350 70 60)
@@ -2616,6 +2839,188 @@ elseif(MODE STREQUAL "scene21010")
   expect_log("cursor over 800005 at (191, 602)")
   expect_region_lit("the previewed arms' picture is not drawn" "${WORK}/preview.png" 360 400 180 120)
   expect_region_text("the status panel shows no previewed arms" "${WORK}/preview.png" 66 580 130 20)
+elseif(MODE STREQUAL "scene21200")
+  # The road home, then the arms evolution list: the hero's 14 arms with the
+  # bows, which have no evolution recipe, greyed and the spears and swords
+  # bright. A tap on a spear (three recipes) opens the target choice with
+  # the arms above the branch lines and three targets with their Choice
+  # buttons. Then the fusion's base choice: only the bow at its level cap
+  # with its QB skill at the cap is greyed; a tap on the sword opens its
+  # material list.
+  # A greyed thumbnail's name no longer reads as light text on its ground.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 21200 --frames 60 --width 360 --height 640 --screenshot "${WORK}/evo.png")
+  expect_log("scene id entered: 21200\n")
+  expect_log("summoner 1: 14 arms drawn from 0, filter off")
+  string(REGEX REPLACE "[^\n]*\"hero_m2[^\n]*\n" "" evo_log "${HOST_LOG}")
+  expect_nothing_missing("the arms evolution list lacks something in the demo data" "${evo_log}"
+    "no sprite frame" "is in no bound archive")
+  expect_region_text("the sub-header shows no title" "${WORK}/evo.png" 120 262 200 40)
+  foreach(x 154 273 392 511)
+    expect_region_text("the spear at ${x} is greyed" "${WORK}/evo.png" ${x} 734 80 80)
+  endforeach()
+  foreach(x 154 273 392)
+    expect_region_not(text "the bow at ${x} is not greyed" "${WORK}/evo.png" ${x} 853 80 80)
+  endforeach()
+  expect_region_text("the sword at its level cap is greyed" "${WORK}/evo.png" 511 853 80 80)
+  run_host(0 --scene 21200 --frames 120 --tap 86,785@30 --width 360 --height 640 --screenshot "${WORK}/branch.png")
+  expect_log("scene entered: SummonerArmEvoBranchScene")
+  expect_log("arms 800009: 3 targets")
+  expect_log("panel 20: arms 104 at (240, 330)")
+  expect_log("panel 32: arms 101 at (440, 600)")
+  string(REGEX REPLACE "[^\n]*\"hero_m2[^\n]*\n" "" branch_log "${HOST_LOG}")
+  expect_nothing_missing("the target choice lacks something in the demo data" "${branch_log}"
+    "no sprite frame" "is in no bound archive")
+  expect_region_colour("the arms shows no BEFORE label" "${WORK}/branch.png" 152 354 120 30)
+  expect_region_filled("the arms' figure is not drawn" "${WORK}/branch.png" 240 418 160 120)
+  expect_region_differs("the branch lines are not drawn" "${WORK}/branch.png" 110 560 20 100 150 600 20 20)
+  foreach(x 20 230 440)
+    expect_region_filled("the target at ${x} shows no figure" "${WORK}/branch.png" ${x} 688 160 120)
+    expect_region_text("the target at ${x} has no Choice button" "${WORK}/branch.png" ${x} 840 150 60)
+  endforeach()
+  # The sword (two targets) and its first target's Choice: the detail of the
+  # Spear with Rina and element item 2 as materials, the item short, and the
+  # recipe's 3000 Zod against the player's 777.
+  run_host(0 --scene 21200 --frames 200 --tap 86,697@30 --tap 150,785@110 --width 360 --height 640
+    --screenshot "${WORK}/detail.png")
+  expect_log("arms 800001: 2 targets")
+  expect_log("scene entered: SummonerArmEvoDetailScene")
+  expect_region_text("the detail names no materials' shortage" "${WORK}/detail.png" 178 551 293 27)
+  expect_region_filled("the detail shows no unit material" "${WORK}/detail.png" 36 649 88 88)
+  expect_region_filled("the detail shows no Zod needed" "${WORK}/detail.png" 500 836 80 28)
+  run_host(0 --scene 21310 --frames 60 --width 360 --height 640 --screenshot "${WORK}/mix.png")
+  expect_log("scene id entered: 21310\n")
+  expect_region_text("the fusion sub-header shows no title" "${WORK}/mix.png" 120 262 200 40)
+  foreach(x 154 273)
+    expect_region_text("the growing bow at ${x} is greyed" "${WORK}/mix.png" ${x} 853 80 80)
+  endforeach()
+  expect_region_not(text "the bow at its caps is not greyed" "${WORK}/mix.png" 392 853 80 80)
+  # A tap on the worn sword, which can still grow: the arms' material list.
+  run_host(0 --scene 21310 --frames 150 --tap 86,697@30 --width 360 --height 640 --screenshot "${WORK}/materials.png")
+  expect_log("scene entered: SummonerArmMixMaterialListScene")
+  expect_region_text("the material list shows no title" "${WORK}/materials.png" 120 262 200 40)
+  expect_region_text("the material list shows no tabs" "${WORK}/materials.png" 20 322 520 36)
+elseif(MODE STREQUAL "scene24050")
+  # The arms skill equipment: the top list of the hero's 14 arms; a tap on
+  # the second (800005, its two slots used at its cost cap) opens the skill
+  # choice with the arms' slot panel, the learned skills as rows and numbered
+  # badges on the two set ones, each showing the arms in place of its button.
+  # The wide list shows each arms' slots lit for its skills and its cost over
+  # its cap; a tap on its second row opens the equipment detail with the held
+  # EP, the arms' slots and cost and a set or release button per skill.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  set(missing_texts "no sprite frame" "is in no bound archive" "no cached control")
+  run_host(0 --scene 24050 --frames 60 --width 360 --height 640 --screenshot "${WORK}/top.png")
+  expect_log("scene id entered: 24050\n")
+  expect_log("summoner 1: 14 arms drawn from 0, filter off")
+  string(REGEX REPLACE "[^\n]*\"hero_m2[^\n]*\n" "" top_log "${HOST_LOG}")
+  expect_nothing_missing("the arms skill top list lacks something in the demo data" "${top_log}" ${missing_texts})
+  expect_region_text("the top list shows no title" "${WORK}/top.png" 120 270 200 40)
+  foreach(x 35 154 273 392 511)
+    expect_region_filled("the top list's first row lacks the arms at ${x}" "${WORK}/top.png" ${x} 734 80 80)
+  endforeach()
+  run_host(0 --scene 24050 --frames 90 --tap 195,687@30 --width 360 --height 640 --screenshot "${WORK}/choice.png")
+  expect_log("skill choice for 800005")
+  expect_log("5 skills listed for 800005")
+  expect_log("scene entered: ArmsSkillEquipSelectScene")
+  string(REGEX REPLACE "[^\n]*\"hero_m2[^\n]*\n" "" choice_log "${HOST_LOG}")
+  expect_nothing_missing("the skill choice lacks something in the demo data" "${choice_log}" ${missing_texts})
+  expect_region_filled("the slot panel shows no arms" "${WORK}/choice.png" 30 360 80 80)
+  expect_region_text("the slot panel shows no cost" "${WORK}/choice.png" 500 416 110 30)
+  expect_region_text("the first row shows no skill name" "${WORK}/choice.png" 60 510 200 30)
+  # The set skills, second and third in cost order, numbered 1 and 2.
+  foreach(y 629 755)
+    expect_region_colour("a set skill's row has no badge at ${y}" "${WORK}/choice.png" 578 ${y} 24 24)
+    expect_region_filled("a set skill's row shows no arms at ${y}" "${WORK}/choice.png" 520 ${y} 50 80)
+  endforeach()
+  expect_region_filled("the unset skill's row has no set button" "${WORK}/choice.png" 520 520 80 70)
+  run_host(0 --scene 21404 --frames 60 --width 360 --height 640 --screenshot "${WORK}/wide.png")
+  expect_log("scene entered: SummonerArmSkillEquipListWideScene")
+  expect_log("wide rows: 14 of 14 arms drawn from 0")
+  string(REGEX REPLACE "[^\n]*\"hero_m2[^\n]*\n" "" wide_log "${HOST_LOG}")
+  expect_nothing_missing("the wide list lacks something in the demo data" "${wide_log}" ${missing_texts})
+  expect_region_text("the first row shows no name" "${WORK}/wide.png" 140 714 200 24)
+  expect_region_filled("the first row shows no thumbnail" "${WORK}/wide.png" 36 716 80 80)
+  # 800001: three slots, none used; 800005: two slots, both used, 5/5.
+  expect_region_dark("the first row's first slot is lit" "${WORK}/wide.png" 244 748 34 34)
+  foreach(x 244 304)
+    expect_region_colour("the second row's slot at ${x} is not lit" "${WORK}/wide.png" ${x} 866 34 34)
+  endforeach()
+  expect_region_text("the first row shows no cost" "${WORK}/wide.png" 500 776 90 28)
+  expect_region_text("the second row shows no cost" "${WORK}/wide.png" 500 894 90 28)
+  run_host(0 --scene 21404 --frames 90 --tap 300,784@30 --width 360 --height 640 --screenshot "${WORK}/detail.png")
+  expect_log("equipment detail for 800005")
+  expect_log("800005: 5 learned, 2 to learn, 2 set, EP 450")
+  string(REGEX REPLACE "[^\n]*\"hero_m2[^\n]*\n" "" detail_log "${HOST_LOG}")
+  expect_nothing_missing("the equipment detail lacks something in the demo data" "${detail_log}" ${missing_texts})
+  expect_region_text("the held EP is not shown" "${WORK}/detail.png" 480 278 120 32)
+  foreach(x 244 304)
+    expect_region_colour("the detail's slot at ${x} is not lit" "${WORK}/detail.png" ${x} 380 34 34)
+  endforeach()
+  expect_region_text("the detail shows no cost" "${WORK}/detail.png" 500 408 90 28)
+  expect_region_text("the first skill has no set button" "${WORK}/detail.png" 496 548 96 70)
+  expect_region_text("the second skill has no release button" "${WORK}/detail.png" 496 708 96 70)
+  expect_region_filled("the first skill shows no icon" "${WORK}/detail.png" 34 528 48 48)
+elseif(MODE STREQUAL "scene21340")
+  # The road home, then the arms sale: select all picks the hero's ten arms
+  # that may be sold under their badges, the worn one (first) and the rest
+  # that cannot be sold greyed, the sale window counting them with its
+  # button on. Then the sale's road: the rarity question, the list
+  # confirmation, the result with the Zod it brought and the list without
+  # the sold arms, where a tap on one that cannot be sold shows its refusal.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 21340 --frames 60 --tap 120,390@20 --width 360 --height 640 --screenshot "${WORK}/sale.png")
+  expect_log("scene id entered: 21340\n")
+  expect_log("summoner 1: 14 arms drawn from 0, filter off")
+  expect_log("all selected: 10 arms")
+  expect_nothing_missing("the arms sale lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive")
+  # The worn arms greyed against its neighbour's ground; two sellable
+  # neighbours alike.
+  expect_region_differs("the worn arms is not greyed" "${WORK}/sale.png" 40 552 60 12 159 552 60 12)
+  expect_region_not(differs "a sellable arms is greyed" "${WORK}/sale.png" 159 552 60 12 278 552 60 12)
+  expect_region_colour("the second arms has no badge" "${WORK}/sale.png" 236 538 20 20)
+  expect_region_colour("the fourth arms has no badge" "${WORK}/sale.png" 355 538 20 20)
+  expect_region_not(colour "the worn arms has a badge" "${WORK}/sale.png" 117 538 20 20)
+  expect_region_text("the select-all button has no label" "${WORK}/sale.png" 20 450 200 60)
+  expect_region_text("the clear button has no label" "${WORK}/sale.png" 230 450 200 60)
+  expect_region_text("the equip button has no label" "${WORK}/sale.png" 472 280 80 40)
+  expect_region_text("the sort button has no label" "${WORK}/sale.png" 556 280 80 40)
+  expect_region_text("the sale window shows no count" "${WORK}/sale.png" 600 876 34 16)
+  expect_region_text("the sale window shows no Zod" "${WORK}/sale.png" 580 902 54 16)
+  expect_region_colour("the sale button is off with arms picked" "${WORK}/sale.png" 240 870 250 60)
+  run_host(0 --scene 21340 --taps "${DEMO}/taps/arms-sale.txt" --frames 195 --width 360 --height 640
+           --scene-shots "${WORK}/sale")
+  expect_screens_in_order("the sale road" 21340 6 21340 2005 21340 5 21340 5)
+  expect_log("sold 10 arms for 12000 Zod")
+  expect_log("summoner 1: 4 arms drawn from 0, filter off")
+  file(GLOB shot "${WORK}/sale/*_scene_6.png")
+  expect_region_text("the rarity question shows no text" "${shot}" 80 620 480 40)
+  file(GLOB shot "${WORK}/sale/*_scene_2005.png")
+  expect_region_text("the list confirmation has no title" "${shot}" 200 410 240 34)
+  expect_region_differs("the list confirmation shows no arms" "${shot}" 70 505 90 90 70 880 60 20)
+  expect_region_text("the list confirmation shows no count" "${shot}" 220 775 50 30)
+  expect_region_text("the list confirmation shows no Zod" "${shot}" 470 775 80 30)
+  file(GLOB notices "${WORK}/sale/*_scene_5.png")
+  list(SORT notices)
+  list(LENGTH notices notice_count)
+  if(NOT notice_count EQUAL 2)
+    message(FATAL_ERROR "the result and a refusal expected, found: ${notices}\n${HOST_LOG}")
+  endif()
+  foreach(shot IN LISTS notices)
+    expect_region_text("a notice of the sale shows no text" "${shot}" 70 650 400 30)
+  endforeach()
+  file(GLOB lists "${WORK}/sale/*_scene_21340.png")
+  list(SORT lists)
+  list(GET lists -1 shot)
+  expect_region_text("the list's header has no Zod" "${shot}" 560 130 70 30)
+  expect_region_not(colour "the sale button is on with nothing picked" "${shot}" 240 870 250 60)
 elseif(MODE STREQUAL "scene2600")
   # The road home, then the party editor: the active deck's formation with
   # the demo units (a figure without its file as its framed stand-in), their
@@ -2630,7 +3035,7 @@ elseif(MODE STREQUAL "scene2600")
   expect_log("scene id entered: 2600\n")
   expect_log("party editor: deck kind 1, active deck 0")
   expect_log("figure \"unit_anime_0_1_900002\" has no file: a stand-in shows")
-  # (The hero's figure sheet is no demo file: the hero stands as its stand-in.)
+  # (The hero stands as its figure, from the demo's summoner files.)
   expect_nothing_missing("the party editor lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "cannot bind archive" "no button frames" "no formation animation" "no cached control")
   expect_region_differs("the formation shows no members" "${WORK}/party.png" 150 508 100 80 300 1000 40 40)

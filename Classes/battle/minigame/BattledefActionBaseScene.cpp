@@ -281,3 +281,53 @@ void BattledefActionBaseScene::removeAllOnce() {
     for (engine::RefPtr<SSAnime>& effect : _once) SSAnimeRemoveAnime(effect);
     _once.clear();
 }
+
+void BattledefActionBaseScene::runSteps() {
+    switch (_state) {
+        case 0:
+            backDraw();
+            onBackDrawn();
+            waitSet(STEP_WAIT_FRAMES);
+            sceneStateChange(1);
+            break;
+        case 1:
+            if (!isGuideReady()) break;
+            guideDraw(getGuideEffect(), GUIDE_Z, 0, getGuideDelay(), 3);
+            if (_state == 1) sceneStateChange(STATE_GUIDE_WAIT);
+            break;
+        case 3:
+            onCountStart();
+            startCountSet();
+            sceneStateChange(4);
+            break;
+        case 4:
+            if (!isStartCount()) sceneStateChange(5);
+            break;
+        case 5:
+            onPlayStart();
+            drawTimeGaugeVisible(true);
+            startTimeSet(PLAY_TIME_MS);
+            sceneStateChange(6);
+            break;
+        case 6:
+            gameMain();
+            break;
+        case STATE_END_WAIT:
+            onEndWaiting();
+            if (!isGameEndCheck()) break;
+            drawFinish(perfectCheck());
+            sceneStateChange(8);
+            break;
+        case 8:
+            if (isDrawFinish()) break;
+            waitSet(STEP_WAIT_FRAMES);
+            sceneStateChange(9);
+            break;
+        case 9:
+            eventExit();
+            sceneStateChange(STATE_IDLE);
+            break;
+        default:
+            break;
+    }
+}

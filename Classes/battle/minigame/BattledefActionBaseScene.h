@@ -32,6 +32,10 @@ public:
     static constexpr int STATE_GUIDE_WAIT = 2;
     static constexpr int STATE_END_WAIT = 7;
     static constexpr int PERFECT_DELAY_FRAMES = 10;
+    // After the exit: nothing more runs.
+    static constexpr int STATE_IDLE = 10;
+    static constexpr int STEP_WAIT_FRAMES = 50;
+    static constexpr int GUIDE_Z = 100;
 
     // The play timer's clock for every game made after; null the device's.
     static void setTimerClock(TimeData::Clock clock);
@@ -106,6 +110,30 @@ public:
     void removeEndedOnce();
     // Removes every held effect, at the game's exit.
     void removeAllOnce();
+
+    // One frame of the steps every game runs once update() allows it: its
+    // background, the guide, the "3, 2, 1" count, the timed play, the finish
+    // and the exit. Each game fills its own moments through the hooks below.
+    void runSteps();
+
+    // --- the game's own parts of the steps
+    virtual int getGuideEffect() const { return 0; }
+    virtual int getGuideDelay() const { return 0; }
+    virtual void backDraw() {}
+    // Once the background is up.
+    virtual void onBackDrawn() {}
+    // The guide waits while this is false.
+    virtual bool isGuideReady() const { return true; }
+    // Just before the count starts.
+    virtual void onCountStart() {}
+    // Just before the timer starts.
+    virtual void onPlayStart() {}
+    virtual void gameMain() {}
+    // Each frame the finish waits for the game to end.
+    virtual void onEndWaiting() {}
+    virtual bool isGameEndCheck() const { return true; }
+    virtual bool perfectCheck() const { return false; }
+    virtual void eventExit() { eventBaseExit(); }
 
 private:
     void showCount(int n);

@@ -18,12 +18,9 @@ using engine::Vec2;
 namespace {
 
 constexpr int kRepeat = 0, kOnce = 1;
-constexpr int kBackZ = 0, kCardZ = 10, kTouchZ = 20, kAreaZ = 100, kGuideZ = 100;
-constexpr int kGuideDelayFrames = 20;
-constexpr int kDealWaitFrames = 50, kFinishWaitFrames = 50;
+constexpr int kBackZ = 0, kCardZ = 10, kTouchZ = 20, kAreaZ = 100;
 constexpr int kShuffleBase = 100;
 constexpr float kFlySeconds = 0.1f, kTurnSeconds = 0.3f;
-constexpr int kIdle = 10;  // after the exit: nothing more runs
 
 const DefActionCardSlot kSlots[BattledefActionCardScene::CARD_COUNT] = {
     {"LU", -200, -250, 0.1f}, {"CU", 0, -250, 0.2f}, {"RU", 200, -250, 0.3f},
@@ -227,50 +224,11 @@ void BattledefActionCardScene::updateEvent() {
     removeEndedOnce();
     for (DefActionCardInfo& card : _cards)
         if (card.backTurned) showFace(card);
-    if (!update()) return;
-    switch (getSceneState()) {
-        case 0:
-            backDraw();
-            cardEntry();
-            waitSet(kDealWaitFrames);
-            sceneStateChange(1);
-            break;
-        case 1:
-            for (const DefActionCardInfo& card : _cards)
-                if (card.state == DefActionCardInfo::FLYING) return;
-            guideDraw(EFFECT_GUIDE, kGuideZ, 0, kGuideDelayFrames, 3);
-            if (getSceneState() == 1) sceneStateChange(STATE_GUIDE_WAIT);
-            break;
-        case 3:
-            startCountSet();
-            sceneStateChange(4);
-            break;
-        case 4:
-            if (!isStartCount()) sceneStateChange(5);
-            break;
-        case 5:
-            drawTimeGaugeVisible(true);
-            startTimeSet(PLAY_TIME_MS);
-            sceneStateChange(6);
-            break;
-        case 6:
-            gameMain();
-            break;
-        case STATE_END_WAIT:
-            if (!isGameEndCheck()) break;
-            drawFinish(perfectCheck());
-            sceneStateChange(8);
-            break;
-        case 8:
-            if (isDrawFinish()) break;
-            waitSet(kFinishWaitFrames);
-            sceneStateChange(9);
-            break;
-        case 9:
-            eventExit();
-            sceneStateChange(kIdle);
-            break;
-        default:
-            break;
-    }
+    if (update()) runSteps();
+}
+
+bool BattledefActionCardScene::isGuideReady() const {
+    for (const DefActionCardInfo& card : _cards)
+        if (card.state == DefActionCardInfo::FLYING) return false;
+    return true;
 }

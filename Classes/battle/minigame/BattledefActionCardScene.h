@@ -36,6 +36,8 @@ class BattledefActionCardScene : public BattledefActionBaseScene {
 public:
     static constexpr int SCENE_ID = 10200;
     static constexpr int EFFECT_GUIDE = 40040000;
+    // The guide waits for the dealt cards to land.
+    static constexpr int GUIDE_DELAY_FRAMES = 20;
     static constexpr int EFFECT_BACKGROUND = 40040600;
     static constexpr int EFFECT_BACK = 40040100;
     static constexpr int EFFECT_HIT = 40040200;
@@ -57,18 +59,22 @@ public:
 
     void initialize() override;
     void updateEvent() override;
+    int getGuideEffect() const override { return EFFECT_GUIDE; }
+    void onBackDrawn() override { cardEntry(); }
+    bool isGuideReady() const override;
+    int getGuideDelay() const override { return GUIDE_DELAY_FRAMES; }
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    void backDraw();
+    void backDraw() override;
     void cardEntry();
     // False once the grid holds nine cards.
     bool addCard(bool hit, const engine::Vec2& start, const engine::Vec2& cell, float delay, const std::string& key);
     void cardOpen(DefActionCardInfo& card);
-    void gameMain();
-    bool isGameEndCheck() const;
-    bool perfectCheck() const;
+    void gameMain() override;
+    bool isGameEndCheck() const override;
+    bool perfectCheck() const override;
     int eventResult() const;
-    void eventExit();
+    void eventExit() override;
 
     // A touch at a UI point of the screen, as the touch handler takes it.
     void touchAt(const engine::Vec2& ui);

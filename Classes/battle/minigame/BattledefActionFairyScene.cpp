@@ -19,8 +19,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int kRepeat = 0, kOnce = 1;
-constexpr int kGuideZ = 100, kFigureZ = 10, kTouchZ = 20, kAreaZ = 100;
-constexpr int kWaitFrames = 50;
+constexpr int kFigureZ = 10, kTouchZ = 20, kAreaZ = 100;
 constexpr int kBaseInterval = 50;
 constexpr int kFirstFairies = 4, kFirstDecoys = 2;
 constexpr float kFirstMaxDelay = 300, kLaterMaxDelay = 50;
@@ -28,7 +27,6 @@ constexpr float kHoverMin = 2.5f, kHoverMax = 3.5f;
 constexpr float kMinScale = 0.8f, kMaxScale = 1.2f;
 constexpr int kTilt = 20;
 constexpr float kTurnedDegrees = 180;
-constexpr int kIdle = 10;
 
 const BattledefActionFairyScene::LeaveWay kLeaveWays[] = {
     {BattledefActionFairyScene::EFFECT_LEAVE, false, false, false},         // timed out
@@ -305,49 +303,5 @@ void BattledefActionFairyScene::eventExit() {
 
 void BattledefActionFairyScene::updateEvent() {
     pollFigures();
-    if (!update()) return;
-    switch (getSceneState()) {
-        case 0:
-            backDraw();
-            waitSet(kWaitFrames);
-            sceneStateChange(1);
-            break;
-        case 1:
-            guideDraw(EFFECT_GUIDE, kGuideZ, 0, 0, 3);
-            if (getSceneState() == 1) sceneStateChange(STATE_GUIDE_WAIT);
-            break;
-        case 3:
-            startCountSet();
-            sceneStateChange(4);
-            break;
-        case 4:
-            if (!isStartCount()) sceneStateChange(5);
-            break;
-        case 5:
-            initFairyEntry();
-            drawTimeGaugeVisible(true);
-            startTimeSet(PLAY_TIME_MS);
-            sceneStateChange(6);
-            break;
-        case 6:
-            gameMain();
-            break;
-        case STATE_END_WAIT:
-            fairyPlay();
-            if (!isGameEndCheck()) break;
-            drawFinish(perfectCheck());
-            sceneStateChange(8);
-            break;
-        case 8:
-            if (isDrawFinish()) break;
-            waitSet(kWaitFrames);
-            sceneStateChange(9);
-            break;
-        case 9:
-            eventExit();
-            sceneStateChange(kIdle);
-            break;
-        default:
-            break;
-    }
+    if (update()) runSteps();
 }

@@ -67,6 +67,9 @@ public:
 
     void initialize() override;
     void updateEvent() override;
+    int getGuideEffect() const override { return EFFECT_GUIDE; }
+    void onPlayStart() override { initFairyEntry(); }
+    void onEndWaiting() override { fairyPlay(); }
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     // A touch ending at a UI point of the screen, as the touch handler takes it.
@@ -82,12 +85,12 @@ public:
     void fairyPlay();
     void delFairyAnim(DefActionFairyInfo& figure, LeaveKind kind);
     void delFairy(int serial);
-    void backDraw();
-    void gameMain();
-    bool isGameEndCheck() const { return _figures.empty() || isEndForce(); }
-    bool perfectCheck() const;
+    void backDraw() override;
+    void gameMain() override;
+    bool isGameEndCheck() const override { return _figures.empty() || isEndForce(); }
+    bool perfectCheck() const override;
     int eventResult() const;
-    void eventExit();
+    void eventExit() override;
 
     const std::vector<DefActionFairyInfo>& getFigures() const { return _figures; }
     int getInterval() const { return _interval; }

@@ -16,11 +16,8 @@ using engine::Vec2;
 namespace {
 
 constexpr int kRepeat = 0, kOnce = 1;
-constexpr int kGuideZ = 100;
-constexpr int kWaitFrames = 50;
 constexpr float kUpperY = 400, kPromptDrop = 265, kFrameY = 595, kLowerY = 590;
 constexpr float kIndicatorScale = 1.2f;
-constexpr int kIdle = 10;
 constexpr char kFrameImage[] = "battle_compete_gauge.png";
 
 SSAnime* repeating(int id, float x, float y, int layer, int z, float scale = 1.0f) {
@@ -131,48 +128,5 @@ void BattledefActionPowerScene::eventExit() {
 
 void BattledefActionPowerScene::updateEvent() {
     removeEndedOnce();
-    if (!update()) return;
-    switch (getSceneState()) {
-        case 0:
-            backDraw();
-            updatePower();
-            waitSet(kWaitFrames);
-            sceneStateChange(1);
-            break;
-        case 1:
-            guideDraw(EFFECT_GUIDE, kGuideZ, 0, 0, 3);
-            if (getSceneState() == 1) sceneStateChange(STATE_GUIDE_WAIT);
-            break;
-        case 3:
-            startCountSet();
-            sceneStateChange(4);
-            break;
-        case 4:
-            if (!isStartCount()) sceneStateChange(5);
-            break;
-        case 5:
-            drawTimeGaugeVisible(true);
-            startTimeSet(PLAY_TIME_MS);
-            sceneStateChange(6);
-            break;
-        case 6:
-            gameMain();
-            break;
-        case STATE_END_WAIT:
-            if (!isGameEndCheck() && !isEndForce()) break;
-            drawFinish(perfectCheck());
-            sceneStateChange(8);
-            break;
-        case 8:
-            if (isDrawFinish()) break;
-            waitSet(kWaitFrames);
-            sceneStateChange(9);
-            break;
-        case 9:
-            eventExit();
-            sceneStateChange(kIdle);
-            break;
-        default:
-            break;
-    }
+    if (update()) runSteps();
 }

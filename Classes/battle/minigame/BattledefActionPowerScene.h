@@ -31,17 +31,19 @@ public:
 
     void initialize() override;
     void updateEvent() override;
+    int getGuideEffect() const override { return EFFECT_GUIDE; }
+    void onBackDrawn() override { updatePower(); }
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
 
-    void backDraw();
+    void backDraw() override;
     void updatePower();
     void powerInc(float n);
     void powerPlay();
-    void gameMain();
-    bool isGameEndCheck() const { return true; }
-    bool perfectCheck() const { return _power >= POWER_MAX; }
+    void gameMain() override;
+    bool isGameEndCheck() const override { return true; }
+    bool perfectCheck() const override { return _power >= POWER_MAX; }
     int eventResult() const;
-    void eventExit();
+    void eventExit() override;
 
     // Taps at UI points of the screen, as one event of the multi-touch handler.
     void tapsAt(const std::vector<engine::Vec2>& points);

@@ -19,12 +19,10 @@ using engine::Vec2;
 namespace {
 
 constexpr int kRepeat = 0, kOnce = 1;
-constexpr int kGuideZ = 100, kSnakeZ = 10, kSlashZ = 20;
-constexpr int kWaitFrames = 50;
+constexpr int kSnakeZ = 10, kSlashZ = 20;
 constexpr int kOut = 210;  // how far outside the screen the snakes come and go
 constexpr float kStartF = 0.5f, kTargetF = 0.7f;
 constexpr float kSlashScaleX = 0.5f;
-constexpr int kIdle = 10;
 constexpr double kRadians = 3.14159265358979323846 / 180.0;
 
 // The bounds of the entry regions, each a term of the screen's edges.
@@ -264,48 +262,5 @@ void BattledefActionSnakeScene::pollOnce() {
 
 void BattledefActionSnakeScene::updateEvent() {
     pollOnce();
-    if (!update()) return;
-    switch (getSceneState()) {
-        case 0:
-            backDraw();
-            waitSet(kWaitFrames);
-            sceneStateChange(1);
-            break;
-        case 1:
-            guideDraw(EFFECT_GUIDE, kGuideZ, 0, 0, 3);
-            if (getSceneState() == 1) sceneStateChange(STATE_GUIDE_WAIT);
-            break;
-        case 3:
-            startCountSet();
-            sceneStateChange(4);
-            break;
-        case 4:
-            if (!isStartCount()) sceneStateChange(5);
-            break;
-        case 5:
-            snakeEntry();
-            drawTimeGaugeVisible(true);
-            startTimeSet(PLAY_TIME_MS);
-            sceneStateChange(6);
-            break;
-        case 6:
-            gameMain();
-            break;
-        case STATE_END_WAIT:
-            if (!isGameEndCheck()) break;
-            drawFinish(perfectCheck());
-            sceneStateChange(8);
-            break;
-        case 8:
-            if (isDrawFinish()) break;
-            waitSet(kWaitFrames);
-            sceneStateChange(9);
-            break;
-        case 9:
-            eventExit();
-            sceneStateChange(kIdle);
-            break;
-        default:
-            break;
-    }
+    if (update()) runSteps();
 }

@@ -34,6 +34,8 @@ public:
 
     void initialize() override;
     void updateEvent() override;
+    int getGuideEffect() const override { return EFFECT_GUIDE; }
+    void onPlayStart() override { snakeEntry(); }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded2(engine::Touch* touch, engine::Event* event) override;
@@ -51,13 +53,13 @@ public:
     void slashingAnime(const engine::Vec2& p1, const engine::Vec2& p2);
     void getSnakeHitLine(SSAnime* snake, engine::Vec2& a, engine::Vec2& b) const;
     void delSnake(SSAnime* snake, bool cut);
-    void backDraw();
+    void backDraw() override;
     void snakePlay();
-    void gameMain();
-    bool isGameEndCheck() const { return _snakes.empty() || isEndForce(); }
-    bool perfectCheck() const { return _spawned > 0 && _cut == _spawned; }
+    void gameMain() override;
+    bool isGameEndCheck() const override { return _snakes.empty() || isEndForce(); }
+    bool perfectCheck() const override { return _spawned > 0 && _cut == _spawned; }
     int eventResult() const { return _spawned > 0 ? _cut * 100 / _spawned : 0; }
-    void eventExit();
+    void eventExit() override;
 
     const std::vector<engine::RefPtr<SSAnime>>& getSnakes() const { return _snakes; }
     int getSpawned() const { return _spawned; }

@@ -20,15 +20,13 @@ using engine::Vec2;
 namespace {
 
 constexpr int kRepeat = 0, kOnce = 1;
-constexpr int kGuideZ = 100, kBackZ = 0, kObjectZ = 10, kDamageZ = 20, kBoltZ = 30;
-constexpr int kWaitFrames = 50;
+constexpr int kBackZ = 0, kObjectZ = 10, kDamageZ = 20, kBoltZ = 30;
 constexpr int kBaseInterval = 50;
 constexpr float kBackX = 440, kBackY = 240;  // in the engine's bottom-left space
 constexpr float kBackLeftDegrees = 348, kBackRightDegrees = 12;
 constexpr int kStartMin = 80, kStartMax = 560, kTargetMin = 20, kTargetMax = 620;
 constexpr float kMinF = 0.8f, kMaxF = 1.0f;
 constexpr float kGrown = 0.8f, kLong = 1.8f;
-constexpr int kIdle = 10;
 
 // The object may be dragged from the first wave to the end of the play.
 bool dragState(int state) { return state >= 5 && state <= BattledefActionBaseScene::STATE_END_WAIT; }
@@ -271,48 +269,5 @@ void BattledefActionThunderScene::pollOnce() {
 
 void BattledefActionThunderScene::updateEvent() {
     pollOnce();
-    if (!update()) return;
-    switch (getSceneState()) {
-        case 0:
-            backDraw();
-            waitSet(kWaitFrames);
-            sceneStateChange(1);
-            break;
-        case 1:
-            guideDraw(EFFECT_GUIDE, kGuideZ, 0, 0, 3);
-            if (getSceneState() == 1) sceneStateChange(STATE_GUIDE_WAIT);
-            break;
-        case 3:
-            playerDraw();
-            startCountSet();
-            sceneStateChange(4);
-            break;
-        case 4:
-            if (!isStartCount()) sceneStateChange(5);
-            break;
-        case 5:
-            drawTimeGaugeVisible(true);
-            startTimeSet(PLAY_TIME_MS);
-            sceneStateChange(6);
-            break;
-        case 6:
-            gameMain();
-            break;
-        case STATE_END_WAIT:
-            if (!isGameEndCheck()) break;
-            drawFinish(perfectCheck());
-            sceneStateChange(8);
-            break;
-        case 8:
-            if (isDrawFinish()) break;
-            waitSet(kWaitFrames);
-            sceneStateChange(9);
-            break;
-        case 9:
-            eventExit();
-            sceneStateChange(kIdle);
-            break;
-        default:
-            break;
-    }
+    if (update()) runSteps();
 }

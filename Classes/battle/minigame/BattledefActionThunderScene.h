@@ -52,6 +52,8 @@ public:
 
     void initialize() override;
     void updateEvent() override;
+    int getGuideEffect() const override { return EFFECT_GUIDE; }
+    void onCountStart() override { playerDraw(); }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded2(engine::Touch* touch, engine::Event* event) override;
@@ -61,7 +63,7 @@ public:
     void dragMoved(const engine::Vec2& ui);
     void dragEnded();
 
-    void backDraw();
+    void backDraw() override;
     void playerDraw();
     // Null when the bolt's picture cannot be made.
     SSAnime* thunderAdd(float startX, float targetX, float f);
@@ -71,11 +73,11 @@ public:
     // Unless damage runs: the first armed bolt that hits counts and starts the damage.
     void hitCheck();
     void MyDamegeDraw();
-    void gameMain();
-    bool isGameEndCheck() const { return _hits.empty() || isEndForce(); }
-    bool perfectCheck() const { return _hitCount == 0; }
+    void gameMain() override;
+    bool isGameEndCheck() const override { return _hits.empty() || isEndForce(); }
+    bool perfectCheck() const override { return _hitCount == 0; }
     int eventResult() const { return std::max(0, 100 - _hitCount); }
-    void eventExit();
+    void eventExit() override;
 
     bool isHeld() const { return _held; }
     engine::Vec2 getObjectPosition() const { return _objectAt; }

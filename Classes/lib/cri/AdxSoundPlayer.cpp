@@ -60,7 +60,11 @@ void AdxSoundPlayer::releaseSheets() {
 }
 
 void AdxSoundPlayer::finalize() {
-    if (_initState != 1) return;
+    // A sheet asked for before the library started is still owned here.
+    if (_initState != 1) {
+        releaseSheets();
+        return;
+    }
     removeTemporaryAdxPlayer();
     criAtomExPlayer_DetachTween(_bgm->getPlayer(), _bgmTween);
     criAtomExPlayer_DetachTween(_se->getPlayer(), _seTween);

@@ -109,6 +109,10 @@ void ItemCreateRequest::createBody() {
 ArmsSkillEquipRequest::ArmsSkillEquipRequest(int summonerID, UserArmsInfo* arms)
     : _summonerID(summonerID), _arms(arms) {}
 
+std::string ArmsSkillEquipRequest::getQueueKey() const {
+    return std::to_string(_summonerID) + ":" + (_arms ? _arms->getUserArmsId() : std::string());
+}
+
 void ArmsSkillEquipRequest::createBody() {
     createCommonTags();
     const std::string userArmsID = _arms ? _arms->getUserArmsId() : std::string();

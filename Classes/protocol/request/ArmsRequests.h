@@ -54,6 +54,7 @@ public:
     std::string getUrl() const override { return "/actionSymbol/1qY8wQjj.php"; }
     // Appends the arms, keeping a reference to each.
     void addSellList(const std::vector<UserArmsInfo*>& arms);
+    const engine::RefVector<UserArmsInfo>& getSellList() const { return _arms; }
 
 protected:
     void createBody() override;
@@ -79,6 +80,11 @@ public:
     ArmsSkillEquipRequest(int summonerID, UserArmsInfo* arms);
     std::string getRequestID() const override { return "2Cg3Iwv1"; }
     std::string getUrl() const override { return "/actionSymbol/L0Q3rMBW.php"; }
+    // One arms a request: a later change of the same arms (and function
+    // type) replaces it, another arms' request stays queued.
+    std::string getQueueKey() const override;
+    int getFunctionType() const { return _summonerID; }
+    UserArmsInfo* getUserArms() const { return _arms.get(); }
 
 protected:
     void createBody() override;

@@ -54,6 +54,8 @@ public:
     // Appends the units, keeping a reference to each.
     void addResult(const std::vector<UserUnitInfo*>& units);
     void setAutoRepeatParam(int missionID, int value);
+    bool isAutoRepeat() const { return _autoRepeat; }
+    const engine::RefVector<UserUnitInfo>& getUnits() const { return _units; }
 
 protected:
     void createBody() override;

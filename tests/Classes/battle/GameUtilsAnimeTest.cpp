@@ -7,6 +7,7 @@
 // to the edge folder, and the sprite-animation monster's players.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@
 #include "battle/BattleState.h"
 #include "battle/FigureStandIn.h"
 #include "battle/MonsterUnit.h"
+#include "battle/PetUnit.h"
+#include "battle/PlayerUnit.h"
+#include "battle/SummonerUnit.h"
 #include "battle/view/SSMonsterAnime.h"
 #include "lib/anime/EdgeAnime.h"
 #include "lib/anime/SSAnime.h"
@@ -31,6 +35,7 @@
 #include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "player/UserTeamInfo.h"
+#include "player/UserUnitInfo.h"
 #include "rules/GameUtils.h"
 #include "texture/Texture2D.h"
 
@@ -371,6 +376,7 @@ protected:
         addMonster(kMissing, 0, "missing.png", "missing_cgg.csv", slotParam(10));
     }
     void TearDown() override {
+        EdgeAnimeList::shared()->removeAllAnime();
         _units.clear();
         BossMonsterInfo::shared()->clear();
         FigureStandIn::forgetLogged();
@@ -439,6 +445,31 @@ TEST_F(FigureStandIns, OnlyAFigureWithoutItsFileHasAVisibleStandInAtItsFeet) {
     EXPECT_EQ(box->getParent(), nullptr);
 }
 
+TEST_F(FigureStandIns, AStandInTakesItsFiguresDepthFromTheSortAtOnce) {
+    MonsterUnit* drawn = monster(kDrawn);
+    MonsterUnit* missing = monster(kMissing);
+    missing->setPosition(200, 500);
+    drawn->setPosition(200, 440);
+    engine::Node* box = missing->getFigureStandIn();
+    ASSERT_NE(box, nullptr);
+    // The sort sets depths while the units wait: no step or move follows.
+    drawn->setZorder(1001);
+    missing->setZorder(1004);
+    EXPECT_EQ(box->getLocalZOrder(), 1004);
+    EdgeAnimeList::shared()->action(1.0f / 60);
+    auto* figure = dynamic_cast<EdgeAnime*>(drawn->getAnime());
+    ASSERT_NE(figure, nullptr);
+    ASSERT_FALSE(figure->getShownSprites().empty());
+    const auto& children = layer(kFigureLayer)->getChildren();
+    const auto at = [&children](const engine::Node* node) {
+        return std::find(children.begin(), children.end(), node) - children.begin();
+    };
+    EXPECT_LT(at(figure->getShownSprites().front()), at(box)) << "the stand-in in front stands over the figure behind";
+    missing->setZorder(1000);
+    EXPECT_EQ(box->getLocalZOrder(), 1000);
+    EXPECT_GT(at(figure->getShownSprites().front()), at(box));
+}
+
 TEST_F(FigureStandIns, EachFigureWithoutAFileIsLoggedOnceByName) {
     engine::LogCapture log;
     monster(kDrawn);
@@ -451,6 +482,125 @@ TEST_F(FigureStandIns, EachFigureWithoutAFileIsLoggedOnceByName) {
         EXPECT_NE(line.message.find("\"monster_anime id=22\""), std::string::npos) << line.message;
     }
     EXPECT_EQ(lines, 1) << log.joined();
+}
+
+// The player's side stands on the field as the enemies do: a unit's, a
+// summoner's and a partner's figure with its files is stepped with the
+// frame animations and draws its parts on the figure layer at its feet.
+class PlayerFigures : public GameUtilsAnime {
+protected:
+    static constexpr int kFigureLayer = 6;
+    static constexpr int kArms = 300, kSummoner = 2, kDeck = 1;
+    void SetUp() override {
+        GameUtilsAnime::SetUp();
+        if (IsSkipped()) return;
+        FigureStandIn::forgetLogged();
+        EdgeAnimeList::shared()->removeAllAnime();
+        auto* unit = new UnitMst();
+        unit->setUnitID(kUnit);
+        unit->setImgCgg("sheet_1.csv");
+        unit->setImgCgsInfo(slotParam(9));
+        UnitMstList::shared()->addObject(unit);
+        auto* pet = new PetMst();
+        pet->setPetId(kPet);
+        pet->setSummonerID(kSummoner);
+        pet->setImgCgg("sheet_1.csv");
+        pet->setImgCgsInfo(slotParam(9));
+        PetMstList::shared()->addObject(kPet, pet);
+        tv2test::ArmsRowValues arms{};
+        arms.armsId = kArms;
+        arms.summonerId = kSummoner;
+        tv2test::addArmsRow(arms);
+        addArmsImage(kArms, 0, 0, "summoner_anime.png")->setImgCgg("sheet_1.csv");
+        tv2test::addUserArms("a300", kArms, 1);
+        tv2test::addSummonerEntry(kDeck, kSummoner, "a300");
+        UserState::shared()->setFunctionType(kDeck);
+    }
+    void TearDown() override {
+        EdgeAnimeList::shared()->removeAllAnime();
+        _units.clear();
+        FigureStandIn::forgetLogged();
+        GameUtilsAnime::TearDown();
+    }
+    BattleUnit* unit() {
+        auto made = engine::adoptRef(new PlayerUnit());
+        made->setUnitID(kUnit);
+        made->setHp(100);
+        made->initAnime();
+        _units.emplace_back(made.get());
+        return made.get();
+    }
+    SummonerUnit* summoner() {
+        auto made = engine::adoptRef(new SummonerUnit());
+        made->createPet(PetMstList::shared()->getObject(kPet), 3);
+        auto record = engine::adoptRef(new UserUnitInfo());
+        record->setUserUnitID("-2");
+        record->setUnitID(kArms);
+        record->setUnitLv(1);
+        made->initialize(record.get(), true);
+        _units.emplace_back(made.get());
+        return made.get();
+    }
+    static bool stepped(const BattleAnime* figure) {
+        for (size_t i = 0; i < EdgeAnimeList::shared()->getCount(); ++i) {
+            if (EdgeAnimeList::shared()->getAnime(static_cast<int>(i)) == figure) return true;
+        }
+        return false;
+    }
+    std::vector<engine::RefPtr<BattleUnit>> _units;
+};
+
+TEST_F(PlayerFigures, AFighterWithItsFilesIsSteppedAndDrawsItsPartsAtItsFeet) {
+    struct Case {
+        const char* what;
+        std::function<BattleUnit*()> make;
+        int pageWidth;
+    };
+    const Case cases[] = {
+        {"unit", [this] { return unit(); }, kUnitW},
+        {"summoner", [this] { return summoner(); }, kSummonerW},
+        {"partner", [this] { return summoner()->getPetUnit(); }, kPetW},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BattleUnit* fighter = c.make();
+        ASSERT_NE(fighter, nullptr);
+        auto* figure = dynamic_cast<EdgeAnime*>(fighter->getAnime());
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(pageWidths(figure), std::vector<int>{c.pageWidth});
+        EXPECT_EQ(fighter->getFigureStandIn(), nullptr) << "its files are there";
+        EXPECT_TRUE(stepped(figure)) << "a figure nobody steps never draws";
+
+        fighter->setPosition(200, 500);
+        EdgeAnimeList::shared()->action(1.0f / 60);
+        EXPECT_TRUE(figure->getIsStart());
+        const std::vector<GameSprite*>& parts = figure->getShownSprites();
+        ASSERT_EQ(parts.size(), 1u) << "the idle frame's one part";
+        GameSprite* part = parts.front();
+        EXPECT_EQ(part->getParent(), layer(kFigureLayer));
+        EXPECT_TRUE(part->isVisible());
+        EXPECT_EQ(part->getOpacity(), 255);
+        // The 8 x 8 part stands from the feet at the battle's scale.
+        const engine::Vec2 at = part->getPositionUI();
+        EXPECT_FLOAT_EQ(at.x, 200 + 4 * kBattleScale);
+        EXPECT_FLOAT_EQ(at.y, 500 + 4 * kBattleScale);
+        EXPECT_FLOAT_EQ(part->getScaleX(), kBattleScale);
+    }
+}
+
+TEST_F(PlayerFigures, ANewFigureTakesThePlaceOfTheOldOneInTheSteppedList) {
+    BattleUnit* fighter = unit();
+    engine::RefPtr<BattleAnime> old(fighter->getAnime());
+    ASSERT_NE(old, nullptr);
+    EdgeAnimeList::shared()->action(1.0f / 60);
+    fighter->initAnime();
+    BattleAnime* now = fighter->getAnime();
+    ASSERT_NE(now, old.get());
+    EdgeAnimeList::shared()->action(1.0f / 60);
+    EXPECT_FALSE(stepped(old.get())) << "the switched-off figure left the list";
+    EXPECT_FALSE(old->getIsVisible());
+    EXPECT_TRUE(stepped(now));
+    EXPECT_EQ(EdgeAnimeList::shared()->getCount(), 1u);
 }
 
 }  // namespace

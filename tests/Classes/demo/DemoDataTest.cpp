@@ -181,8 +181,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 63u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet";
+    EXPECT_EQ(sheets.size(), 65u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -351,8 +351,9 @@ TEST(DemoData, EveryPictureTheRoadNamesIsInTheData) {
             // ".png" the end of a name the code puts together.
             if (name[0] == '/' || name[0] == '.' || name.compare(0, 5, "font/") == 0) continue;
             ++names;
-            // A layout at the archive root is a path, not a frame.
-            const bool layout = name.size() > 4 && name.compare(name.size() - 4, 4, ".csv") == 0;
+            // A layout or a package at the archive root is a path, not a frame.
+            const bool layout = (name.size() > 4 && name.compare(name.size() - 4, 4, ".csv") == 0) ||
+                                (name.size() > 5 && name.compare(name.size() - 5, 5, ".ssbp") == 0);
             if (name.find('/') == std::string::npos && !layout) {
                 EXPECT_TRUE(frames.count(name)) << file << " names the frame " << name << ", in no demo sheet";
             } else {
@@ -469,6 +470,10 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         {"quest_star.ssbp", {"star_in/anime", "star_loop/anime", "star_complete_in/anime", "star_complete_loop/anime"}, false},
         {"unit_get.ssbp", {"silver/anime", "gold/anime", "red/anime", "rainbow/anime"}, false},
         {"enchant_get.ssbp", {"enchant_get/anime"}, false},
+        {"book_complete.ssbp",
+         {"book_complete_record/anime", "book_complete_summoner/anime", "book_complete_events/anime",
+          "book_complete_battle/anime", "book_complete_arena/anime", "book_complete_story/anime"},
+         false},
         {"magic_circle_rotation.ssbp",
          {"silver_back/anime", "gold_back/anime", "red_back/anime", "rainbow_back/anime"},
          false},
@@ -731,6 +736,15 @@ TEST(DemoData, TheLayoutsNameTheirScreensControls) {
           "skill_line"}},
         {"layout/mission/DimentionBannerPlateParts.csv",
          {"plate_base", "lock_on_plate", "new_on_plate", "key_icon", "key_num_str"}},
+        {"layout/mission/MissionCheck.csv",
+         {"party_area", "party_edit_btn", "auto_party_btn", "item_area", "item_name_img", "item_edit_btn", "item_page",
+          "item_page_base", "item_arrow_l", "item_arrow_r", "challenge_area", "boost_item_area", "boost_item_view_line",
+          "boost_item_plate", "item_thum", "check_box", "cost_info_1_0", "cost_info_2_0", "cost_info_2_1",
+          "preparation_ok_btn", "repeat_config_btn"}},
+        {"layout/mission/ChallengeSmallParts.csv",
+         {"challenge_small_view_line", "challenge_small_detail_btn", "challenge_small_plate",
+          "challenge_small_icon_1", "challenge_small_label_1", "none_challenge_small_text"}},
+        {"layout/mission/MissionCostInfo.csv", {"bg_dummy", "txt_consumption", "heart_icon", "cost_num_string"}},
         {"layout/mission/MissionCostInfoParts.csv",
          {"bg_dummy", "txt_consumption", "heart_icon", "key_icon", "cost_num_string"}},
         {"layout/party/PartyEditMain.csv",
@@ -858,6 +872,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "update_info",        // state refresh
         "player_update",      // player update (the records page's archive and trophy grades)
         "unit_mix",           // the demo fusion
+        "unit_sell",          // the demo unit sale
         "mission_start",      // the demo missions' start
         "mission_end",        // the result road's mission end
         "friend_search",      // friend search
@@ -875,6 +890,10 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "friend_suggest",     // the random search's suggested players
         "unit_evo",           // the demo evolution
         "friend_apply",       // a follow from a profile
+        "book_receipt",       // an achievement book's receipt
+        "unit_shop_info",     // the unit shop's offers (the server's own prices too)
+        "shop_use",           // a unit shop purchase the server accepts
+        "ticket_use",         // a unit summon ticket exchanged
     };
     std::set<std::string> names;
     for (const std::string& source : sources) {

@@ -24,7 +24,7 @@ using Rows = std::vector<int>;
 const std::vector<std::string> kCommonLayout = {
     "20,260,600,100,0,friend_top_base", "0,0,600,100,0,friend_unit_list", "100,30,300,24,22,user_name",
     "400,60,180,24,18,time_info",       "0,250,640,600,0,clip_area",      "0,250,640,600,0,scroll_area",
-    "626,250,10,600,0,scroll_bar",
+    "626,250,10,600,0,scroll_bar",      "130,70,460,24,20,user_comment",
 };
 
 class FollowerListTest : public dialogtest::DialogFixture {
@@ -73,6 +73,14 @@ TEST_F(FollowerListTest, TheListKeepsAtMostThreeHundredFollowers) {
         EXPECT_EQ(shown.size(), c.shown) << c.stored;
         if (!shown.empty()) EXPECT_EQ(shown.front()->getUserID(), "f0") << "store order";
     }
+}
+
+TEST_F(FollowerListTest, RunningCommentsAreClippedToTheirColumnWhereTheRowStands) {
+    add("p1")->setFriendMessage("a comment");
+    ASSERT_TRUE(enterReturning());
+    const Rect& clip = layer(FollowerListScene::COMMENT_LAYER)->getClipRect();
+    EXPECT_FLOAT_EQ(clip.origin.x, 150);
+    EXPECT_FLOAT_EQ(clip.size.width, 460);
 }
 
 TEST_F(FollowerListTest, TheFollowTimeShowsOnlyItsDate) {

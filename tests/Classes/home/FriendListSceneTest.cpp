@@ -35,6 +35,7 @@ constexpr float kRowHeight = 100;
 const std::vector<std::string> kCommonLayout = {
     "20,260,600,100,0,friend_top_base", "0,0,600,100,0,friend_unit_list", "100,30,300,24,22,user_name",
     "0,250,640,600,0,clip_area",        "0,250,640,600,0,scroll_area",    "626,250,10,600,0,scroll_bar",
+    "130,70,460,24,20,user_comment",
 };
 
 class FriendListTest : public dialogtest::DialogFixture {
@@ -173,6 +174,16 @@ TEST_F(FriendListTest, TheKnobIsNotDraggableWhileRowsAreStillMissing) {
     }
     ASSERT_TRUE(stepUntil([&] { return list->isAllDrawn(); }, 10));
     EXPECT_TRUE(layer(FriendListScene::ROW_LAYER)->getScrollBar()->isTouchEnabled());
+}
+
+TEST_F(FriendListTest, RunningCommentsAreClippedToTheirColumnWhereTheRowStands) {
+    add("p1", 1)->setFriendMessage("a comment");
+    ASSERT_TRUE(enter());
+    const Rect& clip = layer(FriendListScene::COMMENT_LAYER)->getClipRect();
+    // The row stands 20 from the left and its column 130 inside it.
+    EXPECT_FLOAT_EQ(clip.origin.x, 150);
+    EXPECT_FLOAT_EQ(clip.size.width, 460);
+    EXPECT_FLOAT_EQ(clip.size.height, 600);
 }
 
 // Both ways out of a list with a new mutual friend and a new follow.

@@ -292,7 +292,7 @@ TEST_P(ItemSortCloseTest, StoresTheRaritySortAndTheHiddenKey) {
     stepFrames(1);
     EXPECT_EQ(dialog->getSortState(), 1);
     EXPECT_TRUE(dialog->isDescending());
-    dialog->pushRarityButton(10102);
+    dialog->pushFilterButton(10102);
     closeBy(dialog, how);
     loadStored();
     EXPECT_EQ(ItemSortInfo::shared()->getSortState(), 1);

@@ -80,7 +80,7 @@ TEST_F(MasterBookTables, ChallengesComeBackByDisplayOrderThenId) {
     const BookChallengeMst* win = list->getObject(1000);
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->getAchieveCond(), (std::map<int, long long>{{1, 100}, {2, 5000000000LL}}));
-    EXPECT_EQ(win->getExtraValue1(), 4);
+    EXPECT_EQ(win->getRewardID(), 4);
     EXPECT_EQ(win->getExtraValue2(), 31);
     EXPECT_EQ(list->getObject(1002)->getChallengeType(), 2);
     EXPECT_EQ(list->getObject(1001)->getClearSwitchIndex(), 1);

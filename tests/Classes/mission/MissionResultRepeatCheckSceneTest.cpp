@@ -277,6 +277,17 @@ TEST_F(NextHelperTest, APreviousMasterHelperGivesTheNextRunNone) {
     EXPECT_EQ(run->getReinUserUnitID(), "");
     EXPECT_EQ(run->getFriendPoint(), 0);
 
+    // The start's own comma text names no unit: the run's id tells a master helper.
+    run->setReinforcementText(previous->getCsv());
+    run->setReinUserID("someone");
+    run->setReinUserUnitID("N_12");
+    run->setFriendPoint(10);
+    RefPtr<MissionResultRepeatCheckScene> fromCsv = made();
+    fromCsv->checkRepeatEnable();
+    fromCsv->updateStateQuestRepeat();
+    EXPECT_EQ(run->getReinUserID(), "");
+    EXPECT_EQ(run->getFriendPoint(), 0);
+
     run->setReinforcementText("");
     RefPtr<MissionResultRepeatCheckScene> again = made();
     again->checkRepeatEnable();

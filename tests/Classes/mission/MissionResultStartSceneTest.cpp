@@ -189,6 +189,37 @@ TEST_F(MissionResultPrepareTest, ATrialMissionRefreshesAStaleFriendHelperListOnc
     EXPECT_EQ(queuedIds(), (std::vector<std::string>{kMissionEnd, kReinforcementList}));
 }
 
+// The mission start keeps its helper in the comma text, which has no user
+// unit id: the results take it from the run and still find the helper.
+TEST_F(MissionResultPrepareTest, AHelperKeptInTheStartsCommaTextReachesTheResults) {
+    addMission(1);
+    addUnit("100", 11, 5);
+    UserMissionInfo* run = UserMissionInfo::shared();
+    auto friendHelper = adoptRef(new ReinforcementInfo());
+    friendHelper->setUserID("u1");
+    friendHelper->setFriendID("f1");
+    friendHelper->setFriendType(0);
+    run->setReinUserID("u1");
+    run->setReinUserUnitID("201");
+    run->setReinforcementText(friendHelper->getCsv());
+    prepare();
+    EXPECT_EQ(MissionRewardInfo::shared()->getReinFriendIDs(), (std::vector<std::string>{"f1"}));
+    EXPECT_EQ(MissionRewardInfo::shared()->getReinFriendTypes(), (std::vector<int>{0}));
+    EXPECT_EQ(queuedIds(), (std::vector<std::string>{kMissionEnd, kFriendSearch, kReinforcementList}));
+
+    ConnectRequestList::shared()->removeAllObjects();
+    auto ownUnit = adoptRef(new ReinforcementInfo());
+    ownUnit->setFriendType(-1);
+    run->setReinUserID("");
+    run->setReinUserUnitID("100");
+    run->setReinforcementText(ownUnit->getCsv());
+    prepare();
+    MissionRewardInfo::UnitMap own = MissionRewardInfo::shared()->getMyUnitReinInfo();
+    ASSERT_EQ(own.size(), 1u);
+    ASSERT_NE(own.at(0), nullptr);
+    EXPECT_EQ(own.at(0)->getUserUnitID(), "100");
+}
+
 TEST_F(MissionResultPrepareTest, OwnUnitHelpersKeepOnlyTheLastAndABarTextIsEmpty) {
     addMission(1);
     addUnit("100", 11, 5);

@@ -193,6 +193,14 @@ TEST_F(ReinforcementStores, HandleNameAndTitleInfoComeBackWholeThroughBothTexts)
             EXPECT_EQ(values(*fromCsv), expected);
             EXPECT_EQ(fromCsv->getBaseHp(), 1200);
             EXPECT_EQ(fromCsv->getBaseMDef(), 190);
+
+            // A reader given either text tells them apart by the first entry.
+            auto eitherJson = engine::adoptRef(new ReinforcementInfo());
+            EXPECT_TRUE(eitherJson->loadEitherText(json));
+            EXPECT_EQ(values(*eitherJson), values(*r));
+            auto eitherCsv = engine::adoptRef(new ReinforcementInfo());
+            EXPECT_FALSE(eitherCsv->loadEitherText(r->getCsv()));
+            EXPECT_EQ(values(*eitherCsv), expected);
         }
     }
 }

@@ -11,12 +11,14 @@ std::vector<std::string>* gDestroyed = nullptr;
 
 class NamedRequest : public BaseRequest {
 public:
-    NamedRequest(std::string id, std::string name) : _id(std::move(id)), _name(std::move(name)) {}
+    NamedRequest(std::string id, std::string name, std::string key = "")
+        : _id(std::move(id)), _name(std::move(name)), _key(std::move(key)) {}
     ~NamedRequest() override {
         if (gDestroyed) gDestroyed->push_back(_name);
     }
     std::string getRequestID() const override { return _id; }
     std::string getEncodeKey() const override { return "ListKey1"; }
+    std::string getQueueKey() const override { return _key; }
     const std::string& name() const { return _name; }
 
 protected:
@@ -25,6 +27,7 @@ protected:
 private:
     std::string _id;
     std::string _name;
+    std::string _key;
 };
 
 class ConnectRequestListTest : public ProtocolFixture {
@@ -56,6 +59,17 @@ TEST_F(ConnectRequestListTest, ReplacingMovesTheKindToTheEndAndDestroysTheUnsent
     EXPECT_EQ(destroyed, (std::vector<std::string>{"A1"}));
     list()->removeAllObjects();
     EXPECT_EQ(destroyed, (std::vector<std::string>{"A1", "B", "A2"}));
+}
+
+TEST_F(ConnectRequestListTest, OnlyTheSameQueueKeyIsReplaced) {
+    // Requests of one id for different records wait side by side; a later
+    // one for a record replaces only that record's.
+    list()->addObject(new NamedRequest("2Cg3Iwv1", "first arms", "1:A"));
+    list()->addObject(new NamedRequest("2Cg3Iwv1", "second arms", "1:B"));
+    list()->addObject(new NamedRequest("2Cg3Iwv1", "first arms again", "1:A"));
+    list()->addObject(new NamedRequest("2Cg3Iwv1", "first arms, other type", "2:A"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"second arms", "first arms again", "first arms, other type"}));
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"first arms"}));
 }
 
 TEST_F(ConnectRequestListTest, WithoutReplacingSeveralOfOneKindWaitTogether) {

@@ -531,4 +531,19 @@ TEST_F(EditRequestsTest, AnArmsSaleSendsTheRulesPriceThenEachArms) {
     setArmsPriceRules({});
 }
 
+TEST_F(EditRequestsTest, ArmsSkillEquipRequestsWaitOnePerArmsAndFunctionType) {
+    ConnectRequestList* list = ConnectRequestList::shared();
+    list->addObject(new ArmsSkillEquipRequest(1, ownArms("A-1")));
+    list->addObject(new ArmsSkillEquipRequest(1, ownArms("A-2")));
+    list->addObject(new ArmsSkillEquipRequest(1, ownArms("A-1")));
+    list->addObject(new ArmsSkillEquipRequest(2, ownArms("A-1")));
+    std::vector<std::string> queued;
+    for (int i = 0; i < list->getCount(); ++i) {
+        const auto* request = static_cast<ArmsSkillEquipRequest*>(list->getObject(i));
+        queued.push_back(std::to_string(request->getFunctionType()) + " " + request->getUserArms()->getUserArmsId());
+    }
+    EXPECT_EQ(queued, (std::vector<std::string>{"1 A-2", "1 A-1", "2 A-1"}));
+    list->removeAllObjects();
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "player/ReinforcementInfo.h"
 #include "player/UserState.h"
 #include "common/SaveUtils.h"
+#include "quest/MissionCheckScene.h"
 #include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
 #include "quest/ReinforcementSelectScene.h"
@@ -266,6 +267,12 @@ TEST_F(RefillTest, TheRefilledMissionIsSelectedOnceTheAnswerIsIn) {
     ASSERT_TRUE(helpers);
     ASSERT_TRUE(pumpUntil([&] { return helpers->isInitDone(); }));
     helpers->onTouchNotReinforceBtn();
+    // The mission check waits for its start; the refill was the list's.
+    ASSERT_TRUE(pumpTo(MissionCheckScene::SCENE_ID));
+    auto* check = dynamic_cast<MissionCheckScene*>(running());
+    ASSERT_TRUE(check);
+    ASSERT_TRUE(pumpUntil([&] { return check->isInitialized(); }));
+    check->StartBattle();
     ASSERT_TRUE(pumpTo(MissionStartScene::BATTLE_SCENE_ID));
     EXPECT_EQ(ShopUseInfo::shared()->getUseType(), MissionSelectScene::REFILL_USE_KIND);
     EXPECT_EQ(ShopUseInfo::shared()->getSubAmount(), 0);

@@ -153,6 +153,18 @@ TEST_F(ConnectScenesTest, AParentWithItsOwnHandlingGetsTheFailureInsteadOfANotic
     EXPECT_EQ(parent->connectErrors, 1) << "once";
 }
 
+TEST_F(ConnectScenesTest, AParentReplacedWhileItsRequestRunsLeavesTheFailureToTheRetryNotice) {
+    parent->setConnectErrorHandling(true);
+    server.reply("cTZ3W2JG", Reply::drop());
+    send();
+    ASSERT_TRUE(settle());
+    parent.reset();  // the screen that sent the request is gone
+    EXPECT_EQ(scene->getParentScene(), nullptr);
+    scene->updateEvent();
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(notice()->getDialogID(), ConnectScene::RETRY_NOTICE_ID);
+}
+
 TEST_F(ConnectScenesTest, ARejectedReplyWithoutMessagePopsAfterExactlySixtyFrames) {
     server.replyWithFixture("cTZ3W2JG", "protocol/empty_body.reply");
     send(rejecting);

@@ -10,6 +10,7 @@
 #include "GameWorld.h"
 #include "scene/AppExitScene.h"
 #include "common/CommonUtils.h"
+#include "common/ParamList.h"
 #include "scene/ConfirmScene.h"
 #include "ui/LayerManager.h"
 #include "scene/NoticeScene.h"
@@ -122,6 +123,30 @@ TEST_F(DialogTest, ANoticeWithoutTitleIs180TallerThanItsMessageAndCentredOn630) 
     EXPECT_FALSE(LayerManager::getInstance()->isExistMask(NoticeScene::MASK_NAME));
     EXPECT_EQ(layer(90)->getChildrenCount(), 0u);
     EXPECT_FALSE(LayerManager::getInstance()->getScrollLock());
+}
+
+// A screen sets the values its text names before it opens the dialog; a
+// name without a value stays as its tag.
+TEST_F(DialogTest, DialogTextsShowTheValuesTheirParameterTagsName) {
+    RefPtr<Screen> scene = startScreen();
+    ParamList::shared()->setValue("price", 12000);
+    ParamList::shared()->setValue("rare", 3);
+    scene->changeNoticeScene(10001, "Sold for <param=price> Zod.", true, "");
+    auto* notice = openDialog<NoticeScene>(scene.get());
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->getMessageLabel(), nullptr);
+    EXPECT_EQ(notice->getMessageLabel()->getString(), "Sold for 12000 Zod.");
+    EXPECT_EQ(notice->getMessage(), "Sold for <param=price> Zod.") << "the text itself is kept as given";
+    notice->touchBackPressed();
+    settle();
+    scene->changeConfirmScene(10006, "Rarity <param=rare> and <param=unset> up");
+    auto* confirm = openDialog<ConfirmScene>(scene.get());
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(confirm->getMessageLabel(), nullptr);
+    EXPECT_EQ(confirm->getMessageLabel()->getString(), "Rarity 3 and <param=unset> up");
+    confirm->answerNo();
+    settle();
+    ParamList::shared()->clear();
 }
 
 TEST_F(DialogTest, ATitleAdds70AndMovesTheMessageBelowIt) {

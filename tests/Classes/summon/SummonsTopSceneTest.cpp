@@ -88,6 +88,8 @@ protected:
     void SetUp() override {
         SceneServerFixture::SetUp();
         registerSummonScenes();
+        // The unit shop asks for its offers on entry.
+        server.reply("X91hHsGZ", emptyReplyFor("X91hHsGZ"));
         SceneUtils::registerGameScene(SummonsTopScene::GACHA_TOP_SCENE_ID,
                                       [](int) -> GameScene* { return new LandingScene(); });
     }
@@ -242,6 +244,7 @@ TEST_F(SummonsTopTest, EachSceneTypeLeadsToItsScreenWithTheShopValuesStored) {
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->getPageDetail(), nullptr);
     EXPECT_EQ(list->getPageDetail()->getParam(), "55");
+    ASSERT_TRUE(pumpUntil([&] { return list->isInitialized(); }, 10));
 
     open();
     top->touchShopBtn(2);

@@ -417,7 +417,7 @@ TEST_F(HeaderFooterTest, TownBadgeCountsRecipesOnlyInFunctionTypeTwo) {
         recipe->setRecipeID(id);
         recipe->setTargetType(id == 3 ? 11 : 20);
         recipe->setTargetID(id);
-        recipe->setOpenSwitchInfo(id == 3 ? "9003" : "9002");
+        recipe->setOpenSwitchText(id == 3 ? "9003" : "9002");
         RecipeMstList::shared()->storeRecord(recipe);
     }
     EXPECT_EQ(NormalFooter::townBadgeNumber(), 3u);

@@ -141,6 +141,27 @@ TEST_F(ScrollListTest, ReleasedSlowlyItSnapsToTheNearestCellFasterToTheNextOne) 
     }
 }
 
+// A snap whose target is an end of a list that does not loop finishes
+// there: clamped at the end, the list stands still and its page is told.
+TEST_F(ScrollListTest, ASnapToAnEndOfAListThatDoesNotLoopFinishesAtThatEnd) {
+    struct Case {
+        float start, speed, target;
+    };
+    for (const Case& c : {Case{30, -5, 0}, Case{170, 5, 200}, Case{650, 5, 700}}) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.speed);
+        ScrlObjectList* list = makeList(10, 300, false);
+        int pages = 0;
+        list->setCallback([&pages] { ++pages; });
+        list->setScrl(c.start, 0);
+        list->setAccel(c.speed);
+        list->touchEnded();
+        ASSERT_GT(settle(list), 0) << "the snap never finished";
+        EXPECT_FALSE(list->isSnapping());
+        EXPECT_EQ(list->getScrlX(), c.target);
+        EXPECT_EQ(pages, 1);
+    }
+}
+
 TEST_F(ScrollListTest, WithoutBoundAFlingPastTheStartStopsExactlyAtZero) {
     ScrlObjectList* list = makeList(10, 300, false);
     list->setScrl(50, 0);

@@ -193,6 +193,20 @@ TEST_F(TagStringTest, ParametersAreFilledAndMayHoldParameters) {
     EXPECT_EQ(tags->getRuns().at(0)->getColor(), Color3B(255, 0, 0));
 }
 
+TEST_F(TagStringTest, FillingParametersAloneLeavesEveryOtherTagAndMissingValues) {
+    ParamList::shared()->setValue("tagtest.price", 1200);
+    const struct {
+        const char* text;
+        const char* filled;
+    } cases[] = {
+        {"Sold for <param=tagtest.price> Zod.", "Sold for 1200 Zod."},
+        {"<color=255:0:0><param=tagtest.price><br>", "<color=255:0:0>1200<br>"},
+        {"<param=tagtest.none> stays", "<param=tagtest.none> stays"},
+        {"no tag", "no tag"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TagString::fillParams(c.text), c.filled) << c.text;
+}
+
 TEST_F(TagStringTest, AValueNamingItsOwnTagEnds) {
     ParamList::shared()->setValue("tagtest.loop", "x<param=tagtest.loop>");
     TagString* tags = make("<param=tagtest.loop>");

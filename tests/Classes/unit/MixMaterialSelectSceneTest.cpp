@@ -33,7 +33,7 @@
 #include "scene/SceneUtils.h"
 #include "scene/UnitDetailStepScene.h"
 #include "ui/GameLayer.h"
-#include "unit/MixMaterialSelectBaseScene.h"
+#include "scene/MixMaterialSelectBaseScene.h"
 #include "unit/UnitListConfirmScene.h"
 #include "unit/UnitMixBaseSelectScene.h"
 #include "unit/UnitMixConnectScene.h"

@@ -23,8 +23,8 @@
 #include "scene/SceneUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
-#include "unit/MixPlayCount.h"
-#include "unit/MixPlayScene.h"
+#include "scene/MixPlayCount.h"
+#include "scene/MixPlayScene.h"
 #include "unit/UnitMixPlayScene.h"
 #include "unit/UnitScenes.h"
 

@@ -36,7 +36,8 @@
 #include "ui/TextManager.h"
 #include "unit/UnitDetailPages.h"
 #include "unit/UnitDetailScene.h"
-#include "unit/UnitListBaseScene.h"
+#include "scene/UnitListBaseScene.h"
+#include "unit/UnitScenes.h"
 #include "unit/UnitSortScene.h"
 
 namespace unittest {
@@ -136,6 +137,8 @@ class UnitListFixture : public kerneltest::KernelFixture {
 protected:
     void SetUp() override {
         kerneltest::KernelFixture::SetUp();
+        // The lists' dialogs, as the launch installs them.
+        registerUnitListDialogs();
         useView(640, 1136);
         Screen::setWindowSize(0, 0);
         ASSERT_NO_FATAL_FAILURE(world.open());

@@ -1,0 +1,7 @@
+#include "scene/MixResultStatus.h"
+
+MixResultStatus* MixResultStatus::create() {
+    auto* status = new MixResultStatus();
+    status->autorelease();
+    return status;
+}

@@ -1,0 +1,156 @@
+#include "town/cardarena/CardArenaPanels.h"
+
+#include <cstdio>
+
+#include "common/CommonUtils.h"
+#include "common/Coord.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
+#include "ui/SpriteButton.h"
+#include "ui/StringLabel.h"
+#include "ui/TextManager.h"
+
+using engine::Vec2;
+
+// ---------------------------------------------------------------- buttons
+
+BattleCardSelectionBtnGroup* BattleCardSelectionBtnGroup::create() {
+    auto* group = new BattleCardSelectionBtnGroup();
+    group->autorelease();
+    return group;
+}
+
+bool BattleCardSelectionBtnGroup::Init(int layer, const Vec2& position) {
+    setPosition(position);
+    const int tags[3] = {TAG_BATTLE, TAG_CANCEL, TAG_QB};
+    for (int i = 0; i < 3; ++i) {
+        _buttons[i] = SpriteButton::createWithSpriteFrameName(layer, position.x, position.y, tags[i],
+                                                              "btn_large1.png", "btn_large2.png");
+        if (!_buttons[i]) return false;
+    }
+    const engine::Size size = _buttons[0]->getContentSize();
+    const auto places = CardArenaUtil::SelectionButtonPlaces(CardArenaUtil::Screen::current(), size.width,
+                                                             size.height, position.y);
+    const Vec2 at[3] = {places.battle, places.second, places.qb};
+    for (int i = 0; i < 3; ++i) {
+        _offsets[i] = Vec2(at[i].x - position.x, at[i].y - position.y);
+        _buttons[i]->updatePosition(at[i].x, at[i].y);
+    }
+    return true;
+}
+
+SpriteButton* BattleCardSelectionBtnGroup::GetButton(int i) const {
+    return i >= 0 && i < 3 ? _buttons[i].get() : nullptr;
+}
+
+void BattleCardSelectionBtnGroup::UpdatePosition(const Vec2& position) {
+    setPosition(position);
+    for (int i = 0; i < 3; ++i) {
+        if (_buttons[i]) _buttons[i]->updatePosition(position.x + _offsets[i].x, position.y + _offsets[i].y);
+    }
+}
+
+void BattleCardSelectionBtnGroup::ActiveBtn(SpriteButton* button) {
+    if (!button) return;
+    button->setVisible(true);
+    button->setIsEnable(true);
+}
+
+void BattleCardSelectionBtnGroup::UnactiveBtn(SpriteButton* button) {
+    if (!button) return;
+    button->setVisible(false);
+    button->setIsEnable(false);
+}
+
+void BattleCardSelectionBtnGroup::ShowBtns(bool showQB) {
+    for (auto& button : _buttons) ActiveBtn(button.get());
+    if (!showQB) UnactiveBtn(_buttons[2].get());
+}
+
+void BattleCardSelectionBtnGroup::HideBtns() {
+    for (auto& button : _buttons) UnactiveBtn(button.get());
+}
+
+// ---------------------------------------------------------------- deck panel
+
+CardDeckInfoUI* CardDeckInfoUI::create() {
+    auto* panel = new CardDeckInfoUI();
+    panel->autorelease();
+    return panel;
+}
+
+std::string CardDeckInfoUI::MakeStringWin(int points) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Win : %d", points);
+    return text;
+}
+
+std::string CardDeckInfoUI::MakeStringBC(int crystals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "BC : %d", crystals);
+    return text;
+}
+
+bool CardDeckInfoUI::Init(int layer, const Vec2& position, const CardArenaUtil::CardDeckParam* param) {
+    if (!param) return false;
+    setAnchorPoint(Vec2(0.0f, 1.0f));
+    setPosition(Coord::UItoCCS(position));
+    const std::string name = TextManager::shared()->getText("DURIVIZ_GAMECENTER_PLAYER");
+    _labels[0] = StringLabel::init(name, 0, 0, engine::Color3B(255, 255, 255), 1, 24);
+    _labels[1] = StringLabel::init(MakeStringWin(param->points), 0, 24, engine::Color3B(255, 0, 0), 4, 24);
+    _labels[2] = StringLabel::init(MakeStringBC(param->battleCrystals), 200, 24, engine::Color3B(0, 0, 255), 4, 24);
+    for (auto& label : _labels) {
+        if (!label) return false;
+        addChild(label.get());
+    }
+    if (GameLayer* target = LayerManager::getInstance()->get(layer)) target->addChild(this);
+    return true;
+}
+
+StringLabel* CardDeckInfoUI::GetLabel(int i) const { return i >= 0 && i < 3 ? _labels[i].get() : nullptr; }
+
+void CardDeckInfoUI::UpdateBattleResult(const CardArenaUtil::CardDeckParam* param) {
+    if (!param) return;
+    if (_labels[1]) _labels[1]->setString(MakeStringWin(param->points));
+    if (_labels[2]) _labels[2]->setString(MakeStringBC(param->battleCrystals));
+}
+
+// ---------------------------------------------------------------- result panel
+
+CardArenaBattleResultUI* CardArenaBattleResultUI::create() {
+    auto* panel = new CardArenaBattleResultUI();
+    panel->autorelease();
+    return panel;
+}
+
+bool CardArenaBattleResultUI::Init() {
+    using CardArenaUtil::GetImagePath;
+    _win = CommonUtils::getTextureForCpk(GetImagePath(CardArenaUtil::IMAGE_RESULT_WIN, 0));
+    _lose = CommonUtils::getTextureForCpk(GetImagePath(CardArenaUtil::IMAGE_RESULT_LOSE, 0));
+    _draw = CommonUtils::getTextureForCpk(GetImagePath(CardArenaUtil::IMAGE_RESULT_DRAW, 0));
+    if (!_win || !_lose || !_draw) return false;
+    if (!initWithTexture(_win.get())) return false;
+    setAnchorPoint(Vec2(0.0f, 1.0f));
+    setPosition(Coord::UItoCCS(Vec2(0, 0)));
+    return true;
+}
+
+engine::Texture2D* CardArenaBattleResultUI::GetResultTexture(CardArenaUtil::BTL_RESULT result) const {
+    switch (result) {
+    case CardArenaUtil::BTL_RESULT_WIN: return _win.get();
+    case CardArenaUtil::BTL_RESULT_LOSE: return _lose.get();
+    case CardArenaUtil::BTL_RESULT_DRAW: return _draw.get();
+    default: return nullptr;
+    }
+}
+
+Vec2 CardArenaBattleResultUI::GetPositionUI() const { return Coord::CCStoUI(getPosition()); }
+
+void CardArenaBattleResultUI::ChangeResultUI(const CardArenaUtil::BTL_RESULT& result) {
+    engine::Texture2D* picture = GetResultTexture(result);
+    if (!picture) return;
+    const engine::Size size = picture->getContentSize();
+    setTexture(picture);
+    setTextureRect(engine::Rect(0, 0, size.width, size.height));
+    setPosition(Coord::UItoCCS(CardArenaUtil::CentredCorner(CardArenaUtil::Screen::current(), size.width, size.height)));
+}

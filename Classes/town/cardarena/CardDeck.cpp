@@ -1,0 +1,123 @@
+#include "town/cardarena/CardDeck.h"
+
+#include "common/Coord.h"
+
+using ArenaScreen = CardArenaUtil::Screen;
+using engine::Vec2;
+
+namespace {
+constexpr int kDeckZ = 1;
+constexpr int kCardsPerDeck = 6;
+}  // namespace
+
+CardDeck::CardDeck(CardArenaUtil::DECK_OWNER owner) : _owner(owner) {
+    _machine = engine::adoptRef(new GCAStateMachine<CardDeck>(this));
+    _param = CardArenaUtil::CardDeckParam::create();
+}
+
+CardDeck::~CardDeck() {
+    for (Card* card : _hand) card->removeFromParent();
+    for (Card* card : _field) card->removeFromParent();
+    if (_discard) _discard->removeFromParent();
+    if (_crystal) _crystal->removeFromParent();
+}
+
+CardDeck* CardDeck::create(CardArenaUtil::DECK_OWNER owner) {
+    auto* deck = new CardDeck(owner);
+    deck->autorelease();
+    return deck;
+}
+
+float CardDeck::GetDeckRowY() const { return CardArenaUtil::DeckRowY(ArenaScreen::current(), IsPlayerDeck()); }
+
+bool CardDeck::Init(int layer) {
+    _layer = layer;
+    const ArenaScreen s = ArenaScreen::current();
+    setLocalZOrder(kDeckZ);
+    setPosition(Vec2(0.0f, GetDeckRowY()));
+    setContentSize(engine::Size(s.width, CardArenaUtil::kDeckHeight));
+    _crystal = CABattleCrystal::create(this);
+    if (!_crystal->Init(layer, Vec2(s.width / 2.0f, GetDeckRowY()))) {
+        _crystal.reset();
+        return false;
+    }
+    ChangeState(CardDeckStateEntry::getInstance());
+    return true;
+}
+
+Card* CardDeck::AddCard(int element) {
+    Card* card = Card::create(this, element);
+    // Touch tags: the player's cards 1 to 6, the computer's 7 to 12.
+    const int tag = (IsPlayerDeck() ? 1 : 1 + kCardsPerDeck) + _created;
+    if (!card->Init(Vec2(0.0f, 0.0f), tag)) return nullptr;
+    ++_created;
+    _hand.pushBack(card);
+    return card;
+}
+
+void CardDeck::BeginCardEntry() {
+    const ArenaScreen s = ArenaScreen::current();
+    for (size_t i = _hand.size(); i-- > 0;) {
+        Card* card = _hand.at(i);
+        card->PrepareCardEntry(CardArenaUtil::EntryCorner(s, IsPlayerDeck(), static_cast<int>(i)));
+        card->ChangeState(CardStateEntry::getInstance());
+    }
+}
+
+void CardDeck::AlignHandCards() {
+    const ArenaScreen s = ArenaScreen::current();
+    const int n = static_cast<int>(_hand.size());
+    for (int i = 0; i < n; ++i) {
+        const Vec2 centre = CardArenaUtil::HandCardCentre(s, IsPlayerDeck(), i, n);
+        Card* card = _hand.at(static_cast<size_t>(i));
+        card->BeginMoveCard(centre);
+        card->SetPositionHandCard(centre);
+    }
+}
+
+void CardDeck::SetDiscard(Card* card) {
+    if (!card || !_hand.contains(card)) return;
+    _discard = card;
+    _hand.eraseObject(card);
+    card->ChangeState(CardStateDiscard::getInstance());
+}
+
+void CardDeck::MoveDiscardAside() {
+    if (_discard && _discard->IsInState(CardStateDiscard::getInstance())) {
+        _discard->BeginMoveCard(CardArenaUtil::DiscardPlace(ArenaScreen::current(), IsPlayerDeck()));
+    }
+    AlignHandCards();
+}
+
+void CardDeck::PutOnBattleField(Card* card) {
+    if (!card || !_hand.contains(card)) return;
+    card->SetTargetPosition(GetCardPositionOfBattleField(static_cast<int>(_field.size())));
+    _field.pushBack(card);
+    _hand.eraseObject(card);
+    card->ChangeState(CardStateBattleCard::getInstance());
+}
+
+Vec2 CardDeck::GetCardPositionOfBattleField(int round) const {
+    return CardArenaUtil::BattleFieldCentre(ArenaScreen::current(), IsPlayerDeck(), round);
+}
+
+void CardDeck::OrderBCMoveOnCard(int round) {
+    if (!_crystal || round < 0 || static_cast<size_t>(round) >= _field.size()) return;
+    _crystal->BeginMoveOnCard(Coord::CCStoUI(_field.at(static_cast<size_t>(round))->getPosition()));
+}
+
+void CardDeck::EndUseQBRoundBattleCard() {
+    if (_crystal) _crystal->FinishUsingQBCrystal();
+}
+
+void CardDeck::ShowSelectBattleCardButtons(const Vec2& position, bool showQB) {
+    if (_showButtons) _showButtons(position, showQB);
+}
+
+void CardDeck::OnUpdateEvent(float dt) {
+    _machine->update(dt);
+    for (Card* card : _hand) card->OnUpdate(dt);
+    for (Card* card : _field) card->OnUpdate(dt);
+    if (_discard) _discard->OnUpdate(dt);
+    if (_crystal) _crystal->OnUpdateEvent(dt);
+}

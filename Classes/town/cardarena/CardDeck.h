@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+
+#include "base/Ref.h"
+#include "base/RefVector.h"
+#include "core/Node.h"
+#include "town/cardarena/CABattleCrystal.h"
+#include "town/cardarena/Card.h"
+#include "town/cardarena/CardArenaUtil.h"
+#include "town/cardarena/GCAStateMachine.h"
+
+// One side's cards: the hand, the discard and the battle field, its score
+// and its battle crystal. The node itself draws nothing and is not on a
+// layer; its cards and crystal stand on the deck's layer.
+class CardDeck : public engine::Node, public CardHost {
+public:
+    using ShowButtonsHook = std::function<void(const engine::Vec2& position, bool showQB)>;
+
+    static CardDeck* create(CardArenaUtil::DECK_OWNER owner);
+    ~CardDeck() override;
+
+    // Places the node at its row and makes the crystal; false when the
+    // crystal's picture is missing.
+    bool Init(int layer);
+    // Adds a hand card of the element; null when its pictures are missing.
+    Card* AddCard(int element);
+
+    // The hand's entry: each card flies into a gapless row, last card first.
+    void BeginCardEntry();
+    void AlignHandCards();
+    // The chosen discard leaves the hand for its place at the side.
+    void SetDiscard(Card* card);
+    void MoveDiscardAside();
+    // The hand card moves to the battle field list for round r.
+    void PutOnBattleField(Card* card);
+    engine::Vec2 GetCardPositionOfBattleField(int round) const;
+    void OrderBCMoveOnCard(int round);
+    void EndUseQBRoundBattleCard();
+
+    void OnUpdateEvent(float dt);
+
+    void ChangeState(GCABaseState<CardDeck>* state) { _machine->ChangeState(state); }
+    bool IsInState(const GCABaseState<CardDeck>* state) const { return _machine->IsInState(state); }
+
+    // Who shows the battle card buttons (the manager).
+    void setShowButtonsHook(ShowButtonsHook hook) { _showButtons = std::move(hook); }
+
+    // CardHost
+    bool IsPlayerDeck() const override { return _owner == CardArenaUtil::DECK_OWNER_PLAYER; }
+    int GetLayerId() const override { return _layer; }
+    float GetDeckRowY() const override;
+    bool IsUsableQB() const override { return _param && _param->battleCrystals > 0; }
+    void ShowSelectBattleCardButtons(const engine::Vec2& position, bool showQB) override;
+
+    CardArenaUtil::DECK_OWNER GetOwner() const { return _owner; }
+    CardArenaUtil::CardDeckParam* GetParam() const { return _param.get(); }
+    CABattleCrystal* GetCrystal() const { return _crystal.get(); }
+    const engine::RefVector<Card>& GetHandCards() const { return _hand; }
+    const engine::RefVector<Card>& GetBattleFieldCards() const { return _field; }
+    Card* GetDiscard() const { return _discard.get(); }
+
+    void onEnterStateEntry() {}
+    void onUpdateEventStateEntry(const float&) {}
+    void onExitStateEntry() {}
+    void onEnterStateCardEntry() { BeginCardEntry(); }
+    void onUpdateEventStateCardEntry(const float&) {}
+    void onExitStateCardEntry() {}
+    void onEnterStateWaitSelectingDiscard() {}
+    void onUpdateEventStateWaitSelectingDiscard(const float&) {}
+    void onExitStateWaitSelectingDiscard() {}
+    void onTouchEndedStateWaitSelectingDiscard(engine::Touch*, engine::Event*) {}
+    void onEnterStatePrepareBattle() { MoveDiscardAside(); }
+    void onUpdateEventStatePrepareBattle(const float&) {}
+    void onExitStatePrepareBattle() {}
+    void onEnterStateWaitSelectingBattleCard() {}
+    void onUpdateEventStateWaitSelectingBattleCard(const float&) {}
+    void onExitStateWaitSelectingBattleCard() {}
+    void onTouchEndedStateWaitSelectingBattleCard(engine::Touch*, engine::Event*) {}
+    void onEnterStateBattle() {}
+    void onUpdateEventStateBattle(const float&) {}
+    void onExitStateBattle() {}
+
+private:
+    explicit CardDeck(CardArenaUtil::DECK_OWNER owner);
+
+    CardArenaUtil::DECK_OWNER _owner;
+    int _layer = 0;
+    engine::RefPtr<GCAStateMachine<CardDeck>> _machine;
+    engine::RefPtr<CardArenaUtil::CardDeckParam> _param;
+    engine::RefPtr<CABattleCrystal> _crystal;
+    engine::RefVector<Card> _hand;
+    engine::RefVector<Card> _field;
+    engine::RefPtr<Card> _discard;
+    int _created = 0;
+    ShowButtonsHook _showButtons;
+};
+
+GCA_STATE(CardDeckStateEntry, CardDeck, Entry)
+GCA_STATE(CardDeckStateCardEntry, CardDeck, CardEntry)
+GCA_TOUCH_STATE(CardDeckStateWaitSelectingDiscard, CardDeck, WaitSelectingDiscard)
+GCA_STATE(CardDeckStatePrepareBattle, CardDeck, PrepareBattle)
+GCA_TOUCH_STATE(CardDeckStateWaitSelectingBattleCard, CardDeck, WaitSelectingBattleCard)
+GCA_STATE(CardDeckStateBattle, CardDeck, Battle)

@@ -1,7 +1,0 @@
-#include "unit/MixResultStatus.h"
-
-MixResultStatus* MixResultStatus::create() {
-    auto* status = new MixResultStatus();
-    status->autorelease();
-    return status;
-}

@@ -1,0 +1,197 @@
+// The card arena's decks, crystals, buttons and panels over packed pictures,
+// stepped frame by frame as the battle scene would.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../ui/ControlsFixture.h"
+#include "base/AutoreleasePool.h"
+#include "common/Coord.h"
+#include "town/cardarena/CABattleCrystal.h"
+#include "town/cardarena/CardArenaPanels.h"
+#include "town/cardarena/CardArenaUtil.h"
+#include "town/cardarena/CardDeck.h"
+#include "ui/SpriteButton.h"
+#include "ui/StringLabel.h"
+#include "ui/TextManager.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr int kLayer = 2;
+
+class CardArenaPiecesTest : public controlstest::ControlsFixture {
+protected:
+    void SetUp() override {
+        controlstest::ControlsFixture::SetUp();
+        if (IsSkipped()) return;
+        openLayers();
+        std::vector<controlstest::Picture> files;
+        for (int element = 1; element <= 6; ++element) {
+            files.push_back({CardArenaUtil::GetImagePath(1, element), 100, 140});
+        }
+        files.push_back({CardArenaUtil::GetImagePath(2, 0), 100, 140});
+        files.push_back({CardArenaUtil::GetImagePath(3, 0), 48, 48});
+        files.push_back({CardArenaUtil::GetImagePath(4, 0), 400, 120});
+        files.push_back({CardArenaUtil::GetImagePath(5, 0), 360, 100});
+        files.push_back({CardArenaUtil::GetImagePath(6, 0), 300, 90});
+        ASSERT_NO_FATAL_FAILURE(packFiles(files));
+        addFrames({{"btn_large1.png", 200, 80}, {"btn_large2.png", 200, 80}});
+        TextManager::shared()->addLines({"DURIVIZ_GAMECENTER_PLAYER,Player"});
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            decks.clear();
+            TextManager::shared()->clear();
+            engine::AutoreleasePool::getInstance()->clear();
+        }
+        controlstest::ControlsFixture::TearDown();
+    }
+    CardDeck* deck(CardArenaUtil::DECK_OWNER owner, int cards) {
+        CardDeck* d = CardDeck::create(owner);
+        if (!d->Init(kLayer)) return nullptr;
+        for (int e = 1; e <= cards; ++e) {
+            if (!d->AddCard(e)) return nullptr;
+        }
+        decks.emplace_back(d);
+        return d;
+    }
+    void run(CardDeck* d, float seconds) {
+        const int frames = static_cast<int>(seconds / 0.05f + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            stepFrames(1, 0.05f);
+            d->OnUpdateEvent(0.05f);
+        }
+    }
+    std::vector<engine::RefPtr<CardDeck>> decks;
+};
+
+TEST_F(CardArenaPiecesTest, theHandEntersAGaplessRowAndRealignsWith112Apart) {
+    CardDeck* d = deck(CardArenaUtil::DECK_OWNER_PLAYER, 6);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->GetHandCards().at(0)->getTag(), 1);
+    EXPECT_EQ(d->GetHandCards().at(5)->getTag(), 6);
+    EXPECT_FLOAT_EQ(d->getContentSize().width, 640.0f);
+    EXPECT_FLOAT_EQ(d->getContentSize().height, 280.0f);
+    d->ChangeState(CardDeckStateCardEntry::getInstance());
+    run(d, 0.55f);
+    for (int i = 0; i < 6; ++i) {
+        Card* card = d->GetHandCards().at(static_cast<size_t>(i));
+        EXPECT_TRUE(card->IsEndAnimInStateEntry()) << i;
+        EXPECT_FLOAT_EQ(card->GetPositionUI().x, 40.0f + 100.0f * i) << i;
+        EXPECT_FLOAT_EQ(card->GetPositionUI().y, 988.0f) << i;
+    }
+    d->SetDiscard(d->GetHandCards().at(2));
+    ASSERT_EQ(d->GetHandCards().size(), 5u);
+    d->ChangeState(CardDeckStatePrepareBattle::getInstance());
+    run(d, 0.55f);
+    EXPECT_FLOAT_EQ(d->GetDiscard()->GetPositionUI().x, 540.0f);
+    EXPECT_FLOAT_EQ(d->GetDiscard()->GetPositionUI().y, 848.0f);
+    for (int i = 0; i < 5; ++i) {
+        Card* card = d->GetHandCards().at(static_cast<size_t>(i));
+        EXPECT_FLOAT_EQ(card->GetPositionUI().x, 46.0f + 112.0f * i) << i;
+        EXPECT_FLOAT_EQ(card->GetHandPosition().x, 46.0f + 112.0f * i) << i;
+    }
+}
+
+TEST_F(CardArenaPiecesTest, fieldPlacesLieOnEachSidesRowAndTheComputersTagsFollowThePlayers) {
+    CardDeck* player = deck(CardArenaUtil::DECK_OWNER_PLAYER, 1);
+    CardDeck* com = deck(CardArenaUtil::DECK_OWNER_COM, 1);
+    ASSERT_TRUE(player && com);
+    EXPECT_EQ(com->GetHandCards().at(0)->getTag(), 7);
+    EXPECT_FLOAT_EQ(player->GetCardPositionOfBattleField(4).x, 494.0f);
+    EXPECT_FLOAT_EQ(player->GetCardPositionOfBattleField(4).y, 708.0f);
+    EXPECT_FLOAT_EQ(com->GetCardPositionOfBattleField(0).y, 428.0f);
+}
+
+TEST_F(CardArenaPiecesTest, theCrystalFliesOntoTheRoundCardAndGoesHomeHidden) {
+    CardDeck* d = deck(CardArenaUtil::DECK_OWNER_PLAYER, 2);
+    ASSERT_TRUE(d);
+    CABattleCrystal* crystal = d->GetCrystal();
+    EXPECT_FALSE(crystal->isVisible());
+    EXPECT_FLOAT_EQ(crystal->GetPositionUI().x, 320.0f);
+    EXPECT_FLOAT_EQ(crystal->GetPositionUI().y, 988.0f);
+    Card* card = d->GetHandCards().at(0);
+    card->SetUseQB(true);
+    d->PutOnBattleField(card);
+    run(d, 0.35f);
+    EXPECT_TRUE(card->IsWaitingPutBC());
+    d->OrderBCMoveOnCard(0);
+    EXPECT_TRUE(crystal->IsMovingOnCard());
+    EXPECT_TRUE(crystal->isVisible());
+    run(d, 0.15f);
+    EXPECT_FALSE(crystal->IsPutOnCard());
+    run(d, 0.1f);
+    EXPECT_TRUE(crystal->IsPutOnCard());
+    EXPECT_FLOAT_EQ(crystal->GetPositionUI().x, 46.0f);
+    EXPECT_FLOAT_EQ(crystal->GetPositionUI().y, 708.0f);
+    d->EndUseQBRoundBattleCard();
+    EXPECT_FALSE(crystal->isVisible());
+    EXPECT_FLOAT_EQ(crystal->GetPositionUI().x, 320.0f);
+    EXPECT_TRUE(crystal->IsInState(CABattleCrystalStateIdle::getInstance()));
+    // A round that was never played has no card to fly to.
+    d->OrderBCMoveOnCard(3);
+    EXPECT_TRUE(crystal->IsInState(CABattleCrystalStateIdle::getInstance()));
+}
+
+TEST_F(CardArenaPiecesTest, theButtonsCentreAndTheQBButtonNeedsACrystal) {
+    engine::RefPtr<BattleCardSelectionBtnGroup> group = BattleCardSelectionBtnGroup::create();
+    ASSERT_TRUE(group->Init(kLayer, Vec2(0, 813)));
+    EXPECT_FLOAT_EQ(group->GetButton(0)->getPositionX(), 114.0f);
+    EXPECT_FLOAT_EQ(group->GetButton(1)->getPositionX(), 326.0f);
+    EXPECT_FLOAT_EQ(group->GetButton(2)->getPositionX(), 220.0f);
+    EXPECT_FLOAT_EQ(group->GetButton(2)->getPositionY(), 893.0f);
+    EXPECT_EQ(group->GetButton(2)->getTouchTag(), 15);
+    group->UpdatePosition(Vec2(0, 700));
+    EXPECT_FLOAT_EQ(group->GetButton(0)->getPositionY(), 700.0f);
+    EXPECT_FLOAT_EQ(group->GetButton(2)->getPositionY(), 780.0f);
+    group->ShowBtns(false);
+    EXPECT_TRUE(group->GetButton(0)->isVisible() && group->GetButton(1)->isVisible());
+    EXPECT_FALSE(group->GetButton(2)->isVisible());
+    EXPECT_FALSE(group->GetButton(2)->getIsEnable());
+    group->ShowBtns(true);
+    EXPECT_TRUE(group->GetButton(2)->isVisible());
+    EXPECT_TRUE(group->GetButton(2)->getIsEnable());
+    group->HideBtns();
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(group->GetButton(i)->isVisible()) << i;
+}
+
+TEST_F(CardArenaPiecesTest, deckPanelsReadTheNameThePointsAndTheCrystals) {
+    engine::RefPtr<CardArenaUtil::CardDeckParam> param = CardArenaUtil::CardDeckParam::create();
+    engine::RefPtr<CardDeckInfoUI> panel = CardDeckInfoUI::create();
+    ASSERT_TRUE(panel->Init(kLayer, Vec2(0, 848), param.get()));
+    EXPECT_EQ(panel->GetLabel(0)->getString(), "Player");
+    EXPECT_EQ(panel->GetLabel(1)->getString(), "Win : 0");
+    EXPECT_EQ(panel->GetLabel(2)->getString(), "BC : 2");
+    param->points = 3;
+    param->battleCrystals = 2;
+    panel->UpdateBattleResult(param.get());
+    EXPECT_EQ(panel->GetLabel(1)->getString(), "Win : 3");
+    EXPECT_EQ(panel->GetLabel(2)->getString(), "BC : 2");
+    EXPECT_EQ(CardDeckInfoUI::MakeStringBC(-1), "BC : -1");
+}
+
+TEST_F(CardArenaPiecesTest, theResultPanelCentresItsPictureAndIgnoresUnknownResults) {
+    engine::RefPtr<CardArenaBattleResultUI> panel = CardArenaBattleResultUI::create();
+    ASSERT_TRUE(panel->Init());
+    EXPECT_EQ(panel->getTexture(), panel->GetResultTexture(CardArenaUtil::BTL_RESULT_WIN));
+    struct Case {
+        int result;
+        float w, h;
+    };
+    const Case cases[] = {{2, 360, 100}, {3, 300, 90}, {1, 400, 120}};
+    for (const auto& c : cases) {
+        panel->ChangeResultUI(static_cast<CardArenaUtil::BTL_RESULT>(c.result));
+        EXPECT_EQ(panel->getTexture(), panel->GetResultTexture(static_cast<CardArenaUtil::BTL_RESULT>(c.result)));
+        EXPECT_FLOAT_EQ(panel->getContentSize().width, c.w);
+        EXPECT_FLOAT_EQ(panel->GetPositionUI().x, (640.0f - c.w) / 2.0f);
+        EXPECT_FLOAT_EQ(panel->GetPositionUI().y, (1136.0f - c.h) / 2.0f);
+    }
+    panel->ChangeResultUI(static_cast<CardArenaUtil::BTL_RESULT>(7));
+    EXPECT_EQ(panel->getTexture(), panel->GetResultTexture(CardArenaUtil::BTL_RESULT_WIN));
+    EXPECT_FLOAT_EQ(panel->GetPositionUI().x, 120.0f);
+}
+
+}  // namespace
