@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8700|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -2727,20 +2727,110 @@ elseif(MODE STREQUAL "scene24010")
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
 elseif(MODE STREQUAL "scene30000")
   # The road home, then the town top: the town's background with a name plate
-  # per open facility of town 1 in its place.
+  # per open facility of town 1 in its order, the fountain (199, a facility of
+  # no type) among them, and the new mark on the plates with unseen entries:
+  # the workshop (an unseen sphere recipe), the library (a released story not
+  # read) and the market (an unseen trade good); never on the storehouse, the
+  # game hall or the fountain, and not on the shop, whose goods are all seen.
+  # Then a tap on the fountain does nothing and a tap on the workshop opens
+  # the factory menu.
   # Regions in units of the 640x1136 view (the master's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
   run_host(0 --scene 30000 --frames 90 --width 360 --height 640 --screenshot "${WORK}/town.png")
   expect_png("${WORK}/town.png")
   expect_log("scene id entered: 30000\n")
+  expect_log("town 1: 7 facilities, 7 plates, 3 new icons")
   expect_nothing_missing("the town top lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive")
   expect_region_text("the workshop's name is not shown" "${WORK}/town.png" 90 372 140 32)
+  expect_region_text("the fountain's name is not shown" "${WORK}/town.png" 250 482 140 32)
   expect_region_text("the storehouse's name is not shown" "${WORK}/town.png" 410 372 140 32)
   expect_region_text("the market's name is not shown" "${WORK}/town.png" 90 812 140 32)
   expect_region_text("the game hall's name is not shown" "${WORK}/town.png" 410 812 140 32)
-  expect_region_lit("the town's background is not drawn" "${WORK}/town.png" 300 480 40 40)
+  expect_region_lit("the town's background is not drawn" "${WORK}/town.png" 300 700 40 40)
+  # The new mark stands over a plate's top left corner; the storehouse's
+  # corner is the bare plate.
+  expect_region_differs("the workshop shows no new mark" "${WORK}/town.png" 56 356 30 20 376 356 30 20)
+  expect_region_differs("the library shows no new mark" "${WORK}/town.png" 56 576 30 20 376 356 30 20)
+  expect_region_differs("the market shows no new mark" "${WORK}/town.png" 56 796 30 20 376 356 30 20)
+  expect_region_not(differs "the fountain shows a new mark" "${WORK}/town.png" 216 466 30 20 376 356 30 20)
+  expect_region_not(differs "the shop shows a new mark" "${WORK}/town.png" 376 576 30 20 376 356 30 20)
+  expect_region_not(differs "the game hall shows a new mark" "${WORK}/town.png" 376 796 30 20 376 356 30 20)
+  file(WRITE "${WORK}/taps.txt" "30000:320,410@30\n30000:160,300@60\n")
+  run_host(0 --scene 30000 --frames 200 --width 180 --height 320 --no-render --taps "${WORK}/taps.txt")
+  expect_in_order("the town's taps" "scene id entered: 30000\n" "tap at UI (320, 410)" "tap at UI (160, 300)"
+                  "scene id entered: 30500\n")
+elseif(MODE STREQUAL "scene30500")
+  # The factory menu of the hero's home: the smith's picture, his balloon
+  # under it, the three crafting buttons with their labels and marks, and the
+  # new mark at the corner of the sphere button alone (an unseen sphere
+  # recipe; the item and arms recipes are all seen).
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30500 --frames 90 --width 360 --height 640 --screenshot "${WORK}/factory.png")
+  expect_log("scene id entered: 30500\n")
+  expect_nothing_missing("the factory menu lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_colour("the navigator's picture is not drawn" "${WORK}/factory.png" 40 420 200 100)
+  expect_region_text("the navigator's picture is not the smith's" "${WORK}/factory.png" 80 560 140 50)
+  expect_region_text("the balloon's text is not shown" "${WORK}/factory.png" 60 862 300 32)
+  foreach(row 0 1 2)
+    math(EXPR y "410 + 120 * ${row}")
+    math(EXPR iy "414 + 120 * ${row}")
+    expect_region_text("button ${row}'s label is not shown" "${WORK}/factory.png" 420 ${y} 120 36)
+    expect_region_differs("button ${row}'s mark is not drawn" "${WORK}/factory.png" 370 ${iy} 18 28 392 ${iy} 18 28)
+  endforeach()
+  expect_region_differs("the sphere button shows no new mark" "${WORK}/factory.png" 330 474 8 20 330 454 8 20)
+  expect_region_not(differs "the item button shows a new mark" "${WORK}/factory.png" 330 354 8 20 330 334 8 20)
+  expect_region_not(differs "the arms button shows a new mark" "${WORK}/factory.png" 330 594 8 20 330 574 8 20)
+elseif(MODE STREQUAL "scene8000")
+  # The storage top of the hero's home: the keeper's picture with her sign
+  # directly below it, her balloon, and the four large buttons, each with its
+  # mark and its label.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8000 --frames 90 --width 360 --height 640 --screenshot "${WORK}/storage.png")
+  expect_log("scene id entered: 8000\n")
+  expect_nothing_missing("the storage top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the keeper's picture is not drawn" "${WORK}/storage.png" 70 540 150 40)
+  expect_region_text("the keeper's sign is not drawn below her" "${WORK}/storage.png" 60 750 180 36)
+  expect_region_text("the balloon's text is not shown" "${WORK}/storage.png" 60 862 300 32)
+  foreach(row 0 1 2 3)
+    math(EXPR y "420 + 120 * ${row}")
+    math(EXPR iy "414 + 120 * ${row}")
+    expect_region_text("button ${row}'s label is not shown" "${WORK}/storage.png" 420 ${y} 110 28)
+    expect_region_differs("button ${row}'s mark is not drawn" "${WORK}/storage.png" 370 ${iy} 18 28 392 ${iy} 18 28)
+  endforeach()
+elseif(MODE STREQUAL "scene8700")
+  # The key items of the hero: the 1,200 Old Keys as one cell reading X999+
+  # and the Guild Pass, in the store's order; the heroine's map is not
+  # listed; no counter in the sub-header. A tap on the first cell opens the
+  # item pop-up.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8700 --frames 90 --width 360 --height 640 --screenshot "${WORK}/keys.png")
+  expect_log("scene id entered: 8700\n")
+  expect_nothing_missing("the key items lack something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  expect_region_colour("the first cell's thumbnail is not shown" "${WORK}/keys.png" 40 440 80 60)
+  expect_region_colour("the second cell's thumbnail is not shown" "${WORK}/keys.png" 156 440 80 60)
+  expect_region_not(colour "a third cell is listed" "${WORK}/keys.png" 278 440 80 60)
+  expect_region_text("the first cell's name is not shown" "${WORK}/keys.png" 50 550 70 30)
+  expect_region_text("the second cell's name is not shown" "${WORK}/keys.png" 166 550 70 30)
+  # X999+ reaches far left over the thumbnail; the pass's X1 leaves it bare.
+  expect_region_text("the stack of 1200 does not read X999+" "${WORK}/keys.png" 36 416 50 16)
+  expect_region_not(text "a count of one reaches as far left as X999+" "${WORK}/keys.png" 152 416 50 16)
+  expect_region_not(text "the sub-header shows a counter" "${WORK}/keys.png" 385 305 52 26)
+  file(WRITE "${WORK}/taps.txt" "8700:80,400@90\n")
+  run_host(0 --scene 8700 --taps "${WORK}/taps.txt" --frames 160 --width 180 --height 320
+           --screenshot "${WORK}/popup.png")
+  expect_log("running scene: ItemDetailScene")
+  expect_region_text("the key's name is not shown in the pop-up" "${WORK}/popup.png" 180 450 110 40)
 elseif(MODE STREQUAL "scene31010")
   # The road home, then the achievement books' top: a button per kind with a
   # visible book (the demo's Heroes and Daily, then Records and Events), the
