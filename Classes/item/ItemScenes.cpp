@@ -8,6 +8,7 @@
 #include "item/ItemSortScene.h"
 #include "item/ItemTopScene.h"
 #include "item/SphereItemDetailScene.h"
+#include "item/SphereListBaseScene.h"
 #include "item/SphereSortScene.h"
 #include "item/UnitDescriptionScene.h"
 #include "master/ItemMst.h"
@@ -24,6 +25,7 @@ void registerItemScenes() {
     SceneUtils::registerGameScene(ItemListScene::SCENE_ID, [](int) -> GameScene* { return new ItemListScene(); });
     SceneUtils::registerGameScene(ItemEditTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemEditTopScene(); });
     SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
+    SceneUtils::registerGameScene(SphereListScene::SCENE_ID, [](int) -> GameScene* { return new SphereListScene(); });
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {
         SphereItemDetailScene* page = SphereItemDetailScene::create();
         page->setParam(sphere, returnLayer);

@@ -286,7 +286,8 @@ public:
     void setBackBtnOn();
     void setBackBtnOff();
     SpriteButton* getBackBtn() const { return _backButton.get(); }
-    void setSubHeaderPossession(const std::string& iconFrame, int count, int max, int mode, float right);
+    // The count's label, for a list that later changes only its text.
+    StringLabel* setSubHeaderPossession(const std::string& iconFrame, int count, int max, int mode, float right);
     void setSubHeaderPossessionLeftJustified(const std::string& iconFrame, int count, int max, int mode,
                                              float left);
     // Green at the max, orange beyond it, white below.

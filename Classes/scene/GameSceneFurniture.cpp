@@ -264,7 +264,8 @@ Color3B GameScene::getPossessionColor(int count, int max) {
     return kWhite;
 }
 
-void GameScene::setSubHeaderPossession(const std::string& iconFrame, int count, int max, int mode, float right) {
+StringLabel* GameScene::setSubHeaderPossession(const std::string& iconFrame, int count, int max, int mode,
+                                               float right) {
     float edge = right;
     if (mode == 2) {
         // Right-aligned at the edge, in its own width: a 117-wide box stood
@@ -289,6 +290,7 @@ void GameScene::setSubHeaderPossession(const std::string& iconFrame, int count, 
             layers()->addSprite(_subHeaderLayer, icon, edge - numberWidth, 228, 0);
         }
     }
+    return number;
 }
 
 void GameScene::setSubHeaderPossessionLeftJustified(const std::string& iconFrame, int count, int max, int mode,

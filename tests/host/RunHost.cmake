@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 8000 8200 8220 8510 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 33300 35010 35020 41000 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 33300 35010 35020 41000 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -2727,20 +2727,137 @@ elseif(MODE STREQUAL "scene24010")
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
 elseif(MODE STREQUAL "scene30000")
   # The road home, then the town top: the town's background with a name plate
-  # per open facility of town 1 in its place.
+  # per open facility of town 1 in its order, the fountain (199, a facility of
+  # no type) among them, and the new mark on the plates with unseen entries:
+  # the workshop (an unseen sphere recipe), the library (a released story not
+  # read) and the market (an unseen trade good); never on the storehouse, the
+  # game hall or the fountain, and not on the shop, whose goods are all seen.
+  # Then a tap on the fountain does nothing and a tap on the workshop opens
+  # the factory menu.
   # Regions in units of the 640x1136 view (the master's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
   run_host(0 --scene 30000 --frames 90 --width 360 --height 640 --screenshot "${WORK}/town.png")
   expect_png("${WORK}/town.png")
   expect_log("scene id entered: 30000\n")
+  expect_log("town 1: 7 facilities, 7 plates, 3 new icons")
   expect_nothing_missing("the town top lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive")
   expect_region_text("the workshop's name is not shown" "${WORK}/town.png" 90 372 140 32)
+  expect_region_text("the fountain's name is not shown" "${WORK}/town.png" 250 482 140 32)
   expect_region_text("the storehouse's name is not shown" "${WORK}/town.png" 410 372 140 32)
   expect_region_text("the market's name is not shown" "${WORK}/town.png" 90 812 140 32)
   expect_region_text("the game hall's name is not shown" "${WORK}/town.png" 410 812 140 32)
-  expect_region_lit("the town's background is not drawn" "${WORK}/town.png" 300 480 40 40)
+  expect_region_lit("the town's background is not drawn" "${WORK}/town.png" 300 700 40 40)
+  # The new mark stands over a plate's top left corner; the storehouse's
+  # corner is the bare plate.
+  expect_region_differs("the workshop shows no new mark" "${WORK}/town.png" 56 356 30 20 376 356 30 20)
+  expect_region_differs("the library shows no new mark" "${WORK}/town.png" 56 576 30 20 376 356 30 20)
+  expect_region_differs("the market shows no new mark" "${WORK}/town.png" 56 796 30 20 376 356 30 20)
+  expect_region_not(differs "the fountain shows a new mark" "${WORK}/town.png" 216 466 30 20 376 356 30 20)
+  expect_region_not(differs "the shop shows a new mark" "${WORK}/town.png" 376 576 30 20 376 356 30 20)
+  expect_region_not(differs "the game hall shows a new mark" "${WORK}/town.png" 376 796 30 20 376 356 30 20)
+  file(WRITE "${WORK}/taps.txt" "30000:320,410@30\n30000:160,300@60\n")
+  run_host(0 --scene 30000 --frames 200 --width 180 --height 320 --no-render --taps "${WORK}/taps.txt")
+  expect_in_order("the town's taps" "scene id entered: 30000\n" "tap at UI (320, 410)" "tap at UI (160, 300)"
+                  "scene id entered: 30500\n")
+elseif(MODE STREQUAL "scene30500")
+  # The factory menu of the hero's home: the smith's picture, his balloon
+  # under it, the three crafting buttons with their labels and marks, and the
+  # new mark at the corner of the sphere button alone (an unseen sphere
+  # recipe; the item and arms recipes are all seen).
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30500 --frames 90 --width 360 --height 640 --screenshot "${WORK}/factory.png")
+  expect_log("scene id entered: 30500\n")
+  expect_nothing_missing("the factory menu lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_colour("the navigator's picture is not drawn" "${WORK}/factory.png" 40 420 200 100)
+  expect_region_text("the navigator's picture is not the smith's" "${WORK}/factory.png" 80 560 140 50)
+  expect_region_text("the balloon's text is not shown" "${WORK}/factory.png" 60 862 300 32)
+  foreach(row 0 1 2)
+    math(EXPR y "410 + 120 * ${row}")
+    math(EXPR iy "414 + 120 * ${row}")
+    expect_region_text("button ${row}'s label is not shown" "${WORK}/factory.png" 420 ${y} 120 36)
+    expect_region_differs("button ${row}'s mark is not drawn" "${WORK}/factory.png" 370 ${iy} 18 28 392 ${iy} 18 28)
+  endforeach()
+  expect_region_differs("the sphere button shows no new mark" "${WORK}/factory.png" 330 474 8 20 330 454 8 20)
+  expect_region_not(differs "the item button shows a new mark" "${WORK}/factory.png" 330 354 8 20 330 334 8 20)
+  expect_region_not(differs "the arms button shows a new mark" "${WORK}/factory.png" 330 594 8 20 330 574 8 20)
+elseif(MODE STREQUAL "scene8000")
+  # The storage top of the hero's home: the keeper's picture with her sign
+  # directly below it, her balloon, and the four large buttons, each with its
+  # mark and its label.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8000 --frames 90 --width 360 --height 640 --screenshot "${WORK}/storage.png")
+  expect_log("scene id entered: 8000\n")
+  expect_nothing_missing("the storage top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the keeper's picture is not drawn" "${WORK}/storage.png" 70 540 150 40)
+  expect_region_text("the keeper's sign is not drawn below her" "${WORK}/storage.png" 60 750 180 36)
+  expect_region_text("the balloon's text is not shown" "${WORK}/storage.png" 60 862 300 32)
+  foreach(row 0 1 2 3)
+    math(EXPR y "420 + 120 * ${row}")
+    math(EXPR iy "414 + 120 * ${row}")
+    expect_region_text("button ${row}'s label is not shown" "${WORK}/storage.png" 420 ${y} 110 28)
+    expect_region_differs("button ${row}'s mark is not drawn" "${WORK}/storage.png" 370 ${iy} 18 28 392 ${iy} 18 28)
+  endforeach()
+elseif(MODE STREQUAL "scene8700")
+  # The key items of the hero: the 1,200 Old Keys as one cell reading X999+
+  # and the Guild Pass, in the store's order; the heroine's map is not
+  # listed; no counter in the sub-header. A tap on the first cell opens the
+  # item pop-up.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8700 --frames 90 --width 360 --height 640 --screenshot "${WORK}/keys.png")
+  expect_log("scene id entered: 8700\n")
+  expect_nothing_missing("the key items lack something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  expect_region_colour("the first cell's thumbnail is not shown" "${WORK}/keys.png" 40 440 80 60)
+  expect_region_colour("the second cell's thumbnail is not shown" "${WORK}/keys.png" 156 440 80 60)
+  expect_region_not(colour "a third cell is listed" "${WORK}/keys.png" 278 440 80 60)
+  expect_region_text("the first cell's name is not shown" "${WORK}/keys.png" 50 550 70 30)
+  expect_region_text("the second cell's name is not shown" "${WORK}/keys.png" 166 550 70 30)
+  # X999+ reaches far left over the thumbnail; the pass's X1 leaves it bare.
+  expect_region_text("the stack of 1200 does not read X999+" "${WORK}/keys.png" 36 416 50 16)
+  expect_region_not(text "a count of one reaches as far left as X999+" "${WORK}/keys.png" 152 416 50 16)
+  expect_region_not(text "the sub-header shows a counter" "${WORK}/keys.png" 385 305 52 26)
+  file(WRITE "${WORK}/taps.txt" "8700:80,400@90\n")
+  run_host(0 --scene 8700 --taps "${WORK}/taps.txt" --frames 160 --width 180 --height 320
+           --screenshot "${WORK}/popup.png")
+  expect_log("running scene: ItemDetailScene")
+  expect_region_text("the key's name is not shown in the pop-up" "${WORK}/popup.png" 180 450 110 40)
+elseif(MODE STREQUAL "scene8610")
+  # The sphere box over the demo player's two spheres, both worn by the first
+  # unit: the plain sphere (type 0, no rarity) before the ring (type 2,
+  # rarity 3, a favourite) by the type sort; each cell its picture and equip
+  # mark, the ring its stars, short name and favourite mark; the counter
+  # "2/capacity", the sell and sort buttons.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8610 --frames 90 --width 360 --height 640 --screenshot "${WORK}/spheres.png")
+  expect_log("scene id entered: 8610\n")
+  expect_nothing_missing("the sphere box lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  expect_region_text("the title is not shown" "${WORK}/spheres.png" 120 270 200 40)
+  # The plain sphere's picture is grey: drawn over the empty grid's ground.
+  expect_region_differs("the plain sphere's picture is not shown" "${WORK}/spheres.png" 40 440 60 40 40 620 60 40)
+  expect_region_text("the plain sphere's picture is not its own" "${WORK}/spheres.png" 40 450 80 30)
+  expect_region_colour("the ring's picture is not shown" "${WORK}/spheres.png" 156 440 60 40)
+  expect_region_differs("the plain sphere shows no equip mark" "${WORK}/spheres.png" 112 455 26 16 70 470 26 16)
+  expect_region_differs("the ring shows no equip mark" "${WORK}/spheres.png" 228 455 26 16 190 470 26 16)
+  expect_region_differs("the ring shows no favourite mark" "${WORK}/spheres.png" 224 484 14 12 190 470 14 12)
+  expect_region_colour("the ring's rarity stars are not drawn" "${WORK}/spheres.png" 180 505 30 10)
+  expect_region_not(colour "the plain sphere shows stars" "${WORK}/spheres.png" 64 505 30 10)
+  expect_region_text("the ring's short name is not shown" "${WORK}/spheres.png" 170 514 50 26)
+  expect_region_text("the counter is not shown" "${WORK}/spheres.png" 385 308 50 26)
+  expect_region_text("the sell button's label is not shown" "${WORK}/spheres.png" 475 290 70 32)
+  expect_region_text("the sort button's label is not shown" "${WORK}/spheres.png" 560 290 70 32)
 elseif(MODE STREQUAL "scene31010")
   # The road home, then the achievement books' top: a button per kind with a
   # visible book (the demo's Heroes and Daily, then Records and Events), the
