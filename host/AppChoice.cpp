@@ -2,6 +2,7 @@
 
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
+#include "DescriptionPageDemo.h"
 #include "GaugesDemo.h"
 #include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
@@ -86,6 +87,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "mission-decks") {
         if (description) *description = "mission check party strip";
         return std::make_unique<MissionDecksDemoApplication>();
+    }
+    if (options.scene == "description-page") {
+        if (description) *description = "library description page";
+        return std::make_unique<DescriptionPageDemoApplication>();
     }
     if (options.scene == "summoner-views") {
         if (description) *description = "summoner views scene";

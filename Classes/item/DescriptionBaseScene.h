@@ -10,6 +10,7 @@
 #include "item/UnitDictBaseScene.h"
 #include "scene/GameScene.h"
 
+class CUIFeedArrow;
 class EdgeAnime;
 class GameSprite;
 class SkillMst;
@@ -35,6 +36,7 @@ public:
     static constexpr int TAG_SQB = 202;
 
     static DescriptionBaseWindow* create(DescriptionBaseScene* scene, int layer);
+    ~DescriptionBaseWindow() override;
 
     void setSkillIds(int qbSkillId, int sqbSkillId) {
         _qbSkillId = qbSkillId;
@@ -64,6 +66,22 @@ public:
     // Whether the panel has the button of that tag.
     bool hasEffectButton(int tag) const;
 
+    // --- the texts, drawn by the entry's window when it is filled
+    // The story in control "unit_desc_text" on the layer above the window's
+    // (cached "unit_desc" in the story group), its font size fontDelta from
+    // the control's and moved down by dy. Made once; a later entry only
+    // changes its text.
+    void drawStory(const std::string& text, int fontDelta, float dy, float lineSpace, int align);
+    // The words label over the same control (cached "unit_word" in the words
+    // group) showing word 0, and the feed arrow two layers above the window's
+    // at the foot of control "unit_word_feed", shown on the words tab only.
+    void drawWordLabel(float lineSpace);
+    StringLabelList* getStoryLabel() const { return _storyLabel.get(); }
+    StringLabelList* getWordLabel() const { return _wordLabel.get(); }
+    CUIFeedArrow* getFeedArrow() const { return _feedArrow.get(); }
+    // The skill name the effect panel shows for QB (201) or SQB (202); "" when that button is absent.
+    std::string getEffectSkillName(int tag) const;
+
 protected:
     DescriptionBaseWindow() = default;
 
@@ -80,6 +98,9 @@ private:
     bool _hasQB = false;
     bool _hasSQB = false;
     bool _buttonsEnabled = true;
+    engine::RefPtr<StringLabelList> _storyLabel;
+    engine::RefPtr<StringLabelList> _wordLabel;
+    engine::RefPtr<CUIFeedArrow> _feedArrow;
 };
 
 // The shared description page of a collected unit or arms: the animation
