@@ -1,10 +1,9 @@
 #include "DescriptionPageDemo.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "Android/host/HostStores.h"
+#include "DemoTables.h"
 #include "base/Log.h"
 #include "base/Ref.h"
 #include "base/Settings.h"
@@ -19,11 +18,9 @@
 #include "master/BattleGroupMst.h"
 #include "master/EffectMst.h"
 #include "master/EffectProcessMst.h"
-#include "master/MstText.h"
 #include "master/SkillMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
-#include "platform/FileUtils.h"
 #include "player/UserSwitchInfo.h"
 #include "rules/GameUtils.h"
 #include "ui/GameSprite.h"
@@ -41,19 +38,6 @@ constexpr const char* kTag = "description-page";
 constexpr const char* kObtained = "C";
 constexpr int kUnitSwitch = 50;
 
-// The demo's file of the table, whatever its version: Ver<N>_<file id>.dat.
-std::string demoTableFile(const std::string& dir, const std::string& fileId) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-        const std::string name = entry.path().filename().string();
-        const std::string tail = "_" + fileId + ".dat";
-        if (name.rfind("Ver", 0) == 0 && name.size() > tail.size() &&
-            name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-            return entry.path().string();
-    }
-    return {};
-}
-
 ParsableMstDataLoader* tableOf(const std::string& name) {
     if (name == "unit_mst") return UnitMstList::shared();
     if (name == "unit_explain_mst") return UnitExplainMstList::shared();
@@ -67,15 +51,7 @@ ParsableMstDataLoader* tableOf(const std::string& name) {
 }
 
 void loadDemoTables(const std::string& demoDir) {
-    for (const char* name : DescriptionPageDemo::TABLES) {
-        ParsableMstDataLoader* list = tableOf(name);
-        const std::string path = list ? demoTableFile(demoDir + "/resource/mst", list->getMstFileName()) : "";
-        std::string text;
-        RefPtr<BaseResponse> reader = list ? adoptRef(list->createParser()) : nullptr;
-        if (!list || path.empty() || !device::readWholeFile(path, &text) ||
-            !mst_text::feedRecords(*reader, text, list->getMstFileKey()))
-            ENGINE_LOGE(kTag, "the demo table %s cannot be loaded from %s", name, path.c_str());
-    }
+    for (const char* name : DescriptionPageDemo::TABLES) loadDemoTable(demoDir, name, tableOf(name), kTag);
     auto* unitSwitch = new UserSwitchInfo();
     unitSwitch->setGroupID(kUnitSwitch);
     unitSwitch->setValue(kObtained);
