@@ -101,11 +101,11 @@ DescriptionBaseWindow* DescriptionBaseWindow::create(DescriptionBaseScene* scene
     auto* window = new DescriptionBaseWindow();
     window->init();
     window->autorelease();
-    window->_scene = scene;
-    window->_layer = layer;
+    window->attach(scene, layer);
     return window;
 }
 
+DescriptionBaseWindow::DescriptionBaseWindow() = default;
 DescriptionBaseWindow::~DescriptionBaseWindow() = default;
 
 std::string DescriptionBaseWindow::changeWord(UnitDict::WORDTAB_TYPE type) {

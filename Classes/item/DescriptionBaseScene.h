@@ -83,7 +83,14 @@ public:
     std::string getEffectSkillName(int tag) const;
 
 protected:
-    DescriptionBaseWindow() = default;
+    DescriptionBaseWindow();
+    // The page that holds the window and the window's layer (base+7).
+    void attach(DescriptionBaseScene* scene, int layer) {
+        _scene = scene;
+        _layer = layer;
+    }
+    DescriptionBaseScene* getScene() const { return _scene; }
+    int getLayer() const { return _layer; }
 
 private:
     DescriptionBaseScene* _scene = nullptr;  // the owner, which holds this window

@@ -1433,6 +1433,11 @@ TEST(DemoData, TheDescriptionPageLayoutsAndSheetsHoldWhatThePageNames) {
     // The window's texts and the cut-in's places.
     for (const char* name : {"unit_desc_text", "unit_word_feed", "unit_cutin_base", "skill_name_plate", "skill_name_label"})
         EXPECT_TRUE(controls.count(name)) << name;
+    // The unit page's sub-header, words group and series picture.
+    for (const char* name : {"unit_no_label", "unit_name_label", "unit_reality", "unit_elem_value", "unit_sex_label",
+                             "unit_sex_value", "unit_short_info_label", "unit_short_info_text", "separate_line1",
+                             "separate_line2", "unit_series"})
+        EXPECT_TRUE(controls.count(name)) << name;
 
     std::set<std::string> pageSheets;
     for (const std::string& plist : quotedNamesEndingIn(readText(demoDir("../Classes/scene/GameScene.cpp")), ".plist"))
@@ -1444,7 +1449,8 @@ TEST(DemoData, TheDescriptionPageLayoutsAndSheetsHoldWhatThePageNames) {
         if (!pageSheets.count(sheet.plist)) continue;
         for (const demodata::Picture& f : sheet.frames) frames.insert(f.name);
     }
-    for (const std::string& name : quotedFileNames(text)) {
+    const std::string pages = text + readText(demoDir("../Classes/item/UnitDescriptionScene.cpp"));
+    for (const std::string& name : quotedFileNames(pages)) {
         // ".png" ends the names the code puts together (checked below).
         if (name[0] == '.') continue;
         const bool file = name.find('/') != std::string::npos || name.size() < 4 ||
@@ -1461,6 +1467,7 @@ TEST(DemoData, TheDescriptionPageLayoutsAndSheetsHoldWhatThePageNames) {
     }
     for (const char* element : {"fire", "water", "tree", "thunder", "light", "dark"})
         EXPECT_TRUE(paths.count(std::string("qb_base_fx_") + element + ".ssbp")) << element;
+    for (const char* gender : {"o", "m", "f"}) EXPECT_TRUE(frames.count(std::string("library_icon_") + gender + ".png"));
     bool background = false;
     for (const picojson::object& row : masterRows("bg_mst")) {
         if (field(row, "8q4pgcmV") != "1010101") continue;
