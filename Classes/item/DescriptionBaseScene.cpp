@@ -18,6 +18,7 @@
 #include "lib/anime/SSAnimeList.h"
 #include "master/EffectProcessMst.h"
 #include "master/SkillMst.h"
+#include "master/XQBMst.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "rules/GameUtils.h"
@@ -1055,4 +1056,59 @@ void DescriptionBaseScene::skillCutinExit() {
     engine::RefVector<GameSprite> pictures = std::move(_cutinSprites);
     _cutinSprites.clear();
     layerManager()->clear(layerAt(5), true);
+}
+
+// --- shared parts of the entry pages
+
+bool DescriptionBaseScene::xqbNamesEntry(const std::string& activateCond, int id) {
+    for (const std::string& entry : CommonUtils::split(activateCond, ",")) {
+        const std::vector<std::string> fields = CommonUtils::split(entry, ":");
+        // An entry of one field names no unit.
+        if (fields.size() < 2) continue;
+        const std::vector<int> value = CommonUtils::splitInt(fields[1], ":");
+        if (!value.empty() && value[0] == id) return true;
+    }
+    return false;
+}
+
+void DescriptionBaseScene::drawDictSubHeader(const std::string& number, const std::string& name, int rare,
+                                             int element) {
+    UnitDictBaseScene::initSubHeader();
+    const int layer = DICT_LAYER;
+    UICacheList* cache = getUICacheList();
+    cache->removeObject(SUB_HEADER_DICT);
+    cache->removeObject(SUB_HEADER_EFFECT);
+    setSubHeaderShort("");
+    auto label = [&](const char* control, const std::string& text) -> StringLabelList* {
+        LayoutCache* place = getCacheLayout(control);
+        if (!place || !layerManager()->get(layer)) return nullptr;
+        return GraphicUtils::drawString(layer, text, place, engine::Color3B::WHITE, 4, 0, false, true);
+    };
+    if (StringLabelList* no = label("unit_no_label", number)) setCacheStringLabelList(SUB_HEADER_DICT, "no", no);
+    if (StringLabelList* shown = label("unit_name_label", name)) setCacheStringLabelList(SUB_HEADER_DICT, "name", shown);
+    const Rect stars = controlRect("unit_reality");
+    for (int i = 0; i < rare; ++i) {
+        GameSprite* star = addFrameSprite(layer, "raritystar_middle.png", stars.origin.x + (stars.size.width - 8) * i,
+                                          stars.origin.y, 2, 0);
+        setCacheSprite(SUB_HEADER_DICT, "rare" + std::to_string(i), star);
+    }
+    const Rect elem = controlRect("unit_elem_value");
+    if (element >= 0 && layerManager()->get(layer)) {
+        if (GameSprite* icon = GameUtils::getElementIcon(element, elem.size.width, elem.size.height)) {
+            layerManager()->addSprite(layer, icon, elem.origin.x, elem.origin.y, 1);
+            setCacheSprite(SUB_HEADER_DICT, "elem", icon);
+        }
+    }
+    if (layerManager()->get(layer)) {
+        StringLabelList* title = GraphicUtils::drawString(layer, getText("LIBRARY_DICTIONARY_PLAY_ANIM_TITLE"), 125, 175,
+                                                          294, 68, engine::Color3B::WHITE, 4, 36, 0, false, true, 1);
+        setCacheStringLabelList(SUB_HEADER_EFFECT, "title", title);
+    }
+    cache->setIsVisible(SUB_HEADER_DICT, _mode == MODE_DICT);
+    cache->setIsVisible(SUB_HEADER_EFFECT, _mode == MODE_EFFECT);
+}
+
+void DescriptionBaseScene::drawSideButton(const char* label, int tag, const Vec2& at) {
+    GameSprite* button = addFrameSprite(layerAt(12), "library_btn_square.png", at.x, at.y, 0, tag);
+    centreOn(addFrameSprite(layerAt(12), label, at.x, at.y, 1, 0), button);
 }

@@ -257,8 +257,20 @@ public:
     // The named control of the loaded layouts; empty when absent.
     engine::Rect controlRect(const std::string& name) const;
 
+    // Whether a party-combo record's activation condition ("kind:id" entries
+    // joined by ",") names the id in the second field of an entry.
+    static bool xqbNamesEntry(const std::string& activateCond, int id);
+    static constexpr const char* SUB_HEADER_DICT = "sub_header_dict";
+    static constexpr const char* SUB_HEADER_EFFECT = "sub_header_effect";
+
 protected:
     void setWordTab(bool on) { _wordTab = on; }
+    // The sub-header of the entry: the number, the name, the rarity stars and
+    // the element icon in the dictionary group, the effect mode's title in
+    // the other; the group of the mode is shown. An element below 0 has no icon.
+    void drawDictSubHeader(const std::string& number, const std::string& name, int rare, int element);
+    // A square button of the page's own layer (base+12) with its label centred.
+    void drawSideButton(const char* label, int tag, const engine::Vec2& at);
     void setMotionButtonOffset(const engine::Vec2& offset) { _motionOffset = offset; }
     void setEnemyAnime();
     // The entry's word text of the current word type, stepping past empty

@@ -24,10 +24,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kSubHeaderDict = "sub_header_dict";
-constexpr const char* kSubHeaderEffect = "sub_header_effect";
-constexpr int kSubHeaderLayer = UnitDictBaseScene::DICT_LAYER;
-
 LayerManager* layers() { return LayerManager::getInstance(); }
 
 // The unit id an alternative-form record's text names first; 0 for none.
@@ -129,50 +125,10 @@ void UnitDescriptionScene::setParams(const engine::RefVector<UnitMst>& list, Uni
     if (record) UnitDictBaseScene::unitId = record->getUnitID();
 }
 
-bool UnitDescriptionScene::xqbNamesEntry(const std::string& activateCond, int id) {
-    for (const std::string& entry : CommonUtils::split(activateCond, ",")) {
-        const std::vector<std::string> fields = CommonUtils::split(entry, ":");
-        // An entry of one field names no unit.
-        if (fields.size() < 2) continue;
-        const std::vector<int> value = CommonUtils::splitInt(fields[1], ":");
-        if (!value.empty() && value[0] == id) return true;
-    }
-    return false;
-}
-
 void UnitDescriptionScene::initSubHeader() {
-    UnitDictBaseScene::initSubHeader();
-    UICacheList* cache = getUICacheList();
-    cache->removeObject(kSubHeaderDict);
-    cache->removeObject(kSubHeaderEffect);
-    setSubHeaderShort("");
     UnitMst* unit = UnitMstList::shared()->getObject(UnitDictBaseScene::unitId);
-    if (unit) {
-        if (StringLabelList* no =
-                labelAt(this, kSubHeaderLayer, "unit_no_label", "No." + std::to_string(unit->getDispOrder()), 4))
-            setCacheStringLabelList(kSubHeaderDict, "no", no);
-        if (StringLabelList* name = labelAt(this, kSubHeaderLayer, "unit_name_label", unit->getUnitName(), 4))
-            setCacheStringLabelList(kSubHeaderDict, "name", name);
-        const Rect stars = controlRect("unit_reality");
-        for (int i = 0; i < unit->getRare(); ++i) {
-            GameSprite* star = addFrameSprite(kSubHeaderLayer, "raritystar_middle.png",
-                                              stars.origin.x + (stars.size.width - 8) * i, stars.origin.y, 2, 0);
-            setCacheSprite(kSubHeaderDict, "rare" + std::to_string(i), star);
-        }
-        const Rect elem = controlRect("unit_elem_value");
-        if (GameSprite* icon = GameUtils::getElementIcon(unit->getElement(), elem.size.width, elem.size.height)) {
-            layers()->addSprite(kSubHeaderLayer, icon, elem.origin.x, elem.origin.y, 1);
-            setCacheSprite(kSubHeaderDict, "elem", icon);
-        }
-    }
-    if (layers()->get(kSubHeaderLayer)) {
-        StringLabelList* title = GraphicUtils::drawString(kSubHeaderLayer, getText("LIBRARY_DICTIONARY_PLAY_ANIM_TITLE"),
-                                                          125, 175, 294, 68, engine::Color3B::WHITE, 4, 36, 0, false,
-                                                          true, 1);
-        setCacheStringLabelList(kSubHeaderEffect, "title", title);
-    }
-    cache->setIsVisible(kSubHeaderDict, getMode() == MODE_DICT);
-    cache->setIsVisible(kSubHeaderEffect, getMode() == MODE_EFFECT);
+    drawDictSubHeader(unit ? "No." + std::to_string(unit->getDispOrder()) : "", unit ? unit->getUnitName() : "",
+                      unit ? unit->getRare() : 0, unit ? unit->getElement() : -1);
 }
 
 DescriptionBaseWindow* UnitDescriptionScene::createWindow() {
@@ -182,16 +138,6 @@ DescriptionBaseWindow* UnitDescriptionScene::createWindow() {
     }
     _window->initialize(this, layerAt(7), _record.get());
     return _window.get();
-}
-
-void UnitDescriptionScene::drawSideButton(const char* label, int tag, const Vec2& at) {
-    GameSprite* button = addFrameSprite(layerAt(12), "library_btn_square.png", at.x, at.y, 0, tag);
-    GameSprite* caption = addFrameSprite(layerAt(12), label, at.x, at.y, 1, 0);
-    if (button && caption) {
-        const engine::Size outer = button->getContentSize();
-        const engine::Size inner = caption->getContentSize();
-        caption->setPositionUI(Vec2(at.x + (outer.width - inner.width) / 2, at.y + (outer.height - inner.height) / 2));
-    }
 }
 
 void UnitDescriptionScene::findForms() {

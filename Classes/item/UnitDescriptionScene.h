@@ -60,9 +60,6 @@ public:
     UnitMst* getBaseForm() const { return _baseForm.get(); }
     // A tap on the form button: the switch follows in the next frame.
     void tapFormButton();
-    // The unit a party-combo record's activation condition names first
-    // ("kind:unit" entries joined by ","); false when it names this one nowhere.
-    static bool xqbNamesEntry(const std::string& activateCond, int id);
 
     // --- DescriptionBaseScene
     void drawIndividualDesc() override;
@@ -90,7 +87,6 @@ public:
     bool touchBackPressed() override;
 
 private:
-    void drawSideButton(const char* label, int tag, const engine::Vec2& at);
     void findForms();
 
     bool _xqbBtnEnable = true;

@@ -182,7 +182,7 @@ TEST_F(UnitDescriptionPageTest, ComboConditionsNameTheUnitInTheirSecondField) {
     const Case cases[] = {{"1:10011", 10011, true},     {"1:10030,2:10011", 10011, true}, {"10011", 10011, false},
                           {"1:100110", 10011, false},   {"", 10011, false},               {"1:10011:5", 10011, true}};
     for (const Case& c : cases)
-        EXPECT_EQ(c.names, UnitDescriptionScene::xqbNamesEntry(c.condition, c.id)) << c.condition;
+        EXPECT_EQ(c.names, DescriptionBaseScene::xqbNamesEntry(c.condition, c.id)) << c.condition;
 }
 
 TEST_F(UnitDescriptionPageTest, GenderIconsByGender) {
