@@ -2,6 +2,7 @@
 
 #include "common/CommonUtils.h"
 #include "core/Touch.h"
+#include "item/ArmDetailImageScene.h"
 #include "lib/anime/EdgeAnime.h"
 #include "master/SkillMst.h"
 #include "master/XQBMst.h"
@@ -146,7 +147,10 @@ int ArmDescriptionScene::getElement() { return _record ? _record->getElement() :
 int ArmDescriptionScene::getEffectProcessID() { return _record ? _record->getEffectProcessID() : 0; }
 
 void ArmDescriptionScene::changeDetailImage() {
-    // The summoner's full illustration page is not built yet.
+    if (!_record) return;
+    auto* image = new ArmDetailImageScene();
+    image->setParam(_record.get(), true, layerAt(14));
+    pushScene(image, false);
 }
 
 void ArmDescriptionScene::swipeChangeUnit(float dx) {

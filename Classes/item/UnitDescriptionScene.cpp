@@ -4,6 +4,7 @@
 
 #include "common/CommonUtils.h"
 #include "core/Touch.h"
+#include "item/UnitDetailImageScene.h"
 #include "lib/anime/EdgeAnime.h"
 #include "master/PassiveSkillMst.h"
 #include "master/SkillMst.h"
@@ -300,7 +301,10 @@ int UnitDescriptionScene::getElement() { return _record ? _record->getElement() 
 int UnitDescriptionScene::getEffectProcessID() { return _record ? _record->getEffectProcessID() : 0; }
 
 void UnitDescriptionScene::changeDetailImage() {
-    // The full illustration page is not built yet.
+    if (!_record) return;
+    auto* image = new UnitDetailImageScene();
+    image->setParam(_record.get(), true, layerAt(14));
+    pushScene(image, false);
 }
 
 void UnitDescriptionScene::swipeChangeUnit(float dx) {
