@@ -14,6 +14,7 @@
 #include "UnitConfirmDemo.h"
 #include "UnitEvoDetailDemo.h"
 #include "UnitFusionDemo.h"
+#include "UnitPageDemo.h"
 #include "SphereChoiceDemo.h"
 #include "UnitFusionPlayDemo.h"
 #include "ResultChainDemo.h"
@@ -91,6 +92,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "description-page") {
         if (description) *description = "library description page";
         return std::make_unique<DescriptionPageDemoApplication>();
+    }
+    if (options.scene == "unit-page") {
+        if (description) *description = "library unit page";
+        return std::make_unique<UnitPageDemoApplication>();
     }
     if (options.scene == "summoner-views") {
         if (description) *description = "summoner views scene";

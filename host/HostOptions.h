@@ -44,7 +44,7 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
                                                    "result-chain", "unit-detail", "mission-decks", "unit-comment",
                                                    "summoner-views",
-                                                   "unit-evo-detail", "description-page"};
+                                                   "unit-evo-detail", "description-page", "unit-page"};
     return names;
 }
 
@@ -107,6 +107,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   or description-page (the library's description page of the demo\n"
            "                   unit Rina: the stage, the story tab, the motion, full-image and\n"
            "                   animation buttons; --tap and --taps count frames from the start)\n"
+           "                   or unit-page (the library's unit page of Rina in a list of three:\n"
+           "                   sub-header, series picture, story, the party-combo button)\n"
            "                   or unit-evo-detail (the unit evolution detail page: both sides, the\n"
            "                   materials with a short one, the Zod, the refusal and the Evolve button)\n"
            "                   or story-menu (a story whose menu button is pressed after 30 frames:\n"

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|descriptionpage|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|descriptionpage|unitpage|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1601,6 +1601,23 @@ elseif(MODE STREQUAL "descriptionpage")
   expect_region_differs("the dummy is not drawn under the cut-in" "${cutin}" 120 500 50 90 20 500 50 90)
   expect_region_differs("the cut-in picture has not slid in" "${cutin}" 200 400 200 120 20 200 100 100)
   expect_region_differs("the cut-in's element band is not drawn" "${cutin}" 0 740 640 60 20 200 100 100)
+elseif(MODE STREQUAL "unitpage")
+  # The library's unit page of the demo unit Rina in a list of three: the
+  # sub-header with her number, name and rarity stars, her series picture,
+  # the tab window with her story and the party-combo button.
+  run_host(0 --scene unit-page --frames 60 --width 360 --height 640 --screenshot "${WORK}/unit.png")
+  expect_log("scene entered: UnitDescriptionScene")
+  expect_log("unit-page: unit 10011 \"Rina\" of a list of 3: combo button yes, form button no, story \"Rina's story\"\n")
+  expect_nothing_missing("the unit page lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
+    "cannot load texture")
+  set(shot "${WORK}/unit.png")
+  expect_region_text("the sub-header's name is not drawn" "${shot}" 150 104 120 40)
+  expect_region_differs("the sub-header's stars are not drawn" "${shot}" 150 146 60 20 240 146 60 20)
+  expect_region_differs("the series picture is not drawn" "${shot}" 40 262 160 60 220 262 100 60)
+  expect_region_filled("the party-combo button is blank" "${shot}" 548 262 88 96)
+  expect_region_text("the story is not in the window" "${shot}" 40 682 260 36)
+  expect_region_differs("the unit's figure is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
 elseif(MODE STREQUAL "missiondecks")
   # Demo mission 9003's party strip where the mission check puts it (UI
   # units of the 640x1136 view): the first of the ten temporary decks named
