@@ -9,6 +9,8 @@
 #include "GameWorld.h"
 #include "base/Ref.h"
 #include "item/UnitDescriptionScene.h"
+#include "lib/anime/EdgeAnime.h"
+#include "master/EffectMst.h"
 #include "master/PassiveSkillMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/XQBMst.h"
@@ -239,6 +241,49 @@ TEST_F(UnitDescriptionPageTest, TheSubHeaderNamesTheUnitWithItsStars) {
     }
     EXPECT_EQ(nullptr, page->getCacheSprite("sub_header_dict", "rare3"));
     EXPECT_NE(nullptr, page->getCacheStringLabelList("sub_header_effect", "title"));
+}
+
+// Each switch plays its group over the new figure's box: 3000 from its
+// top, 3002 from 0.7 of its height; the effects anchor at the box's corner.
+TEST_F(UnitDescriptionPageTest, EachFormSwitchPlaysItsEffectGroupOverTheNewFigure) {
+    const struct {
+        int group, effect;
+    } groups[] = {{UnitDescriptionScene::EFFECT_TO_ALT, 7001}, {UnitDescriptionScene::EFFECT_TO_BASE, 7002}};
+    for (const auto& g : groups) {
+        auto* effect = new EffectMst();
+        effect->setEffectID(g.effect);
+        effect->setEffectType(1);
+        effect->setEffectFile("fx.png,fx_cgg.csv,fx_cgs.csv");
+        effect->setScale(100);
+        EffectMstList::shared()->addObject(g.effect, effect);
+        auto* row = new EffectGroupMst();
+        row->setEffectGroupID(g.group);
+        row->setEffectInfo("0:" + std::to_string(g.effect) + ":100:3:4:4:0:0");
+        EffectGroupMstList::shared()->addObject(g.group, row);
+    }
+    addUnit(kRina, "Rina", 0, "501");
+    addUnit(kRinaAlt, "Rina Alt", 5);
+    addAlt(501, 1, "10091");
+    open({}, kRina);
+    auto played = [](int effect) -> EdgeAnime* {
+        for (int i = 0; i < static_cast<int>(EdgeAnimeList::shared()->getCount()); ++i) {
+            EdgeAnime* anime = EdgeAnimeList::shared()->getAnime(i);
+            if (anime->getAnimeID() == effect) return anime;
+        }
+        return nullptr;
+    };
+    for (const auto& g : groups) {
+        page->tapFormButton();
+        page->updateEvent();
+        EdgeAnime* shown = played(g.effect);
+        ASSERT_NE(nullptr, shown) << g.group;
+        EXPECT_EQ(UnitDescriptionScene::EFFECT_LAYER, shown->getLayerID());
+        const engine::Size size = page->getEntryAnime()->getSize();
+        const float top = g.group == UnitDescriptionScene::EFFECT_TO_ALT ? 550 - size.height : 550 - 0.7f * size.height;
+        EXPECT_FLOAT_EQ(320 - size.width / 2, shown->getPositionUI().x) << g.group;
+        EXPECT_FLOAT_EQ(top, shown->getPositionUI().y) << g.group;
+    }
+    EXPECT_FALSE(page->isAltShown());
 }
 
 }  // namespace
