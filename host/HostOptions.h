@@ -44,7 +44,7 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
                                                    "result-chain", "unit-detail", "mission-decks", "unit-comment",
                                                    "summoner-views",
-                                                   "unit-evo-detail", "description-page", "unit-page"};
+                                                   "unit-evo-detail", "description-page", "unit-page", "arms-page"};
     return names;
 }
 
@@ -109,6 +109,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   animation buttons; --tap and --taps count frames from the start)\n"
            "                   or unit-page (the library's unit page of Rina in a list of three:\n"
            "                   sub-header, series picture, story, the party-combo button)\n"
+           "                   or arms-page (the library's arms page of the Hero Sword: the\n"
+           "                   player's summoner holding it, its story, the story tab only)\n"
            "                   or unit-evo-detail (the unit evolution detail page: both sides, the\n"
            "                   materials with a short one, the Zod, the refusal and the Evolve button)\n"
            "                   or story-menu (a story whose menu button is pressed after 30 frames:\n"

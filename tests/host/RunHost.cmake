@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|descriptionpage|unitpage|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|descriptionpage|unitpage|armspage|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1618,6 +1618,23 @@ elseif(MODE STREQUAL "unitpage")
   expect_region_filled("the party-combo button is blank" "${shot}" 548 262 88 96)
   expect_region_text("the story is not in the window" "${shot}" 40 682 260 36)
   expect_region_differs("the unit's figure is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
+elseif(MODE STREQUAL "armspage")
+  # The library's arms page of the Hero Sword: the player's summoner holding
+  # it on the stage, the sub-header, the story tab alone with its story, and
+  # the motion button 50 units lower than on the unit page.
+  run_host(0 --scene arms-page --frames 60 --width 360 --height 640 --screenshot "${WORK}/arms.png")
+  expect_log("scene entered: ArmDescriptionScene")
+  expect_log("arms-page: arms 101 \"Hero Sword\" of a list of 3: summoner figure yes, words tab no, story \"The hero's first sword\"\n")
+  expect_nothing_missing("the arms page lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
+    "cannot load texture")
+  set(shot "${WORK}/arms.png")
+  expect_region_differs("the summoner is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
+  expect_region_text("the sub-header's name is not drawn" "${shot}" 150 104 160 40)
+  expect_region_text("the story tab's label is not drawn" "${shot}" 44 622 160 30)
+  expect_region_not(filled "the arms page shows a words tab" "${shot}" 248 622 160 30)
+  expect_region_text("the story is not in the window" "${shot}" 40 682 300 36)
+  expect_region_filled("the motion button is not 50 units lower" "${shot}" 548 490 88 96)
 elseif(MODE STREQUAL "missiondecks")
   # Demo mission 9003's party strip where the mission check puts it (UI
   # units of the 640x1136 view): the first of the ten temporary decks named
