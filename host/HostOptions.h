@@ -49,7 +49,7 @@ inline const std::vector<std::string>& hostScenes() {
 }
 
 // The built-in scenes that play --tap and --taps, their frames counted from the run's start.
-inline bool hostSceneTakesTaps(const std::string& scene) { return scene == "description-page"; }
+inline bool hostSceneTakesTaps(const std::string& scene) { return scene == "description-page" || scene == "unit-page"; }
 
 // The named screens of the game reached by the road home and a change to
 // their scene id, as --scene ID does: name, scene id, and the demo's reply
@@ -335,9 +335,9 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         return fail("choose either --demo or --scene");
     const bool takesTaps = r.options.sceneId != 0 || hostSceneTakesTaps(r.options.scene);
     if (!r.options.tapsFile.empty() && !takesTaps)
-        return fail("--taps needs --scene with a scene id or a scene that takes taps (description-page)");
+        return fail("--taps needs --scene with a scene id or a scene that takes taps (description-page, unit-page)");
     if (!r.options.taps.empty() && !takesTaps)
-        return fail("--tap needs --scene with a scene id or a scene that takes taps (description-page)");
+        return fail("--tap needs --scene with a scene id or a scene that takes taps (description-page, unit-page)");
     if (r.options.missionId != 0 && r.options.sceneId == 0) return fail("--mission needs --scene with a scene id");
     if (!r.options.autoplay.empty() && r.options.sceneId == 0) return fail("--autoplay needs --scene with a scene id");
     if (r.options.dungeonId != 0 && r.options.sceneId == 0) return fail("--dungeon needs --scene with a scene id");

@@ -7,6 +7,7 @@
 #include "base/Settings.h"
 #include "core/Director.h"
 #include "item/UnitDescriptionScene.h"
+#include "item/UnitDetailImageScene.h"
 #include "lib/anime/AnimeSetup.h"
 #include "master/BattleGroupMst.h"
 #include "master/EffectMst.h"
@@ -62,7 +63,19 @@ GameScene* UnitPageDemoApplication::makeScene() {
     return page;
 }
 
-bool UnitPageDemoApplication::afterFrame(int, GLView*, GLContext*) {
+bool UnitPageDemoApplication::afterFrame(int frame, GLView*, GLContext*) {
+    if (auto* image = dynamic_cast<UnitDetailImageScene*>(Director::getInstance()->getRunningScene())) {
+        if (image->isIntro() != _imageIntro || image->getCommentIndex() != _comment ||
+            image->getOffset() != _offset) {
+            _imageIntro = image->isIntro();
+            _comment = image->getCommentIndex();
+            _offset = image->getOffset();
+            ENGINE_LOGI(kTag, "frame %d: illustration %s, comment %d \"%s\", offset (%.0f, %.0f), zoom %.2f", frame,
+                        _imageIntro ? "in its intro" : "shown", _comment, image->getCommentText().c_str(), _offset.x,
+                        _offset.y, image->getZoom());
+        }
+        return true;
+    }
     auto* page = dynamic_cast<UnitDescriptionScene*>(Director::getInstance()->getRunningScene());
     if (_reported || !page || !page->isInitialized()) return true;
     _reported = true;

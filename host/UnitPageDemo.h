@@ -25,6 +25,9 @@ protected:
 
 private:
     bool _reported = false;
+    bool _imageIntro = false;
+    int _comment = -1;
+    engine::Vec2 _offset{-1, -1};
 };
 
 }  // namespace host

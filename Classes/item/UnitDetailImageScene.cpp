@@ -7,6 +7,7 @@
 #include "common/Talvessa2JNI.h"
 #include "core/ActionInterval.h"
 #include "core/Touch.h"
+#include "item/UnitDictBaseScene.h"
 #include "master/UnitDisplayMst.h"
 #include "master/UnitMst.h"
 #include "rules/UnitIllustView.h"
@@ -124,8 +125,10 @@ void UnitDetailImageScene::initialize() {
 
 void UnitDetailImageScene::onSceneVisible() {
     GameScene::onSceneVisible();
-    setLayerOn(LayerManager::LAYER_HEADER, false);
-    setLayerOn(LayerManager::LAYER_FOOTER, false);
+    // The page underneath's sub-header goes with the header.
+    for (int id : {static_cast<int>(LayerManager::LAYER_HEADER), static_cast<int>(LayerManager::LAYER_FOOTER),
+                   UnitDictBaseScene::DICT_LAYER})
+        setLayerOn(id, false);
     if (_shownOnce) return;
     _shownOnce = true;
     // The description page underneath goes while the picture shows.
@@ -149,8 +152,9 @@ void UnitDetailImageScene::onSceneInvisible() {
     if (_hiddenFrom >= 0) {
         for (int id = _hiddenFrom; id < _layer; ++id) setLayerOn(id, true);
     }
-    setLayerOn(LayerManager::LAYER_HEADER, true);
-    setLayerOn(LayerManager::LAYER_FOOTER, true);
+    for (int id : {static_cast<int>(LayerManager::LAYER_HEADER), static_cast<int>(LayerManager::LAYER_FOOTER),
+                   UnitDictBaseScene::DICT_LAYER})
+        setLayerOn(id, true);
 }
 
 void UnitDetailImageScene::drawBackground(int layer, const engine::Color3B& colour) {

@@ -1618,6 +1618,21 @@ elseif(MODE STREQUAL "unitpage")
   expect_region_filled("the party-combo button is blank" "${shot}" 548 262 88 96)
   expect_region_text("the story is not in the window" "${shot}" 40 682 260 36)
   expect_region_differs("the unit's figure is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
+  # Her illustration by taps: the intro, a tap for her first comment in the
+  # balloon, a drag that moves the picture.
+  run_host(0 --scene unit-page --taps "${DEMO}/taps/unit-image.txt" --frames 200 --width 360 --height 640
+           --shot-every 10 "${WORK}/image")
+  expect_in_order("the illustration's steps" "scene entered: UnitDetailImageScene"
+    "illustration in its intro, comment 0" "illustration shown, comment 0"
+    "frame 150: illustration shown, comment 1 \"I feel the power of my friends!\", offset (0, 0)"
+    "offset (60, 40), zoom 1.00")
+  set(image "${WORK}/image/frame_000160.png")
+  expect_region_text("the illustration's title is not drawn" "${image}" 125 50 140 40)
+  expect_region_filled("the back button is blank" "${image}" 5 36 110 60)
+  expect_region_filled("the reset button is blank" "${image}" 548 40 88 90)
+  expect_region_differs("the illustration is not drawn" "${image}" 322 875 50 60 100 700 50 60)
+  expect_region_filled("the comment balloon shows no words" "${image}" 40 975 380 30)
+  expect_region_not(filled "the description page shows under its illustration" "${image}" 20 600 600 40)
 elseif(MODE STREQUAL "armspage")
   # The library's arms page of the Hero Sword: the player's summoner holding
   # it on the stage, the sub-header, the story tab alone with its story, and
