@@ -1,7 +1,9 @@
 #include "AppChoice.h"
 
+#include "ArmsPageDemo.h"
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
+#include "DescriptionPageDemo.h"
 #include "GaugesDemo.h"
 #include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
@@ -13,6 +15,7 @@
 #include "UnitConfirmDemo.h"
 #include "UnitEvoDetailDemo.h"
 #include "UnitFusionDemo.h"
+#include "UnitPageDemo.h"
 #include "SphereChoiceDemo.h"
 #include "UnitFusionPlayDemo.h"
 #include "ResultChainDemo.h"
@@ -86,6 +89,18 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "mission-decks") {
         if (description) *description = "mission check party strip";
         return std::make_unique<MissionDecksDemoApplication>();
+    }
+    if (options.scene == "description-page") {
+        if (description) *description = "library description page";
+        return std::make_unique<DescriptionPageDemoApplication>();
+    }
+    if (options.scene == "arms-page") {
+        if (description) *description = "library arms page";
+        return std::make_unique<ArmsPageDemoApplication>();
+    }
+    if (options.scene == "unit-page") {
+        if (description) *description = "library unit page";
+        return std::make_unique<UnitPageDemoApplication>();
     }
     if (options.scene == "summoner-views") {
         if (description) *description = "summoner views scene";

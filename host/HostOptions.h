@@ -44,9 +44,12 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
                                                    "result-chain", "unit-detail", "mission-decks", "unit-comment",
                                                    "summoner-views",
-                                                   "unit-evo-detail"};
+                                                   "unit-evo-detail", "description-page", "unit-page", "arms-page"};
     return names;
 }
+
+// The built-in scenes that play --tap and --taps, their frames counted from the run's start.
+inline bool hostSceneTakesTaps(const std::string& scene) { return scene == "description-page" || scene == "unit-page"; }
 
 // The named screens of the game reached by the road home and a change to
 // their scene id, as --scene ID does: name, scene id, and the demo's reply
@@ -101,6 +104,13 @@ inline std::string hostUsage(const std::string& program) {
            "                   full-gauge plates, a fallen unit and two empty slots)\n"
            "                   or unit-fusion (the unit fusion material list: two chosen\n"
            "                   materials with their numbers, greyed cells, QB-up signs, the preview)\n"
+           "                   or description-page (the library's description page of the demo\n"
+           "                   unit Rina: the stage, the story tab, the motion, full-image and\n"
+           "                   animation buttons; --tap and --taps count frames from the start)\n"
+           "                   or unit-page (the library's unit page of Rina in a list of three:\n"
+           "                   sub-header, series picture, story, the party-combo button)\n"
+           "                   or arms-page (the library's arms page of the Hero Sword: the\n"
+           "                   player's summoner holding it, its story, the story tab only)\n"
            "                   or unit-evo-detail (the unit evolution detail page: both sides, the\n"
            "                   materials with a short one, the Zod, the refusal and the Evolve button)\n"
            "                   or story-menu (a story whose menu button is pressed after 30 frames:\n"
@@ -323,8 +333,11 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     }
     if (r.options.demo && (!r.options.scene.empty() || r.options.sceneId != 0))
         return fail("choose either --demo or --scene");
-    if (!r.options.tapsFile.empty() && r.options.sceneId == 0) return fail("--taps needs --scene with a scene id");
-    if (!r.options.taps.empty() && r.options.sceneId == 0) return fail("--tap needs --scene with a scene id");
+    const bool takesTaps = r.options.sceneId != 0 || hostSceneTakesTaps(r.options.scene);
+    if (!r.options.tapsFile.empty() && !takesTaps)
+        return fail("--taps needs --scene with a scene id or a scene that takes taps (description-page, unit-page)");
+    if (!r.options.taps.empty() && !takesTaps)
+        return fail("--tap needs --scene with a scene id or a scene that takes taps (description-page, unit-page)");
     if (r.options.missionId != 0 && r.options.sceneId == 0) return fail("--mission needs --scene with a scene id");
     if (!r.options.autoplay.empty() && r.options.sceneId == 0) return fail("--autoplay needs --scene with a scene id");
     if (r.options.dungeonId != 0 && r.options.sceneId == 0) return fail("--dungeon needs --scene with a scene id");

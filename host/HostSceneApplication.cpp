@@ -1,5 +1,8 @@
 #include "HostSceneApplication.h"
 
+#include "ViewTap.h"
+#include "base/Log.h"
+
 #include "common/CommonUtils.h"
 #include "common/Screen.h"
 #include "core/Director.h"
@@ -38,6 +41,39 @@ void HostSceneApplication::applicationDidEnterBackground() { Director::getInstan
 void HostSceneApplication::applicationWillEnterForeground() { Director::getInstance()->startAnimation(); }
 
 void HostSceneApplication::initGLContextAttrs() { GLView::setGLContextAttrs(GLContextAttrs{}); }
+
+void HostSceneApplication::playTaps(int frame, GLView* view) {
+    if (!view) return;
+    // A flick is lifted at its end a frame after it went down; a drag and a
+    // long press are moved each frame until their frames are over.
+    for (size_t i = 0; i < _held.size();) {
+        HeldTouch& held = _held[i];
+        float x = 0, y = 0;
+        const bool lifted = hostTouchStep(held.tap, ++held.frames, &x, &y);
+        touchUiAt(view, held.touchId, UiTouchStep::MOVE, x, y);
+        if (lifted) {
+            touchUiAt(view, held.touchId, UiTouchStep::UP, x, y);
+            _held.erase(_held.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            ++i;
+        }
+    }
+    static const char* const kKinds[] = {"tap", "flick", "long press", "two-finger tap", "drag"};
+    for (const HostTap& tap : _taps) {
+        if (tap.frame != frame) continue;
+        ENGINE_LOGI("host", "%s at UI (%.0f, %.0f), frame %d", kKinds[tap.kind], tap.x, tap.y, frame);
+        if (tap.kind == HostTap::TAP) {
+            tapUiAt(view, tap.x, tap.y);
+        } else if (tap.kind == HostTap::TWO_FINGERS) {
+            twoFingersUiAt(view, _nextTouchId, Vec2(tap.x, tap.y), Vec2(tap.x2, tap.y2));
+            _nextTouchId += 2;
+        } else {
+            const intptr_t id = _nextTouchId++;
+            touchUiAt(view, id, UiTouchStep::DOWN, tap.x, tap.y);
+            _held.push_back({tap, id, 0});
+        }
+    }
+}
 
 void addHostFill(int layer, float x, float y, float width, float height, const Color3B& colour) {
     LayerManager::getInstance()->addSprite(layer, GameSprite::createFill(width, height, colour), x, y, 0);

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "HostTaps.h"
 #include "base/Types.h"
 #include "core/Application.h"
 
@@ -34,13 +37,26 @@ public:
     // Where the screen's own shots go (--scene-shots); "" for none. Set before launch.
     void setShotDir(const std::string& dir) { _shotDir = dir; }
     const std::string& shotDir() const { return _shotDir; }
+    // The touches of --taps, for a screen that takes them (takesTaps());
+    // their frames count from the run's start. Set before launch.
+    void setTaps(std::vector<HostTap> taps) { _taps = std::move(taps); }
+    // Before the screen's own step of a frame: the touches due then.
+    void playTaps(int frame, engine::GLView* view);
 
 protected:
     // The screen to run; made once the layers and archives are ready.
     virtual GameScene* makeScene() = 0;
 
 private:
+    struct HeldTouch {
+        HostTap tap;
+        intptr_t touchId;
+        int frames;
+    };
     std::string _shotDir;
+    std::vector<HostTap> _taps;
+    std::vector<HeldTouch> _held;
+    intptr_t _nextTouchId = 1;
 };
 
 // A fill over a UI rectangle of a numbered layer.

@@ -18,9 +18,11 @@
 #include "lib/anime/SSAnimeList.h"
 #include "master/EffectProcessMst.h"
 #include "master/SkillMst.h"
+#include "master/XQBMst.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "rules/GameUtils.h"
+#include "script/CUIFeedArrow2.h"
 #include "ui/BgView.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -57,6 +59,15 @@ const MoveRow& moveRow(int moveType) {
 
 LayerManager* layerManager() { return LayerManager::getInstance(); }
 
+// A label or icon centred on the button it was put on.
+void centreOn(GameSprite* label, const GameSprite* button) {
+    if (!label || !button) return;
+    const engine::Size outer = button->getContentSize();
+    const engine::Size inner = label->getContentSize();
+    const Vec2 at = button->getPositionUI();
+    label->setPositionUI(Vec2(at.x + (outer.width - inner.width) / 2, at.y + (outer.height - inner.height) / 2));
+}
+
 void setLayerOn(int id, bool on) {
     if (GameLayer* layer = layerManager()->get(id)) {
         layer->setVisible(on);
@@ -69,6 +80,13 @@ std::vector<std::string> firstEntry(const std::string& processText) {
     const std::vector<std::string> entries = CommonUtils::split(processText, ",");
     if (entries.empty() || entries[0].empty()) return {};
     return CommonUtils::split(entries[0], ":");
+}
+
+// A node the window keeps over a page that cleared its layers (a page it
+// pushed was closed) goes back on its layer.
+void keepOnLayer(engine::Node* node, int layer, int z) {
+    if (node && !node->getParent() && LayerManager::getInstance()->get(layer))
+        LayerManager::getInstance()->addChild(layer, z, node);
 }
 
 int toInt(const std::string& text) {
@@ -84,19 +102,65 @@ DescriptionBaseWindow* DescriptionBaseWindow::create(DescriptionBaseScene* scene
     auto* window = new DescriptionBaseWindow();
     window->init();
     window->autorelease();
-    window->_scene = scene;
-    window->_layer = layer;
+    window->attach(scene, layer);
     return window;
 }
+
+DescriptionBaseWindow::DescriptionBaseWindow() = default;
+DescriptionBaseWindow::~DescriptionBaseWindow() = default;
 
 std::string DescriptionBaseWindow::changeWord(UnitDict::WORDTAB_TYPE type) {
     const int i = static_cast<int>(type);
     _shownWord = (i >= 0 && i < 3) ? _words[i] : std::string();
+    if (_wordLabel) _wordLabel->changeString(_shownWord);
     return _shownWord;
+}
+
+void DescriptionBaseWindow::drawStory(const std::string& text, int fontDelta, float dy, float lineSpace, int align) {
+    _story = text;
+    if (!_scene) return;
+    if (!_storyLabel) {
+        LayoutCache* control = _scene->getCacheLayout("unit_desc_text");
+        if (!control || !LayerManager::getInstance()->get(_layer + 1)) return;
+        const Rect& r = control->rect;
+        _storyLabel = GraphicUtils::initString(_layer + 1, "", r.origin.x, r.origin.y + dy, r.size.width,
+                                               r.size.height - dy, engine::Color3B::WHITE, align,
+                                               control->id + fontDelta, lineSpace, true, false, 0);
+        _scene->setCacheStringLabelList(CACHE_KEY_STORY, "unit_desc", _storyLabel.get());
+    }
+    keepOnLayer(_storyLabel.get(), _layer + 1, 0);
+    _storyLabel->changeString(text);
+    _storyLabel->updatePosition();
+}
+
+void DescriptionBaseWindow::drawWordLabel(float lineSpace) {
+    if (!_scene) return;
+    LayerManager* layers = LayerManager::getInstance();
+    if (!_wordLabel) {
+        LayoutCache* control = _scene->getCacheLayout("unit_desc_text");
+        if (!control || !layers->get(_layer + 1)) return;
+        const Rect& r = control->rect;
+        _wordLabel = GraphicUtils::initString(_layer + 1, "", r.origin.x, r.origin.y, r.size.width, r.size.height,
+                                              engine::Color3B::WHITE, 1, control->id, lineSpace, true, false, 0);
+        _scene->setCacheStringLabelList(CACHE_KEY_WORD, "unit_word", _wordLabel.get());
+    }
+    keepOnLayer(_wordLabel.get(), _layer + 1, 0);
+    _wordLabel->changeString(_words[0]);
+    _wordLabel->updatePosition();
+    if (!_feedArrow) {
+        LayoutCache* feed = _scene->getCacheLayout("unit_word_feed");
+        if (!feed || !layers->get(_layer + 2)) return;
+        _feedArrow = CUIFeedArrow::create();
+        _feedArrow->setPosition(CommonUtils::convertPosition(layers->get(_layer + 2), feed->rect.origin.x,
+                                                             feed->rect.origin.y + feed->rect.size.height));
+    }
+    keepOnLayer(_feedArrow.get(), _layer + 2, 0);
+    _feedArrow->setVisible(_tab == UnitDict::TAB_WORD);
 }
 
 void DescriptionBaseWindow::changeTab(UnitDict::DESCRIPTION_TAB tab) {
     _tab = tab;
+    if (_feedArrow) _feedArrow->setVisible(tab == UnitDict::TAB_WORD);
     if (!_scene) return;
     UICacheList* cache = _scene->getUICacheList();
     const char* groups[4] = {CACHE_KEY_STORY, CACHE_KEY_WORD, CACHE_KEY_STATUS, CACHE_KEY_EFFECT};
@@ -122,23 +186,44 @@ void DescriptionBaseWindow::initQBDesc() {
                              {"sqb", TAG_SQB, sqb, _hasSQB}};
     for (const Panel& panel : panels) {
         const std::string kind = panel.kind;
-        for (const char* key : {"_frame", "Btn"}) {
-            const std::string name = kind + (std::string(key) == "Btn" ? "BtnKey" : "_frame");
+        // The nodes of the entry before go; the panel is drawn afresh for this one.
+        for (const std::string& name : {kind + "_frame", kind + "BtnKey"}) {
             if (GameSprite* old = _scene->getCacheSprite(CACHE_KEY_EFFECT, name)) {
                 old->removeFromParent();
                 _scene->removeCacheSprite(CACHE_KEY_EFFECT, name);
             }
+        }
+        if (StringLabelList* old = _scene->getCacheStringLabelList(CACHE_KEY_EFFECT, kind + "_label")) {
+            old->removeFromParent();
+            _scene->removeCacheStringLabelList(CACHE_KEY_EFFECT, kind + "_label");
         }
         if (!panel.shown) continue;
         const engine::Rect frame = _scene->controlRect("effect_frame_" + kind);
         _scene->setCacheSprite(CACHE_KEY_EFFECT, kind + "_frame",
                                _scene->addFrameSprite(_layer, "library_effect_frame_" + kind + ".png", frame.origin.x,
                                                       frame.origin.y, 0, 0));
+        if (panel.skill) {
+            LayoutCache* place = _scene->getCacheLayout("effect_name_" + kind);
+            if (place && LayerManager::getInstance()->get(_layer)) {
+                const Rect& r = place->rect;
+                StringLabelList* name =
+                    GraphicUtils::drawString(_layer, panel.skill->getSkillName(), r.origin.x, r.origin.y, r.size.width,
+                                             r.size.height, engine::Color3B::WHITE, 4, place->id, 0, false, false, 10);
+                _scene->setCacheStringLabelList(CACHE_KEY_EFFECT, kind + "_label", name);
+            }
+        }
         const engine::Rect button = _scene->controlRect("effect_btn_" + kind);
         _scene->setCacheSprite(CACHE_KEY_EFFECT, kind + "BtnKey",
                                _scene->addFrameSprite(_layer, "library_effect_btn_" + kind + ".png", button.origin.x,
                                                       button.origin.y, 1, panel.tag));
     }
+}
+
+std::string DescriptionBaseWindow::getEffectSkillName(int tag) const {
+    if (!_scene || (tag != TAG_QB && tag != TAG_SQB)) return "";
+    StringLabelList* label =
+        _scene->getCacheStringLabelList(CACHE_KEY_EFFECT, tag == TAG_QB ? "qb_label" : "sqb_label");
+    return label ? label->getString() : std::string();
 }
 
 bool DescriptionBaseWindow::hasEffectButton(int tag) const {
@@ -260,12 +345,13 @@ void DescriptionBaseScene::drawBaseDesc() {
 
     const float motionX = 548 + _motionOffset.x;
     const float motionY = controlRect("motion_type_btn").origin.y + _motionOffset.y;
-    addFrameSprite(layerAt(11), "library_btn_square.png", motionX, motionY, 0, TAG_MOTION);
+    GameSprite* motionButton = addFrameSprite(layerAt(11), "library_btn_square.png", motionX, motionY, 0, TAG_MOTION);
     static const char* const kIcons[4] = {"library_btnicon_default.png", "library_btnicon_stabdby.png",
                                           "library_btnicon_attack.png", "library_btnicon_win.png"};
     _motionIcons.clear();
     for (int m = 0; m < 4; ++m) {
         GameSprite* icon = addFrameSprite(layerAt(11), kIcons[m], motionX, motionY, 1, 0);
+        centreOn(icon, motionButton);
         if (icon) icon->setVisible(m == _motion);
         _motionIcons.push_back(icon);
     }
@@ -291,10 +377,11 @@ void DescriptionBaseScene::drawBaseDesc() {
     }
     _tabHighlight = addFrameSprite(layerAt(7), "tab_two2.png", story.origin.x, story.origin.y, -2, 0);
 
-    addFrameSprite(layerAt(11), "btn_square_sub1.png", 464, 170, 0, TAG_DETAIL);
-    addFrameSprite(layerAt(11), "library_label_full.png", 464, 170, 1, 0);
+    GameSprite* detail = addFrameSprite(layerAt(11), "btn_square_sub1.png", 464, 170, 0, TAG_DETAIL);
+    centreOn(addFrameSprite(layerAt(11), "library_label_full.png", 464, 170, 1, 0), detail);
     _animationButton = addFrameSprite(layerAt(11), "btn_square_sub1.png", 548, 170, 0, TAG_ANIMATION);
     _animationLabel = addFrameSprite(layerAt(11), "btn_square_sub_label_animation.png", 548, 170, 1, 0);
+    centreOn(_animationLabel.get(), _animationButton.get());
     _animationPress = addFrameSprite(layerAt(11), "btn_square_sub2.png", 548, 170, 2, 0);
     if (_animationPress) _animationPress->setVisible(false);
     if (_mode == MODE_EFFECT) {
@@ -363,8 +450,11 @@ void DescriptionBaseScene::setEnemyAnime() {
     EdgeAnimeCgs* idle = EdgeAnimeCgs::cgsWithFile(kDummyIdle);
     engine::Texture2D* texture = getTextureForLocal(kDummyTexture);
     EdgeAnime* anime = EdgeAnime::create();
-    anime->init(layerAt(2), texture, sheet, idle, false);
-    anime->setActiveAnimeID(0, true);
+    // The idle is animation 0: the sequence form of init files it as 1, and
+    // selecting 0 would then draw nothing.
+    anime->init(layerAt(2), texture, sheet, false);
+    anime->addCgs(ANIME_IDLE, idle, 0);
+    anime->setActiveAnimeID(ANIME_IDLE, true);
     anime->setScale(UserState::shared()->getUnitScale());
     anime->setPositionUI(_enemyPos);
     anime->setIsFlipX(true);
@@ -966,4 +1056,59 @@ void DescriptionBaseScene::skillCutinExit() {
     engine::RefVector<GameSprite> pictures = std::move(_cutinSprites);
     _cutinSprites.clear();
     layerManager()->clear(layerAt(5), true);
+}
+
+// --- shared parts of the entry pages
+
+bool DescriptionBaseScene::xqbNamesEntry(const std::string& activateCond, int id) {
+    for (const std::string& entry : CommonUtils::split(activateCond, ",")) {
+        const std::vector<std::string> fields = CommonUtils::split(entry, ":");
+        // An entry of one field names no unit.
+        if (fields.size() < 2) continue;
+        const std::vector<int> value = CommonUtils::splitInt(fields[1], ":");
+        if (!value.empty() && value[0] == id) return true;
+    }
+    return false;
+}
+
+void DescriptionBaseScene::drawDictSubHeader(const std::string& number, const std::string& name, int rare,
+                                             int element) {
+    UnitDictBaseScene::initSubHeader();
+    const int layer = DICT_LAYER;
+    UICacheList* cache = getUICacheList();
+    cache->removeObject(SUB_HEADER_DICT);
+    cache->removeObject(SUB_HEADER_EFFECT);
+    setSubHeaderShort("");
+    auto label = [&](const char* control, const std::string& text) -> StringLabelList* {
+        LayoutCache* place = getCacheLayout(control);
+        if (!place || !layerManager()->get(layer)) return nullptr;
+        return GraphicUtils::drawString(layer, text, place, engine::Color3B::WHITE, 4, 0, false, true);
+    };
+    if (StringLabelList* no = label("unit_no_label", number)) setCacheStringLabelList(SUB_HEADER_DICT, "no", no);
+    if (StringLabelList* shown = label("unit_name_label", name)) setCacheStringLabelList(SUB_HEADER_DICT, "name", shown);
+    const Rect stars = controlRect("unit_reality");
+    for (int i = 0; i < rare; ++i) {
+        GameSprite* star = addFrameSprite(layer, "raritystar_middle.png", stars.origin.x + (stars.size.width - 8) * i,
+                                          stars.origin.y, 2, 0);
+        setCacheSprite(SUB_HEADER_DICT, "rare" + std::to_string(i), star);
+    }
+    const Rect elem = controlRect("unit_elem_value");
+    if (element >= 0 && layerManager()->get(layer)) {
+        if (GameSprite* icon = GameUtils::getElementIcon(element, elem.size.width, elem.size.height)) {
+            layerManager()->addSprite(layer, icon, elem.origin.x, elem.origin.y, 1);
+            setCacheSprite(SUB_HEADER_DICT, "elem", icon);
+        }
+    }
+    if (layerManager()->get(layer)) {
+        StringLabelList* title = GraphicUtils::drawString(layer, getText("LIBRARY_DICTIONARY_PLAY_ANIM_TITLE"), 125, 175,
+                                                          294, 68, engine::Color3B::WHITE, 4, 36, 0, false, true, 1);
+        setCacheStringLabelList(SUB_HEADER_EFFECT, "title", title);
+    }
+    cache->setIsVisible(SUB_HEADER_DICT, _mode == MODE_DICT);
+    cache->setIsVisible(SUB_HEADER_EFFECT, _mode == MODE_EFFECT);
+}
+
+void DescriptionBaseScene::drawSideButton(const char* label, int tag, const Vec2& at) {
+    GameSprite* button = addFrameSprite(layerAt(12), "library_btn_square.png", at.x, at.y, 0, tag);
+    centreOn(addFrameSprite(layerAt(12), label, at.x, at.y, 1, 0), button);
 }

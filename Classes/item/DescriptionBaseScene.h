@@ -10,6 +10,7 @@
 #include "item/UnitDictBaseScene.h"
 #include "scene/GameScene.h"
 
+class CUIFeedArrow;
 class EdgeAnime;
 class GameSprite;
 class SkillMst;
@@ -35,6 +36,7 @@ public:
     static constexpr int TAG_SQB = 202;
 
     static DescriptionBaseWindow* create(DescriptionBaseScene* scene, int layer);
+    ~DescriptionBaseWindow() override;
 
     void setSkillIds(int qbSkillId, int sqbSkillId) {
         _qbSkillId = qbSkillId;
@@ -64,8 +66,31 @@ public:
     // Whether the panel has the button of that tag.
     bool hasEffectButton(int tag) const;
 
+    // --- the texts, drawn by the entry's window when it is filled
+    // The story in control "unit_desc_text" on the layer above the window's
+    // (cached "unit_desc" in the story group), its font size fontDelta from
+    // the control's and moved down by dy. Made once; a later entry only
+    // changes its text.
+    void drawStory(const std::string& text, int fontDelta, float dy, float lineSpace, int align);
+    // The words label over the same control (cached "unit_word" in the words
+    // group) showing word 0, and the feed arrow two layers above the window's
+    // at the foot of control "unit_word_feed", shown on the words tab only.
+    void drawWordLabel(float lineSpace);
+    StringLabelList* getStoryLabel() const { return _storyLabel.get(); }
+    StringLabelList* getWordLabel() const { return _wordLabel.get(); }
+    CUIFeedArrow* getFeedArrow() const { return _feedArrow.get(); }
+    // The skill name the effect panel shows for QB (201) or SQB (202); "" when that button is absent.
+    std::string getEffectSkillName(int tag) const;
+
 protected:
-    DescriptionBaseWindow() = default;
+    DescriptionBaseWindow();
+    // The page that holds the window and the window's layer (base+7).
+    void attach(DescriptionBaseScene* scene, int layer) {
+        _scene = scene;
+        _layer = layer;
+    }
+    DescriptionBaseScene* getScene() const { return _scene; }
+    int getLayer() const { return _layer; }
 
 private:
     DescriptionBaseScene* _scene = nullptr;  // the owner, which holds this window
@@ -80,6 +105,9 @@ private:
     bool _hasQB = false;
     bool _hasSQB = false;
     bool _buttonsEnabled = true;
+    engine::RefPtr<StringLabelList> _storyLabel;
+    engine::RefPtr<StringLabelList> _wordLabel;
+    engine::RefPtr<CUIFeedArrow> _feedArrow;
 };
 
 // The shared description page of a collected unit or arms: the animation
@@ -229,8 +257,20 @@ public:
     // The named control of the loaded layouts; empty when absent.
     engine::Rect controlRect(const std::string& name) const;
 
+    // Whether a party-combo record's activation condition ("kind:id" entries
+    // joined by ",") names the id in the second field of an entry.
+    static bool xqbNamesEntry(const std::string& activateCond, int id);
+    static constexpr const char* SUB_HEADER_DICT = "sub_header_dict";
+    static constexpr const char* SUB_HEADER_EFFECT = "sub_header_effect";
+
 protected:
     void setWordTab(bool on) { _wordTab = on; }
+    // The sub-header of the entry: the number, the name, the rarity stars and
+    // the element icon in the dictionary group, the effect mode's title in
+    // the other; the group of the mode is shown. An element below 0 has no icon.
+    void drawDictSubHeader(const std::string& number, const std::string& name, int rare, int element);
+    // A square button of the page's own layer (base+12) with its label centred.
+    void drawSideButton(const char* label, int tag, const engine::Vec2& at);
     void setMotionButtonOffset(const engine::Vec2& offset) { _motionOffset = offset; }
     void setEnemyAnime();
     // The entry's word text of the current word type, stepping past empty

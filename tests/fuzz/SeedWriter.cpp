@@ -390,6 +390,10 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("description_effect_texts", "own_side", "1:0:100\n2:301:2:2:30:0");
     seed("description_effect_texts", "short", "1:2,0\n1");
     seed("description_effect_texts", "empty", "");
+    // The unit page's combo condition over its alternative form's text.
+    seed("library_page_forms", "both", "10:10011,10:10030\n10012,Calm Form");
+    seed("library_page_forms", "no_unit", "10011\n99999");
+    seed("library_page_forms", "empty", "");
     // Damage frame texts: two hits, every field, one field, none.
     seed("battle_damage_frames", "two", "0:50@50,10:50@50");
     seed("battle_damage_frames", "fields", "12:100@0:3:4:2,20:0@100:1:2:0");

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1560,6 +1560,96 @@ elseif(MODE STREQUAL "unitdetail")
   expect_region_colour("the unit's illustration is not drawn" "${page}" 370 440 220 200)
   expect_region_filled("the BONUS button is blank" "${page}" 30 615 185 55)
   expect_region_filled("the ATTACK tab is blank" "${page}" 30 705 180 40)
+elseif(MODE STREQUAL "descriptionpage")
+  # The library's description page of the demo unit Rina in dictionary mode:
+  # her figure on the stage, the tab window with the story tab selected and
+  # her story, the motion, full-image and animation buttons.
+  run_host(0 --scene description-page --frames 60 --width 360 --height 640 --screenshot "${WORK}/page.png")
+  expect_log("scene entered: DescriptionPageScene")
+  expect_log("description-page: unit 10011 \"Rina\": tab 0, motion 0, word type 2, QB \"Flame Lance\", story \"Rina's story\"\n")
+  expect_nothing_missing("the description page lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
+    "cannot load texture")
+  set(shot "${WORK}/page.png")
+  expect_region_differs("the entry's figure is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
+  expect_region_text("the selected story tab's label is not drawn" "${shot}" 44 622 160 30)
+  expect_region_filled("the words tab's label is not drawn" "${shot}" 248 622 160 30)
+  expect_region_differs("the tab window is not drawn" "${shot}" 100 800 300 100 100 1040 300 60)
+  expect_region_text("the story is not in the window" "${shot}" 40 682 260 36)
+  expect_region_filled("the motion button is blank" "${shot}" 548 440 88 96)
+  expect_region_filled("the full-image button is blank" "${shot}" 464 170 84 96)
+  expect_region_filled("the animation button is blank" "${shot}" 548 170 88 96)
+  # Effect mode by taps: the normal attack's whole cycle, then the QB's
+  # cut-in, the entry waiting paused until its picture has slid in.
+  run_host(0 --scene description-page --taps "${DEMO}/taps/page-effect.txt" --frames 260 --width 360 --height 640
+           --shot-every 10 "${WORK}/frames")
+  expect_in_order("the normal attack's cycle and the QB"
+    "description-page: frame 40: mode 1, entry at (440, 550), the dummy stands\n"
+    "description-page: frame 60: state 3, action type 0, skill kind 0\n" "state 4, action type 0" "state 5, action type 0"
+    "state 6, action type 0" "state 7, action type -1"
+    "description-page: frame 170: state 3, action type 1, skill kind 1\n"
+    "description-page: frame 170: the cut-in begins\n" "the cut-in ends" "state 4, action type 1, skill kind 1")
+  expect_nothing_missing("effect mode lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
+    "cannot load texture")
+  set(idle "${WORK}/frames/frame_000160.png")
+  expect_region_differs("the dummy is not drawn" "${idle}" 120 500 50 90 20 500 50 90)
+  expect_region_filled("the attack button is blank" "${idle}" 466 690 128 70)
+  expect_region_text("the QB's name is not on the effect panel" "${idle}" 50 805 300 40)
+  expect_region_filled("the QB button is blank" "${idle}" 466 790 128 70)
+  set(cutin "${WORK}/frames/frame_000200.png")
+  expect_region_differs("the dummy is not drawn under the cut-in" "${cutin}" 120 500 50 90 20 500 50 90)
+  expect_region_differs("the cut-in picture has not slid in" "${cutin}" 200 400 200 120 20 200 100 100)
+  expect_region_differs("the cut-in's element band is not drawn" "${cutin}" 0 740 640 60 20 200 100 100)
+elseif(MODE STREQUAL "unitpage")
+  # The library's unit page of the demo unit Rina in a list of three: the
+  # sub-header with her number, name and rarity stars, her series picture,
+  # the tab window with her story and the party-combo button.
+  run_host(0 --scene unit-page --frames 60 --width 360 --height 640 --screenshot "${WORK}/unit.png")
+  expect_log("scene entered: UnitDescriptionScene")
+  expect_log("unit-page: unit 10011 \"Rina\" of a list of 3: combo button yes, form button no, story \"Rina's story\"\n")
+  expect_nothing_missing("the unit page lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
+    "cannot load texture")
+  set(shot "${WORK}/unit.png")
+  expect_region_text("the sub-header's name is not drawn" "${shot}" 150 104 120 40)
+  expect_region_differs("the sub-header's stars are not drawn" "${shot}" 150 146 60 20 240 146 60 20)
+  expect_region_differs("the series picture is not drawn" "${shot}" 40 262 160 60 220 262 100 60)
+  expect_region_filled("the party-combo button is blank" "${shot}" 548 262 88 96)
+  expect_region_text("the story is not in the window" "${shot}" 40 682 260 36)
+  expect_region_differs("the unit's figure is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
+  # Her illustration by taps: the intro, a tap for her first comment in the
+  # balloon, a drag that moves the picture.
+  run_host(0 --scene unit-page --taps "${DEMO}/taps/unit-image.txt" --frames 200 --width 360 --height 640
+           --shot-every 10 "${WORK}/image")
+  expect_in_order("the illustration's steps" "scene entered: UnitDetailImageScene"
+    "illustration in its intro, comment 0" "illustration shown, comment 0"
+    "frame 150: illustration shown, comment 1 \"I feel the power of my friends!\", offset (0, 0)"
+    "offset (60, 40), zoom 1.00")
+  set(image "${WORK}/image/frame_000160.png")
+  expect_region_text("the illustration's title is not drawn" "${image}" 125 50 140 40)
+  expect_region_filled("the back button is blank" "${image}" 5 36 110 60)
+  expect_region_filled("the reset button is blank" "${image}" 548 40 88 90)
+  expect_region_differs("the illustration is not drawn" "${image}" 322 875 50 60 100 700 50 60)
+  expect_region_filled("the comment balloon shows no words" "${image}" 40 975 380 30)
+  expect_region_not(filled "the description page shows under its illustration" "${image}" 20 600 600 40)
+elseif(MODE STREQUAL "armspage")
+  # The library's arms page of the Hero Sword: the player's summoner holding
+  # it on the stage, the sub-header, the story tab alone with its story, and
+  # the motion button 50 units lower than on the unit page.
+  run_host(0 --scene arms-page --frames 60 --width 360 --height 640 --screenshot "${WORK}/arms.png")
+  expect_log("scene entered: ArmDescriptionScene")
+  expect_log("arms-page: arms 101 \"Hero Sword\" of a list of 3: summoner figure yes, words tab no, story \"The hero's first sword\"\n")
+  expect_nothing_missing("the arms page lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
+    "cannot load texture")
+  set(shot "${WORK}/arms.png")
+  expect_region_differs("the summoner is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
+  expect_region_text("the sub-header's name is not drawn" "${shot}" 150 104 160 40)
+  expect_region_text("the story tab's label is not drawn" "${shot}" 44 622 160 30)
+  expect_region_not(filled "the arms page shows a words tab" "${shot}" 248 622 160 30)
+  expect_region_text("the story is not in the window" "${shot}" 40 682 300 36)
+  expect_region_filled("the motion button is not 50 units lower" "${shot}" 548 490 88 96)
 elseif(MODE STREQUAL "missiondecks")
   # Demo mission 9003's party strip where the mission check puts it (UI
   # units of the 640x1136 view): the first of the ten temporary decks named

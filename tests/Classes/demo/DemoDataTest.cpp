@@ -181,8 +181,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 67u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's and the factory menu's and the storage top's";
+    EXPECT_EQ(sheets.size(), 68u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's and the factory menu's and the storage top's and the QB cut-ins' element effects'";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -499,6 +499,12 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
          {"fairy_guide/anime", "fairy_meadow/anime", "fairy_appear/anime", "decoy_appear/anime", "fairy_hover/anime",
           "decoy_hover/anime", "fairy_touched/anime", "fairy_leave/anime", "fairy_touch/anime"},
          false},
+        {"qb_base_fx_fire.ssbp", {"qb_fire/anime", "sqb_fire/anime", "sqb_fire_back/anime"}, false},
+        {"qb_base_fx_water.ssbp", {"qb_water/anime", "sqb_water/anime", "sqb_water_back/anime"}, false},
+        {"qb_base_fx_tree.ssbp", {"qb_tree/anime", "sqb_tree/anime", "sqb_tree_back/anime"}, false},
+        {"qb_base_fx_thunder.ssbp", {"qb_thunder/anime", "sqb_thunder/anime", "sqb_thunder_back/anime"}, false},
+        {"qb_base_fx_light.ssbp", {"qb_light/anime", "sqb_light/anime", "sqb_light_back/anime"}, false},
+        {"qb_base_fx_dark.ssbp", {"qb_dark/anime", "sqb_dark/anime", "sqb_dark_back/anime"}, false},
         {"spritestudio/battle/defence/defence_thunder.ssbp",
          {"thunder_guide/anime", "thunder_sky/anime", "thunder_object/anime", "thunder_bolt/anime",
           "thunder_damage/anime"},
@@ -1391,6 +1397,86 @@ TEST(DemoData, EveryHeroLookHasItsArmsPicturesAndEveryArmsSkillCostIsThere) {
 // The stand-ins of the packages the battle host binds by group: each packed
 // from its manifest under packages/ into the resource server's package/,
 // named by a resource row of its group; compared byte for byte.
+// The library's description page: every control it looks up is in one of
+// the five layouts it loads, every frame it names in a sheet it or every
+// screen loads, and its dummy's files, its background and the element
+// cut-ins' packages are in the archives.
+TEST(DemoData, TheDescriptionPageLayoutsAndSheetsHoldWhatThePageNames) {
+    const std::set<std::string> paths = archivePaths();
+    std::string text = readText(demoDir("../Classes/item/DescriptionBaseScene.cpp"));
+    // The page reads controls through its own lookup too.
+    for (size_t at = text.find("controlRect("); at != std::string::npos; at = text.find("controlRect(", at))
+        text.replace(at, std::strlen("controlRect("), "getCacheLayout(");
+    const ControlLookups lookups = controlLookups(text);
+    std::set<std::string> controls;
+    const std::vector<std::string> layouts = quotedNamesEndingIn(text, ".csv");
+    for (const std::string& name : layouts) {
+        if (name.rfind("layout/", 0) != 0) continue;
+        EXPECT_TRUE(paths.count(name)) << "the page loads " << name << ", in no demo base archive";
+        std::istringstream lines(readText(demoDir("base/src/") + name));
+        std::string line;
+        while (std::getline(lines, line)) {
+            LayoutControl* control = LayoutControl::createFromScript(line, 0, 0, false);
+            ASSERT_TRUE(control) << name << ": " << line;
+            controls.insert(control->name);
+            control->release();
+        }
+    }
+    EXPECT_GT(lookups.names.size(), 10u);
+    for (const std::string& name : lookups.names) EXPECT_TRUE(controls.count(name)) << "no demo control " << name;
+    EXPECT_EQ(lookups.stems, (std::set<std::string>{"effect_frame_", "effect_btn_", "effect_name_"}));
+    for (const char* kind : {"attack", "qb", "sqb"}) {
+        EXPECT_TRUE(controls.count(std::string("effect_frame_") + kind)) << kind;
+        EXPECT_TRUE(controls.count(std::string("effect_btn_") + kind)) << kind;
+    }
+    for (const char* kind : {"qb", "sqb"}) EXPECT_TRUE(controls.count(std::string("effect_name_") + kind)) << kind;
+    // The window's texts and the cut-in's places.
+    for (const char* name : {"unit_desc_text", "unit_word_feed", "unit_cutin_base", "skill_name_plate", "skill_name_label"})
+        EXPECT_TRUE(controls.count(name)) << name;
+    // The unit page's sub-header, words group and series picture.
+    for (const char* name : {"unit_no_label", "unit_name_label", "unit_reality", "unit_elem_value", "unit_sex_label",
+                             "unit_sex_value", "unit_short_info_label", "unit_short_info_text", "separate_line1",
+                             "separate_line2", "unit_series"})
+        EXPECT_TRUE(controls.count(name)) << name;
+
+    std::set<std::string> pageSheets;
+    for (const std::string& plist : quotedNamesEndingIn(readText(demoDir("../Classes/scene/GameScene.cpp")), ".plist"))
+        pageSheets.insert(plist);
+    for (const char* sheet : {"unit", "unit2", "library", "tablabel", "colorlabel", "battle"})
+        pageSheets.insert(std::string(sheet) + ".plist");
+    std::set<std::string> frames;
+    for (const demodata::Sheet& sheet : demoSheets()) {
+        if (!pageSheets.count(sheet.plist)) continue;
+        for (const demodata::Picture& f : sheet.frames) frames.insert(f.name);
+    }
+    const std::string pages = text + readText(demoDir("../Classes/item/UnitDescriptionScene.cpp"));
+    for (const std::string& name : quotedFileNames(pages)) {
+        // ".png" ends the names the code puts together (checked below).
+        if (name[0] == '.') continue;
+        const bool file = name.find('/') != std::string::npos || name.size() < 4 ||
+                          name.compare(name.size() - 4, 4, ".png") != 0;
+        if (file) {
+            EXPECT_TRUE(paths.count(name)) << name << " is in no demo base archive";
+        } else {
+            EXPECT_TRUE(frames.count(name)) << name << " is in no sheet the page loads";
+        }
+    }
+    for (const char* kind : {"attack", "qb", "sqb"}) {
+        EXPECT_TRUE(frames.count(std::string("library_effect_frame_") + kind + ".png")) << kind;
+        EXPECT_TRUE(frames.count(std::string("library_effect_btn_") + kind + ".png")) << kind;
+    }
+    for (const char* element : {"fire", "water", "tree", "thunder", "light", "dark"})
+        EXPECT_TRUE(paths.count(std::string("qb_base_fx_") + element + ".ssbp")) << element;
+    for (const char* gender : {"o", "m", "f"}) EXPECT_TRUE(frames.count(std::string("library_icon_") + gender + ".png"));
+    bool background = false;
+    for (const picojson::object& row : masterRows("bg_mst")) {
+        if (field(row, "8q4pgcmV") != "1010101") continue;
+        background = true;
+        EXPECT_TRUE(paths.count(field(row, "b5VveUd8"))) << "the library's background picture";
+    }
+    EXPECT_TRUE(background) << "no background 1010101";
+}
+
 TEST(DemoData, TheBattlePackagesSayWhatTheirSourcesSayAndEachGroupHasItsRow) {
     std::map<std::string, std::string> groupOfFile;
     for (const picojson::object& row : masterRows("resource_mst")) groupOfFile[field(row, "wKo1k2SA")] = field(row, "WRU8I5ck");

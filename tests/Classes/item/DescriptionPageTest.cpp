@@ -21,6 +21,10 @@
 #include "master/SkillMst.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
+#include "master/EffectMst.h"
+#include "script/CUIFeedArrow2.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/StringLabelList.h"
 
 using engine::Vec2;
 
@@ -47,6 +51,7 @@ public:
     float slow = 1.0f;
     std::vector<int> entries;
     std::string words[3] = {"first", "second", "third"};
+    std::string story = "A story";
     engine::RefPtr<SkillMst> qb;
     int swipes = 0;
     int details = 0;
@@ -58,6 +63,8 @@ public:
             addChild(_window.get());
         }
         _window->setWords(words[0], words[1], words[2]);
+        _window->drawStory(story, -3, -6, 4, 1);
+        _window->drawWordLabel(8);
         _window->setSkillIds(qb ? qb->getSkillID() : 0, 0);
         _window->initQBDesc();
         return _window.get();
@@ -113,6 +120,16 @@ protected:
     }
     TestPage* open() {
         page = engine::RefPtr<TestPage>(new TestPage());
+        page->initialize();
+        return page.get();
+    }
+    // The window's text controls, as the page's layouts give them.
+    TestPage* openWithTexts() {
+        page = engine::RefPtr<TestPage>(new TestPage());
+        LayoutCacheList* layouts = page->getLayoutCacheList();
+        layouts->addLayout("unit_desc_text", engine::Rect(44, 690, 552, 270), 26);
+        layouts->addLayout("unit_word_feed", engine::Rect(560, 950, 32, 24), 0);
+        layouts->addLayout("effect_name_qb", engine::Rect(50, 805, 400, 40), 28);
         page->initialize();
         return page.get();
     }
@@ -243,7 +260,9 @@ TEST_F(DescriptionPageTest, ASwipeNeedsOneHundredUnitsAndFewMoves) {
         for (int i = 0; i < c.moves; ++i) page->swipeMoved();
         page->swipeEnded(c.endX);
         EXPECT_EQ(c.changes ? 1 : 0, page->swipes) << c.endX << " " << c.moves;
-        if (c.changes) EXPECT_EQ(c.endX < 500 ? 11 : 12, UnitDictBaseScene::unitId);
+        if (c.changes) {
+            EXPECT_EQ(c.endX < 500 ? 11 : 12, UnitDictBaseScene::unitId);
+        }
     }
 }
 
@@ -337,6 +356,8 @@ TEST_F(DescriptionPageTest, EffectModeFacesTheMirroredDummy) {
     EXPECT_EQ(Vec2(170, 550), page->getEnemyAnime()->getPositionUI());
     EXPECT_TRUE(page->getEnemyAnime()->getIsFlipX());
     EXPECT_FLOAT_EQ(1.8f, page->getEnemyAnime()->getAnimeScaleX());
+    EXPECT_NE(nullptr, page->getEnemyAnime()->getCgs(0)) << "the idle is the dummy's animation 0";
+    EXPECT_EQ(0, page->getEnemyAnime()->getActiveAnimeID());
     EXPECT_EQ(UnitDict::TAB_EFFECT, page->getWindow()->getTab());
     EXPECT_FALSE(page->touchBackPressed());
     EXPECT_EQ(DescriptionBaseScene::MODE_DICT, page->getMode());
@@ -592,5 +613,80 @@ TEST_F(DescriptionPageTest, TheFixedPartsAndTheEffectPanelStandOnTheirLayers) {
     page->qb.reset();
     page->reset();
     EXPECT_EQ(nullptr, panel->getChildByTag(201));
+}
+
+TEST_F(DescriptionPageTest, TheWindowsTextsFollowTheTabsAndAreReusedByTheNextEntry) {
+    obtained("C0");
+    openWithTexts();
+    page->entries = {10, 11};
+    UnitDictBaseScene::unitId = 10;
+    DescriptionBaseWindow* window = page->getWindow();
+    ASSERT_NE(nullptr, window->getStoryLabel());
+    ASSERT_NE(nullptr, window->getWordLabel());
+    ASSERT_NE(nullptr, window->getFeedArrow());
+    EXPECT_EQ("A story", window->getStoryLabel()->getString());
+    EXPECT_EQ("third", window->getWordLabel()->getString()) << "word type 2 first";
+    EXPECT_FALSE(window->getFeedArrow()->isVisible()) << "the arrow is the words tab's";
+    page->tapWordTab();
+    EXPECT_TRUE(window->getFeedArrow()->isVisible());
+    page->tapWordArea();
+    EXPECT_EQ("first", window->getWordLabel()->getString());
+    page->tapStoryTab();
+    EXPECT_FALSE(window->getFeedArrow()->isVisible());
+    StringLabelList* story = window->getStoryLabel();
+    page->story = "Another story";
+    page->swipeBegan(500, true);
+    page->swipeEnded(300);
+    ASSERT_EQ(11, UnitDictBaseScene::unitId);
+    EXPECT_EQ(story, window->getStoryLabel()) << "a swipe changes the text, not the label";
+    EXPECT_EQ("Another story", story->getString());
+    EXPECT_EQ(page->layerAt(8), story->getLayerID());
+}
+
+TEST_F(DescriptionPageTest, TheEffectPanelNamesTheQbOnlyWhileItsSkillExists) {
+    auto* skill = new SkillMst();
+    skill->setSkillID(903);
+    skill->setSkillName("Blaze Edge");
+    SkillMstList::shared()->storeRecord(skill);
+    openWithTexts();
+    EXPECT_EQ("", page->getWindow()->getEffectSkillName(201));
+    page->qb = skill;
+    page->reset();
+    EXPECT_EQ("Blaze Edge", page->getWindow()->getEffectSkillName(201));
+    EXPECT_EQ("", page->getWindow()->getEffectSkillName(202));
+    page->qb.reset();
+    page->reset();
+    EXPECT_EQ("", page->getWindow()->getEffectSkillName(201)) << "the name goes with its button";
+}
+
+TEST_F(DescriptionPageTest, EffectTextsPlayBehindOrInFrontOfTheEntryAfterTheirDelay) {
+    constexpr int kEffect = 7001;
+    auto* effect = new EffectMst();
+    effect->setEffectID(kEffect);
+    effect->setEffectType(1);
+    effect->setEffectFile("fx.png,fx_cgg.csv,fx_cgs.csv");
+    effect->setScale(100);
+    EffectMstList::shared()->addObject(kEffect, effect);
+    for (int group : {100, 200, 300}) {
+        auto* row = new EffectGroupMst();
+        row->setEffectGroupID(group);
+        row->setEffectInfo("0:" + std::to_string(kEffect) + ":100:1:1:1:0:0");
+        EffectGroupMstList::shared()->addObject(group, row);
+    }
+    open();
+    page->tapAnimationButton();
+    page->playEffect(nullptr, "2:0:100,1:5:200,-1:0:300");
+    struct Played {
+        int layer, z, wait;
+        bool operator==(const Played& o) const { return layer == o.layer && z == o.z && wait == o.wait; }
+    };
+    std::vector<Played> played;
+    for (int i = 0; i < static_cast<int>(EdgeAnimeList::shared()->getCount()); ++i) {
+        EdgeAnime* anime = EdgeAnimeList::shared()->getAnime(i);
+        if (anime->getAnimeID() == kEffect) played.push_back({anime->getLayerID(), anime->getZorder(), anime->getWaitFrame()});
+    }
+    ASSERT_EQ(2u, played.size()) << "kind -1 plays nothing";
+    EXPECT_TRUE(played[0] == (Played{page->layerAt(1), 50, 0}));
+    EXPECT_TRUE(played[1] == (Played{page->layerAt(4), 2000, 5}));
 }
 }  // namespace
