@@ -6,6 +6,7 @@
 #include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
 #include "MissionDecksDemo.h"
+#include "PuzzleSlideDemo.h"
 #include "StoryDemo.h"
 #include "StoryMenuDemo.h"
 #include "SummonerViewsDemo.h"
@@ -86,6 +87,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "mission-decks") {
         if (description) *description = "mission check party strip";
         return std::make_unique<MissionDecksDemoApplication>();
+    }
+    if (options.scene == "puzzle-slide") {
+        if (description) *description = "sliding puzzle scene";
+        return std::make_unique<PuzzleSlideDemoApplication>(options.taps);
     }
     if (options.scene == "summoner-views") {
         if (description) *description = "summoner views scene";

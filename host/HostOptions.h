@@ -44,7 +44,7 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
                                                    "result-chain", "unit-detail", "mission-decks", "unit-comment",
                                                    "summoner-views",
-                                                   "unit-evo-detail"};
+                                                   "unit-evo-detail", "puzzle-slide"};
     return names;
 }
 
@@ -122,6 +122,9 @@ inline std::string hostUsage(const std::string& program) {
            "                   point, mirrored, a two-file one, two summoner figures on their\n"
            "                   circles, the summoner row, an arms skill row of each kind and a\n"
            "                   skill icon strip)\n"
+           "  --scene puzzle-slide  the demo sliding puzzle (gimmick 1) pushed with a holder over a\n"
+           "                   bare screen; --tap and --taps play it (frames from its entry), and\n"
+           "                   the holder and the outcome record are logged when it pops\n"
            "  --scene arena    the road home, then the arena entry (as --scene 50010): the arena\n"
            "                   decks made from the normal ones, then the arena top\n"
            "  --scene arena-run  the road home, then an arena run from its router (as --scene\n"
@@ -156,7 +159,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   the story scene: one PNG per wait for a tap, DIR/NN_story_wait_PC.png;\n"
            "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png;\n"
            "                   unit-detail: the page and the next, DIR/NN_unit_detail_STEP.png;\n"
-           "                   result-chain: each counted step, DIR/NN_result_ID.png\n"
+           "                   result-chain: each counted step, DIR/NN_result_ID.png;\n"
+           "                   puzzle-slide: the board, the menu and the end, DIR/NN_puzzle_STEP.png\n"
            "  --no-servers     the game without the demo game and resource servers the host\n"
            "                   otherwise starts on 127.0.0.1 (over the setting host.demo_dir)\n"
            "                   and points game.server_url and game.resource_url at, unless\n"
@@ -323,8 +327,10 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     }
     if (r.options.demo && (!r.options.scene.empty() || r.options.sceneId != 0))
         return fail("choose either --demo or --scene");
-    if (!r.options.tapsFile.empty() && r.options.sceneId == 0) return fail("--taps needs --scene with a scene id");
-    if (!r.options.taps.empty() && r.options.sceneId == 0) return fail("--tap needs --scene with a scene id");
+    // The sliding puzzle is played by the touches given, counted from its entry.
+    const bool takesTaps = r.options.sceneId != 0 || r.options.scene == "puzzle-slide";
+    if (!r.options.tapsFile.empty() && !takesTaps) return fail("--taps needs --scene with a scene id or puzzle-slide");
+    if (!r.options.taps.empty() && !takesTaps) return fail("--tap needs --scene with a scene id or puzzle-slide");
     if (r.options.missionId != 0 && r.options.sceneId == 0) return fail("--mission needs --scene with a scene id");
     if (!r.options.autoplay.empty() && r.options.sceneId == 0) return fail("--autoplay needs --scene with a scene id");
     if (r.options.dungeonId != 0 && r.options.sceneId == 0) return fail("--dungeon needs --scene with a scene id");
@@ -333,9 +339,11 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     // The story scene shoots each wait for a tap, the fusion result, the unit detail and the result chain their
     // steps; the other scenes have one screen only.
     const bool shootsSteps = r.options.scene == "story" || r.options.scene == "unit-fusion-play" ||
-                             r.options.scene == "unit-detail" || r.options.scene == "result-chain";
+                             r.options.scene == "unit-detail" || r.options.scene == "result-chain" ||
+                             r.options.scene == "puzzle-slide";
     if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
-        return fail("--scene-shots is for the game, the story scene, unit-fusion-play, unit-detail and result-chain; "
+        return fail("--scene-shots is for the game, the story scene, unit-fusion-play, unit-detail, result-chain and "
+                    "puzzle-slide; "
                     "drop --demo or --scene");
     if ((r.options.scene == "unit-detail" || r.options.scene == "unit-comment") && r.options.noServers)
         return fail("--scene " + r.options.scene + " runs the road to the home screen: drop --no-servers");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Android/host/HostStores.h"
+#include "DemoTables.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "core/Director.h"
@@ -32,19 +33,6 @@ namespace {
 
 constexpr const char* kTag = "mission-decks";
 
-// The demo's file of the table, whatever its version: Ver<N>_<file id>.dat.
-std::string demoTableFile(const std::string& dir, const std::string& fileId) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-        const std::string name = entry.path().filename().string();
-        const std::string tail = "_" + fileId + ".dat";
-        if (name.rfind("Ver", 0) == 0 && name.size() > tail.size() &&
-            name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-            return entry.path().string();
-    }
-    return {};
-}
-
 ParsableMstDataLoader* tableOf(const std::string& name) {
     if (name == "unit_mst") return UnitMstList::shared();
     if (name == "area_mst") return AreaMstList::shared();
@@ -60,14 +48,8 @@ bool loadDemoData(const std::string& demoDir) {
     bool ok = true;
     for (const char* name : MissionDecksDemo::TABLES) {
         ParsableMstDataLoader* list = tableOf(name);
-        const std::string path = list ? demoTableFile(demoDir + "/resource/mst", list->getMstFileName()) : "";
-        std::string text;
-        RefPtr<BaseResponse> reader = list ? adoptRef(list->createParser()) : nullptr;
-        if (!list || path.empty() || !device::readWholeFile(path, &text) ||
-            !mst_text::feedRecords(*reader, text, list->getMstFileKey())) {
-            ENGINE_LOGE(kTag, "the demo table %s cannot be loaded from %s", name, path.c_str());
-            ok = false;
-        }
+        if (!list) ENGINE_LOGE(kTag, "the demo table %s cannot be loaded: no such table", name);
+        if (!list || !loadDemoTable(demoDir, list, kTag)) ok = false;
     }
     std::string reply;
     GetUserInfoRequest request;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Android/host/HostStores.h"
+#include "DemoTables.h"
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "core/Director.h"
@@ -60,19 +61,6 @@ constexpr int kLearnedSkill = 507;
 constexpr int kLockedSkill = 701;
 constexpr int kEp = 100;
 
-// The demo's file of the table, whatever its version: Ver<N>_<file id>.dat.
-std::string demoTableFile(const std::string& dir, const std::string& fileId) {
-    std::error_code error;
-    const std::string tail = "_" + fileId + ".dat";
-    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("Ver", 0) == 0 && name.size() > tail.size() &&
-            name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
-            return entry.path().string();
-    }
-    return {};
-}
-
 ParsableMstDataLoader* tableOf(const std::string& name) {
     if (name == "arms_mst") return ArmsMstList::shared();
     if (name == "arms_img_mst") return ArmsImageMstList::shared();
@@ -85,12 +73,8 @@ ParsableMstDataLoader* tableOf(const std::string& name) {
 void loadDemoTables(const std::string& demoDir) {
     for (const char* name : SummonerViewsDemoApplication::TABLES) {
         ParsableMstDataLoader* list = tableOf(name);
-        const std::string path = list ? demoTableFile(demoDir + "/resource/mst", list->getMstFileName()) : "";
-        std::string text;
-        RefPtr<BaseResponse> reader = list ? adoptRef(list->createParser()) : nullptr;
-        if (!list || path.empty() || !device::readWholeFile(path, &text) ||
-            !mst_text::feedRecords(*reader, text, list->getMstFileKey()))
-            ENGINE_LOGE(kTag, "the demo table %s cannot be loaded from %s", name, path.c_str());
+        if (!list) ENGINE_LOGE(kTag, "the demo table %s cannot be loaded: no such table", name);
+        else loadDemoTable(demoDir, list, kTag);
     }
 }
 

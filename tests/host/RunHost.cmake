@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|defence|puzzleslide (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1584,6 +1584,48 @@ elseif(MODE STREQUAL "missiondecks")
   expect_region_differs("the left arrow is not drawn" "${shot}" 0 330 30 50 0 600 30 50)
   expect_region_differs("the right arrow is not drawn" "${shot}" 606 330 30 50 606 600 30 50)
   expect_region_differs("the page indicators are not drawn" "${shot}" 270 476 200 30 270 600 200 30)
+elseif(MODE STREQUAL "puzzleslide")
+  # The demo sliding puzzle (gimmick 1: 3 x 3 cells of 200 from (20, 280),
+  # two moves from solved, 90 seconds) over a bare screen, in UI units of
+  # the 640x1136 view: solved by two quick drags and a tap, then given up
+  # from its menu. Each run logs the holder and the one outcome record.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(missing "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load"
+      "cannot read" "cannot be installed" "no \"")
+  file(REMOVE_RECURSE "${WORK}/win")
+  run_host(0 --scene puzzle-slide --taps "${DEMO}/taps/slide-win.txt" --frames 900 --width 360 --height 640
+           --scene-shots "${WORK}/win")
+  expect_nothing_missing("the sliding puzzle lacks something in the demo data" "${HOST_LOG}" ${missing})
+  expect_log("the board: 9 pieces, blank at 6, timer \"01:30\", buttons enabled\n")
+  expect_in_order("the solved puzzle" "the puzzle entered" "board: shot 01_puzzle_board.png"
+    "end: shot 02_puzzle_end.png" "the puzzle popped: holder state 2, value 1\n"
+    "1 outcome record(s), mission end state 2\n" "outcome record: gimmick 1, state \"1\", result \"1\", extra \"")
+  set(board "${WORK}/win/01_puzzle_board.png")
+  expect_png("${board}")
+  expect_region_text("the timer is not drawn" "${board}" 460 116 160 32)
+  expect_region_text("the instruction window shows no text" "${board}" 60 176 520 60)
+  expect_region_colour("the first piece is not drawn" "${board}" 30 290 180 180)
+  expect_region_colour("the piece at the middle is not drawn" "${board}" 230 490 180 180)
+  expect_region_differs("the blank cell looks like a piece" "${board}" 40 700 160 160 40 300 160 160)
+  expect_region_filled("the menu button is blank" "${board}" 40 930 64 64)
+  expect_region_text("the reset button shows no label" "${board}" 420 940 160 44)
+  expect_region_differs("the mission caption is not drawn" "${board}" 20 124 120 22 200 124 120 22)
+  set(end "${WORK}/win/02_puzzle_end.png")
+  expect_png("${end}")
+  expect_region_text("the clear time is not shown" "${end}" 280 566 120 36)
+  expect_region_differs("the last piece is not shown in the blank cell" "${end}" 440 700 160 160 40 700 160 160)
+
+  file(REMOVE_RECURSE "${WORK}/giveup")
+  run_host(0 --scene puzzle-slide --taps "${DEMO}/taps/slide-giveup.txt" --frames 900 --width 360 --height 640
+           --scene-shots "${WORK}/giveup")
+  expect_nothing_missing("the sliding puzzle's menu lacks something in the demo data" "${HOST_LOG}" ${missing})
+  expect_in_order("the given-up puzzle" "menu: shot 02_puzzle_menu.png"
+    "the puzzle popped: holder state 5, value 3\n" "1 outcome record(s), mission end state 3\n"
+    "outcome record: gimmick 1, state \"3\", result \"3\", extra \"")
+  set(menu "${WORK}/giveup/02_puzzle_menu.png")
+  expect_png("${menu}")
+  expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
+  expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
 elseif(MODE STREQUAL "resultchain")
   # A cleared dimension mission: its requests answered by the demo server,
   # the chain's steps in their order (the reward step shot once counted and
