@@ -1,5 +1,6 @@
 #include "AppChoice.h"
 
+#include "CardPiecesDemo.h"
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
 #include "GaugesDemo.h"
@@ -87,6 +88,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "mission-decks") {
         if (description) *description = "mission check party strip";
         return std::make_unique<MissionDecksDemoApplication>();
+    }
+    if (options.scene == "card-pieces") {
+        if (description) *description = "card arena pieces scene";
+        return std::make_unique<CardPiecesDemoApplication>();
     }
     if (options.scene == "puzzle-slide") {
         if (description) *description = "sliding puzzle scene";

@@ -44,7 +44,7 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
                                                    "result-chain", "unit-detail", "mission-decks", "unit-comment",
                                                    "summoner-views",
-                                                   "unit-evo-detail", "puzzle-slide"};
+                                                   "unit-evo-detail", "puzzle-slide", "card-pieces"};
     return names;
 }
 
@@ -125,6 +125,9 @@ inline std::string hostUsage(const std::string& program) {
            "  --scene puzzle-slide  the demo sliding puzzle (gimmick 1) pushed with a holder over a\n"
            "                   bare screen; --tap and --taps play it (frames from its entry), and\n"
            "                   the holder and the outcome record are logged when it pops\n"
+           "  --scene card-pieces  the card arena's pieces stopped in mid-play: both hands, the\n"
+           "                   field cards with a crystal, a raised candidate with its buttons,\n"
+           "                   a QB cut-in sliding in, both deck panels and the result panel\n"
            "  --scene arena    the road home, then the arena entry (as --scene 50010): the arena\n"
            "                   decks made from the normal ones, then the arena top\n"
            "  --scene arena-run  the road home, then an arena run from its router (as --scene\n"

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|defence|puzzleslide (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|defence|puzzleslide|cardpieces (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1626,6 +1626,40 @@ elseif(MODE STREQUAL "puzzleslide")
   expect_png("${menu}")
   expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
   expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
+elseif(MODE STREQUAL "cardpieces")
+  # The card arena's pieces stopped in mid-play on the 640x1136 view (UI
+  # units): the computer's hand face down at the top, the player's face up
+  # at the bottom under the candidate's three buttons, each side's first
+  # field card at the left with the player's crystal on it, the candidate
+  # raised at the centre under the result panel, the QB cut-in sliding in
+  # and both deck panels. The pictures are named from the archives' root.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene card-pieces --frames 300 --width 360 --height 640 --screenshot "${WORK}/cards.png")
+  expect_nothing_missing("the card arena's pieces lack something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
+    "has no pictures" "is missing" "no \"")
+  expect_log("card-pieces: player's panel: ")
+  expect_log(", \"Win : 3\", \"BC : 2\"\n")
+  expect_log("the candidate's buttons at (0, 813), QB shown\n")
+  expect_log("cut-in of unit 1000122 slides in\n")
+  expect_log("player's deck: 4 in hand, 1 on the field\n")
+  expect_log("computer's deck: 4 in hand, 1 on the field\n")
+  expect_log("the crystal rests at (46, 708)\n")
+  expect_log("the cut-in plays at (0, 428)\n")
+  expect_log("the result panel at (140, 518)\n")
+  set(shot "${WORK}/cards.png")
+  expect_png("${shot}")
+  expect_region_differs("the computer's hand is not drawn" "${shot}" 100 90 380 110 520 90 100 110)
+  expect_region_colour("the player's hand is not face up" "${shot}" 200 1016 280 36)
+  expect_region_colour("the raised candidate is not drawn" "${shot}" 170 340 300 150)
+  expect_region_text("the result panel shows no result" "${shot}" 160 530 320 76)
+  expect_region_differs("the crystal does not rest on the field card" "${shot}" 26 692 40 30 26 742 40 30)
+  expect_region_differs("the computer's field card is not drawn" "${shot}" 0 370 80 120 540 370 80 120)
+  expect_region_colour("the cut-in's picture is not drawn" "${shot}" 320 720 160 210)
+  expect_region_text("the cut-in's skill name is not drawn" "${shot}" 0 1000 110 40)
+  expect_region_differs("the candidate's first button is not drawn" "${shot}" 60 840 100 60 520 560 100 60)
+  expect_region_text("the computer's panel shows no name" "${shot}" 0 288 110 24)
+  expect_region_differs("the computer's panel shows no crystals" "${shot}" 200 300 70 26 560 300 70 26)
 elseif(MODE STREQUAL "resultchain")
   # A cleared dimension mission: its requests answered by the demo server,
   # the chain's steps in their order (the reward step shot once counted and

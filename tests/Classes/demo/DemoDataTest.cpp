@@ -181,8 +181,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 68u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's and the demo sliding puzzle's and the side games' clear and time-up animations'";
+    EXPECT_EQ(sheets.size(), 69u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's and the demo sliding puzzle's and the side games' clear and time-up animations' and the card arena's QB cut-in plates'";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -451,6 +451,12 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         {"spritestudio/battle/xqb/xqb_cutin_fx.ssbp", {"cutin_front/anime", "cutin_back/anime"}, false},
         {"xqb_action.ssbp", {"x_sword_gauge_energy/anime", "x_sword_border_glow/anime"}, false},
         {"minigame_animation.ssbp", {"minigame_clear/anime"}, false},
+        {"qb_base_fx_fire.ssbp", {"qb_fire/anime", "sqb_fire_back/anime"}, false},
+        {"qb_base_fx_water.ssbp", {"qb_water/anime", "sqb_water_back/anime"}, false},
+        {"qb_base_fx_tree.ssbp", {"qb_tree/anime", "sqb_tree_back/anime"}, false},
+        {"qb_base_fx_thunder.ssbp", {"qb_thunder/anime", "sqb_thunder_back/anime"}, false},
+        {"qb_base_fx_light.ssbp", {"qb_light/anime", "sqb_light_back/anime"}, false},
+        {"qb_base_fx_dark.ssbp", {"qb_dark/anime", "sqb_dark_back/anime"}, false},
         {"spritestudio/battle/game_over/game_over.ssbp", {"time_up/anime"}, false},
         {"spritestudio/battle/gauge/gauge_full.ssbp",
          {"gauge_full_qb_blink/anime", "gauge_full_sqb_blink/anime", "gauge_full_qb_fx1/anime", "gauge_full_qb_fx2/anime",
