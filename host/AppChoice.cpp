@@ -95,7 +95,11 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     }
     if (options.scene == "puzzle-slide") {
         if (description) *description = "sliding puzzle scene";
-        return std::make_unique<PuzzleSlideDemoApplication>(options.taps);
+        return std::make_unique<PuzzleSlideDemoApplication>(options.taps, false);
+    }
+    if (options.scene == "story-puzzle") {
+        if (description) *description = "story puzzle scene";
+        return std::make_unique<PuzzleSlideDemoApplication>(options.taps, true);
     }
     if (options.scene == "summoner-views") {
         if (description) *description = "summoner views scene";

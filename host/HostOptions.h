@@ -44,7 +44,8 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
                                                    "result-chain", "unit-detail", "mission-decks", "unit-comment",
                                                    "summoner-views",
-                                                   "unit-evo-detail", "puzzle-slide", "card-pieces"};
+                                                   "unit-evo-detail", "puzzle-slide", "card-pieces",
+                                                   "story-puzzle"};
     return names;
 }
 
@@ -125,6 +126,8 @@ inline std::string hostUsage(const std::string& program) {
            "  --scene puzzle-slide  the demo sliding puzzle (gimmick 1) pushed with a holder over a\n"
            "                   bare screen; --tap and --taps play it (frames from its entry), and\n"
            "                   the holder and the outcome record are logged when it pops\n"
+           "  --scene story-puzzle  a demo story that starts the sliding gimmick 11 and the code\n"
+           "                   gimmick 12 and branches on each outcome; --taps plays the puzzles\n"
            "  --scene card-pieces  the card arena's pieces stopped in mid-play: both hands, the\n"
            "                   field cards with a crystal, a raised candidate with its buttons,\n"
            "                   a QB cut-in sliding in, both deck panels and the result panel\n"
@@ -331,7 +334,8 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (r.options.demo && (!r.options.scene.empty() || r.options.sceneId != 0))
         return fail("choose either --demo or --scene");
     // The sliding puzzle is played by the touches given, counted from its entry.
-    const bool takesTaps = r.options.sceneId != 0 || r.options.scene == "puzzle-slide";
+    const bool takesTaps =
+        r.options.sceneId != 0 || r.options.scene == "puzzle-slide" || r.options.scene == "story-puzzle";
     if (!r.options.tapsFile.empty() && !takesTaps) return fail("--taps needs --scene with a scene id or puzzle-slide");
     if (!r.options.taps.empty() && !takesTaps) return fail("--tap needs --scene with a scene id or puzzle-slide");
     if (r.options.missionId != 0 && r.options.sceneId == 0) return fail("--mission needs --scene with a scene id");
@@ -343,7 +347,7 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     // steps; the other scenes have one screen only.
     const bool shootsSteps = r.options.scene == "story" || r.options.scene == "unit-fusion-play" ||
                              r.options.scene == "unit-detail" || r.options.scene == "result-chain" ||
-                             r.options.scene == "puzzle-slide";
+                             r.options.scene == "puzzle-slide" || r.options.scene == "story-puzzle";
     if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
         return fail("--scene-shots is for the game, the story scene, unit-fusion-play, unit-detail, result-chain and "
                     "puzzle-slide; "

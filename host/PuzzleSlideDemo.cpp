@@ -18,7 +18,12 @@
 #include "player/UserState.h"
 #include "scene/GameScene.h"
 #include "scene/MiniGameMenuScene.h"
+#include "scene/SceneUtils.h"
+#include "scene/StepScene.h"
+#include "script/BaseEventScene.h"
+#include "town/TownScenes.h"
 #include "town/minigame/MiniGameFifteenPuzzleScene.h"
+#include "town/minigame/MiniGamePassWardScene.h"
 
 using namespace engine;
 
@@ -72,9 +77,16 @@ void installCommonSounds(const std::string& demoDir) {
     if (ec) ENGINE_LOGE(kTag, "the common sound effects cannot be installed: %s", ec.message().c_str());
 }
 
+// Where the story goes when it ends: the home screen's id, nothing of its own.
+class PuzzleStoryHome : public GameScene {
+public:
+    bool isCheckConnectResult() const override { return false; }
+};
+
 }  // namespace
 
-PuzzleSlideDemoApplication::PuzzleSlideDemoApplication(std::vector<HostTap> taps) : _taps(std::move(taps)) {}
+PuzzleSlideDemoApplication::PuzzleSlideDemoApplication(std::vector<HostTap> taps, bool story)
+    : _taps(std::move(taps)), _story(story) {}
 PuzzleSlideDemoApplication::~PuzzleSlideDemoApplication() = default;
 
 GameScene* PuzzleSlideDemoApplication::makeScene() {
@@ -90,7 +102,21 @@ GameScene* PuzzleSlideDemoApplication::makeScene() {
     UserState::shared()->setLastMissionID(MISSION);
     GimmickResultList::shared()->removeAllObjects();
     MiniGameResultInfo::shared()->clear();
-    return new PuzzleSlideScreen();
+    if (!_story) return new PuzzleSlideScreen();
+    // The story's puzzles come from the maker the town installs.
+    registerTownScenes();
+    SceneUtils::registerGameScene(GameScene::HOME_SCENE_ID, [](int) -> GameScene* {
+        auto* home = new PuzzleStoryHome();
+        home->setName("PuzzleStoryHome");
+        return home;
+    });
+    _reader = std::make_unique<StoryReader>(shotDir());
+    BaseEventScene::CParam block;
+    block.scriptFile = STORY_SCRIPT;
+    block.nextSceneID = GameScene::HOME_SCENE_ID;
+    auto* scene = new BaseEventScene(block);
+    scene->setName("PuzzleStoryScene");
+    return scene;
 }
 
 void PuzzleSlideDemoApplication::playTouches(int sceneId, GLView* view) {
@@ -140,61 +166,91 @@ bool PuzzleSlideDemoApplication::shoot(const char* what, int frame, GLContext* c
 }
 
 void PuzzleSlideDemoApplication::logOutcome(int frame) const {
-    auto* screen = dynamic_cast<PuzzleSlideScreen*>(Director::getInstance()->getRunningScene());
-    if (!screen) return;
-    ENGINE_LOGI(kTag, "frame %d: the puzzle popped: holder state %d, value %d", frame, screen->holder().a,
-                screen->holder().b);
+    if (!_currentHolder) return;
+    ENGINE_LOGI(kTag, "frame %d: the puzzle of gimmick %d popped: holder state %d, value %d", frame, _currentGimmick,
+                _currentHolder->a, _currentHolder->b);
     ENGINE_LOGI(kTag, "%d outcome record(s), mission end state %d", GimmickResultList::shared()->getCount(),
                 UserMissionInfo::shared()->getMissionResultKind());
-    if (const GimmickResult* record = GimmickResultList::shared()->getObject(GIMMICK)) {
+    if (const GimmickResult* record = GimmickResultList::shared()->getObject(_currentGimmick)) {
         ENGINE_LOGI(kTag, "outcome record: gimmick %d, state \"%s\", result \"%s\", extra \"%s\"",
                     record->getGimmickID(), record->getGimmickState().c_str(), record->getGimmickResult().c_str(),
                     record->getGimmickExInfo().c_str());
     }
 }
 
+bool PuzzleSlideDemoApplication::watchPuzzle(int frame, MiniGameBaseScene* puzzle, GLContext* context) {
+    bool ok = true;
+    const int state = puzzle->getState();
+    auto* slide = dynamic_cast<MiniGameFifteenPuzzleScene*>(puzzle);
+    auto* pass = dynamic_cast<MiniGamePassWardScene*>(puzzle);
+    if (_boardShot != puzzle && state == MiniGameBaseScene::STATE_MAIN_UPDATE && _idFrames >= READ_FRAMES) {
+        _boardShot = puzzle;
+        if (slide && slide->hasBoard()) {
+            ENGINE_LOGI(kTag, "the board: %d pieces, blank at %d, timer \"%s\", buttons %s", slide->getBoard().size(),
+                        slide->getBoard().positionOf(slide->getBoard().blank()), slide->getTimerText().c_str(),
+                        slide->isButtonEnabled() ? "enabled" : "disabled");
+            ok = shoot("board", frame, context);
+        } else if (pass && pass->hasPad()) {
+            ENGINE_LOGI(kTag, "the pad: %d slots, buttons %s", pass->getLength(),
+                        pass->isButtonEnabled() ? "enabled" : "disabled");
+            ok = shoot("pad", frame, context);
+        }
+    }
+    if (pass && pass->isMissShown() && !_missLogged) {
+        _missLogged = true;
+        ENGINE_LOGI(kTag, "frame %d: the code is wrong: the miss picture shows", frame);
+    }
+    if (state == MiniGameBaseScene::STATE_MAIN_END && _endShot != puzzle) {
+        _endShot = puzzle;
+        _endFrame = frame;
+    }
+    if (_endFrame > 0 && frame == _endFrame + READ_FRAMES) {
+        ENGINE_LOGI(kTag, "the end: holder state %d", puzzle->getResult()->a);
+        ok = shoot("end", frame, context) && ok;
+    }
+    return ok;
+}
+
 bool PuzzleSlideDemoApplication::afterFrame(int frame, GLView* view, GLContext* context) {
     Scene* running = Director::getInstance()->getRunningScene();
     auto* game = dynamic_cast<GameScene*>(running);
     const int id = game ? game->getMySceneID() : GameScene::SCENE_ID_NONE;
-    _idFrames = id == _sceneId ? _idFrames + 1 : 0;
+    _idFrames = running == _scene ? _idFrames + 1 : 0;
+    _scene = running;
     _sceneId = id;
-    auto* puzzle = dynamic_cast<MiniGameFifteenPuzzleScene*>(running);
-    if (puzzle && !_puzzle) {
-        _puzzle = puzzle;
-        ENGINE_LOGI(kTag, "frame %d: the puzzle entered", frame);
+    auto* puzzle = dynamic_cast<MiniGameBaseScene*>(running);
+    if (puzzle && puzzle != _current) {
+        _current = puzzle;
+        _currentGimmick = puzzle->getGimmickId();
+        _currentHolder = puzzle->getResult();
+        ENGINE_LOGI(kTag, "frame %d: the puzzle of gimmick %d entered", frame, _currentGimmick);
+        if (!_puzzle) _puzzle = puzzle;
     }
     if (_puzzle) ++_puzzleFrames;
+    // Off the puzzle and neither its menu nor a dialog over it: it has popped.
+    const bool over = dynamic_cast<MiniGameMenuScene*>(running) || (game && id == 6);
+    if (_current && !puzzle && !over && game) {
+        logOutcome(frame);
+        _current = nullptr;
+        _currentHolder = nullptr;
+        if (!_story) _poppedFrames = 0;
+    }
     if (_poppedFrames >= 0) {
         ++_poppedFrames;
         return true;
     }
-    if (_puzzle && dynamic_cast<PuzzleSlideScreen*>(running)) {
-        _poppedFrames = 0;
-        logOutcome(frame);
+    if (auto* story = dynamic_cast<BaseEventScene*>(running)) {
+        _storySeen = true;
+        return _reader->afterFrame(frame, story, view, context);
+    }
+    if (_story && _storySeen && game && !puzzle && !over && !dynamic_cast<StepScene*>(game) && _leftFor == -2) {
+        _leftFor = id;
+        ENGINE_LOGI(kTag, "frame %d: the story left for scene %d", frame, _leftFor);
         return true;
     }
     if (view) playTouches(id, view);
     bool ok = true;
-    if (puzzle) {
-        const int state = puzzle->getState();
-        if (!_boardShot && state == MiniGameBaseScene::STATE_MAIN_UPDATE && puzzle->hasBoard() &&
-            _puzzleFrames >= READ_FRAMES) {
-            _boardShot = true;
-            ENGINE_LOGI(kTag, "the board: %d pieces, blank at %d, timer \"%s\", buttons %s", puzzle->getBoard().size(),
-                        puzzle->getBoard().positionOf(puzzle->getBoard().blank()), puzzle->getTimerText().c_str(),
-                        puzzle->isButtonEnabled() ? "enabled" : "disabled");
-            ok = shoot("board", frame, context);
-        }
-        if (state == MiniGameBaseScene::STATE_MAIN_END && !_endShot) {
-            _endShot = true;
-            _endFrame = frame;
-        }
-    }
-    if (_endFrame > 0 && frame == _endFrame + READ_FRAMES) {
-        ENGINE_LOGI(kTag, "the end: holder state %d", puzzle ? puzzle->getResult()->a : -1);
-        ok = shoot("end", frame, context) && ok;
-    }
+    if (puzzle) ok = watchPuzzle(frame, puzzle, context);
     if (!_menuShot && dynamic_cast<MiniGameMenuScene*>(running) && _idFrames == READ_FRAMES) {
         _menuShot = true;
         ok = shoot("menu", frame, context) && ok;

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|defence|puzzleslide|cardpieces (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|defence|puzzleslide|cardpieces|story_puzzle (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1597,8 +1597,8 @@ elseif(MODE STREQUAL "puzzleslide")
            --scene-shots "${WORK}/win")
   expect_nothing_missing("the sliding puzzle lacks something in the demo data" "${HOST_LOG}" ${missing})
   expect_log("the board: 9 pieces, blank at 6, timer \"01:30\", buttons enabled\n")
-  expect_in_order("the solved puzzle" "the puzzle entered" "board: shot 01_puzzle_board.png"
-    "end: shot 02_puzzle_end.png" "the puzzle popped: holder state 2, value 1\n"
+  expect_in_order("the solved puzzle" "the puzzle of gimmick 1 entered" "board: shot 01_puzzle_board.png"
+    "end: shot 02_puzzle_end.png" "the puzzle of gimmick 1 popped: holder state 2, value 1\n"
     "1 outcome record(s), mission end state 2\n" "outcome record: gimmick 1, state \"1\", result \"1\", extra \"")
   set(board "${WORK}/win/01_puzzle_board.png")
   expect_png("${board}")
@@ -1620,7 +1620,7 @@ elseif(MODE STREQUAL "puzzleslide")
            --scene-shots "${WORK}/giveup")
   expect_nothing_missing("the sliding puzzle's menu lacks something in the demo data" "${HOST_LOG}" ${missing})
   expect_in_order("the given-up puzzle" "menu: shot 02_puzzle_menu.png"
-    "the puzzle popped: holder state 5, value 3\n" "1 outcome record(s), mission end state 3\n"
+    "the puzzle of gimmick 1 popped: holder state 5, value 3\n" "1 outcome record(s), mission end state 3\n"
     "outcome record: gimmick 1, state \"3\", result \"3\", extra \"")
   set(menu "${WORK}/giveup/02_puzzle_menu.png")
   expect_png("${menu}")
@@ -1660,6 +1660,54 @@ elseif(MODE STREQUAL "cardpieces")
   expect_region_differs("the candidate's first button is not drawn" "${shot}" 60 840 100 60 520 560 100 60)
   expect_region_text("the computer's panel shows no name" "${shot}" 0 288 110 24)
   expect_region_differs("the computer's panel shows no crystals" "${shot}" 200 300 70 26 560 300 70 26)
+elseif(MODE STREQUAL "story_puzzle")
+  # The demo story of two puzzles through the story host (UI units of the
+  # 640x1136 view): each CALL_MGAME00 pushes its gimmick's puzzle over the
+  # story, the branch its outcome takes says a line of its own, and the
+  # story leaves for home. Won: both clear ("1"); lost: the slide's 30
+  # seconds run out ("2", mission end state 3), a wrong code shows the miss
+  # picture and the code puzzle is given up from its menu ("3").
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(missing "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load"
+      "cannot read" "cannot be installed" "no mini-game" "no \"")
+  file(REMOVE_RECURSE "${WORK}/win")
+  run_host(0 --scene story-puzzle --taps "${DEMO}/taps/puzzle-win.txt" --frames 5000 --width 360 --height 640
+           --scene-shots "${WORK}/win")
+  expect_nothing_missing("the story's puzzles lack something in the demo data" "${HOST_LOG}" ${missing})
+  expect_in_order("the won story" "line of Rina: \"The mural is in pieces.\""
+    "the puzzle of gimmick 11 entered" "board: shot 01_puzzle_board.png"
+    "the puzzle of gimmick 11 popped: holder state 2, value 1\n" "outcome record: gimmick 11, state \"1\""
+    "line of Rina: \"Branch slide clear: the mural is whole.\""
+    "the puzzle of gimmick 12 entered" "pad: shot 03_puzzle_pad.png"
+    "the puzzle of gimmick 12 popped: holder state 2, value 1\n" "2 outcome record(s), mission end state 2\n"
+    "outcome record: gimmick 12, state \"1\", result \"1\", extra \"\"\n"
+    "line of Rina: \"Branch code clear: the door opens.\"" "the story left for scene 1000")
+  set(pad "${WORK}/win/03_puzzle_pad.png")
+  expect_png("${pad}")
+  expect_region_text("the instruction window shows no text" "${pad}" 60 170 520 70)
+  expect_region_differs("the first slot's cursor is not shown" "${pad}" 70 280 120 120 330 280 120 120)
+  foreach(at "70;440" "445;440" "70;791" "445;791")
+    list(GET at 0 x)
+    list(GET at 1 y)
+    expect_region_text("the pad's button at ${x},${y} shows no sign" "${pad}" ${x} ${y} 110 100)
+  endforeach()
+  expect_region_text("the delete button shows no label" "${pad}" 420 940 160 44)
+  expect_region_filled("the menu button is blank" "${pad}" 40 930 64 64)
+  expect_png("${WORK}/win/01_puzzle_board.png")
+  expect_region_colour("the sliding board is not drawn" "${WORK}/win/01_puzzle_board.png" 30 290 180 180)
+
+  file(REMOVE_RECURSE "${WORK}/lose")
+  run_host(0 --scene story-puzzle --taps "${DEMO}/taps/puzzle-lose.txt" --frames 5000 --width 360 --height 640
+           --scene-shots "${WORK}/lose")
+  expect_nothing_missing("the story's puzzles lack something in the demo data" "${HOST_LOG}" ${missing})
+  expect_in_order("the lost story"
+    "the puzzle of gimmick 11 popped: holder state 3, value 2\n" "1 outcome record(s), mission end state 3\n"
+    "outcome record: gimmick 11, state \"2\""
+    "line of Rina: \"Branch slide time up: the pieces fell.\""
+    "the code is wrong: the miss picture shows" "menu: shot 04_puzzle_menu.png"
+    "the puzzle of gimmick 12 popped: holder state 5, value 3\n"
+    "outcome record: gimmick 12, state \"3\", result \"3\""
+    "line of Rina: \"Branch code given up: the door stays shut.\"" "the story left for scene 1000")
 elseif(MODE STREQUAL "resultchain")
   # A cleared dimension mission: its requests answered by the demo server,
   # the chain's steps in their order (the reward step shot once counted and
