@@ -1,6 +1,7 @@
 #include "AppChoice.h"
 
 #include "ArmsPageDemo.h"
+#include "CardPiecesDemo.h"
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
 #include "DescriptionPageDemo.h"
@@ -8,6 +9,7 @@
 #include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
 #include "MissionDecksDemo.h"
+#include "PuzzleSlideDemo.h"
 #include "StoryDemo.h"
 #include "StoryMenuDemo.h"
 #include "SummonerViewsDemo.h"
@@ -101,6 +103,18 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "unit-page") {
         if (description) *description = "library unit page";
         return std::make_unique<UnitPageDemoApplication>();
+    }
+    if (options.scene == "card-pieces") {
+        if (description) *description = "card arena pieces scene";
+        return std::make_unique<CardPiecesDemoApplication>();
+    }
+    if (options.scene == "puzzle-slide") {
+        if (description) *description = "sliding puzzle scene";
+        return std::make_unique<PuzzleSlideDemoApplication>(options.taps, false);
+    }
+    if (options.scene == "story-puzzle") {
+        if (description) *description = "story puzzle scene";
+        return std::make_unique<PuzzleSlideDemoApplication>(options.taps, true);
     }
     if (options.scene == "summoner-views") {
         if (description) *description = "summoner views scene";

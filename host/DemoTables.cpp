@@ -11,8 +11,6 @@
 
 namespace host {
 
-namespace {
-
 std::string demoTableFile(const std::string& dir, const std::string& fileId) {
     std::error_code error;
     const std::string tail = "_" + fileId + ".dat";
@@ -25,8 +23,6 @@ std::string demoTableFile(const std::string& dir, const std::string& fileId) {
     return {};
 }
 
-}  // namespace
-
 bool loadDemoTable(const std::string& demoDir, const char* name, ParsableMstDataLoader* list, const char* tag) {
     const std::string path = list ? demoTableFile(demoDir + "/resource/mst", list->getMstFileName()) : "";
     std::string text;
@@ -37,6 +33,11 @@ bool loadDemoTable(const std::string& demoDir, const char* name, ParsableMstData
         return false;
     }
     return true;
+}
+
+bool loadDemoTable(const std::string& demoDir, ParsableMstDataLoader* list, const char* tag) {
+    const std::string name = list ? list->getMstFileName() : std::string("?");
+    return loadDemoTable(demoDir, name.c_str(), list, tag);
 }
 
 }  // namespace host

@@ -44,12 +44,17 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
                                                    "result-chain", "unit-detail", "mission-decks", "unit-comment",
                                                    "summoner-views",
-                                                   "unit-evo-detail", "description-page", "unit-page", "arms-page"};
+                                                   "unit-evo-detail", "description-page", "unit-page", "arms-page",
+                                                   "puzzle-slide", "card-pieces", "story-puzzle"};
     return names;
 }
 
 // The built-in scenes that play --tap and --taps, their frames counted from the run's start.
-inline bool hostSceneTakesTaps(const std::string& scene) { return scene == "description-page" || scene == "unit-page"; }
+// The puzzle scenes play the touches themselves, counted from the puzzle's entry.
+inline bool hostScenePlaysItsOwnTaps(const std::string& scene) { return scene == "puzzle-slide" || scene == "story-puzzle"; }
+inline bool hostSceneTakesTaps(const std::string& scene) {
+    return scene == "description-page" || scene == "unit-page" || hostScenePlaysItsOwnTaps(scene);
+}
 
 // The named screens of the game reached by the road home and a change to
 // their scene id, as --scene ID does: name, scene id, and the demo's reply
@@ -132,6 +137,14 @@ inline std::string hostUsage(const std::string& program) {
            "                   point, mirrored, a two-file one, two summoner figures on their\n"
            "                   circles, the summoner row, an arms skill row of each kind and a\n"
            "                   skill icon strip)\n"
+           "  --scene puzzle-slide  the demo sliding puzzle (gimmick 1) pushed with a holder over a\n"
+           "                   bare screen; --tap and --taps play it (frames from its entry), and\n"
+           "                   the holder and the outcome record are logged when it pops\n"
+           "  --scene story-puzzle  a demo story that starts the sliding gimmick 11 and the code\n"
+           "                   gimmick 12 and branches on each outcome; --taps plays the puzzles\n"
+           "  --scene card-pieces  the card arena's pieces stopped in mid-play: both hands, the\n"
+           "                   field cards with a crystal, a raised candidate with its buttons,\n"
+           "                   a QB cut-in sliding in, both deck panels and the result panel\n"
            "  --scene arena    the road home, then the arena entry (as --scene 50010): the arena\n"
            "                   decks made from the normal ones, then the arena top\n"
            "  --scene arena-run  the road home, then an arena run from its router (as --scene\n"
@@ -166,7 +179,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   the story scene: one PNG per wait for a tap, DIR/NN_story_wait_PC.png;\n"
            "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png;\n"
            "                   unit-detail: the page and the next, DIR/NN_unit_detail_STEP.png;\n"
-           "                   result-chain: each counted step, DIR/NN_result_ID.png\n"
+           "                   result-chain: each counted step, DIR/NN_result_ID.png;\n"
+           "                   puzzle-slide: the board, the menu and the end, DIR/NN_puzzle_STEP.png\n"
            "  --no-servers     the game without the demo game and resource servers the host\n"
            "                   otherwise starts on 127.0.0.1 (over the setting host.demo_dir)\n"
            "                   and points game.server_url and game.resource_url at, unless\n"
@@ -335,9 +349,9 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         return fail("choose either --demo or --scene");
     const bool takesTaps = r.options.sceneId != 0 || hostSceneTakesTaps(r.options.scene);
     if (!r.options.tapsFile.empty() && !takesTaps)
-        return fail("--taps needs --scene with a scene id or a scene that takes taps (description-page, unit-page)");
+        return fail("--taps needs --scene with a scene id or a scene that takes taps (description-page, unit-page, puzzle-slide, story-puzzle)");
     if (!r.options.taps.empty() && !takesTaps)
-        return fail("--tap needs --scene with a scene id or a scene that takes taps (description-page, unit-page)");
+        return fail("--tap needs --scene with a scene id or a scene that takes taps (description-page, unit-page, puzzle-slide, story-puzzle)");
     if (r.options.missionId != 0 && r.options.sceneId == 0) return fail("--mission needs --scene with a scene id");
     if (!r.options.autoplay.empty() && r.options.sceneId == 0) return fail("--autoplay needs --scene with a scene id");
     if (r.options.dungeonId != 0 && r.options.sceneId == 0) return fail("--dungeon needs --scene with a scene id");
@@ -346,9 +360,11 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     // The story scene shoots each wait for a tap, the fusion result, the unit detail and the result chain their
     // steps; the other scenes have one screen only.
     const bool shootsSteps = r.options.scene == "story" || r.options.scene == "unit-fusion-play" ||
-                             r.options.scene == "unit-detail" || r.options.scene == "result-chain";
+                             r.options.scene == "unit-detail" || r.options.scene == "result-chain" ||
+                             r.options.scene == "puzzle-slide" || r.options.scene == "story-puzzle";
     if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
-        return fail("--scene-shots is for the game, the story scene, unit-fusion-play, unit-detail and result-chain; "
+        return fail("--scene-shots is for the game, the story scene, unit-fusion-play, unit-detail, result-chain and "
+                    "puzzle-slide; "
                     "drop --demo or --scene");
     if ((r.options.scene == "unit-detail" || r.options.scene == "unit-comment") && r.options.noServers)
         return fail("--scene " + r.options.scene + " runs the road to the home screen: drop --no-servers");

@@ -128,7 +128,7 @@ int runHost(const HostOptions& options) {
     // A built-in screen that plays by itself (the story) takes part in the run.
     auto* screen = dynamic_cast<HostSceneApplication*>(app.get());
     if (screen) screen->setShotDir(options.sceneShotDir);
-    if (screen) screen->setTaps(options.taps);
+    if (screen && !hostScenePlaysItsOwnTaps(options.scene)) screen->setTaps(options.taps);
     ENGINE_LOGI(kTag, "%s, headless frame %lldx%lld pixels, platform Android", description.c_str(), width, height);
     if (!app->launch()) {
         ENGINE_LOGE(kTag, "the application did not finish launching");

@@ -27,6 +27,13 @@ public:
         return maker_() ? maker_()(id, layer, result) : false;
     }
 
+    // The puzzle the gimmick's first row names (types 1 and 3 the sliding
+    // puzzle, 2 the code entry) with the entrance, the row's image prefix and
+    // parameter text and its layers from layer; null for no row or another
+    // type. Autoreleased, as every new scene. Defined with the puzzles
+    // (town/minigame/MiniGameStart.cpp).
+    static MiniGameBaseScene* doMiniGameScene(int gimmickId, int entrance, int layer);
+
     enum State {
         STATE_READY_INIT = 1,
         STATE_READY_UPDATE,

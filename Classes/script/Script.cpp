@@ -571,32 +571,48 @@ int CScript::cmdMiniGame(CScriptCmd* cmd) {
         _miniGameResult = MiniGameBaseScene::CResult();
         _miniGameID = scriptInt(paramAt(params, 0));
         if (!MiniGameBaseScene::createMiniGame(_miniGameID, _layerBase + 10, &_miniGameResult)) {
-            // No game to wait for: go on rather than hold the script.
+            // No game to wait for: the untouched holder takes its branch (a
+            // -1 line) at once rather than holding the script, and without
+            // one the script goes on after the result lines, never into the
+            // first branch below them.
             ENGINE_LOGW(kTag, "CALL_MGAME00: no mini-game %d", _miniGameID);
             _systemUI |= 0x7u;
-            return stepOver(cmd);
+            size_t after = static_cast<size_t>(_pc) + 1;
+            while (after < _cmdList.size() && _cmdList[after]->type == SCMD_RESULT_0000) ++after;
+            if (branchOnMiniGameResult(cmd)) return 0;
+            cmd->flags |= kCmdDone;
+            _pc = static_cast<int>(after);
+            return 0;
         }
         return 1;
     }
     bindScriptGroups();
     _systemUI |= 0x7u;
-    int lines = 0;
-    for (size_t i = static_cast<size_t>(_pc) + 1; i < _cmdList.size() && _cmdList[i]->type == SCMD_RESULT_0000;
-         ++i, ++lines) {
+    if (branchOnMiniGameResult(cmd)) return 0;
+    // With result lines and none matching the game is played again; with
+    // none at all there is nothing to retry for.
+    const bool lines = static_cast<size_t>(_pc) + 1 < _cmdList.size() &&
+                       _cmdList[static_cast<size_t>(_pc) + 1]->type == SCMD_RESULT_0000;
+    if (!lines) return stepOver(cmd);
+    return 0;
+}
+
+bool CScript::branchOnMiniGameResult(CScriptCmd* cmd) {
+    for (size_t i = static_cast<size_t>(_pc) + 1; i < _cmdList.size() && _cmdList[i]->type == SCMD_RESULT_0000; ++i) {
         std::vector<std::string> r = getParams(_cmdList[i]->text);
         int a = scriptInt(paramAt(r, 1));
         if (a == -1 || (a == _miniGameResult.a && scriptInt(paramAt(r, 2)) == _miniGameResult.b)) {
             int target = LabelSearch(paramAt(r, 0));
-            if (target < 0) return stepOver(cmd);
+            if (target < 0) {
+                stepOver(cmd);
+                return true;
+            }
             cmd->flags |= kCmdDone;
             _pc = target;
-            return 0;
+            return true;
         }
     }
-    // With result lines and none matching the game is played again; with
-    // none at all there is nothing to retry for.
-    if (lines == 0) return stepOver(cmd);
-    return 0;
+    return false;
 }
 
 int CScript::cmdCheckTrigger(CScriptCmd*) {

@@ -368,6 +368,8 @@ protected:
     int cmdSwJump(CScriptCmd* cmd);
     int cmdSwOpen(CScriptCmd* cmd);
     int cmdMiniGame(CScriptCmd* cmd);
+    // Jumps to the first result line the holder matches; false when none does.
+    bool branchOnMiniGameResult(CScriptCmd* cmd);
     int cmdCheckTrigger(CScriptCmd* cmd);
     int cmdMenuCtl(CScriptCmd* cmd);
     int cmdSetEnv(CScriptCmd* cmd);

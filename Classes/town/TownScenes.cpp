@@ -2,11 +2,13 @@
 
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
+#include "core/Director.h"
 #include "scene/SceneUtils.h"
 #include "town/DurivizCreateTopScene.h"
 #include "town/DurivizTopScene.h"
 #include "town/ShopBuyFriendExtScene.h"
 #include "town/minigame/MiniGameFifteenPuzzleScene.h"
+#include "town/minigame/MiniGamePassWardScene.h"
 #include "scene/XqbListScene.h"
 
 namespace {
@@ -20,15 +22,30 @@ GameScene* makeList(const std::vector<int>& params) {
     return list;
 }
 
+// A script's puzzle: built by its gimmick id, writing into the script's
+// holder, pushed over the screen the script runs on.
+bool startScriptMiniGame(int gimmickId, int layer, MiniGameBaseScene::CResult* result) {
+    // A new scene is autoreleased: unpushed, the pool drops it.
+    MiniGameBaseScene* game = MiniGameBaseScene::doMiniGameScene(gimmickId, 1, layer);
+    auto* running = dynamic_cast<GameScene*>(engine::Director::getInstance()->getRunningScene());
+    if (!game || !running) return false;
+    game->setResult(result);
+    running->pushScene(game);
+    return true;
+}
+
 }  // namespace
 
 void registerTownScenes() {
+    MiniGameBaseScene::setMaker(startScriptMiniGame);
     SceneUtils::registerGameScene(DurivizTopScene::SCENE_ID, [](int) -> GameScene* { return new DurivizTopScene(); });
     SceneUtils::registerGameScene(DurivizCreateTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizCreateTopScene(); });
     // Built by id, the puzzle has no parameters: it leaves at once.
     SceneUtils::registerGameScene(MiniGameFifteenPuzzleScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MiniGameFifteenPuzzleScene(); });
+    SceneUtils::registerGameScene(MiniGamePassWardScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MiniGamePassWardScene(); });
     SceneUtils::registerGameScene(ShopBuyFriendExtScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ShopBuyFriendExtScene(); });
     SceneUtils::registerGameSceneWithParams(XqbUnitListScene::SCENE_ID, [](int, const std::vector<int>& params) {

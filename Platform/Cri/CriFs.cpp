@@ -157,9 +157,18 @@ void removeBind(CriFsBindId id) {
     s.binds.erase(it);
 }
 
+// A name inside a bound archive or directory: a leading "/" names the root
+// of what is bound (the game writes some pictures so), never the file
+// system's; what is left must still stay inside.
+std::string innerName(const std::string& path) {
+    const size_t first = path.find_first_not_of('/');
+    return first == std::string::npos ? std::string() : path.substr(first);
+}
+
 // Highest priority first; of equal priority the later bind.
 bool locate(CriFsBinderHn binder, const std::string& path, Located& out) {
     if (!binder || path.empty()) return false;
+    const std::string inner = innerName(path);
     FsState& s = state();
     std::vector<CriFsBindId> order;
     for (CriFsBindId id : binder->binds) {
@@ -176,13 +185,17 @@ bool locate(CriFsBinderHn binder, const std::string& path, Located& out) {
         out.bindId = id;
         out.bind = &bind;
         switch (bind.kind) {
-            case BindKind::Cpk:
-                if (const CpkEntry* entry = bind.archive->find(path)) {
+            case BindKind::Cpk: {
+                // An archive may hold the name as written or from its root.
+                const CpkEntry* entry = bind.archive->find(path);
+                if (!entry && !inner.empty() && inner != path) entry = bind.archive->find(inner);
+                if (entry) {
                     out.entry = entry;
                     out.size = static_cast<int64_t>(entry->size);
                     return true;
                 }
                 break;
+            }
             case BindKind::File:
                 if (path == bind.path && isRegularFile(bind.fullPath, &out.size)) {
                     out.filePath = bind.fullPath;
@@ -190,8 +203,8 @@ bool locate(CriFsBinderHn binder, const std::string& path, Located& out) {
                 }
                 break;
             case BindKind::Directory: {
-                if (!staysInside(path)) break;
-                const std::string full = bind.fullPath + (bind.fullPath.back() == '/' ? "" : "/") + path;
+                if (!staysInside(inner)) break;
+                const std::string full = bind.fullPath + (bind.fullPath.back() == '/' ? "" : "/") + inner;
                 if (isRegularFile(full, &out.size)) {
                     out.filePath = full;
                     return true;

@@ -449,6 +449,7 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("slide_puzzle_params", "two_moves", "Slide the pieces,9,90,0:1:2:3:4:5:6:8:7,1,2,3");
     seed("slide_puzzle_params", "bare", "Put it back,16,9999");
     seed("slide_puzzle_params", "six", "Big,36,0,35:1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19:20:21:22:23:24:25:26:27:28:29:30:31:32:33:34:0,1:2,3,4");
+    seed("slide_puzzle_params", "code_entry", "Enter the code,4,1:2:3:4@5:6:7:8,1:2,0,3");
     // A status sheet row: pattern, "id,element,parameters", templates P1 to P4.
     seed("buff_sheet_texts", "pair", "9\n1,0,5,3,4,2\n<param=num1>/<param=num2>\n<param=num3>/<param=num4>\n<param=num1>\n<param=num3>");
     seed("buff_sheet_texts", "skill_kinds", "12\n1,0,10,0,20,30\n<param=qbtype> +<param=num>%\n\n\n");

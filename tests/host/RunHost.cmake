@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 33300 35010 35020 41000 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 33300 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1674,6 +1674,130 @@ elseif(MODE STREQUAL "missiondecks")
   expect_region_differs("the left arrow is not drawn" "${shot}" 0 330 30 50 0 600 30 50)
   expect_region_differs("the right arrow is not drawn" "${shot}" 606 330 30 50 606 600 30 50)
   expect_region_differs("the page indicators are not drawn" "${shot}" 270 476 200 30 270 600 200 30)
+elseif(MODE STREQUAL "puzzleslide")
+  # The demo sliding puzzle (gimmick 1: 3 x 3 cells of 200 from (20, 280),
+  # two moves from solved, 90 seconds) over a bare screen, in UI units of
+  # the 640x1136 view: solved by two quick drags and a tap, then given up
+  # from its menu. Each run logs the holder and the one outcome record.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(missing "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load"
+      "cannot read" "cannot be installed" "no \"")
+  file(REMOVE_RECURSE "${WORK}/win")
+  run_host(0 --scene puzzle-slide --taps "${DEMO}/taps/slide-win.txt" --frames 900 --width 360 --height 640
+           --scene-shots "${WORK}/win")
+  expect_nothing_missing("the sliding puzzle lacks something in the demo data" "${HOST_LOG}" ${missing})
+  expect_log("the board: 9 pieces, blank at 6, timer \"01:30\", buttons enabled\n")
+  expect_in_order("the solved puzzle" "the puzzle of gimmick 1 entered" "board: shot 01_puzzle_board.png"
+    "end: shot 02_puzzle_end.png" "the puzzle of gimmick 1 popped: holder state 2, value 1\n"
+    "1 outcome record(s), mission end state 2\n" "outcome record: gimmick 1, state \"1\", result \"1\", extra \"")
+  set(board "${WORK}/win/01_puzzle_board.png")
+  expect_png("${board}")
+  expect_region_text("the timer is not drawn" "${board}" 460 116 160 32)
+  expect_region_text("the instruction window shows no text" "${board}" 60 176 520 60)
+  expect_region_colour("the first piece is not drawn" "${board}" 30 290 180 180)
+  expect_region_colour("the piece at the middle is not drawn" "${board}" 230 490 180 180)
+  expect_region_differs("the blank cell looks like a piece" "${board}" 40 700 160 160 40 300 160 160)
+  expect_region_filled("the menu button is blank" "${board}" 40 930 64 64)
+  expect_region_text("the reset button shows no label" "${board}" 420 940 160 44)
+  expect_region_differs("the mission caption is not drawn" "${board}" 20 124 120 22 200 124 120 22)
+  set(end "${WORK}/win/02_puzzle_end.png")
+  expect_png("${end}")
+  expect_region_text("the clear time is not shown" "${end}" 280 566 120 36)
+  expect_region_differs("the last piece is not shown in the blank cell" "${end}" 440 700 160 160 40 700 160 160)
+
+  file(REMOVE_RECURSE "${WORK}/giveup")
+  run_host(0 --scene puzzle-slide --taps "${DEMO}/taps/slide-giveup.txt" --frames 900 --width 360 --height 640
+           --scene-shots "${WORK}/giveup")
+  expect_nothing_missing("the sliding puzzle's menu lacks something in the demo data" "${HOST_LOG}" ${missing})
+  expect_in_order("the given-up puzzle" "menu: shot 02_puzzle_menu.png"
+    "the puzzle of gimmick 1 popped: holder state 5, value 3\n" "1 outcome record(s), mission end state 3\n"
+    "outcome record: gimmick 1, state \"3\", result \"3\", extra \"")
+  set(menu "${WORK}/giveup/02_puzzle_menu.png")
+  expect_png("${menu}")
+  expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
+  expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
+elseif(MODE STREQUAL "cardpieces")
+  # The card arena's pieces stopped in mid-play on the 640x1136 view (UI
+  # units): the computer's hand face down at the top, the player's face up
+  # at the bottom under the candidate's three buttons, each side's first
+  # field card at the left with the player's crystal on it, the candidate
+  # raised at the centre under the result panel, the QB cut-in sliding in
+  # and both deck panels. The pictures are named from the archives' root.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene card-pieces --frames 300 --width 360 --height 640 --screenshot "${WORK}/cards.png")
+  expect_nothing_missing("the card arena's pieces lack something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
+    "has no pictures" "is missing" "no \"")
+  expect_log("card-pieces: player's panel: ")
+  expect_log(", \"Win : 3\", \"BC : 2\"\n")
+  expect_log("the candidate's buttons at (0, 813), QB shown\n")
+  expect_log("cut-in of unit 1000122 slides in\n")
+  expect_log("player's deck: 4 in hand, 1 on the field\n")
+  expect_log("computer's deck: 4 in hand, 1 on the field\n")
+  expect_log("the crystal rests at (46, 708)\n")
+  expect_log("the cut-in plays at (0, 428)\n")
+  expect_log("the result panel at (140, 518)\n")
+  set(shot "${WORK}/cards.png")
+  expect_png("${shot}")
+  expect_region_differs("the computer's hand is not drawn" "${shot}" 100 90 380 110 520 90 100 110)
+  expect_region_colour("the player's hand is not face up" "${shot}" 200 1016 280 36)
+  expect_region_colour("the raised candidate is not drawn" "${shot}" 170 340 300 150)
+  expect_region_text("the result panel shows no result" "${shot}" 160 530 320 76)
+  expect_region_differs("the crystal does not rest on the field card" "${shot}" 26 692 40 30 26 742 40 30)
+  expect_region_differs("the computer's field card is not drawn" "${shot}" 0 370 80 120 540 370 80 120)
+  expect_region_colour("the cut-in's picture is not drawn" "${shot}" 320 720 160 210)
+  expect_region_text("the cut-in's skill name is not drawn" "${shot}" 0 1000 110 40)
+  expect_region_differs("the candidate's first button is not drawn" "${shot}" 60 840 100 60 520 560 100 60)
+  expect_region_text("the computer's panel shows no name" "${shot}" 0 288 110 24)
+  expect_region_differs("the computer's panel shows no crystals" "${shot}" 200 300 70 26 560 300 70 26)
+elseif(MODE STREQUAL "story_puzzle")
+  # The demo story of two puzzles through the story host (UI units of the
+  # 640x1136 view): each CALL_MGAME00 pushes its gimmick's puzzle over the
+  # story, the branch its outcome takes says a line of its own, and the
+  # story leaves for home. Won: both clear ("1"); lost: the slide's 30
+  # seconds run out ("2", mission end state 3), a wrong code shows the miss
+  # picture and the code puzzle is given up from its menu ("3").
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(missing "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load"
+      "cannot read" "cannot be installed" "no mini-game" "no \"")
+  file(REMOVE_RECURSE "${WORK}/win")
+  run_host(0 --scene story-puzzle --taps "${DEMO}/taps/puzzle-win.txt" --frames 5000 --width 360 --height 640
+           --scene-shots "${WORK}/win")
+  expect_nothing_missing("the story's puzzles lack something in the demo data" "${HOST_LOG}" ${missing})
+  expect_in_order("the won story" "line of Rina: \"The mural is in pieces.\""
+    "the puzzle of gimmick 11 entered" "board: shot 01_puzzle_board.png"
+    "the puzzle of gimmick 11 popped: holder state 2, value 1\n" "outcome record: gimmick 11, state \"1\""
+    "line of Rina: \"Branch slide clear: the mural is whole.\""
+    "the puzzle of gimmick 12 entered" "pad: shot 03_puzzle_pad.png"
+    "the puzzle of gimmick 12 popped: holder state 2, value 1\n" "2 outcome record(s), mission end state 2\n"
+    "outcome record: gimmick 12, state \"1\", result \"1\", extra \"\"\n"
+    "line of Rina: \"Branch code clear: the door opens.\"" "the story left for scene 1000")
+  set(pad "${WORK}/win/03_puzzle_pad.png")
+  expect_png("${pad}")
+  expect_region_text("the instruction window shows no text" "${pad}" 60 170 520 70)
+  expect_region_differs("the first slot's cursor is not shown" "${pad}" 70 280 120 120 330 280 120 120)
+  foreach(at "70;440" "445;440" "70;791" "445;791")
+    list(GET at 0 x)
+    list(GET at 1 y)
+    expect_region_text("the pad's button at ${x},${y} shows no sign" "${pad}" ${x} ${y} 110 100)
+  endforeach()
+  expect_region_text("the delete button shows no label" "${pad}" 420 940 160 44)
+  expect_region_filled("the menu button is blank" "${pad}" 40 930 64 64)
+  expect_png("${WORK}/win/01_puzzle_board.png")
+  expect_region_colour("the sliding board is not drawn" "${WORK}/win/01_puzzle_board.png" 30 290 180 180)
+
+  file(REMOVE_RECURSE "${WORK}/lose")
+  run_host(0 --scene story-puzzle --taps "${DEMO}/taps/puzzle-lose.txt" --frames 5000 --width 360 --height 640
+           --scene-shots "${WORK}/lose")
+  expect_nothing_missing("the story's puzzles lack something in the demo data" "${HOST_LOG}" ${missing})
+  expect_in_order("the lost story"
+    "the puzzle of gimmick 11 popped: holder state 3, value 2\n" "1 outcome record(s), mission end state 3\n"
+    "outcome record: gimmick 11, state \"2\""
+    "line of Rina: \"Branch slide time up: the pieces fell.\""
+    "the code is wrong: the miss picture shows" "menu: shot 04_puzzle_menu.png"
+    "the puzzle of gimmick 12 popped: holder state 5, value 3\n"
+    "outcome record: gimmick 12, state \"3\", result \"3\""
+    "line of Rina: \"Branch code given up: the door stays shut.\"" "the story left for scene 1000")
 elseif(MODE STREQUAL "resultchain")
   # A cleared dimension mission: its requests answered by the demo server,
   # the chain's steps in their order (the reward step shot once counted and

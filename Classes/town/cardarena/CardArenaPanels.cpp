@@ -99,12 +99,23 @@ bool CardDeckInfoUI::Init(int layer, const Vec2& position, const CardArenaUtil::
     _labels[0] = StringLabel::init(name, 0, 0, engine::Color3B(255, 255, 255), 1, 24);
     _labels[1] = StringLabel::init(MakeStringWin(param->points), 0, 24, engine::Color3B(255, 0, 0), 4, 24);
     _labels[2] = StringLabel::init(MakeStringBC(param->battleCrystals), 200, 24, engine::Color3B(0, 0, 255), 4, 24);
-    for (auto& label : _labels) {
-        if (!label) return false;
-        addChild(label.get());
+    for (int i = 0; i < 3; ++i) {
+        if (!_labels[i]) return false;
+        placeLabel(i);
+        addChild(_labels[i].get());
     }
     if (GameLayer* target = LayerManager::getInstance()->get(layer)) target->addChild(this);
     return true;
+}
+
+// A label's place is the panel's own (from its top-left corner, y down), not
+// the screen's it was made with: it goes with the panel. Its alignment sets
+// where its centre lies, so a new text is placed again.
+void CardDeckInfoUI::placeLabel(int i) {
+    static const Vec2 kPlaces[3] = {Vec2(0, 0), Vec2(0, 24), Vec2(200, 24)};
+    if (i < 0 || i >= 3 || !_labels[i]) return;
+    const Vec2 centre = _labels[i]->getAlignPosition(kPlaces[i].x, kPlaces[i].y);
+    _labels[i]->setPosition(Vec2(centre.x, -centre.y));
 }
 
 StringLabel* CardDeckInfoUI::GetLabel(int i) const { return i >= 0 && i < 3 ? _labels[i].get() : nullptr; }
@@ -113,6 +124,8 @@ void CardDeckInfoUI::UpdateBattleResult(const CardArenaUtil::CardDeckParam* para
     if (!param) return;
     if (_labels[1]) _labels[1]->setString(MakeStringWin(param->points));
     if (_labels[2]) _labels[2]->setString(MakeStringBC(param->battleCrystals));
+    placeLabel(1);
+    placeLabel(2);
 }
 
 // ---------------------------------------------------------------- result panel

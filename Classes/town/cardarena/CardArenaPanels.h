@@ -44,6 +44,8 @@ public:
     StringLabel* GetLabel(int i) const;
 
 private:
+    void placeLabel(int i);
+
     engine::RefPtr<StringLabel> _labels[3];
 };
 

@@ -348,6 +348,26 @@ TEST_F(ScriptRun, MiniGameWithoutResultLinesOrWithoutAGameGoesOn) {
     EXPECT_EQ(frame(), V{"after"});
 }
 
+TEST_F(ScriptRun, WithoutAGameTheUntouchedHolderTakesItsBranchAtOnce) {
+    // No game is made: the holder stays at state 0 and value -1, the -1 line
+    // is taken in the same frame, and without one the script goes on after
+    // the result lines rather than into the first branch below them.
+    MiniGameBaseScene::setMaker([](int, int, MiniGameBaseScene::CResult*) { return false; });
+    const struct { const char* lines; const char* label; } cases[] = {
+        {"*RESULT_0000,param=WON:2:1,#*RESULT_0000,param=ANY:-1:0,#", "ANY"},
+        {"*RESULT_0000,param=WON:2:1,#*RESULT_0000,param=UNTOUCHED:0:-1,#", "UNTOUCHED"},
+        {"*RESULT_0000,param=WON:2:1,#", "after"},
+    };
+    for (const auto& c : cases) {
+        script.init(46, nullptr);
+        load(std::string("*CALL_MGAME00,param=99,#") + c.lines +
+             "*LABEL_0000,param=after,#*ENDSCR_0000,#*LABEL_0000,param=WON,#*ENDSCR_0000,#"
+             "*LABEL_0000,param=ANY,#*ENDSCR_0000,#*LABEL_0000,param=UNTOUCHED,#*ENDSCR_0000,#");
+        EXPECT_EQ(frame(), V{c.label}) << c.lines;
+        EXPECT_EQ(script.getSystemUIFlags() & 0x7u, 0x7u) << c.lines;
+    }
+}
+
 TEST_F(ScriptRun, TriggerCheckHoldsAStoryScriptForGood) {
     load("*EVT_CHKTRG,#*EVT_BTL_STARTBTL,#*LABEL_0000,param=block,#*EVT_BLOCKEND,#");
     for (int i = 0; i < 10; ++i) EXPECT_EQ(frame(), V{});

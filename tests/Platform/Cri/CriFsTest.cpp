@@ -102,6 +102,36 @@ TEST_F(CriFsTest, FileAndDirectoryBindsFindLooseFilesAndADirectoryNeverLetsAName
     EXPECT_FALSE(exist);
 }
 
+// The card arena names its pictures "/image/ui/gamecenter/...": a leading
+// "/" is the root of each bound archive and directory, and a name that climbs
+// out stays refused with or without it.
+TEST_F(CriFsTest, ALeadingSlashNamesTheRootOfWhatIsBound) {
+    pack("pictures.cpk", {{"image/ui/gamecenter/card01.jpg", "face"}, {"/packed/so.png", "as written"}});
+    ::mkdir(dir.file("loose").c_str(), 0755);
+    ASSERT_TRUE(tv2test::writeFile(dir.file("loose/card_back.jpg"), std::string("back")));
+    ASSERT_TRUE(tv2test::writeFile(dir.file("outside.txt"), std::string("outside")));
+    bind("pictures.cpk", 1);
+    CriFsBindId directory = 0;
+    criFsBinder_BindDirectory(binder, nullptr, "loose", nullptr, 0, &directory);
+    criFs_ExecuteMain();
+    const struct { const char* name; const char* found; } cases[] = {
+        {"/image/ui/gamecenter/card01.jpg", "face"},
+        {"image/ui/gamecenter/card01.jpg", "face"},
+        {"//image/ui/gamecenter/card01.jpg", "face"},
+        {"/card_back.jpg", "back"},
+        {"/../outside.txt", nullptr},
+        {"/", nullptr},
+        {"/image/ui/gamecenter/missing.jpg", nullptr},
+        {"/packed/so.png", "as written"},
+    };
+    for (const auto& c : cases) {
+        bool exist = false;
+        criFsBinder_Find(binder, c.name, nullptr, &exist);
+        EXPECT_EQ(exist, c.found != nullptr) << c.name;
+        if (c.found) EXPECT_EQ(load(c.name), c.found) << c.name;
+    }
+}
+
 struct Scramble {
     static CriError flip(void* obj, uint8_t* data, int64_t size) {
         auto* calls = static_cast<int*>(obj);

@@ -2,10 +2,14 @@
 // then played the way the puzzle uses it: a text that reads builds a square
 // board of 2 to 6 whose start arrangement holds every piece once, every
 // move keeps the pieces a permutation with one blank, and the timer text is
-// always "mm:ss".
+// always "mm:ss". The same text is read as a code-entry puzzle's: one that
+// reads has L of 1 to 16, codes of at least L buttons 0 to 15 and a clear
+// value for each, and an entry of L presses matches a code only when its
+// first L numbers are the presses.
 #include "FuzzSupport.h"
 #include "GameFuzzSupport.h"
 #include "town/minigame/FifteenPuzzleBoard.h"
+#include "town/minigame/PassWardCode.h"
 
 #include <set>
 #include <string>
@@ -14,6 +18,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = (tv2fuzz::setUpGame(), true);
     (void)ready;
     const std::string text = tv2fuzz::text(data, size);
+    PassWardParams pass;
+    if (PassWardParams::read(text, &pass)) {
+        tv2fuzz::require(pass.length >= 1 && pass.length <= PassWardParams::BUTTONS);
+        tv2fuzz::require(!pass.codes.empty() && pass.clearValues.size() >= pass.codes.size() && !pass.giveUpValues.empty());
+        PassWardEntry entry;
+        entry.reset(pass.length);
+        for (size_t i = 0; i < size && !entry.isFull(); ++i) entry.enter(data[i] % PassWardParams::BUTTONS);
+        for (const std::vector<int>& code : pass.codes) {
+            tv2fuzz::require(static_cast<int>(code.size()) >= pass.length);
+            for (int b : code) tv2fuzz::require(b >= 0 && b < PassWardParams::BUTTONS);
+        }
+        const int n = entry.match(pass.codes);
+        if (n >= 0) {
+            for (int i = 0; i < pass.length; ++i) tv2fuzz::require(entry.at(i) == pass.codes[static_cast<size_t>(n)][static_cast<size_t>(i)]);
+        }
+        for (int b = 0; b < PassWardParams::BUTTONS; ++b) {
+            int x = 0, y = 0;
+            PassWardEntry::buttonPlace(0, 0, b, pass.length, &x, &y);
+            tv2fuzz::require(x >= 0 && y >= 0);
+        }
+    }
     FifteenPuzzleParams params;
     if (!FifteenPuzzleParams::read(text, &params)) return 0;
     FifteenPuzzleBoard board;

@@ -165,11 +165,28 @@ TEST_F(CardArenaPiecesTest, deckPanelsReadTheNameThePointsAndTheCrystals) {
     EXPECT_EQ(panel->GetLabel(0)->getString(), "Player");
     EXPECT_EQ(panel->GetLabel(1)->getString(), "Win : 0");
     EXPECT_EQ(panel->GetLabel(2)->getString(), "BC : 2");
+    // The labels stand at their places under the panel's top-left corner, on
+    // screen with it: the name's left edge at the panel's, the crystals' 200 to the right.
+    auto expectPlaces = [&] {
+        const Vec2 places[3] = {Vec2(0, 0), Vec2(0, 24), Vec2(200, 24)};
+        for (int i = 0; i < 3; ++i) {
+            StringLabel* label = panel->GetLabel(i);
+            const Vec2 ui = Coord::CCStoUI(panel->convertToWorldSpace(label->getPosition()));
+            const Vec2 centre = label->getAlignPosition(places[i].x, 848.0f + places[i].y);
+            EXPECT_FLOAT_EQ(ui.x, centre.x) << i;
+            EXPECT_FLOAT_EQ(ui.y, centre.y) << i;
+            EXPECT_GE(ui.x - label->getContentSize().width / 2.0f, -0.01f) << i << ": cut off at the screen's edge";
+        }
+    };
+    expectPlaces();
     param->points = 3;
     param->battleCrystals = 2;
     panel->UpdateBattleResult(param.get());
     EXPECT_EQ(panel->GetLabel(1)->getString(), "Win : 3");
     EXPECT_EQ(panel->GetLabel(2)->getString(), "BC : 2");
+    param->points = 12345;
+    panel->UpdateBattleResult(param.get());
+    expectPlaces();
     EXPECT_EQ(CardDeckInfoUI::MakeStringBC(-1), "BC : -1");
 }
 
