@@ -13,6 +13,7 @@
 #include "Core/Engine/Instance/UnitInstanceImplement.h"
 #include "Core/Engine/Runtime/Records.h"
 #include "Engine/InstanceListenner.h"
+#include "SchedulePackage.h"
 #include "TreeFixture.h"
 
 using namespace MIRNCore;
@@ -42,29 +43,6 @@ struct FakeClipHost {
     }
 };
 std::vector<FakeClipHost::Call> FakeClipHost::calls;
-
-std::string Timeline(const std::string& length, const std::vector<std::string>& items,
-                     const std::string& loop = "") {
-    std::string s = "Tmln { Len u32 " + length + " " + loop + " TlIC u32 " + std::to_string(items.size());
-    for (const std::string& i : items) s += " TmlI { " + i + " }";
-    return s + " }";
-}
-std::string UnitItem(int unit, int start, int end, int lifeType = 0, const std::string& extra = "") {
-    return "TgtI u32 " + std::to_string(unit) + " bEna u32 1 StFr u32 " + std::to_string(start) + " EdFr u32 " +
-           std::to_string(end) + " LCT u32 " + std::to_string(lifeType) + " " + extra;
-}
-std::string ClipItem(int start, const std::string& clip) {
-    return "Type u32 1 bEna u32 1 StFr u32 " + std::to_string(start) + " EdFr u32 " + std::to_string(start + 1) +
-           " Clip " + clip;
-}
-std::string Package(const std::vector<std::string>& timelines, const std::vector<std::string>& units,
-                    const std::string& schedule) {
-    std::string s = "TimC u32 " + std::to_string(timelines.size());
-    for (const std::string& t : timelines) s += " " + t;
-    s += " UniC u32 " + std::to_string(units.size());
-    for (const std::string& u : units) s += " Unit { " + u + " }";
-    return s + " " + schedule;
-}
 
 int ChildCount(const BaseInstance* node) {
     int n = 0;

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "Core/Engine/Graphics/GraphicsDevice.h"
+#include "Core/Engine/Instance/BinderInstance.h"
 #include "Core/Engine/Instance/ClipInstance.h"
 #include "Core/Engine/Instance/PackageInstance.h"
 #include "Core/Engine/Instance/TimelineInstance.h"
@@ -97,6 +98,8 @@ using InstancePoolTypeList = InstancePoolTypes<
     Matrix3x4, PackageInstance, PackageInstance::DrawListTable, TimelineInstance, DelayTimelineCreatorInstance,
     KillMassParticleEmissionClipInstance, RandomTriggerKickClipInstance, UnlockLoopPointClipInstance,
     KillAndFadeoutClipInstance, EventCallbackClipInstance, SkipToFrameClipInstance, ExitClipInstance,
+    OnePointBinderInstance, TwoPointBinderInstance, TwoPointSplineBinderInstance,
+    TwoPointSplineBinderInstance::RandomBlock,
     UnitInstanceImplement<0, 0, 0>, UnitInstanceImplement<0, 0, 1>, UnitInstanceImplement<0, 1, 0>,
     UnitInstanceImplement<0, 1, 1>, UnitInstanceImplement<0, 2, 0>, UnitInstanceImplement<0, 2, 1>,
     UnitInstanceImplement<1, 0, 0>, UnitInstanceImplement<1, 0, 1>, UnitInstanceImplement<1, 1, 0>,

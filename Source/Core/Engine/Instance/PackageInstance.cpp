@@ -5,6 +5,7 @@
 
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/EngineApi.h"
+#include "Core/Engine/Instance/BinderInstance.h"
 #include "Core/Engine/Instance/TimelineInstance.h"
 #include "Core/Engine/Instance/UnitInstanceImplement.h"
 #include "Core/Engine/Runtime/Records.h"
@@ -329,7 +330,60 @@ BaseInstance* PackageInstance::CreateDelayTimelineCreator(const SchedulerItem& i
     return InstanceAllocator::New<DelayTimelineCreatorInstance>(this, parameter, &item, itemNumber, delay);
 }
 
-void PackageInstance::CreateBinderInstance(const Interface::IBinder*, const InstanceCreateParameter&, int, int) {}
+void PackageInstance::CreateBinderInstance(const Interface::IBinder* binder, const InstanceCreateParameter& parameter,
+                                           int itemNumber, int timelineNo) {
+    BinderCreationParameter creation{};
+    creation.Kind = 0;
+    creation.Object = m_pPackageData->GetTimeline(timelineNo);
+    creation.ItemNumber = itemNumber;
+    CreateBinderInstances(this, binder, parameter, creation);
+}
+
+void PackageInstance::CreateBinderInstances(BaseInstance* parent, const Interface::IBinder* binder,
+                                            const InstanceCreateParameter& parameter,
+                                            const BinderCreationParameter& creation) {
+    IInstanceListenner* host = m_pListenner;
+    if (host == nullptr || binder == nullptr) return;
+    const int receivers = host->OnGetBinderParameter_GetReceiverCount();
+    const int senders = host->OnGetBinderParameter_GetSenderCount();
+    // The targets of a point: senders, receivers, or the camera alone.
+    auto count = [&](int point) {
+        const Interface::Parameter::IBinderPointParameter* p = binder->GetBinderPointParameter(point);
+        if (p == nullptr) return 0;
+        switch (p->GetBinderAttachTargetType()) {
+            case 0: return senders > 0 ? senders : 0;
+            case 1: return receivers > 0 ? receivers : 0;
+            case 2: return 1;
+            default: return 0;
+        }
+    };
+    auto unique = [&](int point, int j) -> void* {
+        switch (binder->GetBinderPointParameter(point)->GetBinderAttachTargetType()) {
+            case 0: return reinterpret_cast<void*>(uintptr_t(host->OnGetBinderParameter_GetSenderUnique(j)));
+            case 1: return reinterpret_cast<void*>(uintptr_t(host->OnGetBinderParameter_GetReceiverUnique(j)));
+            default: return nullptr;
+        }
+    };
+    const uint32_t variety = binder->GetBinderVarietyType();
+    if (variety == 0) {
+        for (int i = 0, n = count(0); i < n; ++i)
+            parent->Push(InstanceAllocator::New<OnePointBinderInstance>(this, parameter, binder, unique(0, i), creation));
+        return;
+    }
+    if (variety != 1 && variety != 2) return;
+    const int n0 = count(0), n1 = count(1);
+    for (int i = 0; i < n0; ++i) {
+        for (int j = 0; j < n1; ++j) {
+            void* u0 = unique(0, i);
+            void* u1 = unique(1, j);
+            if (variety == 1)
+                parent->Push(InstanceAllocator::New<TwoPointBinderInstance>(this, parameter, binder, u0, u1, creation));
+            else
+                parent->Push(
+                    InstanceAllocator::New<TwoPointSplineBinderInstance>(this, parameter, binder, u0, u1, creation));
+        }
+    }
+}
 
 UnitInstance* PackageInstance::CreateUnitInstance(const EmitterUnit* emitter, const InstanceCreateParameter& parameter,
                                                   const Interface::IUnit* unit, const GenerateParameters& generate,

@@ -3,8 +3,6 @@
 // holds what the whole tree shares (package data, the host's transform and
 // colour and what derives from them, lights, the random generator, the
 // listener) and the per-frame draw lists the units register into.
-// Binder items create no binder instances yet (CreateBinderInstance is a
-// least form).
 #include <cstdint>
 
 #include "Core/Engine/Instance/BaseInstance.h"
@@ -18,6 +16,7 @@ namespace MIRNCore {
 class ParticleUnit;
 class EffectorUnit;
 class UnitInstance;
+struct BinderCreationParameter;
 namespace Interface {
 class IBinder;
 }
@@ -76,9 +75,13 @@ public:
     BaseInstance* CreateItem(const SchedulerItem& item, int8_t itemNumber);
     // The creator that starts the item once its clock reaches delay; not linked.
     BaseInstance* CreateDelayTimelineCreator(const SchedulerItem& item, int8_t itemNumber, float delay);
-    // Least form: binder instances are not built yet, so this creates nothing.
+    // The binder instances of a scheduler item, appended to the package.
     void CreateBinderInstance(const Interface::IBinder* binder, const InstanceCreateParameter& parameter,
                               int itemNumber, int timelineNo);
+    // One binder instance per target (point 0's targets outer, point 1's
+    // inner), each appended to parent; nothing without a listener.
+    void CreateBinderInstances(BaseInstance* parent, const Interface::IBinder* binder,
+                               const InstanceCreateParameter& parameter, const BinderCreationParameter& creation);
     // One composed unit through the creation table (P x 6 + E x 2 + X); not
     // linked; null when no block is left or the counts leave the table.
     UnitInstance* CreateUnitInstance(const EmitterUnit* emitter, const InstanceCreateParameter& parameter,

@@ -1,6 +1,7 @@
 #include "Core/Engine/Instance/TimelineInstance.h"
 
 #include "Core/Engine/EngineApi.h"
+#include "Core/Engine/Instance/BinderInstance.h"
 #include "Core/Engine/Instance/ClipInstance.h"
 #include "Core/Engine/Instance/PackageInstance.h"
 #include "Core/Engine/Interface/IRecords.h"
@@ -102,8 +103,22 @@ void TimelineInstance::CreateUnitInstance(const Vector3& position, int unitIndex
         Push(package->CreateUnitInstanceOnTimeline(this, unit, position, length, rate));
         return;
     }
-    // A unit carried by a binder is created by the binder's instances, which
-    // are not built yet: such an item creates nothing for now.
+    // The binder's instances create the unit themselves, in their first set-up.
+    if (package->m_pListenner == nullptr || uint32_t(binderNo) >= data->GetBinderCount()) return;
+    const Interface::IBinder* binder = data->GetBinder(binderNo);
+    const float binderLife = float(binder->GetLife());
+    InstanceCreateParameter parameter = {this, 0.0f, 0.0f, 1.0f, binderLife, eLifeControlType_Endless};
+    if (length > 0.0f) {
+        parameter.Length = length;
+        parameter.Rate = binderLife / length;
+        parameter.LifeControlType = eLifeControlType_LifeEnd;
+    }
+    BinderCreationParameter creation{};
+    creation.Kind = 1;
+    creation.Object = unit;
+    creation.Length = length;
+    creation.Rate = rate;
+    package->CreateBinderInstances(this, binder, parameter, creation);
 }
 
 void TimelineInstance::CreateClipInstance(const Vector3&, int clipIndex, int, int, int) {
