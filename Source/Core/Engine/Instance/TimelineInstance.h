@@ -21,8 +21,8 @@ public:
     using CreateProc = void (TimelineInstance::*)(const Vector3& position, int index, int span, int lifeType,
                                                   int binderNo);
 
-    // Arms every enabled item (not the low-spec-skipped ones in low-spec
-    // mode) and counts it pending.
+    // Arms every enabled item (not those skipped on low-end devices while
+    // that mode is on) and counts it pending.
     TimelineInstance(PackageInstance* package, const InstanceCreateParameter& parameter,
                      const Interface::ITimeline* timeline, int8_t itemNumber);
 
@@ -48,7 +48,7 @@ public:
     int8_t m_ItemNumber;     // auto-play item i: i + 1; trigger t: -t
 
 private:
-    // Would be armed at creation: enabled and not skipped in low-spec mode.
+    // Would be armed at creation: enabled and not skipped on low-end devices.
     static bool Runs(const TimelineItem& item);
 };
 
