@@ -496,4 +496,63 @@ TEST_F(BinderTest, RotateTypesAboveTheTablesLeaveTheIdentityAxesNotPoolGarbage) 
     }
 }
 
+TEST_F(BinderTest, ACapturedMatrixStandsInForTheHostOnASenderPointOnly) {
+    struct Case {
+        int target;
+        Vector3 translation;
+        bool hostAsked;
+    };
+    const Case cases[] = {{0, {7, 8, 9}, false}, {1, {1, 2, 3}, true}};
+    host_.senders = 1;
+    host_.receivers = 1;
+    host_.matrices[101] = Host({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 2, 3});
+    host_.matrices[201] = host_.matrices[101];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        BinderSource b;
+        b.point0 = Point(c.target);
+        host_.asked.clear();
+        PackageInstance* root = WithBinder(b, &host_);
+        ASSERT_NE(root, nullptr);
+        auto* binder = static_cast<BinderInstance*>(root->GetFirstChild());
+        binder->m_pCapturedMatrix = InstanceAllocator::New<Matrix3x4>(Matrix3x4::IDENTITY);
+        ASSERT_NE(binder->m_pCapturedMatrix, nullptr);
+        binder->m_pCapturedMatrix->SetRow(3, {7, 8, 9});
+        Pass(root);
+        ExpectRow(binder->GetWorldMatrix(), 3, c.translation, 0.0f);
+        EXPECT_EQ(!host_.asked.empty(), c.hostAsked);
+        ExpectReleased(root);  // the captured block goes with the binder
+    }
+}
+
+TEST_F(BinderTest, KillModesZeroAndNineFadeABindersTimelineAndTheOthersTheBinder) {
+    struct Case {
+        int mode;
+        bool binderFades;
+    };
+    const Case cases[] = {{0, false}, {9, false}, {1, true}, {6, true}};
+    host_.senders = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        BinderSource b;
+        PackageInstance* root = Started(
+            Package({Timeline("100", {ClipItem(2, "clipw KILL " + std::to_string(c.mode) + " 0 20")}), Timeline("100", {})},
+                    {}, b.Text() + " SchA { TlNo u32 0 } SchA { TlNo u32 1 BnNo u32 0 }"),
+            &host_);
+        ASSERT_NE(root, nullptr);
+        Pass(root, 2);
+        const std::vector<BaseInstance*> children = Children(root);
+        ASSERT_EQ(children.size(), 2u);
+        BaseInstance* binder = children[1];
+        ASSERT_EQ(binder->GetType(), 1);
+        ASSERT_NE(binder->GetFirstChild(), nullptr);
+        EXPECT_EQ(binder->HasFlag(BaseInstance::eFlag_Fading), c.binderFades);
+        EXPECT_TRUE(binder->GetFirstChild()->HasFlag(BaseInstance::eFlag_Fading));
+        EXPECT_EQ(static_cast<TimelineInstance*>(binder->GetFirstChild())->GetItemNumber(), 3)
+            << "item 1's binder: its timeline is numbered 2 + 1, so mode 1 and 6 select it as auto-play";
+        EXPECT_FALSE(root->HasFlag(BaseInstance::eFlag_Fading));
+        ExpectReleased(root);
+    }
+}
+
 }  // namespace effects_test
