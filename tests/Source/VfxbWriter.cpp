@@ -123,7 +123,7 @@ private:
 
     static bool IsKind(const Token& t) {
         static const char* const kinds[] = {"u32", "f32", "hex", "tag", "str", "raw", "size", "{", "fkey", "ckey", "akey",
-                                            "u16", "zero", "clip", "uti", "rvtx", "evtx"};
+                                            "u16", "zero", "clip", "clipw", "uti", "rvtx", "evtx"};
         if (t.quoted) return false;
         for (const char* k : kinds)
             if (t.text == k) return true;
@@ -192,6 +192,12 @@ private:
             const Token& name = Take();
             if (!name.quoted) Fail("a quoted name must follow the clip kind");
             payload = VfxbClip(k, Substitute(name.text, index));
+        } else if (kind.text == "clipw") {
+            const std::string k = Take().text;
+            std::vector<std::string> fields, strings;
+            while (MoreValues(false)) fields.push_back(Substitute(m_Tokens[m_Pos++].text, index));
+            while (m_Pos < m_Tokens.size() && m_Tokens[m_Pos].quoted) strings.push_back(Substitute(Take().text, index));
+            payload = VfxbClipFields(k, fields, strings);
         } else if (kind.text == "tag") {
             PutWord(payload, VfxbTag(Take().text));
         } else if (kind.text == "str" || kind.text == "raw") {
@@ -278,6 +284,29 @@ std::string VfxbClip(const std::string& kind, const std::string& name) {
     out.resize(100, '\0');
     if (name.size() > 63) throw std::runtime_error("a clip name has at most 63 characters");
     out.replace(36, name.size(), name);
+    return out;
+}
+
+std::string VfxbClipFields(const std::string& kind, const std::vector<std::string>& fields,
+                           const std::vector<std::string>& strings) {
+    std::string out = VfxbClip(kind);
+    if (fields.size() > 8) throw std::runtime_error("a clip has at most 8 number fields before its strings");
+    if (strings.size() > 4) throw std::runtime_error("a clip has four strings");
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string& t = fields[i];
+        uint32_t w;
+        if (t.find('.') != std::string::npos) {
+            const float f = std::strtof(t.c_str(), nullptr);
+            std::memcpy(&w, &f, 4);
+        } else {
+            w = uint32_t(std::strtoll(t.c_str(), nullptr, 0));
+        }
+        for (int b = 0; b < 4; ++b) out[4 + 4 * i + b] = char((w >> (8 * b)) & 0xFF);
+    }
+    for (size_t i = 0; i < strings.size(); ++i) {
+        if (strings[i].size() > 16) throw std::runtime_error("a clip string has at most 16 bytes");
+        out.replace(36 + 16 * i, strings[i].size(), strings[i]);
+    }
     return out;
 }
 

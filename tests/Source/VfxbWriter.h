@@ -16,6 +16,10 @@
 //   u16 <n>...                                 16-bit values (index tables)
 //   zero <n>                                   n zero bytes
 //   clip <KIND> "<name>"                       a 100-byte clip; the name at 36
+//   clipw <KIND> <n>... "<s>"...              a 100-byte clip: numbers in the
+//                                              words from 4 (with a '.' a float),
+//                                              up to four strings of 16 bytes
+//                                              from 36, unterminated when full
 //   uti <frame> <event>                        a 14-byte unit timeline item
 //   rvtx <x> <y> <z> <b12> <b16>...            48-byte render vertices
 //   evtx <x> <y> <z> <direction>...            16-byte emitter vertices
@@ -51,6 +55,8 @@ std::string VfxbKeys(const std::vector<VfxbAnimationKey>& keys);
 
 // Record payloads copied verbatim by the loader.
 std::string VfxbClip(const std::string& kind, const std::string& name = "");
+std::string VfxbClipFields(const std::string& kind, const std::vector<std::string>& fields,
+                           const std::vector<std::string>& strings);
 std::string VfxbUnitTimelineItem(int16_t frame, int16_t event);
 struct VfxbRenderVertex {
     float x, y, z;

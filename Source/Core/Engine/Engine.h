@@ -10,7 +10,11 @@
 #include <new>
 
 #include "Core/Engine/Graphics/GraphicsDevice.h"
+#include "Core/Engine/Instance/BinderInstance.h"
+#include "Core/Engine/Instance/ClipInstance.h"
 #include "Core/Engine/Instance/PackageInstance.h"
+#include "Core/Engine/Instance/TimelineInstance.h"
+#include "Core/Engine/Instance/UnitInstanceImplement.h"
 #include "Core/Engine/JobProcessor.h"
 #include "Core/Engine/LightListenner.h"
 #include "Core/Engine/Math/Math.h"
@@ -90,7 +94,20 @@ struct InstancePoolTypes {
         return largest;
     }
 };
-using InstancePoolTypeList = InstancePoolTypes<Matrix3x4, PackageInstance, PackageInstance::DrawListTable>;
+using InstancePoolTypeList = InstancePoolTypes<
+    Matrix3x4, PackageInstance, PackageInstance::DrawListTable, TimelineInstance, DelayTimelineCreatorInstance,
+    KillMassParticleEmissionClipInstance, RandomTriggerKickClipInstance, UnlockLoopPointClipInstance,
+    KillAndFadeoutClipInstance, EventCallbackClipInstance, SkipToFrameClipInstance, ExitClipInstance,
+    OnePointBinderInstance, TwoPointBinderInstance, TwoPointSplineBinderInstance,
+    TwoPointSplineBinderInstance::RandomBlock,
+    UnitInstanceImplement<0, 0, 0>, UnitInstanceImplement<0, 0, 1>, UnitInstanceImplement<0, 1, 0>,
+    UnitInstanceImplement<0, 1, 1>, UnitInstanceImplement<0, 2, 0>, UnitInstanceImplement<0, 2, 1>,
+    UnitInstanceImplement<1, 0, 0>, UnitInstanceImplement<1, 0, 1>, UnitInstanceImplement<1, 1, 0>,
+    UnitInstanceImplement<1, 1, 1>, UnitInstanceImplement<1, 2, 0>, UnitInstanceImplement<1, 2, 1>,
+    UnitInstanceImplement<2, 0, 0>, UnitInstanceImplement<2, 0, 1>, UnitInstanceImplement<2, 1, 0>,
+    UnitInstanceImplement<2, 1, 1>, UnitInstanceImplement<2, 2, 0>, UnitInstanceImplement<2, 2, 1>,
+    UnitInstanceImplement<3, 0, 0>, UnitInstanceImplement<3, 0, 1>, UnitInstanceImplement<3, 1, 0>,
+    UnitInstanceImplement<3, 1, 1>, UnitInstanceImplement<3, 2, 0>, UnitInstanceImplement<3, 2, 1>>;
 constexpr uint32_t kInstanceBlockSize = uint32_t((InstancePoolTypeList::kLargest() + 15) & ~size_t(15));
 
 // Fixed-block pool over the host's unit-instance area; last freed, first

@@ -4,6 +4,11 @@
 #include <cstring>
 
 #include "Core/Engine/Engine.h"
+#include "Core/Engine/EngineApi.h"
+#include "Core/Engine/Instance/BinderInstance.h"
+#include "Core/Engine/Instance/TimelineInstance.h"
+#include "Core/Engine/Instance/UnitInstanceImplement.h"
+#include "Core/Engine/Runtime/Records.h"
 #include "Core/Engine/LightListenner.h"
 #include "Core/Engine/Particle/Fade.h"
 #include "Core/Engine/Renderer/Renderer.h"
@@ -75,6 +80,7 @@ PackageInstance::PackageInstance(const Interface::IPackage* package, const Insta
       m_pEffectorLast(nullptr),
       m_Random(seed),
       m_pPointLightConnection(nullptr),
+      m_PointLightConnectionMask{0, 0, 0, 0},
       m_pDrawLists(nullptr),
       m_DrawLayer(0),
       m_AverageScale(1.0f),
@@ -118,7 +124,46 @@ PackageInstance::~PackageInstance() {
     m_pDrawLists = nullptr;
 }
 
-void PackageInstance::OnCreate() {}
+void PackageInstance::OnCreate() {
+    static const uint8_t kMaskOfType[8] = {0x00, 0x01, 0x02, 0x04, 0x08, 0x00, 0x00, 0x00};
+    const Interface::IPackage& p = *m_pPackageData;
+    const uint32_t types[4] = {p.GetPointLightConnectionType1(), p.GetPointLightConnectionType2(),
+                               p.GetPointLightConnectionType3(), p.GetPointLightConnectionType4()};
+    bool anyMask = false;
+    for (int k = 0; k < 4; ++k) {
+        m_PointLightConnectionMask[k] = kMaskOfType[types[k] & 7u];
+        anyMask = anyMask || m_PointLightConnectionMask[k] != 0;
+    }
+    // Types 5..7 give no mask, so they take no block either.
+    if (anyMask && m_pPointLightConnection == nullptr) {
+        m_pPointLightConnection = InstanceAllocator::Allocate(kInstanceBlockSize);
+        if (m_pPointLightConnection != nullptr)
+            m_OnUpdatePointLightParameterProc = &PackageInstance::OnUpdatePointLightParameter_On;
+    }
+
+    const Engine::WorkData* w = Engine::m_pWorkData;
+    const int64_t catchUpLimit = w != nullptr ? int64_t(w->parameter.CatchUpFrameLimit) : int64_t(kDefaultCatchUpFrameLimit);
+    for (int i = 0; i < 32; ++i) {
+        const SchedulerItem* item = p.GetAutoPlayItem(i);
+        if (item == nullptr || item->m_TimelineNo == -1) continue;
+        const int8_t n = int8_t(i + 1);
+        if (item->m_Delay > 0) {
+            Push(CreateDelayTimelineCreator(*item, n, float(item->m_Delay)));
+            continue;
+        }
+        BaseInstance* timeline = CreateItem(*item, n);
+        if (timeline == nullptr || item->m_Delay == 0) continue;
+        // A negative delay starts the timeline -Delay + 1 frames on, at most
+        // the catch-up limit inside this play request; the rest is dropped
+        // so that -32768 cannot stall the game thread.
+        const int64_t frames = -int64_t(item->m_Delay) + 1;
+        for (int64_t f = 0; f < frames && f < catchUpLimit; ++f) {
+            timeline->SetupUpdate(1.0f);
+            timeline->Update();
+            timeline->UpdatePost();
+        }
+    }
+}
 void PackageInstance::OnDebugDraw() {}
 
 void PackageInstance::SetWorldMatrix(const Matrix3x4& host) {
@@ -256,8 +301,110 @@ void PackageInstance::KickTrigger(uint32_t trigger) {
     else Push(CreateDelayTimelineCreator(*item, itemNumber, float(item->m_Delay)));
 }
 
-BaseInstance* PackageInstance::CreateItem(const SchedulerItem&, int8_t) { return nullptr; }
+BaseInstance* PackageInstance::CreateItem(const SchedulerItem& item, int8_t itemNumber) {
+    const Interface::IPackage& p = *m_pPackageData;
+    if (item.m_TimelineNo < 0 || uint32_t(item.m_TimelineNo) >= p.GetTimelineCount()) return nullptr;
+    const Interface::ITimeline* timeline = p.GetTimeline(item.m_TimelineNo);
+    const float length = timeline->GetLengthTime();
+    if (item.m_BinderNo >= 0) {
+        if (uint32_t(item.m_BinderNo) >= p.GetBinderCount()) return nullptr;
+        const Interface::IBinder* binder = p.GetBinder(item.m_BinderNo);
+        const float life = float(binder->GetLife());
+        InstanceCreateParameter parameter = {this, 0.0f, 0.0f, 1.0f, life, eLifeControlType_Endless};
+        if (length > 0.0f) {
+            parameter.Length = length;
+            parameter.Rate = life / length;
+            parameter.LifeControlType = eLifeControlType_LifeEnd;
+        }
+        CreateBinderInstance(binder, parameter, itemNumber, item.m_TimelineNo);
+        return nullptr;
+    }
+    const InstanceCreateParameter parameter = {this,   timeline->GetLoopPointBegin(), timeline->GetLoopPointEnd(),
+                                               1.0f,   length,
+                                               eLifeControlType_LifeAndChildren};
+    return Push(InstanceAllocator::New<TimelineInstance>(this, parameter, timeline, itemNumber));
+}
 
-BaseInstance* PackageInstance::CreateDelayTimelineCreator(const SchedulerItem&, int8_t, float) { return nullptr; }
+BaseInstance* PackageInstance::CreateDelayTimelineCreator(const SchedulerItem& item, int8_t itemNumber, float delay) {
+    const InstanceCreateParameter parameter = {this, 0.0f, 0.0f, 1.0f, 0.0f, eLifeControlType_Endless};
+    return InstanceAllocator::New<DelayTimelineCreatorInstance>(this, parameter, &item, itemNumber, delay);
+}
+
+void PackageInstance::CreateBinderInstance(const Interface::IBinder* binder, const InstanceCreateParameter& parameter,
+                                           int itemNumber, int timelineNo) {
+    BinderCreationParameter creation{};
+    creation.Kind = 0;
+    creation.Object = m_pPackageData->GetTimeline(timelineNo);
+    creation.ItemNumber = itemNumber;
+    CreateBinderInstances(this, binder, parameter, creation);
+}
+
+void PackageInstance::CreateBinderInstances(BaseInstance* parent, const Interface::IBinder* binder,
+                                            const InstanceCreateParameter& parameter,
+                                            const BinderCreationParameter& creation) {
+    IInstanceListenner* host = m_pListenner;
+    if (host == nullptr || binder == nullptr) return;
+    const int receivers = host->OnGetBinderParameter_GetReceiverCount();
+    const int senders = host->OnGetBinderParameter_GetSenderCount();
+    // The targets of a point: senders, receivers, or the camera alone.
+    auto count = [&](int point) {
+        const Interface::Parameter::IBinderPointParameter* p = binder->GetBinderPointParameter(point);
+        if (p == nullptr) return 0;
+        switch (p->GetBinderAttachTargetType()) {
+            case 0: return senders > 0 ? senders : 0;
+            case 1: return receivers > 0 ? receivers : 0;
+            case 2: return 1;
+            default: return 0;
+        }
+    };
+    auto unique = [&](int point, int j) -> void* {
+        switch (binder->GetBinderPointParameter(point)->GetBinderAttachTargetType()) {
+            case 0: return reinterpret_cast<void*>(uintptr_t(host->OnGetBinderParameter_GetSenderUnique(j)));
+            case 1: return reinterpret_cast<void*>(uintptr_t(host->OnGetBinderParameter_GetReceiverUnique(j)));
+            default: return nullptr;
+        }
+    };
+    const uint32_t variety = binder->GetBinderVarietyType();
+    if (variety == 0) {
+        for (int i = 0, n = count(0); i < n; ++i)
+            parent->Push(InstanceAllocator::New<OnePointBinderInstance>(this, parameter, binder, unique(0, i), creation));
+        return;
+    }
+    if (variety != 1 && variety != 2) return;
+    const int n0 = count(0), n1 = count(1);
+    for (int i = 0; i < n0; ++i) {
+        for (int j = 0; j < n1; ++j) {
+            void* u0 = unique(0, i);
+            void* u1 = unique(1, j);
+            if (variety == 1)
+                parent->Push(InstanceAllocator::New<TwoPointBinderInstance>(this, parameter, binder, u0, u1, creation));
+            else
+                parent->Push(
+                    InstanceAllocator::New<TwoPointSplineBinderInstance>(this, parameter, binder, u0, u1, creation));
+        }
+    }
+}
+
+UnitInstance* PackageInstance::CreateUnitInstance(const EmitterUnit* emitter, const InstanceCreateParameter& parameter,
+                                                  const Interface::IUnit* unit, const GenerateParameters& generate,
+                                                  int index, const Vector3& emitterPosition, const Vector3& position,
+                                                  const Vector3& velocity, const Vector3& rotation,
+                                                  const Vector3& direction) {
+    if (unit == nullptr) return nullptr;
+    const int entry = UnitCreateIndex(unit->GetParticleCount(), unit->GetEmitterCount(), unit->GetEffectorCount());
+    if (entry < 0) return nullptr;
+    return pCreateProcTbl[entry](this, emitter, parameter, unit, generate, index, emitterPosition, position, velocity,
+                                 rotation, direction);
+}
+
+UnitInstance* PackageInstance::CreateUnitInstanceOnTimeline(BaseInstance* parent, const Interface::IUnit* unit,
+                                                            const Vector3& position, float length, float rate) {
+    if (unit == nullptr) return nullptr;
+    const InstanceCreateParameter parameter = {
+        parent, unit->GetLoopPointBegin(), unit->GetLoopPointEnd(), rate, length,
+        length <= 0.0f ? eLifeControlType_Endless : eLifeControlType_LifeEnd};
+    return CreateUnitInstance(nullptr, parameter, unit, GenerateParameters::DEFAULT, -1, position, position,
+                              Vector3::ZERO, Vector3::ZERO, Vector3::Z);
+}
 
 }  // namespace MIRNCore

@@ -3,12 +3,10 @@
 // holds what the whole tree shares (package data, the host's transform and
 // colour and what derives from them, lights, the random generator, the
 // listener) and the per-frame draw lists the units register into.
-// Least form: the root's own frame, fades, lights, draw-list storage and
-// trigger kicks and particle draw now, not yet its items (OnCreate,
-// CreateItem and the delayed creator create nothing).
 #include <cstdint>
 
 #include "Core/Engine/Instance/BaseInstance.h"
+#include "Core/Engine/Interface/IEmitter.h"
 #include "Core/Engine/Interface/IPackage.h"
 #include "Core/Engine/Math/Random.h"
 #include "Core/Engine/Object.h"
@@ -17,6 +15,11 @@ namespace MIRNCore {
 
 class ParticleUnit;
 class EffectorUnit;
+class UnitInstance;
+struct BinderCreationParameter;
+namespace Interface {
+class IBinder;
+}
 struct DirectionalLightParameter;
 struct AlphaLightParameter;
 
@@ -66,8 +69,29 @@ public:
     // Trigger t in 1..32: the exit-mode-1 switch, the kick through every
     // Alive node, then trigger item t - 1.
     void KickTrigger(uint32_t trigger);
+    // Starts a scheduler item now: its timeline under the package (returned),
+    // or for a binder item its binder instances (null returned); null too
+    // when no block is left.
     BaseInstance* CreateItem(const SchedulerItem& item, int8_t itemNumber);
+    // The creator that starts the item once its clock reaches delay; not linked.
     BaseInstance* CreateDelayTimelineCreator(const SchedulerItem& item, int8_t itemNumber, float delay);
+    // The binder instances of a scheduler item, appended to the package.
+    void CreateBinderInstance(const Interface::IBinder* binder, const InstanceCreateParameter& parameter,
+                              int itemNumber, int timelineNo);
+    // One binder instance per target (point 0's targets outer, point 1's
+    // inner), each appended to parent; nothing without a listener.
+    void CreateBinderInstances(BaseInstance* parent, const Interface::IBinder* binder,
+                               const InstanceCreateParameter& parameter, const BinderCreationParameter& creation);
+    // One composed unit through the creation table (P x 6 + E x 2 + X); not
+    // linked; null when no block is left or the counts leave the table.
+    UnitInstance* CreateUnitInstance(const EmitterUnit* emitter, const InstanceCreateParameter& parameter,
+                                     const Interface::IUnit* unit, const GenerateParameters& generate, int index,
+                                     const Vector3& emitterPosition, const Vector3& position,
+                                     const Vector3& velocity, const Vector3& rotation, const Vector3& direction);
+    // The unit of a timeline or binder: the unit's loop, the default generate
+    // parameters, endless when length <= 0.
+    UnitInstance* CreateUnitInstanceOnTimeline(BaseInstance* parent, const Interface::IUnit* unit,
+                                               const Vector3& position, float length, float rate);
 
     // The tree's clock rule, chosen by m_TimelineZeroOrigin.
     void UpdateTimeParameter(TimeParameter& time, float step) const {
@@ -127,6 +151,7 @@ public:
     EffectorUnit* m_pEffectorLast;
     RandomGenerator m_Random;
     void* m_pPointLightConnection;
+    uint8_t m_PointLightConnectionMask[4];  // connections 1..4
     DrawListTable* m_pDrawLists;
     uint8_t m_DrawLayer;
     float m_AverageScale;

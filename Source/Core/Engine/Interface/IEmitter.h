@@ -36,6 +36,20 @@ struct GenerateUnitItem {
     uint32_t GetGenerateTiming() const { return (m_Flags3 >> 2) & 3u; }
 };
 
+// The bytes a unit's creator hands it: parameter link, local axis, the two
+// affected-parents types and the follow flags (GenerateUnitItem's tail).
+struct GenerateParameters {
+    int8_t m_PLNo;     // negative: no parameter link
+    uint8_t m_GeLA;
+    uint8_t m_ApCl;
+    uint8_t m_ApCd;
+    uint8_t m_Flags2;  // as GenerateUnitItem::m_Flags2
+    uint8_t m_Flags3;  // as GenerateUnitItem::m_Flags3
+    // Units of timelines and binders: FF 00 00 02 07 00.
+    static const GenerateParameters DEFAULT;
+};
+static_assert(sizeof(GenerateParameters) == 6, "six bytes");
+
 // One spawn rule for a timeline.
 struct GenerateTimelineItem {
     uint8_t m_Enable;

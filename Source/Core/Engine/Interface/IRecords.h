@@ -4,6 +4,7 @@
 // package format's vocabulary; indexed getters do no range test unless noted.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "Core/Engine/Interface/Parameter/IParameter.h"
 
@@ -39,8 +40,25 @@ static_assert(offsetof(TimelineItem, m_Flags) == 4 && offsetof(TimelineItem, m_S
 struct ClipParameter {
     static constexpr uint32_t kSize = 100;
     static constexpr uint32_t kNameOffset = 36;  // "VFXC": the effect's name, NUL-terminated
+    static constexpr uint32_t kStringOffset = 36;  // four strings of kStringSize, not always terminated
+    static constexpr uint32_t kStringSize = 16;
     uint32_t m_Kind;
     uint8_t m_Arguments[kSize - 4];
+
+    // Little-endian fields by their byte offset in the record (4..96).
+    int32_t GetInt(uint32_t offset) const {
+        const uint8_t* b = m_Arguments + (offset - 4);
+        return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
+    }
+    float GetFloat(uint32_t offset) const {
+        const uint32_t bits = uint32_t(GetInt(offset));
+        float f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+    }
+    const char* GetString(uint32_t index) const {
+        return reinterpret_cast<const char*>(m_Arguments) + (kStringOffset - 4) + index * kStringSize;
+    }
 };
 static_assert(sizeof(ClipParameter) == 100 && offsetof(ClipParameter, m_Arguments) == 4, "clip layout");
 
