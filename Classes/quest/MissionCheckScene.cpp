@@ -113,6 +113,9 @@ MissionCheckScene::MissionCheckScene(int backSceneId) : GameScene(LayerManager::
     setName("MissionCheckScene");
     setMySceneID(SCENE_ID);
     setBackSceneID(backSceneId);
+    // A Quelhun run spends its own action points: the header shows those.
+    if (GameUtils::isQuelhunMission(UserState::shared()->getLastMissionID()))
+        setHeaderActionPointType(QUELHUN_GAUGE_TYPE);
 }
 
 MissionCheckScene::~MissionCheckScene() = default;
@@ -130,6 +133,7 @@ void MissionCheckScene::touchItemEdit() {
     if (_controller) UserState::shared()->setFunctionType(_controller->getItemFunctionType());
     if (GameScene* edit = SceneUtils::getGameScene(ITEM_EDIT_SCENE_ID)) {
         edit->setBackSceneID(SCENE_ID);
+        edit->setHeaderActionPointType(getHeaderActionPointType());
         changeScene(edit);
     }
 }
@@ -138,6 +142,7 @@ void MissionCheckScene::touchPartyEdit() {
     playOkSe();
     if (GameScene* edit = SceneUtils::getGameScene(PARTY_EDIT_SCENE_ID)) {
         edit->setBackSceneID(SCENE_ID);
+        edit->setHeaderActionPointType(getHeaderActionPointType());
         changeScene(edit);
     }
 }

@@ -200,3 +200,20 @@ TEST_F(StartCheckTest, YesOnTheRefillBuysTheStaminaAndStartsAfterItsAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Quelhun run spends its own points: the header's gauge follows the mission kind.
+TEST_F(MissionCheckSceneTest, TheHeaderShowsTheQuelhunGaugeOnlyForAQuelhunMission) {
+    const struct {
+        int kind;
+        bool quelhun;
+    } cases[] = {{1, false}, {10, false}, {11, true}, {14, true}, {15, false}};
+    for (const auto& c : cases) {
+        MissionMstList::shared()->getObjectWithMissionID(kMission)->setMissionType(c.kind);
+        RefPtr<MissionCheckScene> check(MissionCheckScene::Create(15300));
+        EXPECT_EQ(check->getHeaderActionPointType() == MissionCheckScene::QUELHUN_GAUGE_TYPE, c.quelhun) << c.kind;
+    }
+}
+
+}  // namespace
