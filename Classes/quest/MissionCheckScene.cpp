@@ -120,6 +120,13 @@ MissionCheckScene::MissionCheckScene(int backSceneId) : GameScene(LayerManager::
 
 MissionCheckScene::~MissionCheckScene() = default;
 
+bool MissionCheckScene::isRepeatOffered(int missionId) {
+    const MissionMst* mission = MissionMstList::shared()->getObjectWithMissionID(missionId);
+    // The repetition is for normal quests (mission kind 1), not for the plate kind.
+    return mission && mission->getMissionType() == 1 && mission->getAutoRepeatFlag() != 0 &&
+           UserClearMissionInfoList::shared()->IsClearMission(missionId);
+}
+
 int MissionCheckScene::lackDialogId(int lackKind) {
     for (const LackRow& row : kLackDialogs)
         if (row.kind == lackKind) return row.dialogId;
@@ -451,8 +458,7 @@ void MissionCheckScene::buildFooter() {
                                             "btn_large_label_adventure.png", "btn_large2.png",
                                             "btn_large_label_adventure.png", [this] { onTouchStart(); });
     const LayoutCache* repeat = getCacheLayout("repeat_config_btn");
-    const bool cleared = UserClearMissionInfoList::shared()->getObject(missionId) != nullptr;
-    if (repeat && mission && cleared && mission->getQuestType() == 1 && mission->getAutoRepeatFlag() != 0) {
+    if (repeat && isRepeatOffered(missionId)) {
         const bool on = MissionRepeatConfigInfo::shared()->getAutoRepeatFlg();
         const char* label = on ? "btn_short_label_circumon.png" : "btn_short_label_circling.png";
         _repeatButton = SpriteButton::createWithSpriteFrameName(FOOTER_LAYER, repeat->rect.origin.x, repeat->rect.origin.y,

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "../protocol/SceneServerFixture.h"
+#include "QuestRecords.h"
+#include "player/UserMissionInfo.h"
 #include "master/AreaMst.h"
 #include "master/MissionMst.h"
 #include "common/ParamList.h"
@@ -213,6 +215,36 @@ TEST_F(MissionCheckSceneTest, TheHeaderShowsTheQuelhunGaugeOnlyForAQuelhunMissio
         MissionMstList::shared()->getObjectWithMissionID(kMission)->setMissionType(c.kind);
         RefPtr<MissionCheckScene> check(MissionCheckScene::Create(15300));
         EXPECT_EQ(check->getHeaderActionPointType() == MissionCheckScene::QUELHUN_GAUGE_TYPE, c.quelhun) << c.kind;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The repeat button once asked the plate kind for 1, so no normal quest
+// offered it; it is the mission kind, and a played but uncleared mission
+// does not offer it either.
+TEST_F(MissionCheckSceneTest, TheRepeatIsOfferedForAClearedNormalQuestTheMasterLetsRepeat) {
+    const struct {
+        int missionType;
+        int plateKind;
+        int repeatValue;
+        const char* clearText;  // null: never played
+        bool offered;
+    } cases[] = {
+        {1, 0, 1, "1", true},  {1, 1, 1, "1", true},  {2, 1, 1, "1", false}, {1, 0, 0, "1", false},
+        {1, 0, 1, "", false},  {1, 0, 1, nullptr, false}, {11, 0, 1, "1", false},
+    };
+    MissionMst* m = MissionMstList::shared()->getObjectWithMissionID(kMission);
+    for (const auto& c : cases) {
+        m->setMissionType(c.missionType);
+        m->setQuestType(c.plateKind);
+        m->setAutoRepeatFlag(c.repeatValue);
+        UserClearMissionInfoList::shared()->removeAllObjects();
+        if (c.clearText) questtest::played(kMission, c.clearText);
+        EXPECT_EQ(MissionCheckScene::isRepeatOffered(kMission), c.offered)
+            << c.missionType << " " << c.plateKind << " " << c.repeatValue << " " << (c.clearText ? c.clearText : "-");
     }
 }
 
