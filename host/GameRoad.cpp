@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "battle/BattleState.h"
 #include "base/Log.h"
 #include "core/Director.h"
 #include "core/GLView.h"
@@ -687,6 +688,8 @@ void GameRoad::setLastMission() const {
     // The quest map sets the dungeon the mission is chosen from: its area.
     const MissionMst* mission = MissionMstList::shared()->getObjectWithMissionID(_missionId);
     state->setLastDungeonID(mission ? mission->getAreaID() : 0);
+    // As the start screen does: the battle, and a suspended one, know their mission.
+    BattleState::shared()->setMissionId(_missionId);
     if (mission) {
         ENGINE_LOGI(kTag, "last mission %d, dungeon %d", _missionId, state->getLastDungeonID());
     } else {
@@ -814,6 +817,13 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     if (game && id == HOME_SCENE_ID) ++_homeFrames;
     if (game && !hasTarget() && !_stayHome) walk(id, game, view);
     if (hasTarget() && game) {
+        // A target the game enters on its own way before home (a suspended
+        // battle resumed from the login) is the target reached.
+        if (!_targetAsked && _homeFrames == 0 && id == _targetId && id != HOME_SCENE_ID) {
+            _targetAsked = true;
+            _targetScene = running;
+            ENGINE_LOGI(kTag, "frame %d: scene id %d entered before home, on the game's own way", frame, id);
+        }
         if (!_targetAsked && id == HOME_SCENE_ID && reachedHome() && _missionId != 0 && !_missionSent) {
             _missionSent = true;
             setLastMission();

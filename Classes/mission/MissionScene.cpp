@@ -242,6 +242,7 @@ void MissionScene::startResume() {
         _trgEvtDisableList = SuspendScriptInfo::shared()->GetLoadData();
         SuspendScriptInfo::shared()->ClrLoadData();
         _resuming = true;
+        ENGINE_LOGI(kTag, "mission %d resumes in wave %d", _missionId, BattleState::shared()->getBattleOrder());
         return;
     }
     // The record was lost (or never written): the player is told before the

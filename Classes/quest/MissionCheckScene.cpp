@@ -113,9 +113,19 @@ MissionCheckScene::MissionCheckScene(int backSceneId) : GameScene(LayerManager::
     setName("MissionCheckScene");
     setMySceneID(SCENE_ID);
     setBackSceneID(backSceneId);
+    // A Quelhun run spends its own action points: the header shows those.
+    if (GameUtils::isQuelhunMission(UserState::shared()->getLastMissionID()))
+        setHeaderActionPointType(QUELHUN_GAUGE_TYPE);
 }
 
 MissionCheckScene::~MissionCheckScene() = default;
+
+bool MissionCheckScene::isRepeatOffered(int missionId) {
+    const MissionMst* mission = MissionMstList::shared()->getObjectWithMissionID(missionId);
+    // The repetition is for normal quests (mission kind 1), not for the plate kind.
+    return mission && mission->getMissionType() == 1 && mission->getAutoRepeatFlag() != 0 &&
+           UserClearMissionInfoList::shared()->IsClearMission(missionId);
+}
 
 int MissionCheckScene::lackDialogId(int lackKind) {
     for (const LackRow& row : kLackDialogs)
@@ -130,6 +140,7 @@ void MissionCheckScene::touchItemEdit() {
     if (_controller) UserState::shared()->setFunctionType(_controller->getItemFunctionType());
     if (GameScene* edit = SceneUtils::getGameScene(ITEM_EDIT_SCENE_ID)) {
         edit->setBackSceneID(SCENE_ID);
+        edit->setHeaderActionPointType(getHeaderActionPointType());
         changeScene(edit);
     }
 }
@@ -138,6 +149,7 @@ void MissionCheckScene::touchPartyEdit() {
     playOkSe();
     if (GameScene* edit = SceneUtils::getGameScene(PARTY_EDIT_SCENE_ID)) {
         edit->setBackSceneID(SCENE_ID);
+        edit->setHeaderActionPointType(getHeaderActionPointType());
         changeScene(edit);
     }
 }
@@ -446,8 +458,7 @@ void MissionCheckScene::buildFooter() {
                                             "btn_large_label_adventure.png", "btn_large2.png",
                                             "btn_large_label_adventure.png", [this] { onTouchStart(); });
     const LayoutCache* repeat = getCacheLayout("repeat_config_btn");
-    const bool cleared = UserClearMissionInfoList::shared()->getObject(missionId) != nullptr;
-    if (repeat && mission && cleared && mission->getQuestType() == 1 && mission->getAutoRepeatFlag() != 0) {
+    if (repeat && isRepeatOffered(missionId)) {
         const bool on = MissionRepeatConfigInfo::shared()->getAutoRepeatFlg();
         const char* label = on ? "btn_short_label_circumon.png" : "btn_short_label_circling.png";
         _repeatButton = SpriteButton::createWithSpriteFrameName(FOOTER_LAYER, repeat->rect.origin.x, repeat->rect.origin.y,

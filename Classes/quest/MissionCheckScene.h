@@ -76,6 +76,8 @@ public:
     static void setItemPageMaker(ItemPageMaker maker) { s_itemPageMaker = std::move(maker); }
     // The start check's dialog for a lack kind of the cost check, 0 for none.
     static int lackDialogId(int lackKind);
+    // The repeat button is offered: a cleared normal quest the master lets repeat.
+    static bool isRepeatOffered(int missionId);
 
     ~MissionCheckScene() override;
 

@@ -10,6 +10,7 @@
 #include "quest/LaboratoryMissionCheckScene.h"
 #include "quest/MissionCheckDimentionScene.h"
 #include "quest/MissionCheckScene.h"
+#include "quest/MissionRestartScene.h"
 #include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
 #include "quest/PartyEditMainScene.h"
@@ -76,6 +77,8 @@ void registerQuestScenes() {
                                        [](const SceneEntry&) -> GameScene* { return MissionSelectScene::Create(0); });
     SceneUtils::registerGameSceneClass("MissionStartScene",
                                        [](const SceneEntry&) -> GameScene* { return new MissionStartScene(); });
+    SceneUtils::registerGameSceneClass("MissionRestartScene",
+                                       [](const SceneEntry&) -> GameScene* { return new MissionRestartScene(); });
     SceneUtils::registerGameSceneClass("MissionCheckScene", [](const SceneEntry& e) -> GameScene* {
         return MissionCheckScene::Create(e.args[0]);
     });

@@ -4,23 +4,32 @@
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
 #include "lib/cri/CriFileInstaller.h"
+#include "master/AreaMst.h"
 #include "master/DataMstManager.h"
 #include "master/DefineMst.h"
+#include "master/MissionMst.h"
+#include "master/RewardMst.h"
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
 #include "master/ScenarioMstList.h"
+#include "player/DimentionInfo.h"
 #include "player/FriendInfo.h"
 #include "player/LocalSaveData.h"
 #include "player/MessageState.h"
 #include "player/SuspendManager.h"
+#include "player/UserMissionInfo.h"
+#include "player/UserState.h"
+#include "player/UserSwitchInfo.h"
 #include "player/UserArenaBattleInfo.h"
 #include "player/UpdateInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserTeamInfo.h"
 #include "protocol/request/AccountRequests.h"
 #include "protocol/request/MailNoticeRequests.h"
+#include "protocol/request/MissionRequests.h"
 #include "rules/GameUtils.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 #include "common/GCHandler.h"
 #include "ui/LayerManager.h"
 #include "scene/SceneUtils.h"
@@ -315,19 +324,138 @@ void LoginScene::changeNextScene() {
         changeScene(new BaseEventScene(block));
         return;
     }
-    // The resume dialogs come with the mission and arena screens; until
-    // then the player goes home and a suspended battle stays stored.
-    bool keepSuspended = false;
     if (suspendedMission) {
-        ENGINE_LOGW(kTag, "a suspended mission is stored; its resume dialog is not built, going home");
-        keepSuspended = true;
-    } else if (!UserArenaBattleInfoList::shared()->getList().empty()) {
-        ENGINE_LOGW(kTag, "an arena battle is unsettled; its resume dialog is not built, going home");
+        restartMission();
+        return;
     }
+    // The arena's resume dialog comes with the arena screens; until then
+    // the player goes home.
+    if (!UserArenaBattleInfoList::shared()->getList().empty())
+        ENGINE_LOGW(kTag, "an arena battle is unsettled; its resume dialog is not built, going home");
     GCHandler::loginIfAllowed();
     GCHandler::submitHighScorePlayerExp(UserTeamInfo::shared()->getExp());
-    if (!keepSuspended) SuspendManager::shared()->deleteAll();
+    SuspendManager::shared()->deleteAll();
     moveTo(GameScene::HOME_SCENE_ID);
+}
+
+// ---------------------------------------------------------------- the mission resume
+
+void LoginScene::restartMission() {
+    // state 19 runs every frame until something moves; the dialog opens once.
+    if (_resumeAsked) return;
+    _resumeAsked = true;
+    LayerManager::getInstance()->clear(LayerManager::LAYER_LOADING, false);
+    ENGINE_LOGI(kTag, "confirm %d: a suspended mission", CONFIRM_RESUME_MISSION);
+    changeConfirmScene(CONFIRM_RESUME_MISSION, getText("BATTLE_CONFIRM_SUSPEND_TITLE"),
+                       getText("BATTLE_CONFIRM_SUSPEND_TEXT"), true);
+}
+
+void LoginScene::confirmAnswerYes(int id) {
+    if (id != CONFIRM_RESUME_MISSION) return;
+    setResumeRoute(UserMissionInfo::shared()->getMissionID());
+    _nextSceneId = RESTART_SCENE_ID;
+    _moved = true;
+    ENGINE_LOGI(kTag, "on to scene %d", RESTART_SCENE_ID);
+    changeScene(RESTART_SCENE_ID);
+}
+
+void LoginScene::confirmAnswerNo(int id) {
+    if (id != CONFIRM_RESUME_MISSION) return;
+    UserMissionInfo* run = UserMissionInfo::shared();
+    run->setMissionResultKind(MISSION_ABANDONED);
+    UserState::shared()->setLastMissionID(run->getMissionID());
+    SuspendManager::shared()->deleteAll();
+    ENGINE_LOGI(kTag, "mission %d abandoned", run->getMissionID());
+    // Once the end is answered, state 19 routes again without the suspended run.
+    accessPhp(new MissionEndRequest());
+    _resumeAsked = false;
+}
+
+namespace {
+
+// Area levels a dungeon lies in.
+bool isAreaLevel(int type) { return type == 3 || type == 4 || type == 6 || type == 7; }
+constexpr int kWorldType = 2;
+// The dimension worlds by display type (a dimension type each).
+int dimensionTypeOfWorld(const AreaMst* world) {
+    static const struct {
+        int displayType;
+        int fallbackArea;
+        int type;
+    } kRows[] = {{3, 201, 1}, {2, 202, 2}, {5, 203, 3}};
+    if (!world) return 0;
+    for (const auto& row : kRows)
+        if (world->getDispType() == row.displayType || world->getAreaID() == row.fallbackArea) return row.type;
+    return 0;
+}
+
+// The next area up; null at the top, at a missing link or at an area seen
+// before (parent chains come from downloaded rows).
+AreaMst* parentOf(const AreaMst* area, std::vector<int>& seen) {
+    if (!area || area->getParentAreaID() == 0) return nullptr;
+    const int id = area->getParentAreaID();
+    for (int s : seen)
+        if (s == id) return nullptr;
+    seen.push_back(id);
+    return AreaMstList::shared()->getObject(id);
+}
+
+}  // namespace
+
+void LoginScene::setResumeRoute(int missionId) {
+    UserState* state = UserState::shared();
+    state->setLastMissionID(missionId);
+    const MissionMst* mission = MissionMstList::shared()->getObjectWithMissionID(missionId);
+    if (!mission) return;
+    const int dungeonId = mission->getAreaID();
+    state->setLastDungeonID(dungeonId);
+    const bool dimension = GameUtils::isDimentionMission(missionId);
+    AreaMstList* areas = AreaMstList::shared();
+    AreaMst* dungeon = areas->getObject(dungeonId);
+    std::vector<int> collected;
+    if (dimension) collected.push_back(dungeonId);
+
+    std::vector<int> seen{dungeonId};
+    AreaMst* level = nullptr;
+    for (AreaMst* a = dungeon; a; a = parentOf(a, seen)) {
+        if (isAreaLevel(a->getAreaType())) {
+            level = a;
+            break;
+        }
+    }
+    if (level) {
+        state->setLastAreaID(level->getAreaID());
+        if (dimension) collected.push_back(level->getAreaID());
+    } else {
+        level = dungeon;
+    }
+    AreaMst* world = nullptr;
+    seen.assign(1, level ? level->getAreaID() : 0);
+    for (AreaMst* a = level; a; a = parentOf(a, seen)) {
+        if (a->getAreaType() == kWorldType) {
+            world = a;
+            break;
+        }
+    }
+    if (world) {
+        state->setLastWorldID(world->getAreaID());
+        if (dimension) collected.push_back(world->getAreaID());
+        const UserSwitchInfoList* switches = UserSwitchInfoList::shared();
+        if (!switches->isOpenHeroMeetHeroine() && switches->isOpenHeroine()) {
+            const QuestExtMst* hook = QuestExtMstList::shared()->getObjectWithAreaID(world->getAreaID());
+            if (hook && hook->getInfoType() == 1 && text_numbers::readInt(hook->getInfoParam()) == 2) {
+                state->setHomeType(2);
+                state->setFunctionType(2);
+            }
+        } else if (switches->isOpenHeroMeetHeroine()) {
+            state->setHomeType(3);
+        }
+    }
+    if (dimension) {
+        DimentionInfo* info = DimentionInfo::shared();
+        info->SetLastSelectDimentionType(dimensionTypeOfWorld(world));
+        for (auto it = collected.rbegin(); it != collected.rend(); ++it) info->PushBackSelectAreaID(*it);
+    }
 }
 
 void LoginScene::moveTo(int id) {

@@ -16,15 +16,20 @@ class SSAnime;
 // to the home screen (1000) through a fade to black. Each state change is
 // logged by its number ("login state N"). A master load failure opens notice -9997, whose
 // OK returns to the title; a server message's -9998 returns to the title.
-// Least form: the mission and arena resume dialogs are not built; where
-// they would open, a log line names them, the suspended data stays stored
-// and the player goes home.
+// A suspended mission asks confirm 4 first: Yes resumes it through the
+// mission restart (12011), No ends it on the server and routes again.
+// Least form: the arena resume dialog is not built; where it would open, a
+// log line names it and the player goes home.
 class LoginScene : public StartupSceneBase {
 public:
     static constexpr int SCENE_ID = 20;
     static constexpr int TERMS_SCENE_ID = 21;
     static constexpr int TUTORIAL_SCENE_ID = 51;
     static constexpr int NOTICE_MST_LOAD_FAILED = -9997;
+    static constexpr int CONFIRM_RESUME_MISSION = 4;
+    static constexpr int RESTART_SCENE_ID = 12011;
+    // The end state a mission left at the resume dialog is sent with.
+    static constexpr int MISSION_ABANDONED = 3;
     static constexpr const char* LOADING_FILE = "spritestudio/common/common_connecting.ssbp";
     static constexpr const char* EMBLEM_ANIME = "common_emblem/anime";
     static constexpr const char* LOADING_ANIME = "common_loading/anime";
@@ -62,6 +67,8 @@ public:
     void onSceneVisible() override;
     void onSceneInvisible() override;
     void noticeOK(int id) override;
+    void confirmAnswerYes(int id) override;
+    void confirmAnswerNo(int id) override;
     void downloadFiles() override {}
     void loadFiles() override {}
     bool onTouchBegan(engine::Touch*, engine::Event*) override { return true; }
@@ -83,6 +90,10 @@ public:
     // a new version from the server, or without its local file, is queued
     // with the installer (names the path check refuses are skipped). The count.
     static int queueResourceFiles();
+    // The resume's way back onto the quest map: the last mission, dungeon,
+    // area and world, for a dimension mission the dimension stack (world
+    // first, dungeon last), and the heroine's home for her worlds.
+    static void setResumeRoute(int missionId);
 
 private:
     void enter(State state);
@@ -94,6 +105,7 @@ private:
     void stateResourceDownloadStart();
     void stateExit();
     void changeNextScene();
+    void restartMission();
     // Through a fade to black.
     void moveTo(int id);
     void createLoadingAnime();
@@ -108,4 +120,5 @@ private:
     int _nextSceneId = 0;
     bool _moved = false;
     bool _mstFailNoticed = false;
+    bool _resumeAsked = false;  // confirm 4 is up or its No is being sent
 };

@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 33300 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 33300 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -2282,7 +2282,7 @@ elseif(MODE STREQUAL "xqbrepeat")
   endforeach()
 elseif(MODE STREQUAL "questroad")
   # The quest road from the mission list of the demo dungeon 901: the list's
-  # shot, then one tap on the second plate (Warden's Gate, 9001) walks the
+  # shot, then one tap on the second plate (Titan's Hollow, 9002) walks the
   # helper choice, the mission check and the start to the battle host.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   file(REMOVE_RECURSE "${WORK}/road")
@@ -2321,7 +2321,9 @@ elseif(MODE STREQUAL "questroad")
   expect_region_text("the dungeon's title is not drawn" "${list}" 125 268 250 45)
   expect_region_filled("the first mission's plate is blank" "${list}" 25 340 590 130)
   expect_region_text("the first mission's name is not drawn" "${list}" 38 345 180 40)
-  expect_region_filled("the second mission's plate is blank" "${list}" 25 488 590 125)
+  # The second plate from its frame's top: the third mission (9001, cleared)
+  # has no NEW mark over its lower edge.
+  expect_region_filled("the second mission's plate is blank" "${list}" 25 480 590 100)
   expect_region_text("the second mission's name is not drawn" "${list}" 38 493 180 40)
   file(GLOB helpers "${WORK}/road/*_scene_13000_helpers.png")
   expect_region_filled("the helper list's SORT button is blank" "${helpers}" 562 268 70 80)
@@ -2404,6 +2406,81 @@ elseif(MODE STREQUAL "questroadfull")
   expect_region_filled("the boost items' caption is not drawn" "${check}" 456 842 170 30)
   expect_region_text("the cost plate is not drawn" "${check}" 130 968 220 40)
   expect_region_text("the start button's caption is not drawn" "${check}" 360 950 260 80)
+elseif(MODE STREQUAL "missioncheck")
+  # The mission check of Warden's Gate (9001), cleared once and repeatable:
+  # the party strip with its deck name and arrows, the item deck with its
+  # page dots and name, the challenge panel, the boost rows, the cost plate,
+  # the start and repeat buttons; then the repeat button's tap opens the
+  # repetition options with their title. Regions in units of the 640x1136
+  # view (the layout's y plus the view's 88-unit margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/check")
+  run_host(0 --scene 12000 --mission 9001 --frames 400 --width 360 --height 640
+           --taps "${DEMO}/taps/mission-check-repeat.txt" --scene-shots "${WORK}/check")
+  expect_screens_in_order("the repeat button's way" 1000 12000 12100)
+  set(SHOT_VIEW 640 1136)
+  file(GLOB checks "${WORK}/check/*_scene_12000.png")
+  list(SORT checks)
+  list(GET checks 0 check)
+  expect_png("${check}")
+  expect_region_text("the mission's name is not the sub-header" "${check}" 120 270 280 50)
+  expect_region_filled("the party strip's deck is blank" "${check}" 40 330 560 200)
+  expect_region_white("the strip's left arrow is not drawn" "${check}" 0 432 22 28)
+  expect_region_text("the item deck's name is not drawn" "${check}" 20 608 200 36)
+  expect_region_filled("the item deck's slots are blank" "${check}" 30 680 580 130)
+  expect_region_colour("the item deck's first page dot is not lit" "${check}" 262 822 16 16)
+  expect_region_white("the item deck's left arrow is not drawn" "${check}" 0 732 22 30)
+  expect_region_white("the item deck's right arrow is not drawn" "${check}" 618 732 22 30)
+  expect_region_text("the challenges are not listed" "${check}" 50 890 260 30)
+  expect_region_filled("the boost item's row is blank" "${check}" 456 870 170 60)
+  expect_region_text("the cost plate is not drawn" "${check}" 130 968 220 40)
+  expect_region_text("the start button's caption is not drawn" "${check}" 360 950 260 80)
+  expect_region_colour("the repeat button is not drawn" "${check}" 10 988 130 40)
+  expect_nothing_missing("the mission check lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no cached control")
+  file(GLOB options "${WORK}/check/*_scene_12100.png")
+  list(GET options 0 option)
+  expect_png("${option}")
+  expect_region_text("the options' title is not drawn" "${option}" 120 270 280 50)
+elseif(MODE STREQUAL "resumeroad")
+  # A battle of Warden's Gate (9001) cut off in its second wave: the run
+  # ends there, its suspended battle stored. The next start over the same
+  # storage finds the mission still running on the server (the user info of
+  # resume-login): the login asks to resume it, Yes goes through the mission
+  # restart to the battle host, which fights on in wave 2.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/mission-9001.txt" --frames 1100 --no-render)
+  expect_log("mission 9001 started: 2 wave(s)\n")
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "resume-login")
+  file(REMOVE_RECURSE "${WORK}/resume")
+  run_host(0 --scene 10000 --taps "${DEMO}/taps/resume-9001.txt" --frames 140 --width 360 --height 640
+           --scene-shots "${WORK}/resume" --screenshot "${WORK}/battle.png")
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+  expect_log("demo game server: 2 request id(s) answered from")
+  expect_log("LoginScene: confirm 4: a suspended mission\n")
+  expect_screens_in_order("the resume road" 20 6 12011 10000)
+  expect_log("MissionRestart: mission 9001 resumes\n")
+  expect_log("MissionScene: mission 9001 resumes in wave 2\n")
+  expect_log("scene id 10000 entered before home, on the game's own way\n")
+  string(FIND "${HOST_LOG}" "scene id entered: 1000\n" home)
+  if(NOT home EQUAL -1)
+    message(FATAL_ERROR "the resume went home before the battle:\n${HOST_LOG}")
+  endif()
+  # Units of the 640x1136 view: the dialog's title and both buttons, then
+  # the battle's second wave: the warden's name and gauge and the enemies.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB dialogs "${WORK}/resume/*_scene_6.png")
+  list(SORT dialogs)
+  list(GET dialogs 0 dialog)
+  expect_png("${dialog}")
+  expect_region_text("the resume dialog's title is not drawn" "${dialog}" 70 595 160 45)
+  expect_region_text("the resume dialog's text is not drawn" "${dialog}" 70 660 480 45)
+  expect_region_colour("the yes button is not drawn" "${dialog}" 110 785 220 70)
+  expect_region_colour("the no button is not drawn" "${dialog}" 350 785 240 70)
+  expect_png("${WORK}/battle.png")
+  expect_region_text("the warden's name is not drawn" "${WORK}/battle.png" 150 165 90 32)
+  expect_region_colour("the warden's gauge is not drawn" "${WORK}/battle.png" 160 200 190 12)
+  expect_region_filled("no enemy stands on the field" "${WORK}/battle.png" 185 315 70 80)
 elseif(MODE STREQUAL "arenarecords")
   # The road to the arena top, then its records button: the records page's
   # window, the arena type's heading, the row of display order 1 (its

@@ -913,6 +913,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto storyLogin = gameserver::listFixtureSources(demoDir("story-login"));
     ASSERT_EQ(storyLogin.size(), 1u) << "the user info with a scenario to play";
     sources.insert(sources.end(), storyLogin.begin(), storyLogin.end());
+    const auto resumeLogin = gameserver::listFixtureSources(demoDir("resume-login"));
+    ASSERT_EQ(resumeLogin.size(), 2u) << "the user info with a mission still running, and its restart";
+    sources.insert(sources.end(), resumeLogin.begin(), resumeLogin.end());
     const auto partner = gameserver::listFixtureSources(demoDir("partner"));
     ASSERT_EQ(partner.size(), 1u) << "the user info with the summoners' partners";
     sources.insert(sources.end(), partner.begin(), partner.end());

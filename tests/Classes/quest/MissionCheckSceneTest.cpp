@@ -4,10 +4,21 @@
 // follow anyway), and the mask and title of a refused start.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
 #include "../protocol/SceneServerFixture.h"
+#include "MissionDeckRecords.h"
+#include "QuestRecords.h"
+#include "player/UserInfo.h"
+#include "master/DefineMst.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/ScrlObject.h"
+#include "ui/SpriteButton.h"
+#include "player/UserMissionInfo.h"
 #include "master/AreaMst.h"
 #include "master/MissionMst.h"
 #include "common/ParamList.h"
@@ -197,6 +208,216 @@ TEST_F(StartCheckTest, YesOnTheRefillBuysTheStaminaAndStartsAfterItsAnswer) {
     std::vector<std::string> sent;
     for (const auto& r : server.received()) sent.push_back(r.requestId);
     EXPECT_EQ(sent, (std::vector<std::string>{"xe8tiSf4", kStart}));
+}
+
+}  // namespace
+
+namespace {
+
+// A Quelhun run spends its own points: the header's gauge follows the mission kind.
+TEST_F(MissionCheckSceneTest, TheHeaderShowsTheQuelhunGaugeOnlyForAQuelhunMission) {
+    const struct {
+        int kind;
+        bool quelhun;
+    } cases[] = {{1, false}, {10, false}, {11, true}, {14, true}, {15, false}};
+    for (const auto& c : cases) {
+        MissionMstList::shared()->getObjectWithMissionID(kMission)->setMissionType(c.kind);
+        RefPtr<MissionCheckScene> check(MissionCheckScene::Create(15300));
+        EXPECT_EQ(check->getHeaderActionPointType() == MissionCheckScene::QUELHUN_GAUGE_TYPE, c.quelhun) << c.kind;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The repeat button once asked the plate kind for 1, so no normal quest
+// offered it; it is the mission kind, and a played but uncleared mission
+// does not offer it either.
+TEST_F(MissionCheckSceneTest, TheRepeatIsOfferedForAClearedNormalQuestTheMasterLetsRepeat) {
+    const struct {
+        int missionType;
+        int plateKind;
+        int repeatValue;
+        const char* clearText;  // null: never played
+        bool offered;
+    } cases[] = {
+        {1, 0, 1, "1", true},  {1, 1, 1, "1", true},  {2, 1, 1, "1", false}, {1, 0, 0, "1", false},
+        {1, 0, 1, "", false},  {1, 0, 1, nullptr, false}, {11, 0, 1, "1", false},
+    };
+    MissionMst* m = MissionMstList::shared()->getObjectWithMissionID(kMission);
+    for (const auto& c : cases) {
+        m->setMissionType(c.missionType);
+        m->setQuestType(c.plateKind);
+        m->setAutoRepeatFlag(c.repeatValue);
+        UserClearMissionInfoList::shared()->removeAllObjects();
+        if (c.clearText) questtest::played(kMission, c.clearText);
+        EXPECT_EQ(MissionCheckScene::isRepeatOffered(kMission), c.offered)
+            << c.missionType << " " << c.plateKind << " " << c.repeatValue << " " << (c.clearText ? c.clearText : "-");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A battle item deck page that shows nothing (the item screens make the real ones).
+class ItemPage : public ScrlObject {
+public:
+    ItemPage() { setSize(640, 180); }
+    void setVisible(bool) override {}
+};
+
+// The screen over the demo's layouts, the player's two decks and the item
+// deck pages: every part and the footer are built.
+class MissionCheckLayoutTest : public StartCheckTest {
+protected:
+    void SetUp() override {
+        StartCheckTest::SetUp();
+        const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
+        const std::string dir = std::string(root ? root : "tests") + "/../demo/base/src/layout/";
+        for (const char* file : {"item/ItemEditParts.csv", "mission/MissionCheck.csv", "mission/MissionCostInfo.csv",
+                                 "mission/ChallengeSmallParts.csv", "unit/UnitThum.csv",
+                                 "mission/UIPartsMissionCheckPartyDecks.csv", "mission/UIPartsPartyDeck.csv"}) {
+            std::ifstream in(dir + file);
+            ASSERT_TRUE(in) << dir + file;
+            for (std::string line; std::getline(in, line);)
+                if (!line.empty() && line[0] != '#') lines.push_back(line);
+        }
+        using namespace missiondecktest;
+        UserInfo::shared()->setUserID(kMe);
+        UserState::shared()->setFunctionType(1);
+        unitRow(10030, 1003);
+        for (const char* id : {"u1", "u2", "u3", "u4"}) unit(id, 10030);
+        deck(1, 0, {{0, "u1", 0}, {1, "u2"}});
+        deck(1, 1, {{0, "u3", 0}, {1, "u4"}});
+        activeDeck(1, 0);
+        MissionCheckScene::setItemPageMaker([](GameScene*, int, int, int) -> ScrlObject* { return new ItemPage(); });
+    }
+    void TearDown() override {
+        MissionCheckScene::setItemPageMaker(nullptr);
+        StartCheckTest::TearDown();
+    }
+    // The screen with every layout line but those naming a dropped control.
+    RefPtr<MissionCheckScene> shownWithLayout(const std::vector<std::string>& dropped = {}) {
+        RefPtr<MissionCheckScene> check(MissionCheckScene::Create(15300));
+        for (const std::string& line : lines) {
+            bool drop = false;
+            for (const std::string& name : dropped) drop = drop || line.size() >= name.size() + 1 &&
+                                                                   line.compare(line.size() - name.size() - 1, std::string::npos, "," + name) == 0;
+            if (drop) continue;
+            auto control = adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
+            if (control) check->setLayoutControl(control.get());
+        }
+        show(check.get());
+        EXPECT_TRUE(pumpUntil([&] { return check->isInitialized(); }));
+        return check;
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(MissionCheckLayoutTest, EachMissingRectangleEndsTheBuildAtItsPart) {
+    const struct {
+        const char* dropped;
+        int parts;
+    } cases[] = {{"", 5}, {"party_area", 0}, {"party_edit_btn", 0}, {"item_area", 1}};
+    for (const auto& c : cases) {
+        RefPtr<MissionCheckScene> check = shownWithLayout({c.dropped});
+        ASSERT_TRUE(check->getController()) << c.dropped;
+        EXPECT_EQ(check->getBuiltPartCount(), c.parts) << c.dropped;
+        EXPECT_EQ(check->getItemList() != nullptr, c.parts >= 2) << c.dropped;
+        EXPECT_EQ(check->getStartButton() != nullptr, c.parts == 5) << c.dropped;
+        if (c.parts == 5) {
+            EXPECT_EQ(check->getPageDotsOn().size(), 5u);
+            EXPECT_EQ(check->getPageDotsOff().size(), 5u);
+            EXPECT_EQ(check->getRepeatButton(), nullptr) << "an uncleared mission offers no repeat";
+        }
+    }
+}
+
+// The party edit button is locked for a mission that fixes its party's
+// members or is fought with several parties.
+TEST_F(MissionCheckLayoutTest, ThePartyEditButtonIsLockedForFixedMembersAndSeveralParties) {
+    using namespace missiondecktest;
+    deckRow(30, 1, 5, 10030);
+    const struct {
+        const char* name;
+        int terms;  // 0 none, 1 a fixed deck, 2 two parties chosen on the two-party edit
+        bool locked;
+    } cases[] = {{"the player's decks", 0, false}, {"a fixed deck", 1, true}, {"two parties", 2, true}};
+    int id = 9100;
+    for (const auto& c : cases) {
+        auto* m = mission(++id, kArea);
+        m->setMissionType(1);
+        m->setCostInfo("40:0:50");
+        UserMissionInfo::shared()->ClearPartyIndexList();
+        if (c.terms == 1) fixedDeck(id, 30);
+        if (c.terms == 2) {
+            parties(id, {41, 42});
+            UserMissionInfo::shared()->setDeckNo(0, 1);
+            UserMissionInfo::shared()->setDeckNo(1, 2);
+            deck(1, 1, {{0, "u3", 0}}, 2);
+        }
+        UserState::shared()->setLastMissionID(id);
+        UserState::shared()->setFunctionType(1);
+        RefPtr<MissionCheckScene> check = shownWithLayout();
+        ASSERT_TRUE(check->getController()) << c.name;
+        ASSERT_TRUE(check->getPartyEditButton()) << c.name;
+        EXPECT_EQ(!check->getPartyEditButton()->getIsEnable(), c.locked) << c.name;
+    }
+    UserMissionInfo::shared()->ClearPartyIndexList();
+}
+
+// Yes on the repetition's confirm starts once the screen is visible again.
+TEST_F(MissionCheckLayoutTest, YesOnTheRepetitionStartsWhenTheScreenIsVisibleAgain) {
+    server.reply(kStart, emptyReplyFor(kStart));
+    RefPtr<MissionCheckScene> check = shownWithLayout();
+    ASSERT_TRUE(check->getController());
+    check->confirmAnswerYes(MissionCheckScene::CONFIRM_REPEAT);
+    EXPECT_EQ(server.receivedCount(), 0u);
+    check->onSceneVisible();
+    EXPECT_FALSE(check->isRepeatStartPending());
+    EXPECT_EQ(check->getState(), MissionCheckScene::STATE_STARTING);
+    ASSERT_TRUE(check->getConnectionMask());
+    EXPECT_TRUE(server.waitForRequests(1, 5.0));
+    EXPECT_EQ(server.received().front().requestId, kStart);
+}
+
+TEST_F(MissionCheckLayoutTest, YesOverTheChallengeLimitStarts) {
+    server.reply(kStart, emptyReplyFor(kStart));
+    RefPtr<MissionCheckScene> check = shownWithLayout();
+    ASSERT_TRUE(check->getController());
+    check->confirmAnswerYes(MissionCheckScene::CONFIRM_CHALLENGE_LIMIT);
+    EXPECT_EQ(check->getState(), MissionCheckScene::STATE_STARTING);
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == MissionStartScene::BATTLE_SCENE_ID; }));
+}
+
+// Too little premium currency for the refill: its own confirm, nothing bought.
+TEST_F(MissionCheckLayoutTest, YesOnTheRefillWithTooFewDiamondsShowsTheShortageConfirm) {
+    auto* held = new UserDiamondInfo();
+    held->setCount(4);
+    UserDiamondInfoList::shared()->addObject(held);
+    auto* price = new DefineMst();
+    price->setName("RECOVER_ACTION_POINT_DIA");
+    price->setValue("5");
+    DefineMstList::shared()->addObject("RECOVER_ACTION_POINT_DIA", price);
+    RefPtr<MissionCheckScene> check = shownWithLayout();
+    ASSERT_TRUE(check->getController());
+    // The start check itself asks 107 when the balance cannot pay the
+    // refill; the refill's answer checks the balance again.
+    check->onTouchStart();
+    ASSERT_EQ(confirmShown(), MissionCheckScene::CONFIRM_DIA_SHORT);
+    auto* first = static_cast<ConfirmScene*>(director()->getRunningScene());
+    first->answerNo();
+    ASSERT_TRUE(pumpUntil([&] { return director()->getRunningScene() == check.get(); }));
+    check->confirmAnswerYes(MissionCheckScene::CONFIRM_REFILL);
+    ConfirmScene* shortage = nullptr;
+    EXPECT_TRUE(pumpUntil([&] {
+        shortage = dynamic_cast<ConfirmScene*>(director()->getRunningScene());
+        return shortage && shortage != first && shortage->getDialogID() == MissionCheckScene::CONFIRM_DIA_SHORT;
+    }));
+    EXPECT_EQ(check->getState(), MissionCheckScene::STATE_IDLE);
+    EXPECT_EQ(server.receivedCount(), 0u);
 }
 
 }  // namespace

@@ -48,7 +48,13 @@
 #include "lib/cri/FileManager.h"
 #include "common/GCHandler.h"
 #include "ui/LayerManager.h"
+#include "scene/ConfirmScene.h"
 #include "scene/NoticeScene.h"
+#include "master/AreaMst.h"
+#include "master/MissionMst.h"
+#include "player/DimentionInfo.h"
+#include "player/UserState.h"
+#include "ui/TextManager.h"
 #include "common/SaveUtils.h"
 #include "scene/ScreenFader.h"
 #include "scene/SceneUtils.h"
@@ -181,7 +187,7 @@ protected:
             if (scene->getNextSceneId() != 0 && ScreenFader::getInstance()->isFading()) fadedToBlack = true;
             const int id = runningId();
             if (id > 0 && (entered->empty() || entered->back() != id)) entered->push_back(id);
-            if (id == 21 || id == 51 || id == 1000) break;
+            if (id == 21 || id == 51 || id == 1000 || id == LoginScene::RESTART_SCENE_ID) break;
             if (dynamic_cast<BaseEventScene*>(running())) break;
         }
         return scene;
@@ -442,16 +448,76 @@ TEST_F(LoginSceneTest, APendingScenarioPlaysTheDemoStoryLineByLineUpToItsChoice)
     story = nullptr;
 }
 
-TEST_F(LoginSceneTest, ASuspendedMissionWithoutItsResumeDialogGoesHomeAndStaysStored) {
-    UserInfo::shared()->setUserID("100200300");
+// A suspended run of the demo's mission 9001 as the user-info reply leaves it.
+void suspendDemoMission() {
     SaveUtils::saveUserDefaults(SuspendManager::kMission, "a");
     SaveUtils::saveUserDefaults(SuspendManager::kMissionReady, "b");
+    SaveUtils::saveUserDefaults(SuspendManager::kMissionMonster, "c");
     UserMissionInfo::shared()->setMissionResultKind(1);
+    UserMissionInfo::shared()->setMissionID(9001);
+}
+
+// Answers the resume dialog once it is up; the dialog's id and texts.
+struct ResumeAnswer {
+    bool yes;
+    int dialogs = 0;
+    int id = 0;
+    std::string title;
+    const void* last = nullptr;  // a dialog stays up a few frames after its answer
+    std::function<void(LoginScene*)> hook() {
+        return [this](LoginScene*) {
+            auto* confirm = dynamic_cast<ConfirmScene*>(Director::getInstance()->getRunningScene());
+            if (!confirm || confirm == last) return;
+            last = confirm;
+            ++dialogs;
+            id = confirm->getDialogID();
+            title = confirm->getTitle();
+            if (yes) confirm->answerYes();
+            else confirm->answerNo();
+        };
+    }
+};
+
+TEST_F(LoginSceneTest, YesOnTheResumeDialogGoesToTheRestartWithTheMissionsWay) {
+    SceneUtils::registerGameScene(LoginScene::RESTART_SCENE_ID, [](int) -> GameScene* { return new StandIn(); });
+    TextManager::shared()->addLines({"BATTLE_CONFIRM_SUSPEND_TITLE,Resume?"});
+    UserInfo::shared()->setUserID("100200300");
+    suspendDemoMission();
+    ResumeAnswer answer{true};
     std::vector<int> entered;
-    RefPtr<LoginScene> scene = login(&entered);
-    EXPECT_EQ(scene->getNextSceneId(), 1000);
-    EXPECT_TRUE(SuspendManager::shared()->isRestartMission());
-    EXPECT_EQ(SaveUtils::loadUserDefaults(SuspendManager::kMission), "a");
+    RefPtr<LoginScene> scene = login(&entered, nullptr, answer.hook());
+    EXPECT_EQ(answer.dialogs, 1);
+    EXPECT_EQ(answer.id, LoginScene::CONFIRM_RESUME_MISSION);
+    EXPECT_EQ(answer.title, "Resume?");
+    EXPECT_EQ(scene->getNextSceneId(), LoginScene::RESTART_SCENE_ID);
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(entered.back(), LoginScene::RESTART_SCENE_ID);
+    EXPECT_EQ(UserState::shared()->getLastMissionID(), 9001);
+    EXPECT_EQ(UserState::shared()->getLastDungeonID(), MissionMstList::shared()->getObjectWithMissionID(9001)->getAreaID());
+    EXPECT_TRUE(SuspendManager::shared()->isRestartMission()) << "the battle is resumed from the records";
+    for (const auto& sent : game.received()) EXPECT_NE(sent.requestId, "9TvyNR5H");
+}
+
+TEST_F(LoginSceneTest, NoOnTheResumeDialogEndsTheMissionDeletesItsRecordsAndGoesHome) {
+    UserInfo::shared()->setUserID("100200300");
+    suspendDemoMission();
+    ResumeAnswer answer{false};
+    std::vector<int> entered;
+    RefPtr<LoginScene> scene = login(&entered, nullptr, answer.hook());
+    EXPECT_EQ(answer.dialogs, 1) << "the dialog does not open again once the records are gone";
+    EXPECT_EQ(scene->getNextSceneId(), GameScene::HOME_SCENE_ID);
+    for (const char* record : {SuspendManager::kMission, SuspendManager::kMissionReady, SuspendManager::kMissionMonster})
+        EXPECT_FALSE(SuspendManager::shared()->existSpd(record)) << record;
+    int ends = 0;
+    for (const auto& sent : game.received()) {
+        if (sent.requestId != "9TvyNR5H") continue;
+        ++ends;
+        const auto rows = sent.group("Lon89cRw");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].at("A68VK7Ft").to_str(), "3");
+        EXPECT_EQ(rows[0].at("j28VNcUW").to_str(), "9001");
+    }
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(LoginSceneTest, TheWayHomeDeletesALeftoverSuspendedBattle) {
@@ -624,5 +690,77 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoginSignInTest,
                              return std::string(info.param.signedIn ? "SignedIn" : "SignedOut") + "After" +
                                     std::to_string(info.param.failures) + "Failures";
                          });
+
+}  // namespace
+
+namespace {
+
+void area(int id, int type, int parent, int dispType = 0) {
+    auto* a = new AreaMst();
+    a->setAreaID(id);
+    a->setAreaType(type);
+    a->setParentAreaID(parent);
+    a->setDispType(dispType);
+    AreaMstList::shared()->addObject(a);
+}
+
+void missionIn(int id, int dungeon) {
+    auto* m = new MissionMst();
+    m->setMissionID(id);
+    m->setAreaID(dungeon);
+    m->setMissionType(1);
+    MissionMstList::shared()->addObject(m);
+}
+
+// The way back onto the map a resumed mission leaves, for a story mission,
+// a dimension mission (under area 2), a dungeon that is itself an area
+// level, and a parent chain that loops without reaching a world.
+struct RouteCase {
+    const char* name;
+    int mission;
+    int dungeon, area, world;  // the last ids expected; 0 stays unset
+    std::vector<int> stack;     // the dimension stack, bottom first
+    int dimensionType;
+};
+
+void PrintTo(const RouteCase& c, std::ostream* out) { *out << c.name; }
+
+class LoginResumeRouteTest : public LoginSceneTest, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(LoginResumeRouteTest, TheResumeSetsTheLastPlacesAndTheDimensionStack) {
+    const RouteCase& c = GetParam();
+    area(1, 2, 0);                 // a story world
+    area(11, 3, 1);                // its area
+    area(901, 100, 11);            // a dungeon
+    missionIn(9001, 901);
+    area(2, 1, 0);                 // the dimension root
+    area(201, 2, 2, 3);            // the event dimension's world
+    area(2011, 4, 201);
+    area(20111, 100, 2011);
+    missionIn(20101, 20111);
+    area(2021, 3, 201);            // a dungeon that is an area level itself
+    missionIn(20201, 2021);
+    area(31, 100, 32);             // a loop: 31 → 32 → 31
+    area(32, 100, 31);
+    missionIn(9031, 31);
+    UserState* state = UserState::shared();
+    state->setLastAreaID(0);
+    state->setLastWorldID(0);
+    DimentionInfo::shared()->Init();
+    LoginScene::setResumeRoute(c.mission);
+    EXPECT_EQ(state->getLastMissionID(), c.mission);
+    EXPECT_EQ(state->getLastDungeonID(), c.dungeon);
+    EXPECT_EQ(state->getLastAreaID(), c.area);
+    EXPECT_EQ(state->getLastWorldID(), c.world);
+    EXPECT_EQ(DimentionInfo::shared()->getSelectAreaIDs(), c.stack);
+    EXPECT_EQ(DimentionInfo::shared()->GetLastSelectDimentionType(), c.dimensionType);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Missions, LoginResumeRouteTest,
+    ::testing::Values(RouteCase{"story", 9001, 901, 11, 1, {}, 0},
+                      RouteCase{"dimension", 20101, 20111, 2011, 201, {201, 2011, 20111}, 1},
+                      RouteCase{"dungeon is an area level", 20201, 2021, 2021, 201, {201, 2021}, 1},
+                      RouteCase{"looping parents", 9031, 31, 0, 0, {}, 0}));
 
 }  // namespace

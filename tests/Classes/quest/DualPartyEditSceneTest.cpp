@@ -1,0 +1,129 @@
+// The two-party edit screen: the remembered back screen and the helpers
+// cleared only by a given id, the layers by party, nothing built without
+// the mission (the next step goes home), an empty main deck refused, and
+// each party's deck stored before the mission check of the world follows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../protocol/SceneServerFixture.h"
+#include "MissionDeckRecords.h"
+#include "player/UserMissionInfo.h"
+#include "quest/DualPartyEditScene.h"
+#include "quest/DualPartyEditSceneDataController.h"
+#include "quest/MissionCheckScene.h"
+#include "quest/UIPartsMissionCheckPartyDecks.h"
+#include "scene/NoticeScene.h"
+#include "scene/SceneUtils.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/SpriteButton.h"
+#include "ui/TextManager.h"
+
+using namespace engine;
+using namespace missiondecktest;
+
+namespace {
+
+constexpr int kTwoParty = 9004;
+
+const char* const kLayout[] = {"0,200,640,300,0,uiparts_mission_check_party_decks_1", "500,200,130,40,0,party_edit_btn_1",
+                               "0,520,640,300,0,uiparts_mission_check_party_decks_2", "500,520,130,40,0,party_edit_btn_2",
+                               "220,900,200,80,0,next_btn"};
+
+class DualPartyEditSceneTest : public SceneServerFixture {
+protected:
+    void SetUp() override {
+        SceneServerFixture::SetUp();
+        for (int id : {GameScene::HOME_SCENE_ID, 15300})
+            SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new LandingScene(); });
+        TextManager::shared()->addLines({"DUAL_PARTY_ERROR_EMPTY_DECK,A party is empty"});
+        UserInfo::shared()->setUserID(kMe);
+        UserState::shared()->setFunctionType(1);
+        area(kRoot, 2, 0);  // a story world
+        area(kDungeon, 100, kRoot);
+        mission(kTwoParty)->setMissionType(1);
+        parties(kTwoParty, {41, 42});
+        unitRow(10030, 1003);
+        for (const char* id : {"u1", "u2", "u3", "u4"}) unit(id, 10030);
+        deck(1, 0, {{0, "u1", 0}, {1, "u2"}});
+        deck(1, 1, {{0, "u3", 0}, {1, "u4"}});
+        activeDeck(1, 0);
+        UserState::shared()->setLastMissionID(kTwoParty);
+    }
+    RefPtr<DualPartyEditScene> shown(int back = 15300) {
+        RefPtr<DualPartyEditScene> scene(DualPartyEditScene::Create(back));
+        for (const char* line : kLayout) {
+            auto control = adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
+            if (control) scene->setLayoutControl(control.get());
+        }
+        show(scene.get());
+        EXPECT_TRUE(pumpUntil([&] { return scene->isInitialized(); }));
+        return scene;
+    }
+};
+
+TEST_F(DualPartyEditSceneTest, AGivenIdClearsTheHelpersAndIsRememberedTheFactorysKeepsBoth) {
+    UserMissionInfo* run = UserMissionInfo::shared();
+    for (int party : {1, 2}) {
+        run->setReinUserID("friend", party);
+        run->setReinUserUnitID("f-unit", party);
+    }
+    RefPtr<DualPartyEditScene> first(DualPartyEditScene::Create(15300));
+    EXPECT_EQ(first->getBackSceneID(), 15300);
+    for (int party : {1, 2}) EXPECT_EQ(run->getReinUserID(party), "") << party;
+    run->setReinUserID("chosen", 2);
+    RefPtr<DualPartyEditScene> again(DualPartyEditScene::Create(0));
+    EXPECT_EQ(again->getBackSceneID(), 15300);
+    EXPECT_EQ(run->getReinUserID(2), "chosen");
+}
+
+TEST_F(DualPartyEditSceneTest, EachPartysStripAndButtonStandOnTheirLayers) {
+    const struct {
+        int party, strip, button;
+    } cases[] = {{1, 5, 6}, {2, 3, 4}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DualPartyEditScene::stripLayerOf(c.party), c.strip);
+        EXPECT_EQ(DualPartyEditScene::editButtonLayerOf(c.party), c.button);
+    }
+}
+
+TEST_F(DualPartyEditSceneTest, WithoutTheMissionNothingIsBuiltAndNextGoesHome) {
+    UserState::shared()->setLastMissionID(7777);
+    RefPtr<DualPartyEditScene> scene = shown();
+    EXPECT_EQ(scene->getController(), nullptr);
+    EXPECT_TRUE(scene->getStrips().empty());
+    EXPECT_EQ(scene->getNextButton(), nullptr);
+    scene->onTouchNext();
+    EXPECT_TRUE(pumpUntil([&] { return runningId() == GameScene::HOME_SCENE_ID; }));
+}
+
+TEST_F(DualPartyEditSceneTest, BothStripsAndTheLockedButtonsAreBuilt) {
+    RefPtr<DualPartyEditScene> scene = shown();
+    ASSERT_TRUE(scene->getController());
+    ASSERT_EQ(scene->getStrips().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(scene->getStrips()[i]) << i;
+        EXPECT_EQ(scene->getStrips()[i]->getPartyIndex(), static_cast<int>(i) + 1);
+        ASSERT_TRUE(scene->getEditButtons()[i]) << i;
+        EXPECT_FALSE(scene->getEditButtons()[i]->getIsEnable()) << i;
+    }
+    EXPECT_TRUE(scene->getNextButton());
+}
+
+TEST_F(DualPartyEditSceneTest, AnEmptyMainDeckIsRefusedAndNothingStored) {
+    RefPtr<DualPartyEditScene> scene = shown();
+    ASSERT_TRUE(scene->getController());
+    ASSERT_EQ(scene->getStrips().size(), 2u);
+    UIPartsMissionCheckPartyDecks* second = scene->getStrips()[1];
+    ASSERT_TRUE(second);
+    // Party 2 keeps only the members the mission fixes: none here.
+    ASSERT_TRUE(second->IsEmptyMainDispDeck());
+    UserMissionInfo::shared()->ClearPartyIndexList();
+    scene->onTouchNext();
+    ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }));
+    EXPECT_EQ(notice()->getDialogID(), DualPartyEditScene::NOTICE_ID);
+    EXPECT_TRUE(UserMissionInfo::shared()->getPartyIndexList().empty()) << "no deck stored";
+}
+
+}  // namespace
