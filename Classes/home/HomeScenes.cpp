@@ -21,6 +21,7 @@
 #include "home/MenuTopScene.h"
 #include "home/OfficialLinkScene.h"
 #include "home/OptionScene.h"
+#include "home/PlayerInfoScene.h"
 #include "home/PlayerRecodeScene.h"
 #include "home/RecommendAppScene.h"
 #include "scene/SceneUtils.h"
@@ -43,6 +44,7 @@ void registerHomeScenes() {
                                   [](int) -> GameScene* { return RecommendAppScene::create(); });
     SceneUtils::registerGameScene(PlayerRecodeScene::SCENE_ID,
                                   [](int) -> GameScene* { return PlayerRecodeScene::create(); });
+    SceneUtils::registerGameScene(PlayerInfoScene::SCENE_ID, [](int) -> GameScene* { return new PlayerInfoScene(); });
     SceneUtils::registerGameScene(FriendSortScene::SCENE_ID, [](int) -> GameScene* { return new FriendSortScene(); });
     SceneUtils::registerGameScene(FriendListScene::SCENE_ID, [](int) -> GameScene* { return new FriendListScene(); });
     SceneUtils::registerGameScene(FriendTopScene::SCENE_ID, [](int) -> GameScene* { return new FriendTopScene(); });
