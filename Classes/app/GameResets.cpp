@@ -79,6 +79,8 @@
 #include "scene/SceneManager.h"
 #include "scene/SceneUtils.h"
 #include "scene/ScreenFader.h"
+#include "scene/ProfilePages.h"
+#include "ui/TextInputUtils.h"
 #include "scene/SpherePages.h"
 #include "scene/UnitDetailStepScene.h"
 #include "scene/UnitDetailSubPages.h"
@@ -186,6 +188,7 @@ void registerGameResets() {
         {"GCHandler", [] { GCHandler::resetForTests(); }},
         {"ParamList", [] { ParamList::shared()->clear(); }},
         {"LogUtils", [] { LogUtils::clearErrDebugDialogList(); }},
+        {"TextInputUtils", [] { TextInputUtils::resetNgWords(); }},
     };
     for (const auto& [name, reset] : singletons) ResetRegistry::add(name, reset);
     DataMstManager::registerResets();
@@ -249,6 +252,11 @@ void uninstallGameHooks() {
     MissionCheckPartyEditParam::setSceneMaker(nullptr);
     SpherePages::setDetailMaker(nullptr);
     SpherePages::setSortMaker(nullptr);
+    ProfilePages::setAppearanceMaker(nullptr);
+    ProfilePages::setPartnerNameMaker(nullptr);
+    ProfilePages::setHelperArmsMaker(nullptr);
+    ProfilePages::setUnitDictSortMaker(nullptr);
+    ProfilePages::setArmsDictSortMaker(nullptr);
     ArmsSlotPanel::setMaker(nullptr);
     GameUtils::setShakeMaker(nullptr);
     BattleManager::setOverlayPresenter(nullptr);

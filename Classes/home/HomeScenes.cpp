@@ -21,8 +21,10 @@
 #include "home/MenuTopScene.h"
 #include "home/OfficialLinkScene.h"
 #include "home/OptionScene.h"
+#include "home/PlayerInfoScene.h"
 #include "home/PlayerRecodeScene.h"
 #include "home/RecommendAppScene.h"
+#include "home/TitleSelectScene.h"
 #include "scene/SceneUtils.h"
 
 void registerHomeScenes() {
@@ -43,6 +45,14 @@ void registerHomeScenes() {
                                   [](int) -> GameScene* { return RecommendAppScene::create(); });
     SceneUtils::registerGameScene(PlayerRecodeScene::SCENE_ID,
                                   [](int) -> GameScene* { return PlayerRecodeScene::create(); });
+    SceneUtils::registerGameScene(PlayerInfoScene::SCENE_ID, [](int) -> GameScene* { return new PlayerInfoScene(); });
+    SceneUtils::registerGameScene(TitleSelectScene::SCENE_ID, [](int) -> GameScene* { return new TitleSelectScene(); });
+    // Without an opener the dialog edits the title list's settings.
+    SceneUtils::registerGameScene(TitleSortScene::SCENE_ID, [](int) -> GameScene* {
+        auto* sort = new TitleSortScene();
+        sort->setParam(2, TitleSelectScene::BOX_LAYER, TitleSelectScene::SCENE_ID);
+        return sort;
+    });
     SceneUtils::registerGameScene(FriendSortScene::SCENE_ID, [](int) -> GameScene* { return new FriendSortScene(); });
     SceneUtils::registerGameScene(FriendListScene::SCENE_ID, [](int) -> GameScene* { return new FriendListScene(); });
     SceneUtils::registerGameScene(FriendTopScene::SCENE_ID, [](int) -> GameScene* { return new FriendTopScene(); });

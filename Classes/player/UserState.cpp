@@ -37,6 +37,8 @@ void UserState::reset() {
     _petFood.clear();
     _partyIndex = 0;
     _playerProfileInfo.clear();
+    _playerTitleInfo.clear();
+    _playerTitleColorID = 0;
     unitEvoClassUpMst.reset();
     armsEvoClassUpMst.reset();
 }

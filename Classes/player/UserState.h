@@ -128,6 +128,11 @@ public:
     // The profile text the player shows (unit kind, ids, appearance).
     const std::string& getPlayerProfileInfo() const { return _playerProfileInfo; }
     void setPlayerProfileInfo(const std::string& v) { _playerProfileInfo = v; }
+    // The title and its colour as the player info's pages last set them.
+    const std::string& getPlayerTitleInfo() const { return _playerTitleInfo; }
+    void setPlayerTitleInfo(const std::string& v) { _playerTitleInfo = v; }
+    int getPlayerTitleColorID() const { return _playerTitleColorID; }
+    void setPlayerTitleColorID(int v) { _playerTitleColorID = v; }
     int getBoostItemMissionID() const { return _boostItemMissionID; }
     void setBoostItemMissionID(int v) { _boostItemMissionID = v; }
     int getLayerOffset() const { return _layerOffset; }
@@ -204,6 +209,8 @@ private:
     int _lastDungeonID = 0;
     int _lastMissionID = 0;
     std::string _playerProfileInfo;
+    std::string _playerTitleInfo;
+    int _playerTitleColorID = 0;
     int _boostItemMissionID = 0;
     int _layerOffset = 0;
     bool _restartFlg = false;

@@ -1,6 +1,7 @@
 #include "summon/SummonScenes.h"
 
 #include "summon/SlotArmsDetailView.h"
+#include "scene/ProfilePages.h"
 #include "scene/UnitDetailSubPages.h"
 #include "summon/AquirableArmsSkillScene.h"
 #include "summon/ArmsSkillLearnScene.h"
@@ -116,6 +117,26 @@ void registerSummonScenes() {
         scene->setParam(true, 2);
         scene->setPopOnLeave(false);
         scene->setBackSceneID(backSceneID);
+        return scene;
+    });
+    // The player info's pages: they leave by changing back to it.
+    ProfilePages::setAppearanceMaker([](int backSceneID) -> GameScene* {
+        SummonerAppearanceChangeScene* scene = SummonerAppearanceChangeScene::create();
+        scene->setParam(false, 1, 2);
+        scene->setPopOnLeave(false);
+        scene->setBackSceneID(backSceneID);
+        return scene;
+    });
+    ProfilePages::setPartnerNameMaker([](int backSceneID) -> GameScene* {
+        SummonerTameNameInputScene* scene = SummonerTameNameInputScene::create();
+        scene->setParam(false, 2);
+        scene->setPopOnLeave(false);
+        scene->setBackSceneID(backSceneID);
+        return scene;
+    });
+    ProfilePages::setHelperArmsMaker([](int slot) -> GameScene* {
+        SummonerArmReinSelectScene* scene = SummonerArmReinSelectScene::create();
+        scene->setParam(slot);
         return scene;
     });
     TutorialManager::setFirstUnitAnimeMaker([](int unitID, int nextSceneID) -> GameScene* {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -173,10 +174,19 @@ bool TextInputUtils::checkEmoji(const std::string& text) {
     return found;
 }
 
-const std::vector<std::string>& TextInputUtils::getNgWords() {
-    static const std::vector<std::string> words = {"<", ">", "\\", "\""};
+namespace {
+std::vector<std::string> defaultNgWords() { return {"<", ">", "\\", "\""}; }
+std::vector<std::string>& ngWords() {
+    static std::vector<std::string> words = defaultNgWords();
     return words;
 }
+}  // namespace
+
+const std::vector<std::string>& TextInputUtils::getNgWords() { return ngWords(); }
+
+void TextInputUtils::setNgWords(std::vector<std::string> words) { ngWords() = std::move(words); }
+
+void TextInputUtils::resetNgWords() { ngWords() = defaultNgWords(); }
 
 bool TextInputUtils::checkNgWord(const std::string& text) {
     if (checkEmoji(text)) return true;

@@ -28,6 +28,10 @@ public:
     static std::string replace(const std::string& text, const std::string& from, const std::string& to);
     static bool checkEmoji(const std::string& text);
     static const std::vector<std::string>& getNgWords();
+    // The forbidden words in place of the built-in ones (the characters that
+    // would break a tagged text); resetNgWords brings those back.
+    static void setNgWords(std::vector<std::string> words);
+    static void resetNgWords();
     static bool checkNgWord(const std::string& text);
     // A typed name's fault as a text key: blankKey when nothing is left once
     // every ideographic and plain space is taken out, "NG_WORD_NOTICE" when

@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7110 7200 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 33300 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7200 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 33300 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -2705,6 +2705,76 @@ elseif(MODE STREQUAL "scene5010")
   expect_region_differs("the player's comment is not drawn" "${WORK}/detail.png" 30 704 180 20 400 704 180 20)
   expect_region_filled("the unfollow button is not drawn" "${WORK}/detail.png" 60 792 200 50)
   expect_region_filled("the favourite button is not drawn" "${WORK}/detail.png" 350 792 200 50)
+elseif(MODE STREQUAL "scene7100")
+  # The road to home, then the player info by its id: the player's own card
+  # with its face, name and friend id, the helper block, and the six buttons
+  # under the comment box; a tap on the appearance button opens the
+  # appearance change. Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 7100 --frames 120 --width 360 --height 640 --screenshot "${WORK}/info.png")
+  expect_log("scene id entered: 7100\n")
+  # The card's rank and title captions sit on the quest and arena sheets of
+  # this demo, which the player info does not load.
+  string(REGEX REPLACE "[^\n]*no sprite frame (txt_rank|title_icon)\\.png[^\n]*\n" "" info_log "${HOST_LOG}")
+  expect_nothing_missing("the player info lacks something in the demo data" "${info_log}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  expect_region_colour("the player's face is not drawn" "${WORK}/info.png" 45 257 100 100)
+  expect_region_text("the player's name is not drawn" "${WORK}/info.png" 175 254 120 28)
+  expect_region_text("the player's friend id is not drawn" "${WORK}/info.png" 390 289 150 28)
+  foreach(x 30 242 454)
+    foreach(y 745 797)
+      expect_region_filled("the button at ${x}, ${y} is not drawn" "${WORK}/info.png" ${x} ${y} 156 50)
+      math(EXPR lx "${x} + 30")
+      math(EXPR ly "${y} + 14")
+      expect_region_text("the button at ${x}, ${y} has no label" "${WORK}/info.png" ${lx} ${ly} 96 24)
+    endforeach()
+  endforeach()
+  # The appearance change stands on the tall view: the hero's picture and
+  # figure, the sex and hairstyle boxes with the demo's own look (male,
+  # hairstyle b) lit and the others greyed.
+  run_host(0 --scene 7100 --frames 240 --tap 320,825@150 --width 640 --height 1136 --screenshot "${WORK}/appearance.png")
+  expect_in_order("the appearance button" "scene id entered: 7100\n" "tap at UI (320, 825), frame 150 of scene id 7100"
+                  "scene entered: SummonerAppearanceChangeScene")
+  string(REGEX REPLACE "[^\n]*no sprite frame (txt_rank|title_icon)\\.png[^\n]*\n" "" look_log "${HOST_LOG}")
+  expect_nothing_missing("the appearance change lacks something in the demo data" "${look_log}"
+    "no sprite frame" "is in no bound archive")
+  expect_region_colour("the hero's picture is not drawn" "${WORK}/appearance.png" 420 360 200 300)
+  expect_region_colour("the hero's figure is not drawn" "${WORK}/appearance.png" 100 470 100 100)
+  expect_region_filled("the sex box has no caption" "${WORK}/appearance.png" 130 812 70 26)
+  expect_region_filled("the hairstyle box has no caption" "${WORK}/appearance.png" 370 812 120 26)
+  expect_region_colour("the chosen sex is not lit" "${WORK}/appearance.png" 82 846 46 30)
+  expect_region_colour("the chosen hairstyle is not lit" "${WORK}/appearance.png" 392 846 46 30)
+  expect_region_not(colour "the other sex is not greyed" "${WORK}/appearance.png" 172 846 46 30)
+  expect_region_not(colour "the other hairstyle is not greyed" "${WORK}/appearance.png" 302 846 30 30)
+elseif(MODE STREQUAL "scene7120")
+  # The road to home, then the title builder by its id: the player's title
+  # in its colour over the remaining count, the two tabs, the unlocked words
+  # three to a row and the delete and reset buttons; a tap on the sort button
+  # opens the title sort dialog with its two keys. Regions in units of the
+  # 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 7120 --frames 120 --width 360 --height 640 --screenshot "${WORK}/title.png")
+  expect_log("scene id entered: 7120\n")
+  # The title box's plate and the buttons' strip sit on sheets of this demo
+  # that the title builder does not load.
+  string(REGEX REPLACE "[^\n]*no sprite frame '(list_plate1|function_plate)\\.png'[^\n]*\n" "" title_log "${HOST_LOG}")
+  expect_nothing_missing("the title builder lacks something in the demo data" "${title_log}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  expect_region_filled("the title is not drawn" "${WORK}/title.png" 40 262 260 40)
+  expect_region_text("the word tab has no label" "${WORK}/title.png" 40 338 180 36)
+  expect_region_text("the colour tab has no label" "${WORK}/title.png" 330 338 180 36)
+  foreach(x 40 234 428)
+    foreach(y 400 468 536)
+      expect_region_text("the word at ${x}, ${y} is not drawn" "${WORK}/title.png" ${x} ${y} 170 56)
+    endforeach()
+  endforeach()
+  expect_region_text("the delete button has no label" "${WORK}/title.png" 60 755 230 50)
+  expect_region_text("the reset button has no label" "${WORK}/title.png" 350 755 230 50)
+  run_host(0 --scene 7120 --frames 200 --tap 590,210@60 --width 360 --height 640 --screenshot "${WORK}/sort.png")
+  expect_in_order("the title sort" "scene id entered: 7120\n" "tap at UI (590, 210), frame 60 of scene id 7120"
+                  "scene id entered: 37\n")
+  expect_region_text("the sort keys are not shown" "${WORK}/sort.png" 60 370 380 60)
+  expect_region_filled("the sort dialog's decide button is not drawn" "${WORK}/sort.png" 190 770 260 64)
 elseif(MODE STREQUAL "scene5100")
   # The road to home, then the player search by its id: the title, the demo
   # player's own friend id in its frame, the empty id box and the search and

@@ -1,0 +1,164 @@
+// The appearance change of change mode over the loopback server: the paid sex
+// change sent after the free hairstyle, the diamonds checked against the
+// price, a hairstyle alone free of any check, the old look back when the
+// server refuses; and the whole-body view's pinch and pan limits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../protocol/SceneServerFixture.h"
+#include "ArmsRecords.h"
+#include "GameWorld.h"
+#include "master/DefineMst.h"
+#include "player/UserDiamondInfo.h"
+#include "player/UserTeamInfo.h"
+#include "protocol/ConnectRequestList.h"
+#include "scene/ConfirmScene.h"
+#include "scene/NoticeScene.h"
+#include "scene/SceneUtils.h"
+#include "summon/SummonerAppearanceChangeScene.h"
+#include "ui/TextManager.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kSummonerUpdate = "SmAu8Q5I";
+const char* const kShopUse = "xe8tiSf4";
+constexpr int kBack = 7100;
+
+TEST(AppearanceWholeBody, ThePinchScaleStaysBetweenHalfAndThreeTimes) {
+    const struct {
+        float in, out;
+    } cases[] = {{0.1f, 0.5f}, {0.5f, 0.5f}, {1.7f, 1.7f}, {3.0f, 3.0f}, {9.0f, 3.0f}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(SummonerAppearanceChangeScene::clampScale(c.in), c.out) << c.in;
+}
+
+TEST(AppearanceWholeBody, ThePanKeepsThePictureOnTheScreen) {
+    const Rect picture(0, 0, 400, 800);
+    const struct {
+        float x, y;
+        float outX, outY;
+    } cases[] = {
+        {-100, 0, -80, 0}, {400, 0, 320, 0}, {0, 0, 0, 0}, {-80, 0, -80, 0},
+        {0, -300, 0, -232},  // 800 - 568 below the centre
+        {0, 600, 0, 568},
+    };
+    for (const auto& c : cases) {
+        const Vec2 out = SummonerAppearanceChangeScene::clampPan(Vec2(c.x, c.y), picture, 1, 1);
+        EXPECT_FLOAT_EQ(out.x, c.outX) << c.x << "," << c.y;
+        EXPECT_FLOAT_EQ(out.y, c.outY) << c.x << "," << c.y;
+    }
+}
+
+void setDefine(const char* name, int value) {
+    auto* d = new DefineMst();
+    d->setName(name);
+    d->setValue(std::to_string(value));
+    DefineMstList::shared()->addObject(name, d);
+}
+
+class AppearanceChangeTest : public SceneServerFixture {
+protected:
+    void SetUp() override {
+        SceneServerFixture::SetUp();
+        SceneUtils::registerGameScene(kBack, [](int) -> GameScene* { return new LandingScene(); });
+        TextManager::shared()->addLines({"SUMMONER_APPEARANCE_CONFIRM,Hair?", "SUMMONER_APPEARANCE_CHANGE_SEX_CONFIRM,Sex?",
+                                         "SHOP_SHORTAGE_KORVCOIN_TITLE,Short"});
+        setDefine("CHANGE_SEX_DIA", 50);
+        UserTeamInfo::shared()->setSummonerSex(1);
+        UserTeamInfo::shared()->setSummonerHair(1);
+    }
+    void TearDown() override {
+        ConnectRequestList::shared()->removeAllObjects();
+        SceneServerFixture::TearDown();
+    }
+    void holdDiamonds(int count) {
+        auto* held = new UserDiamondInfo();
+        held->setCount(count);
+        UserDiamondInfoList::shared()->addObject(held);
+    }
+    ConfirmScene* confirm() const { return dynamic_cast<ConfirmScene*>(director()->getRunningScene()); }
+    RefPtr<SummonerAppearanceChangeScene> enter() {
+        RefPtr<SummonerAppearanceChangeScene> scene(SummonerAppearanceChangeScene::create());
+        scene->setPopOnLeave(false);
+        scene->setBackSceneID(kBack);
+        show(scene.get());
+        EXPECT_TRUE(pumpUntil([&] { return scene->isInitialized(); }));
+        return scene;
+    }
+    std::vector<std::string> receivedIds() const {
+        std::vector<std::string> ids;
+        for (const auto& r : server.received()) ids.push_back(r.requestId);
+        return ids;
+    }
+    // Decide, then yes on the dialog of that id.
+    void decideYes(SummonerAppearanceChangeScene* scene, int dialogId) {
+        scene->touchDecideBtn();
+        ASSERT_TRUE(pumpUntil([&] { return confirm() != nullptr; }));
+        EXPECT_EQ(confirm()->getDialogID(), dialogId);
+        confirm()->answerYes();
+    }
+};
+
+TEST_F(AppearanceChangeTest, SexAndHairWithEnoughDiamondsSendTheLookThenThePaidChange) {
+    for (const char* id : {kSummonerUpdate, kShopUse}) server.reply(id, emptyReplyFor(id));
+    holdDiamonds(50);  // exactly the price
+    RefPtr<SummonerAppearanceChangeScene> scene = enter();
+    ASSERT_TRUE(scene);
+    scene->touchSexBtn(2);
+    scene->touchHairBtn(3);
+    decideYes(scene.get(), SummonerAppearanceChangeScene::CONFIRM_SEX_CHANGE);
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == kBack; }, 10));
+    EXPECT_EQ(receivedIds(), (std::vector<std::string>{kSummonerUpdate, kShopUse}));
+    auto use = server.received().back().group("32ibWjFG");
+    ASSERT_EQ(use.size(), 1u);
+    EXPECT_EQ(use[0]["60IsqxDt"].to_str(), "8");
+    EXPECT_EQ(use[0]["03UGMHxF"].to_str(), "50");
+    EXPECT_EQ(use[0]["QkXo3AI5"].to_str(), "2");
+    EXPECT_EQ(UserTeamInfo::shared()->getSummonerSex(), 2);
+    EXPECT_EQ(UserTeamInfo::shared()->getSummonerHair(), 3);
+}
+
+TEST_F(AppearanceChangeTest, OneDiamondShortShowsTheShortageAndSendsNothing) {
+    holdDiamonds(49);
+    RefPtr<SummonerAppearanceChangeScene> scene = enter();
+    ASSERT_TRUE(scene);
+    scene->touchSexBtn(2);
+    decideYes(scene.get(), SummonerAppearanceChangeScene::CONFIRM_SEX_CHANGE);
+    ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }));
+    EXPECT_EQ(notice()->getMessage(), "Short");
+    EXPECT_EQ(server.receivedCount(), 0u);
+    EXPECT_EQ(UserTeamInfo::shared()->getSummonerSex(), 1);
+}
+
+TEST_F(AppearanceChangeTest, AHairstyleAloneIsFreeWhateverTheDiamonds) {
+    server.reply(kSummonerUpdate, emptyReplyFor(kSummonerUpdate));
+    RefPtr<SummonerAppearanceChangeScene> scene = enter();  // no diamonds at all
+    ASSERT_TRUE(scene);
+    scene->touchHairBtn(2);
+    decideYes(scene.get(), SummonerAppearanceChangeScene::CONFIRM_FREE);
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == kBack; }, 10));
+    EXPECT_EQ(receivedIds(), (std::vector<std::string>{kSummonerUpdate}));
+}
+
+TEST_F(AppearanceChangeTest, ARefusedLookPutsTheOldOneBackInTheStoreAndOnScreen) {
+    server.reply(kSummonerUpdate, refusalFor(kSummonerUpdate));
+    server.reply(kShopUse, emptyReplyFor(kShopUse));
+    holdDiamonds(100);
+    RefPtr<SummonerAppearanceChangeScene> scene = enter();
+    ASSERT_TRUE(scene);
+    scene->touchSexBtn(2);
+    scene->touchHairBtn(3);
+    decideYes(scene.get(), SummonerAppearanceChangeScene::CONFIRM_SEX_CHANGE);
+    ASSERT_TRUE(pumpUntil([&] { return !scene->isRunnerOn() && notice() != nullptr; }, 10));
+    EXPECT_EQ(UserTeamInfo::shared()->getSummonerSex(), 1);
+    EXPECT_EQ(UserTeamInfo::shared()->getSummonerHair(), 1);
+    EXPECT_EQ(scene->getSelectedSex(), 1);
+    EXPECT_EQ(scene->getSelectedHair(), 1);
+    EXPECT_EQ(receivedIds(), (std::vector<std::string>{kSummonerUpdate})) << "the paid change is not sent after it";
+    EXPECT_EQ(ConnectRequestList::shared()->getCount(), 0);
+}
+
+}  // namespace
