@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <string>
 
 #include "battle/BattleItemList.h"
@@ -27,6 +28,7 @@
 #include "rules/GameUtils.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/BitmapLabelUtil.h"
+#include "texture/Texture2D.h"
 
 using battlenum::truncate;
 
@@ -66,6 +68,8 @@ constexpr float kSparkXMin = 60.0f;
 constexpr float kSparkXMax = 540.0f;
 constexpr float kSparkYMin = 12.0f;
 constexpr int kSparkShowAll = 94;
+// Numbers kept for reuse at most: about as many as show at once.
+constexpr size_t kKeptLabelsMax = 24;
 
 bool isPlayerSide(const BattleUnit* unit) { return unit && (unit->isPlayerUnit() || unit->isPetUnit()); }
 
@@ -100,6 +104,17 @@ DamageData::~DamageData() {
         _label->stopAllActions();
         _label->removeFromParent();
     }
+}
+
+engine::RefPtr<BitmapLabelEx> DamageData::takeLabel(int& font) {
+    font = _labelFont;
+    if (_label) {
+        _label->stopAllActions();
+        _label->removeFromParent();
+    }
+    engine::RefPtr<BitmapLabelEx> label;
+    std::swap(label, _label);
+    return label;
 }
 
 bool DamageData::isDropItem() const {
@@ -200,13 +215,13 @@ void DamageData::showNumber() {
     } else if (_proc == PROC_RECOVER) {
         font = kFontRecover;
     }
-    BitmapLabelEx* label = BitmapLabelUtil::createBitmapLabelExV3(font, _layerID, kZOrderBase, _posX, _posY,
-                                                                  std::to_string(_damage), engine::Vec2(0.5f, 0.5f),
-                                                                  scale);
-    if (!label) return;
-    _label = label;
+    _label = DamageList::shared()->numberLabel(font, _layerID, kZOrderBase, _posX, _posY, std::to_string(_damage),
+                                               scale);
+    if (!_label) return;
+    _labelFont = font;
     _label->setVisible(_visibleFlg);
-    _label->runAction(engine::Sequence::create(engine::ScaleTo::create(kScaleTime, scale - kScaleDown),
+    // Run as made: the label's own runAction would run a copy of it.
+    _label->GameNode::runAction(engine::Sequence::create(engine::ScaleTo::create(kScaleTime, scale - kScaleDown),
                                                engine::CallFunc::create([this] { endVibe(); }),
                                                engine::DelayTime::create(kHoldTime),
                                                engine::FadeOut::create(kFadeTime),
@@ -249,7 +264,8 @@ void DamageData::landDamage() {
     const bool wasAlive = hpBefore >= 1;
     if (wasAlive && static_cast<long long>(hpBefore) - d <= 0) target->setDefeatUnit(dealer);
     // 3. The number shows what lands.
-    if (_label) _label->updateStringV3(std::to_string(d));
+    // The glyphs are built again only when the spark moved the amount.
+    if (_label && d != _damage) _label->updateStringV3(std::to_string(d));
     // 4. The AI's and the units' damage logs.
     if (isCheckSpark() || _type == KIND_PASSIVE_EXTRA || _type == KIND_BUFF_EXTRA) {
         target->incAIDamageLog(-1, d);
@@ -465,7 +481,12 @@ void DamageList::update() {
         hit->update();
         if (!hit->isEnable()) ended.push_back(hit.get());
     }
-    for (DamageData* hit : ended) _damageList.eraseObject(hit);
+    for (DamageData* hit : ended) {
+        int font = 0;
+        engine::RefPtr<BitmapLabelEx> label = hit->takeLabel(font);
+        if (label && _keptLabels.size() < kKeptLabelsMax) _keptLabels.emplace_back(font, std::move(label));
+        _damageList.eraseObject(hit);
+    }
     ended.clear();
     setSparkEffect();
     hits.clear();
@@ -505,9 +526,32 @@ void DamageList::addSpark(DamageData* data) {
     _sparkList.pushBack(data);
 }
 
+DamageList::DamageList() = default;
+DamageList::~DamageList() = default;
+
+engine::RefPtr<BitmapLabelEx> DamageList::numberLabel(int font, int layer, int z, float x, float y,
+                                                      const std::string& text, float scale) {
+    const engine::Vec2 anchor(0.5f, 0.5f);
+    for (size_t i = _keptLabels.size(); i-- > 0;) {
+        if (_keptLabels[i].first != font) continue;
+        engine::RefPtr<BitmapLabelEx> label = std::move(_keptLabels[i].second);
+        _keptLabels.erase(_keptLabels.begin() + static_cast<std::ptrdiff_t>(i));
+        label->reuseV3(layer, z, x, y, text, scale, anchor);
+        return label;
+    }
+    auto known = std::find_if(_numberTextures.begin(), _numberTextures.end(),
+                              [font](const auto& entry) { return entry.first == font; });
+    if (known == _numberTextures.end())
+        known = _numberTextures.emplace(_numberTextures.end(), font, BitmapLabelUtil::getFontTexture(font));
+    return BitmapLabelUtil::createBitmapLabelExV3(font, layer, z, x, y, text, anchor, scale, known->second.get());
+}
+
 void DamageList::removeAllObjects() {
     _damageList.clear();
     _sparkList.clear();
+    // The kept numbers hold their font textures: they go with the battle.
+    _keptLabels.clear();
+    _numberTextures.clear();
     ++_removals;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/RefVector.h"
@@ -11,6 +13,9 @@
 
 class BattleUnit;
 class BitmapLabelEx;
+namespace engine {
+class Texture2D;
+}
 
 // One pending hit or heal: it waits its frames, then changes HP once, shows
 // its number, rolls the drops and feeds the logs and scores. It names its
@@ -117,6 +122,9 @@ public:
     bool isLanded() const { return _landed; }
     // The unit is going away: the hit will name it no more.
     void forgetUnits() { _actionUnit = _damageUnit = nullptr; }
+    // The ended hit's number, taken off the field with its actions stopped,
+    // and its font: the list keeps it for a later hit's number.
+    engine::RefPtr<BitmapLabelEx> takeLabel(int& font);
 
 private:
     void showNumber();
@@ -139,6 +147,7 @@ private:
     int _missType = 0;
     bool _sparkEnable = false;
     engine::RefPtr<BitmapLabelEx> _label;
+    int _labelFont = 0;
     int _frameCount = 0;
     bool _vibe = false;
     bool _deathFlg = true;
@@ -223,8 +232,15 @@ public:
     void setLandingRecorder(std::vector<Landing>* recorder) { _recorder = recorder; }
     void recordLanding(const DamageData& data);
 
+    // A hit's number on its layer: a kept label of the font made again when
+    // there is one, else a new one. Several numbers land every turn.
+    engine::RefPtr<BitmapLabelEx> numberLabel(int font, int layer, int z, float x, float y, const std::string& text,
+                                              float scale);
+    size_t getKeptLabelCount() const { return _keptLabels.size(); }
+
 private:
-    DamageList() = default;
+    DamageList();
+    ~DamageList();
 
     engine::RefVector<DamageData> _damageList;
     // The frame's copy of the list and its ended hits, in buffers kept for
@@ -238,4 +254,9 @@ private:
     int _updates = 0;
     int _removals = 0;
     std::vector<Landing>* _recorder = nullptr;
+    // Ended hits' numbers by font, until the battle's hits are all removed.
+    std::vector<std::pair<int, engine::RefPtr<BitmapLabelEx>>> _keptLabels;
+    // The number fonts' textures as first looked up in the battle (null for
+    // one that did not load).
+    std::vector<std::pair<int, engine::RefPtr<engine::Texture2D>>> _numberTextures;
 };

@@ -30,10 +30,9 @@ BitmapLabelEx::~BitmapLabelEx() = default;
 // ---------------------------------------------------------------- creation
 
 BitmapLabelEx* BitmapLabelEx::make(float x, float y, const std::string& text, float scale,
-                                   const std::string& tableName, const std::string& textureName, const Vec2& anchor,
+                                   const std::string& tableName, Texture2D* texture, const Vec2& anchor,
                                    bool usePack) {
     auto* label = new BitmapLabelEx();
-    Texture2D* texture = CommonUtils::getTextureForResourceCpk(textureName);
     label->setOpacity(255);
     label->_tableName = tableName;
     label->setPositionUI(x, y);
@@ -48,7 +47,14 @@ BitmapLabelEx* BitmapLabelEx::make(float x, float y, const std::string& text, fl
 BitmapLabelEx* BitmapLabelEx::createV3(int layer, int z, float x, float y, const std::string& text, float scale,
                                        const std::string& tableName, const std::string& textureName,
                                        const Vec2& anchor, bool usePack) {
-    BitmapLabelEx* label = make(x, y, text, scale, tableName, textureName, anchor, usePack);
+    return createV3(layer, z, x, y, text, scale, tableName, CommonUtils::getTextureForResourceCpk(textureName), anchor,
+                    usePack);
+}
+
+BitmapLabelEx* BitmapLabelEx::createV3(int layer, int z, float x, float y, const std::string& text, float scale,
+                                       const std::string& tableName, Texture2D* texture, const Vec2& anchor,
+                                       bool usePack) {
+    BitmapLabelEx* label = make(x, y, text, scale, tableName, texture, anchor, usePack);
     LayerManager::getInstance()->addChild(layer, z, label);
     label->updateStringV3();
     return label;
@@ -67,10 +73,26 @@ BitmapLabelEx* BitmapLabelEx::createV3(int layer, const std::string& text, const
 BitmapLabelEx* BitmapLabelEx::createV3(Node* scene, float x, float y, const std::string& text, float scale,
                                        const std::string& tableName, const std::string& textureName,
                                        const Vec2& anchor, bool usePack) {
-    BitmapLabelEx* label = make(x, y, text, scale, tableName, textureName, anchor, usePack);
+    BitmapLabelEx* label =
+        make(x, y, text, scale, tableName, CommonUtils::getTextureForResourceCpk(textureName), anchor, usePack);
     if (scene) scene->addChild(label);
     label->updateStringV3();
     return label;
+}
+
+void BitmapLabelEx::reuseV3(int layer, int z, float x, float y, const std::string& text, float scale,
+                            const Vec2& anchor) {
+    // The settings in make()'s order, on a label without glyphs as make()'s is.
+    removeSpritesV3();
+    _infos.clear();
+    _relayout = false;
+    setOpacity(255);
+    setPositionUI(x, y);
+    _text = text;
+    setScale(scale);
+    setAnchorPoint(anchor);
+    LayerManager::getInstance()->addChild(layer, z, this);
+    updateStringV3();
 }
 
 void BitmapLabelEx::setFontTexture(Texture2D* texture) {

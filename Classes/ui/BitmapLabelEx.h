@@ -26,6 +26,10 @@ public:
     static BitmapLabelEx* createV3(int layer, int z, float x, float y, const std::string& text, float scale,
                                    const std::string& tableName, const std::string& textureName,
                                    const engine::Vec2& anchor, bool usePack);
+    // The same with the texture given rather than read by its name.
+    static BitmapLabelEx* createV3(int layer, int z, float x, float y, const std::string& text, float scale,
+                                   const std::string& tableName, engine::Texture2D* texture,
+                                   const engine::Vec2& anchor, bool usePack);
     // Anchored (0, 1).
     static BitmapLabelEx* createV3(int layer, int z, float x, float y, const std::string& text, float scale,
                                    const std::string& tableName, const std::string& textureName, bool usePack);
@@ -36,6 +40,11 @@ public:
     static BitmapLabelEx* createV3(engine::Node* scene, float x, float y, const std::string& text, float scale,
                                    const std::string& tableName, const std::string& textureName,
                                    const engine::Vec2& anchor, bool usePack);
+    // A label taken off its parent, with its actions stopped, made again as
+    // createV3 would build it on the layer, keeping its glyph table and
+    // texture (labels kept for reuse by those that show many in turn).
+    void reuseV3(int layer, int z, float x, float y, const std::string& text, float scale,
+                 const engine::Vec2& anchor);
     // An empty label (deferred release): every setting comes after.
     static BitmapLabelEx* create() { return new BitmapLabelEx(); }
     ~BitmapLabelEx() override;
@@ -92,7 +101,7 @@ protected:
 
 private:
     static BitmapLabelEx* make(float x, float y, const std::string& text, float scale, const std::string& tableName,
-                               const std::string& textureName, const engine::Vec2& anchor, bool usePack);
+                               engine::Texture2D* texture, const engine::Vec2& anchor, bool usePack);
     void layoutGlyphs(bool topLeft);
 
     engine::RefVector<GameSprite> _sprites;

@@ -1,6 +1,7 @@
 #include "ui/BitmapLabelUtil.h"
 
 #include "base/Log.h"
+#include "common/CommonUtils.h"
 #include "ui/BitmapLabelEx.h"
 
 namespace {
@@ -37,6 +38,18 @@ BitmapLabelEx* BitmapLabelUtil::createBitmapLabelExV3(int fontIndex, engine::Nod
     if (!knownFont(fontIndex)) return nullptr;
     return BitmapLabelEx::createV3(scene, x, y, text, scale, stem(fontIndex) + ".fnt", stem(fontIndex) + ".png",
                                    anchor, true);
+}
+
+BitmapLabelEx* BitmapLabelUtil::createBitmapLabelExV3(int fontIndex, int layer, int z, float x, float y,
+                                                      const std::string& text, const engine::Vec2& anchor,
+                                                      float scale, engine::Texture2D* texture) {
+    if (!knownFont(fontIndex)) return nullptr;
+    return BitmapLabelEx::createV3(layer, z, x, y, text, scale, stem(fontIndex) + ".fnt", texture, anchor, true);
+}
+
+engine::Texture2D* BitmapLabelUtil::getFontTexture(int fontIndex) {
+    if (!knownFont(fontIndex)) return nullptr;
+    return CommonUtils::getTextureForResourceCpk(stem(fontIndex) + ".png");
 }
 
 std::string BitmapLabelUtil::getSpriteBatchNodeCacheKey(int fontIndex, int layer, int z) {

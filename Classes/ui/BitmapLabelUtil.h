@@ -7,6 +7,7 @@
 namespace engine {
 class Node;
 class SpriteBatchNode;
+class Texture2D;
 }
 class BitmapLabelEx;
 
@@ -27,6 +28,14 @@ public:
                                                 const std::string& text, const engine::Vec2& anchor, float scale);
     static BitmapLabelEx* createBitmapLabelExV3(int fontIndex, engine::Node* scene, float x, float y,
                                                 const std::string& text, const engine::Vec2& anchor, float scale);
+    // The same on the layer with the font's texture given (looked up once by
+    // a caller that makes many labels of the font); null is no texture.
+    static BitmapLabelEx* createBitmapLabelExV3(int fontIndex, int layer, int z, float x, float y,
+                                                const std::string& text, const engine::Vec2& anchor, float scale,
+                                                engine::Texture2D* texture);
+    // The standard font's texture from the archives; null for an index
+    // outside the table or a texture that does not load.
+    static engine::Texture2D* getFontTexture(int fontIndex);
 
     // "BitmapLabelUtil_<font>_<layer>_<z>".
     static std::string getSpriteBatchNodeCacheKey(int fontIndex, int layer, int z);

@@ -17,6 +17,7 @@
 #include "player/UserConfigInfo.h"
 #include "player/UserState.h"
 #include "rules/GameUtils.h"
+#include "ui/BitmapLabelEx.h"
 
 namespace {
 
@@ -294,4 +295,51 @@ TEST_F(DamageListTest, AHitsDropTriesAreHeldAtAHundred) {
     EXPECT_NE(nextAfterLanding(99), atLimit) << "below the limit every try draws";
     EXPECT_EQ(nextAfterLanding(101), atLimit);
     EXPECT_EQ(nextAfterLanding(INT_MAX), atLimit) << "a count from a bad row ends the landing";
+}
+
+TEST_F(DamageListTest, AnEndedNumbersLabelShowsALaterHitAsANewLabelWould) {
+    DamageList::shared()->removeAllObjects();
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(100000);
+    // The first hit is still held after it ends, as a frame's copy holds it.
+    engine::RefPtr<DamageData> first = hit(DamageData::KIND_ATTACK, &a, target.get(), 12345, 0);
+    DamageList::shared()->update();
+    BitmapLabelEx* firstLabel = first->getLabel();
+    ASSERT_NE(firstLabel, nullptr);
+    drain();
+    ASSERT_EQ(DamageList::shared()->getKeptLabelCount(), 1u);
+    EXPECT_EQ(first->getLabel(), nullptr) << "the ended hit gave its number up";
+
+    // Two hits land in one frame: one takes the kept label, the other a new one.
+    DamageData* reused = hit(DamageData::KIND_ATTACK, &a, target.get(), 7, 0);
+    DamageData* fresh = hit(DamageData::KIND_ATTACK, &a, target.get(), 8, 0);
+    DamageList::shared()->update();
+    ASSERT_NE(reused->getLabel(), nullptr);
+    ASSERT_NE(fresh->getLabel(), nullptr);
+    EXPECT_EQ(reused->getLabel(), firstLabel);
+    EXPECT_NE(fresh->getLabel(), firstLabel) << "one label for two shown numbers";
+    EXPECT_EQ(DamageList::shared()->getKeptLabelCount(), 0u);
+
+    const BitmapLabelEx* r = reused->getLabel();
+    const BitmapLabelEx* f = fresh->getLabel();
+    EXPECT_EQ(r->getString(), "7");
+    EXPECT_EQ(r->getGlyphSprites().size(), f->getGlyphSprites().size());
+    EXPECT_FLOAT_EQ(r->getScaleX(), f->getScaleX());
+    EXPECT_FLOAT_EQ(r->getScaleY(), f->getScaleY());
+    EXPECT_EQ(r->getOpacity(), f->getOpacity());
+    EXPECT_EQ(r->isVisible(), f->isVisible());
+    EXPECT_EQ(r->getPosition(), f->getPosition());
+    EXPECT_EQ(r->getAnchorPoint(), f->getAnchorPoint());
+    EXPECT_EQ(r->getParent(), f->getParent());
+    EXPECT_EQ(r->getLocalZOrder(), f->getLocalZOrder());
+    EXPECT_EQ(r->getFontTexture(), f->getFontTexture());
+    EXPECT_EQ(r->getNumberOfRunningActions(), f->getNumberOfRunningActions());
+    EXPECT_EQ(r->isRelayout(), f->isRelayout());
+
+    // The first hit going at last leaves the label it gave up alone.
+    first = nullptr;
+    EXPECT_EQ(reused->getLabel()->getNumberOfRunningActions(), 1u) << "the number's run was stopped";
+
+    DamageList::shared()->removeAllObjects();
+    EXPECT_EQ(DamageList::shared()->getKeptLabelCount(), 0u) << "kept numbers go with the battle";
 }
