@@ -1,5 +1,7 @@
 #include "town/cardarena/CardArenaRules.h"
 
+#include "platform/Random.h"
+
 namespace CardArenaRules {
 
 namespace {
@@ -89,5 +91,19 @@ int BattleResultOf(const CardArenaUtil::CardDeckParam& own, const CardArenaUtil:
     if (own.points == other.points) return CardArenaUtil::BTL_RESULT_DRAW;
     return CardArenaUtil::BTL_RESULT_LOSE;
 }
+
+std::vector<std::pair<int, int>> DrawShuffleSwaps() {
+    std::vector<std::pair<int, int>> swaps;
+    for (int k = 0; k < 5; ++k) {
+        const int i = engine::Random::nextInt(0, 5);
+        const int j = engine::Random::nextInt(0, 5);
+        swaps.emplace_back(i, j);
+    }
+    return swaps;
+}
+
+int DrawHandIndex(int handSize) { return handSize > 0 ? engine::Random::nextInt(0, handSize - 1) : -1; }
+
+float DrawComputerChoiceSeconds() { return 1.0f + 3.0f * engine::Random::nextFloat(); }
 
 }  // namespace CardArenaRules

@@ -1,4 +1,7 @@
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "town/cardarena/CardArenaUtil.h"
 
 // The card arena's rules on numbers alone: a round's result from both round
@@ -33,5 +36,23 @@ void ApplyRoundResult(CardArenaUtil::CardDeckParam& param, int result);
 bool IsFinishBattle(const CardArenaUtil::CardDeckParam& player, const CardArenaUtil::CardDeckParam& com, int round);
 // A side's final result against the other: more points win, equal draw.
 int BattleResultOf(const CardArenaUtil::CardDeckParam& own, const CardArenaUtil::CardDeckParam& other);
+
+// The deck's shuffle: five swaps (i, j) of its six hand places, i drawn
+// before j, each uniform in 0 to 5 from the engine's random source.
+std::vector<std::pair<int, int>> DrawShuffleSwaps();
+// Swaps the entries of each pair in turn; pairs outside the list are skipped.
+template <class List>
+void ApplySwaps(List& hand, const std::vector<std::pair<int, int>>& swaps) {
+    const int n = static_cast<int>(hand.size());
+    for (const auto& [i, j] : swaps) {
+        if (i < 0 || j < 0 || i >= n || j >= n || i == j) continue;
+        hand.swap(static_cast<size_t>(i), static_cast<size_t>(j));
+    }
+}
+// A random hand index for a choice the computer makes (0 to size - 1), -1
+// for an empty hand.
+int DrawHandIndex(int handSize);
+// The seconds the computer waits before choosing its round card: 1 + 3u.
+float DrawComputerChoiceSeconds();
 
 }  // namespace CardArenaRules

@@ -1,10 +1,14 @@
 // The card arena's round table, scores, end and final result, on numbers alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/AutoreleasePool.h"
 #include "base/Ref.h"
+#include "platform/Random.h"
 #include "town/cardarena/CardArenaRules.h"
 
 using namespace CardArenaRules;
@@ -117,6 +121,56 @@ TEST_F(CardArenaScores, TheBattleEndsAbove2PointsOrAfterTheFifthRound) {
     com->points = 1;
     EXPECT_EQ(BattleResultOf(*player, *com), CardArenaUtil::BTL_RESULT_WIN);
     EXPECT_EQ(BattleResultOf(*com, *player), CardArenaUtil::BTL_RESULT_LOSE);
+}
+
+}  // namespace
+
+namespace {
+
+// A hand of element numbers with the list calls the shuffle uses.
+struct Hand {
+    std::vector<int> cards{1, 2, 3, 4, 5, 6};
+    size_t size() const { return cards.size(); }
+    void swap(size_t a, size_t b) { std::swap(cards[a], cards[b]); }
+};
+
+TEST(CardArenaRules, TheShuffleIsFiveSwapsDrawnIThenJFromTheEnginesRandom) {
+    for (uint32_t seed : {1u, 7u, 12345u}) {
+        engine::Random::seed(seed);
+        const std::vector<std::pair<int, int>> swaps = DrawShuffleSwaps();
+        ASSERT_EQ(swaps.size(), 5u);
+        // The same seed replayed draw by draw: i before j, each from 0 to 5.
+        engine::Random::seed(seed);
+        Hand expected;
+        for (const auto& [i, j] : swaps) {
+            EXPECT_EQ(i, engine::Random::nextInt(0, 5)) << seed;
+            EXPECT_EQ(j, engine::Random::nextInt(0, 5)) << seed;
+            EXPECT_TRUE(i >= 0 && i <= 5 && j >= 0 && j <= 5);
+            expected.swap(static_cast<size_t>(i), static_cast<size_t>(j));
+        }
+        Hand hand;
+        ApplySwaps(hand, swaps);
+        EXPECT_EQ(hand.cards, expected.cards) << seed;
+        std::vector<int> sorted = hand.cards;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6})) << "every element stays once";
+    }
+    Hand hand;
+    ApplySwaps(hand, {{0, 6}, {-1, 2}, {3, 3}});
+    EXPECT_EQ(hand.cards, (std::vector<int>{1, 2, 3, 4, 5, 6})) << "places outside the hand are skipped";
+}
+
+TEST(CardArenaRules, TheComputersChoicesStayInTheirRanges) {
+    engine::Random::seed(99);
+    EXPECT_EQ(DrawHandIndex(0), -1);
+    for (int n = 1; n <= 6; ++n) {
+        for (int k = 0; k < 50; ++k) {
+            const int index = DrawHandIndex(n);
+            EXPECT_TRUE(index >= 0 && index < n) << n;
+            const float seconds = DrawComputerChoiceSeconds();
+            EXPECT_TRUE(seconds >= 1.0f && seconds < 4.0f) << seconds;
+        }
+    }
 }
 
 }  // namespace
