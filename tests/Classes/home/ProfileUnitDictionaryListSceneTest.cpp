@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../protocol/SceneServerFixture.h"
+#include "ArmsRecords.h"
 #include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "home/HomeScenes.h"
@@ -17,6 +18,8 @@
 #include "master/UnitMst.h"
 #include "platform/UserDefault.h"
 #include "player/UnitSortInfo.h"
+#include "player/UserPartyDeck.h"
+#include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "player/UserTeamInfo.h"
 #include "protocol/ConnectRequestList.h"
@@ -121,7 +124,24 @@ TEST_F(ProfileIconWorld, TheObtainedBitComesFromSwitchFifty) {
     EXPECT_FALSE(Scene::isUnitObtained(missing));
 }
 
-TEST_F(ProfileIconWorld, WithoutAPartyTheLeadersIconIsEmpty) { EXPECT_EQ(Scene::leaderProfileInfo(), ""); }
+TEST_F(ProfileIconWorld, WithoutAPartyTheLeadersIconIsEmptyAndTheHeroineLeaderEndsWithAComma) {
+    EXPECT_EQ(Scene::leaderProfileInfo(), "");
+    UserState::shared()->setFunctionType(1);
+    tv2test::addArmsRow({6001, 2});
+    tv2test::addUserArms("88", 6001, 1);
+    tv2test::addSummonerEntry(1, 2, "88");
+    UserTeamInfo::shared()->setSummonerSex(2);
+    UserTeamInfo::shared()->setSummonerHair(3);
+    auto* deck = new UserPartyDeck();
+    deck->setFunctionType(1);
+    deck->setDeckNo(0);
+    auto* leader = new UserPartyInfo();
+    leader->setUserUnitID("-2");
+    leader->setMemberType(0);
+    deck->addObject(leader);
+    UserPartyDeckList::shared()->addObject(deck, 1);
+    EXPECT_EQ(Scene::leaderProfileInfo(), "2,6001,2,3,");
+}
 
 class ProfileIconSceneTest : public SceneServerFixture {
 protected:
