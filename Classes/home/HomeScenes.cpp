@@ -22,6 +22,7 @@
 #include "home/OfficialLinkScene.h"
 #include "home/OptionScene.h"
 #include "home/PlayerInfoScene.h"
+#include "home/ProfileUnitDictionaryListScene.h"
 #include "home/PlayerRecodeScene.h"
 #include "home/RecommendAppScene.h"
 #include "home/TitleSelectScene.h"
@@ -46,6 +47,8 @@ void registerHomeScenes() {
     SceneUtils::registerGameScene(PlayerRecodeScene::SCENE_ID,
                                   [](int) -> GameScene* { return PlayerRecodeScene::create(); });
     SceneUtils::registerGameScene(PlayerInfoScene::SCENE_ID, [](int) -> GameScene* { return new PlayerInfoScene(); });
+    SceneUtils::registerGameScene(ProfileUnitDictionaryListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ProfileUnitDictionaryListScene(); });
     SceneUtils::registerGameScene(TitleSelectScene::SCENE_ID, [](int) -> GameScene* { return new TitleSelectScene(); });
     // Without an opener the dialog edits the title list's settings.
     SceneUtils::registerGameScene(TitleSortScene::SCENE_ID, [](int) -> GameScene* {

@@ -1,6 +1,7 @@
 #include "item/ItemScenes.h"
 
 #include "item/ArmDescriptionScene.h"
+#include "item/DictSortScenes.h"
 #include "item/ItemDetailScene.h"
 #include "item/ImportantItemListScene.h"
 #include "item/ItemEditTopScene.h"
@@ -13,6 +14,7 @@
 #include "item/UnitDescriptionScene.h"
 #include "master/ItemMst.h"
 #include "scene/ItemDetailPages.h"
+#include "scene/ProfilePages.h"
 #include "scene/SceneUtils.h"
 #include "scene/SpherePages.h"
 #include "scene/UnitDetailSubPages.h"
@@ -29,6 +31,16 @@ void registerItemScenes() {
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {
         SphereItemDetailScene* page = SphereItemDetailScene::create();
         page->setParam(sphere, returnLayer);
+        return page;
+    });
+    ProfilePages::setUnitDictSortMaker([](int firstLayer, int lastLayer, int sceneId) -> GameScene* {
+        auto* page = new UnitDictSortScene();
+        page->setParam(firstLayer, lastLayer, sceneId);
+        return page;
+    });
+    ProfilePages::setArmsDictSortMaker([](int firstLayer, int lastLayer, int sceneId) -> GameScene* {
+        auto* page = new ArmDictSortScene();
+        page->setParam(firstLayer, lastLayer, sceneId);
         return page;
     });
     SpherePages::setSortMaker([](int firstLayer, int endLayer, int sceneId, const std::string& text) -> GameScene* {

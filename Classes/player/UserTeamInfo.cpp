@@ -170,6 +170,7 @@ void UserTeamInfo::reset() {
     _message.clear();
     _profileInfo.clear();
     _profileChangedFlg = false;
+    _defaultIconFlg = false;
     _arenaRankID.clear();
     _friendNum = 0;
     _followNum = 0;

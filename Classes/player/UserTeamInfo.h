@@ -111,6 +111,10 @@ public:
     // Set when the profile was edited here and still has to be sent.
     bool getProfileChangedFlg() const { return _profileChangedFlg; }
     void setProfileChangedFlg(bool v) { _profileChangedFlg = v; }
+    // True while the card's icon is the one derived from the party leader,
+    // false after the player chose one.
+    bool getDefaultIconFlg() const { return _defaultIconFlg; }
+    void setDefaultIconFlg(bool v) { _defaultIconFlg = v; }
 
     const std::string& getArenaRankID() const { return _arenaRankID; }
     void setArenaRankID(const std::string& v) { _arenaRankID = v; }
@@ -150,6 +154,7 @@ private:
     std::string _message;
     std::string _profileInfo;
     bool _profileChangedFlg = false;
+    bool _defaultIconFlg = false;
     std::string _arenaRankID;
     int _friendNum = 0;
     int _followNum = 0;

@@ -567,6 +567,10 @@ public:
     // days, hours or minutes followed by "BEFORE_DAY", "BEFORE_HOUR" or
     // "BEFORE_MINUTES"; a login in the future is "0" minutes.
     static std::string createLastLoginString(long long lastLoginTime);
+    // The own card's face from the leader of party deck 0: a summoner as
+    // "n,arms,sex,hair," (n for the user unit id "-n"), a unit as "10,unit
+    // id"; empty without a leader.
+    static std::string createOwnFaceText();
     static void setProfileInfo(UICacheOwner* scene, int z, int layer, int helperLayer, int commentLayer, int faceTag,
                                int spare, GameProfileInfo profile);
     // The mission's three challenges at (x, y) plus the scene's slots; the

@@ -89,9 +89,9 @@ StringLabelList* textIn(int layer, const LayoutCache* slot, const Vec2& offset, 
                                     true, z);
 }
 
-// The own profile's face from the leader of party deck 0: a summoner as
-// "n,arms,sex,hair,", a unit as "10,unit id".
-std::string ownFaceText() {
+}  // namespace
+
+std::string GameUtils::createOwnFaceText() {
     UserPartyDeck* deck = UserPartyDeckList::shared()->getObject(0);
     UserPartyInfo* leader = deck ? deck->getLeaderPartyInfo() : nullptr;
     if (!leader) return "";
@@ -107,8 +107,6 @@ std::string ownFaceText() {
     const UserUnitInfo* unit = UserUnitInfoList::shared()->getObjectWithUserUnitID(leader->getUserUnitID());
     return unit ? "10," + std::to_string(unit->getUnitID()) : "";
 }
-
-}  // namespace
 
 std::string GameUtils::createLastLoginString(long long lastLoginTime) {
     // A login stamped ahead of our clock counts as just now.
@@ -241,7 +239,7 @@ void GameUtils::setProfileInfo(UICacheOwner* scene, int z, int layer, int helper
 
     std::string face = profile.faceText;
     if (profile.ownProfile && face.empty()) {
-        face = ownFaceText();
+        face = createOwnFaceText();
         UserTeamInfo::shared()->setProfileInfo(face);
         UserState::shared()->setPlayerProfileInfo(face);
         UserTeamInfo::shared()->setProfileChangedFlg(true);

@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7200 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 33300 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 33300 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -2775,6 +2775,30 @@ elseif(MODE STREQUAL "scene7120")
                   "scene id entered: 37\n")
   expect_region_text("the sort keys are not shown" "${WORK}/sort.png" 60 370 380 60)
   expect_region_filled("the sort dialog's decide button is not drawn" "${WORK}/sort.png" 190 770 260 64)
+elseif(MODE STREQUAL "scene7130")
+  # The road to home, then the profile icon choice by its id: the player's
+  # card header, the unit and arms tabs and the unit grid, the demo's sixteen
+  # collected units in colour and the others as secret cells; a tap on the
+  # first unit takes it as the icon and goes back to the player info.
+  # Regions in units of the 640x960 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 7130 --frames 120 --width 360 --height 640 --screenshot "${WORK}/icon.png")
+  expect_log("scene id entered: 7130\n")
+  # The card's captions sit on sheets of this demo the screen does not load.
+  string(REGEX REPLACE "[^\n]*no sprite frame '?(txt_rank|title_icon|c_label_yellow20_id|c_label_orange17_followernumber)\\.png[^\n]*\n"
+         "" icon_log "${HOST_LOG}")
+  expect_nothing_missing("the profile icon choice lacks something in the demo data" "${icon_log}"
+    "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
+  expect_region_colour("the player's face is not drawn" "${WORK}/icon.png" 45 257 100 100)
+  expect_region_text("the player's name is not drawn" "${WORK}/icon.png" 175 254 120 28)
+  expect_region_text("the unit tab has no label" "${WORK}/icon.png" 30 462 120 36)
+  foreach(x 34 150 266 382 498)
+    expect_region_colour("the collected unit at ${x} is not drawn" "${WORK}/icon.png" ${x} 519 100 80)
+    expect_region_not(colour "the secret cell at ${x} is in colour" "${WORK}/icon.png" ${x} 759 100 80)
+  endforeach()
+  run_host(0 --scene 7130 --frames 200 --tap 88,564@90 --width 360 --height 640)
+  expect_in_order("the icon choice" "scene id entered: 7130\n" "tap at UI (88, 564), frame 90 of scene id 7130"
+                  "scene id entered: 7100\n")
 elseif(MODE STREQUAL "scene5100")
   # The road to home, then the player search by its id: the title, the demo
   # player's own friend id in its frame, the empty id box and the search and

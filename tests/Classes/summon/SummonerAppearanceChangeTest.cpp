@@ -18,6 +18,7 @@
 #include "scene/NoticeScene.h"
 #include "scene/SceneUtils.h"
 #include "summon/SummonerAppearanceChangeScene.h"
+#include "ui/GameLayer.h"
 #include "ui/TextManager.h"
 
 using namespace engine;
@@ -159,6 +160,32 @@ TEST_F(AppearanceChangeTest, ARefusedLookPutsTheOldOneBackInTheStoreAndOnScreen)
     EXPECT_EQ(scene->getSelectedHair(), 1);
     EXPECT_EQ(receivedIds(), (std::vector<std::string>{kSummonerUpdate})) << "the paid change is not sent after it";
     EXPECT_EQ(ConnectRequestList::shared()->getCount(), 0);
+}
+
+TEST_F(AppearanceChangeTest, AWholeBodyTapTogglesTheSubHeaderAndTheResetButtonAndAMoveDoesNot) {
+    RefPtr<SummonerAppearanceChangeScene> scene = enter();
+    ASSERT_TRUE(scene);
+    scene->touchWholeBodyBtn();
+    ASSERT_TRUE(scene->isWholeBody());
+    GameLayer* sub = scene->getLayer(scene->GetSubHeaderLayerID());
+    GameLayer* reset = scene->getLayer(scene->getResetLayer());
+    ASSERT_TRUE(sub && reset);
+    EXPECT_FALSE(sub->isVisible());
+    scene->beginTouch(0, Vec2(300, 500));
+    scene->endTouch(0);
+    EXPECT_TRUE(sub->isVisible()) << "a tap shows the sub-header";
+    EXPECT_TRUE(reset->isVisible());
+    EXPECT_TRUE(reset->isActive());
+    scene->beginTouch(0, Vec2(300, 500));
+    scene->moveTouch(0, Vec2(320, 520));
+    scene->endTouch(0);
+    EXPECT_TRUE(sub->isVisible()) << "a drag is no tap";
+    scene->beginTouch(0, Vec2(300, 500));
+    scene->endTouch(0);
+    EXPECT_FALSE(sub->isVisible());
+    EXPECT_FALSE(reset->isVisible());
+    scene->touchBackPressed();
+    EXPECT_FALSE(scene->isWholeBody()) << "back ends the whole-body view";
 }
 
 }  // namespace
