@@ -574,6 +574,27 @@ void UnitInstance::OnDestroy() {
                           const_cast<void*>(sound), m_pWork->SoundHandle);
 }
 
+void UnitInstance::OnUpdate() {
+    UnitInstanceWork& w = *m_pWork;
+    w.Flags ^= UnitInstanceWork::eFlag_CurrentIsSecond;
+    const int current = (w.Flags & UnitInstanceWork::eFlag_CurrentIsSecond) != 0 ? 1 : 0;
+    m_pCurrentWorldMatrix = &w.WorldMatrix[current];
+    m_pPreviousWorldMatrix = &w.WorldMatrix[current ^ 1];
+    const TimeParameter& t = m_Time;
+    (this->*m_ApplyColorProc)(t);
+    (this->*m_UpdateColorProc)();
+    w.Color.w *= m_FadeFactor;
+    UpdateTransform(t);
+    (this->*m_FitGroundProc)();
+    (this->*m_CollisionReactionProc)();
+    (this->*m_PositionNotificationProc)();
+    (this->*m_ApplyDistanceFadeProc)();
+    (this->*m_ApplyAngleFadeProc)();
+    (this->*m_UpdatePointLightParameterProc)();
+    (this->*m_ChildVfxControlProc)();
+    m_InputEventFunc(this);
+}
+
 // ---- queries
 
 const Matrix3x4& UnitInstance::GetWorldMatrix() const {
@@ -1009,38 +1030,46 @@ void UnitInstance::FollowUpControl_On(const TimeParameter& t) {
 }
 
 namespace {
-// Tracks first..last overwrite scale x..z, rotation x..z, position x..z.
-void PlayTracks(UnitInstance& unit, const TimeParameter& time, int first, int last) {
+constexpr int kTrackScale = 1, kTrackRotation = 2, kTrackTranslation = 4;
+
+// Each group overwrites its three components from tracks 0-2 (scale), 3-5
+// (rotation) or 6-8 (position). With the curve ratio the time is the ratio
+// times the length of the variant's first track.
+void PlayTracks(UnitInstance& unit, const TimeParameter& time, int groups) {
     const Interface::IUnit& u = *unit.m_pUnitData;
     float t = time.frame;
     if ((unit.m_pWork->Flags & UnitInstanceWork::eFlag_CurveRatio) != 0) {
-        const Interface::Parameter::IAnimationParameter* lead = nullptr;
-        for (int k : {0, 3, 6})
-            if (lead == nullptr && k >= first && k <= last) lead = u.GetAnimationParameter(eAnimationCurveType(k));
+        const int first = (groups & kTrackScale) != 0 ? 0 : (groups & kTrackRotation) != 0 ? 3 : 6;
+        const Interface::Parameter::IAnimationParameter* lead = u.GetAnimationParameter(eAnimationCurveType(first));
         const Interface::Parameter::IValueParameter* ratio = u.GetAnimationCurveRatio();
-        const float r = ratio != nullptr ? ratio->GetValue(time, unit.m_pWork->CurveRatioRandom, unit.m_pPackage->m_Random)
-                                         : 0.0f;
+        const float r =
+            ratio != nullptr ? ratio->GetValue(time, unit.m_pWork->CurveRatioRandom, unit.m_pPackage->m_Random) : 0.0f;
         t = lead != nullptr ? r * lead->GetLength() : 0.0f;
     }
     float* out[9] = {&unit.m_Scale.x,       &unit.m_Scale.y,       &unit.m_Scale.z,
                      &unit.m_Rotation.x,    &unit.m_Rotation.y,    &unit.m_Rotation.z,
                      &unit.m_Translation.x, &unit.m_Translation.y, &unit.m_Translation.z};
-    for (int k = first; k <= last; ++k)
+    for (int k = 0; k < 9; ++k) {
+        if ((groups & (1 << (k / 3))) == 0) continue;
         if (const Interface::Parameter::IAnimationParameter* a = u.GetAnimationParameter(eAnimationCurveType(k)))
             *out[k] = a->GetValue(t);
+    }
 }
 }  // namespace
 
-void UnitInstance::OnUpdateAnimation_On_SRT(const TimeParameter& t) { PlayTracks(*this, t, 0, 8); }
-void UnitInstance::OnUpdateAnimation_On_SR(const TimeParameter& t) { PlayTracks(*this, t, 0, 5); }
-void UnitInstance::OnUpdateAnimation_On_TS(const TimeParameter& t) {
-    PlayTracks(*this, t, 0, 2);
-    PlayTracks(*this, t, 6, 8);
+void UnitInstance::OnUpdateAnimation_On_SRT(const TimeParameter& t) {
+    PlayTracks(*this, t, kTrackScale | kTrackRotation | kTrackTranslation);
 }
-void UnitInstance::OnUpdateAnimation_On_S(const TimeParameter& t) { PlayTracks(*this, t, 0, 2); }
-void UnitInstance::OnUpdateAnimation_On_RT(const TimeParameter& t) { PlayTracks(*this, t, 3, 8); }
-void UnitInstance::OnUpdateAnimation_On_R(const TimeParameter& t) { PlayTracks(*this, t, 3, 5); }
-void UnitInstance::OnUpdateAnimation_On_T(const TimeParameter& t) { PlayTracks(*this, t, 6, 8); }
+void UnitInstance::OnUpdateAnimation_On_SR(const TimeParameter& t) { PlayTracks(*this, t, kTrackScale | kTrackRotation); }
+void UnitInstance::OnUpdateAnimation_On_TS(const TimeParameter& t) {
+    PlayTracks(*this, t, kTrackScale | kTrackTranslation);
+}
+void UnitInstance::OnUpdateAnimation_On_S(const TimeParameter& t) { PlayTracks(*this, t, kTrackScale); }
+void UnitInstance::OnUpdateAnimation_On_RT(const TimeParameter& t) {
+    PlayTracks(*this, t, kTrackRotation | kTrackTranslation);
+}
+void UnitInstance::OnUpdateAnimation_On_R(const TimeParameter& t) { PlayTracks(*this, t, kTrackRotation); }
+void UnitInstance::OnUpdateAnimation_On_T(const TimeParameter& t) { PlayTracks(*this, t, kTrackTranslation); }
 
 // ---- the creation table
 

@@ -90,6 +90,9 @@ public:
     bool IsEqual(const void* unit) const override { return unit == m_pUnitData; }
     void OnCreate() override;
     void OnDestroy() override;
+    // The update step: flip the world-matrix buffers, colour, transform,
+    // then the host-facing steps.
+    void OnUpdate() override;
     const Matrix3x4& GetWorldMatrix() const override;
     const Matrix3x4& GetWorldMatrixPrev() const override;
     const Matrix3x4& GetInverseWorldMatrix() const override;
