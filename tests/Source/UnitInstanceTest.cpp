@@ -571,4 +571,133 @@ TEST_F(UnitInstanceTest, InputEventsAndPointLightsFollowTheRecordAndTheListeners
     ExpectReleased(root);
 }
 
+namespace {
+
+// A unit under its root, stepped frame by frame through the tree's passes.
+struct Stepped {
+    PackageInstance* root;
+    UnitInstance* unit;
+    void Frame() const {
+        root->SetupUpdate(1.0f);
+        root->Update();
+        root->UpdatePost();
+    }
+};
+
+}  // namespace
+
+TEST_F(UnitInstanceTest, VelocityResistanceAndLocalGravityMoveTheUnitFramePerFrame) {
+    const struct {
+        std::string unit;
+        Vector3 velocity;
+        std::vector<float> y;  // local y after each frame
+        const char* what;
+    } cases[] = {
+        {"", {0, 1, 0}, {1, 2, 3}, "velocity"},
+        {"bPRe u32 1 " + Axis("Res", 0.5f, 0.5f, 0.5f), {0, 1, 0}, {0.5f, 1.0f, 1.5f}, "resistance 0.5"},
+        {"bPRe u32 1 " + Axis("Res", 0, 0, 0), {0, 1, 0}, {0, 0, 0}, "resistance 0 stops"},
+        {"bPGL u32 1 " + Axis("GraL", 0, -0.1f, 0), {0, 0, 0}, {-0.1f, -0.3f, -0.6f}, "local gravity"},
+    };
+    for (const auto& c : cases) {
+        PackageInstance* root = RootOf({c.unit});
+        ASSERT_NE(root, nullptr);
+        const InstanceCreateParameter parameter = {root, 0.0f, 0.0f, 1.0f, 100.0f, eLifeControlType_Endless};
+        UnitInstance* u = root->CreateUnitInstance(nullptr, parameter, root->m_pPackageData->GetUnit(0),
+                                                   Generate(0, 0, 2), -1, Vector3::ZERO, Vector3::ZERO, c.velocity,
+                                                   Vector3::ZERO, Vector3::Z);
+        ASSERT_NE(u, nullptr);
+        root->Push(u);
+        const Stepped s = {root, u};
+        for (size_t f = 0; f < c.y.size(); ++f) {
+            s.Frame();
+            EXPECT_NEAR(u->m_Translation.y, c.y[f], 1e-5f) << c.what << " frame " << f + 1;
+            EXPECT_NEAR(u->GetWorldMatrix().m[3][1], c.y[f], 1e-5f) << c.what << " frame " << f + 1;
+        }
+        ExpectReleased(root);
+    }
+}
+
+TEST_F(UnitInstanceTest, GlobalGravityFallsTwiceAsFarUnderAPackageScaledByTwoUnlessThePivotScaleIsIgnored) {
+    PackageInstance* root = RootOf({"bPGG u32 1 " + Axis("GraG", 0, -1, 0)});
+    ASSERT_NE(root, nullptr);
+    Matrix3x4 doubled = Matrix3x4::IDENTITY;
+    for (int i = 0; i < 3; ++i) doubled.m[i][i] = 2.0f;
+    root->SetWorldMatrix(doubled);
+    ASSERT_EQ(root->m_GlobalScale.y, 2.0f);
+    UnitInstance* scaled = Make(root, 0, Generate(0, 0, 2), Vector3::ZERO);
+    // EachParameter without the scale flag ignores the pivot scale.
+    UnitInstance* ignoring = Make(root, 0, Generate(0, 0, 3, 0x04), Vector3::ZERO);
+    ASSERT_TRUE(scaled != nullptr && ignoring != nullptr);
+    ASSERT_FALSE(scaled->IsIgnorePivotScale());
+    ASSERT_TRUE(ignoring->IsIgnorePivotScale());
+    root->Push(scaled);
+    root->Push(ignoring);
+    const Stepped s = {root, scaled};
+    s.Frame();
+    s.Frame();
+    // Velocity first, then the offset by the new velocity: 1 + 2 = 3 falls.
+    EXPECT_FLOAT_EQ(scaled->m_pWork->GlobalGravityAccumulator[1].y, -6.0f);
+    EXPECT_FLOAT_EQ(ignoring->m_pWork->GlobalGravityAccumulator[1].y, -3.0f);
+    ExpectReleased(root);
+}
+
+TEST_F(UnitInstanceTest, VelocityRotationTurnsTheVelocityWithoutChangingIt) {
+    const std::string rotate = "bPVr u32 1 VlRt { Link u32 0 X " + Const(1.5707964f) + " Y " + Const(0) + " }";
+    PackageInstance* root = RootOf({rotate});
+    ASSERT_NE(root, nullptr);
+    UnitInstance* u = Make(root, 0, Generate(1, 0, 2), Vector3::ZERO);
+    UnitInstance* normal = Make(root, 0, Generate(0, 0, 2), Vector3::ZERO);
+    ASSERT_TRUE(u != nullptr && normal != nullptr);
+    EXPECT_TRUE(u->m_VelocityRotateProc == &U::VelocityRotate_On_InjectionDirection);
+    EXPECT_TRUE(normal->m_VelocityRotateProc == &U::VelocityRotate_On_Normal);
+    u->m_pWork->Velocity = {0, 1, 0};
+    Vector3 scratch;
+    ExpectVector((u->*u->m_VelocityRotateProc)(scratch, TimeParameter::ZERO), {0, 0, 1}, 1e-5f);
+    ExpectVector(u->m_pWork->Velocity, {0, 1, 0}, 0.0f);
+    // In the injection frame (X = Y x Z, Y = Z x X) the same turn, taken back.
+    normal->m_pWork->Velocity = {0, 1, 0};
+    ExpectVector((normal->*normal->m_VelocityRotateProc)(scratch, TimeParameter::ZERO), {0, 0, 1}, 2e-3f);
+    InstanceAllocator::Delete(u);
+    InstanceAllocator::Delete(normal);
+    ExpectReleased(root);
+}
+
+TEST_F(UnitInstanceTest, FollowUpZeroKeepsLastFramesTranslationAndHalfMovesHalfway) {
+    const struct {
+        float value;
+        std::vector<float> x;
+    } cases[] = {
+        {0.0f, {0, 0, 0}},
+        {0.5f, {1.0f, 2.5f, 4.25f}},  // halfway from last frame's place to 2, 4, 6
+    };
+    for (const auto& c : cases) {
+        PackageInstance* root = RootOf({"bPFc u32 1 FuCt " + Const(c.value)});
+        ASSERT_NE(root, nullptr);
+        const InstanceCreateParameter parameter = {root, 0.0f, 0.0f, 1.0f, 100.0f, eLifeControlType_Endless};
+        UnitInstance* u = root->CreateUnitInstance(nullptr, parameter, root->m_pPackageData->GetUnit(0),
+                                                   Generate(0, 0, 2), -1, Vector3::ZERO, Vector3::ZERO, {2, 0, 0},
+                                                   Vector3::ZERO, Vector3::Z);
+        ASSERT_NE(u, nullptr);
+        EXPECT_TRUE(u->m_FollowUpControlProc == &U::FollowUpControl_On);
+        root->Push(u);
+        const Stepped s = {root, u};
+        for (size_t f = 0; f < c.x.size(); ++f) {
+            const Vector3 before = u->GetWorldMatrix().Row(3);
+            s.Frame();
+            ExpectVector(u->GetWorldMatrixPrev().Row(3), before, 0.0f);
+            EXPECT_NEAR(u->GetWorldMatrix().m[3][0], c.x[f], 1e-5f) << "follow-up " << c.value << " frame " << f + 1;
+            EXPECT_NEAR(u->m_Translation.x, 2.0f * float(f + 1), 1e-5f) << "the curves still move on";
+        }
+        ExpectReleased(root);
+    }
+    // A value fixed at one is no follow-up at all.
+    PackageInstance* root = RootOf({"bPFc u32 1 FuCt " + Const(1)});
+    ASSERT_NE(root, nullptr);
+    UnitInstance* u = Make(root, 0, Generate(0, 0, 2), Vector3::ZERO);
+    ASSERT_NE(u, nullptr);
+    EXPECT_TRUE(u->m_FollowUpControlProc == &U::FollowUpControl_Off);
+    InstanceAllocator::Delete(u);
+    ExpectReleased(root);
+}
+
 }  // namespace effects_test
