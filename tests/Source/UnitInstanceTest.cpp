@@ -700,4 +700,34 @@ TEST_F(UnitInstanceTest, FollowUpZeroKeepsLastFramesTranslationAndHalfMovesHalfw
     ExpectReleased(root);
 }
 
+TEST_F(UnitInstanceTest, ACurveRatioAnimationEvaluatesItsTracksAtTheRatioOfTheirLength) {
+    const std::string track = "Leng f32 40 SclX akey 0 0 4000 40 RotZ akey 0 0 4000 4 Scal u32 1 Rota u32 1";
+    PackageInstance* root = RootOf({"Anim { " + track + " Curv u32 1 AnCv " + Const(0.5f) + " }",
+                                    "Anim { " + track + " }", "Anim { Leng f32 40 TraX akey 0 0 4000 8 Tran u32 1 }"});
+    ASSERT_NE(root, nullptr);
+    const Interface::IUnit* data = root->m_pPackageData->GetUnit(0);
+    const Interface::Parameter::IAnimationParameter* x = data->GetAnimationParameter(AnimationCurve_ScaleX);
+    ASSERT_NE(x, nullptr);
+    ASSERT_NE(x->GetValue(20.0f), x->GetValue(0.0f));
+    UnitInstance* ratio = Make(root, 0, Generate(0, 0, 2), Vector3::ZERO);
+    UnitInstance* clock = Make(root, 1, Generate(0, 0, 2), Vector3::ZERO);
+    UnitInstance* moving = Make(root, 2, Generate(0, 0, 2), Vector3::ZERO);
+    ASSERT_TRUE(ratio != nullptr && clock != nullptr && moving != nullptr);
+    EXPECT_TRUE(ratio->m_UpdateAnimationProc == &U::OnUpdateAnimation_On_SR);
+    EXPECT_TRUE(moving->m_UpdateAnimationProc == &U::OnUpdateAnimation_On_T);
+    EXPECT_NE(ratio->m_pWork->Flags & UnitInstanceWork::eFlag_CurveRatio, 0);
+    EXPECT_EQ(clock->m_pWork->Flags & UnitInstanceWork::eFlag_CurveRatio, 0);
+    root->Push(ratio);
+    root->Push(clock);
+    const Stepped s = {root, ratio};
+    for (int f = 0; f < 3; ++f) s.Frame();
+    EXPECT_FLOAT_EQ(ratio->m_Scale.x, x->GetValue(20.0f)) << "the ratio, whatever the clock";
+    EXPECT_FLOAT_EQ(ratio->m_Rotation.z, data->GetAnimationParameter(AnimationCurve_RotationZ)->GetValue(20.0f));
+    EXPECT_FLOAT_EQ(clock->m_Scale.x, x->GetValue(clock->GetTime().frame));
+    EXPECT_NE(clock->m_Scale.x, ratio->m_Scale.x);
+    EXPECT_EQ(moving->m_Scale.x, 1.0f) << "translation only";
+    InstanceAllocator::Delete(moving);
+    ExpectReleased(root);
+}
+
 }  // namespace effects_test
