@@ -459,6 +459,23 @@ TEST_F(UnitInstanceTest, ALoadedReferencedEffectStartsAChildInstanceAndHoldsTheU
     EXPECT_EQ(Engine::GetInstanceHolder(child), nullptr) << "the unit's teardown deletes its child";
     ExpectReleased(root);
 
+    // A full instance table: no child, and nothing holds the unit.
+    PackageInstance* full = RootOf({"VfxF str \"child\""}, nullptr, &loader_, "RfVC u32 1");
+    ASSERT_NE(full, nullptr);
+    const Object any = Load();
+    std::vector<Instance> taken;
+    for (Instance i = CreateInstance(any, nullptr); i.m_Serial != 0; i = CreateInstance(any, nullptr)) taken.push_back(i);
+    ASSERT_FALSE(taken.empty());
+    UnitInstance* starved = Make(full, 0, Generate(0, 0, 2), Vector3::ZERO);
+    ASSERT_NE(starved, nullptr);
+    EXPECT_EQ(starved->m_pChildVfxWork, nullptr);
+    EXPECT_TRUE(starved->m_ChildVfxControlProc == &U::ChildVfxControl_Off);
+    EXPECT_EQ(starved->m_HoldCount, 0);
+    EXPECT_TRUE(starved->IsAlive());
+    InstanceAllocator::Delete(starved);
+    for (const Instance& i : taken) DeleteInstance(i);
+    ExpectReleased(full);
+
     PackageInstance* other = RootOf({"VfxF str \"child\""}, nullptr, &empty_, "RfVC u32 1");
     ASSERT_NE(other, nullptr);
     UnitInstance* v = Make(other, 0, Generate(0, 0, 2), Vector3::ZERO);

@@ -519,8 +519,15 @@ void UnitInstance::CreateChildVfx(const char* name) {
     m_pChildVfxWork = static_cast<UnitChildVfxWork*>(InstanceAllocator::Allocate(sizeof(UnitChildVfxWork)));
     if (m_pChildVfxWork == nullptr) return;
     std::memset(static_cast<void*>(m_pChildVfxWork), 0, sizeof *m_pChildVfxWork);
-    m_ChildVfxControlProc = &U::ChildVfxControl_On;
     m_pChildVfxWork->Handle = Engine::CreateInstance(*object, m_pPackage->m_pListenner);
+    // A full instance table gives no child; holding the unit for it would
+    // keep the unit alive for ever.
+    if (m_pChildVfxWork->Handle.m_Serial == 0) {
+        InstanceAllocator::Deallocate(m_pChildVfxWork);
+        m_pChildVfxWork = nullptr;
+        return;
+    }
+    m_ChildVfxControlProc = &U::ChildVfxControl_On;
     if (InstanceHolder* h = Engine::GetInstanceHolder(m_pChildVfxWork->Handle)) {
         h->m_DrawLayer = m_pPackage->m_DrawLayer;
         if (h->m_pPackageInstance != nullptr) h->m_pPackageInstance->m_DrawLayer = m_pPackage->m_DrawLayer;
