@@ -337,12 +337,13 @@ TEST_F(SchedulerTest, TheCreationTableEntryFollowsTheUnitsCounts) {
     Pass(root);
     UnitInstance* timed = static_cast<UnitInstance*>(root->GetFirstChild()->GetFirstChild());
     ASSERT_NE(timed, nullptr);
-    const GenerateParameters& g = timed->GetGenerateParameters();
+    ASSERT_TRUE(timed->HasWork());
+    const GenerateParameters& g = timed->m_GenerateParams;
     const uint8_t bytes[6] = {uint8_t(g.m_PLNo), g.m_GeLA, g.m_ApCl, g.m_ApCd, g.m_Flags2, g.m_Flags3};
     const uint8_t expected[6] = {0xFF, 0x00, 0x00, 0x02, 0x07, 0x00};
     EXPECT_EQ(std::memcmp(bytes, expected, 6), 0);
-    EXPECT_EQ(timed->m_VertexNumber, -1);
-    EXPECT_EQ(timed->m_Direction.z, 1.0f);
+    EXPECT_EQ(timed->m_pWork->VertexNumber, -1);
+    EXPECT_EQ(timed->m_pWork->InjectionDirection.z, 1.0f);
     ExpectReleased(root);
 }
 

@@ -107,7 +107,8 @@ using InstancePoolTypeList = InstancePoolTypes<
     UnitInstanceImplement<2, 0, 0>, UnitInstanceImplement<2, 0, 1>, UnitInstanceImplement<2, 1, 0>,
     UnitInstanceImplement<2, 1, 1>, UnitInstanceImplement<2, 2, 0>, UnitInstanceImplement<2, 2, 1>,
     UnitInstanceImplement<3, 0, 0>, UnitInstanceImplement<3, 0, 1>, UnitInstanceImplement<3, 1, 0>,
-    UnitInstanceImplement<3, 1, 1>, UnitInstanceImplement<3, 2, 0>, UnitInstanceImplement<3, 2, 1>>;
+    UnitInstanceImplement<3, 1, 1>, UnitInstanceImplement<3, 2, 0>, UnitInstanceImplement<3, 2, 1>,
+    UnitInstanceWork, UnitCollisionWork, UnitChildVfxWork>;
 constexpr uint32_t kInstanceBlockSize = uint32_t((InstancePoolTypeList::kLargest() + 15) & ~size_t(15));
 
 // Fixed-block pool over the host's unit-instance area; last freed, first
@@ -378,6 +379,10 @@ public:
     static void DrawProjection();
     // Least form: stores and dispatches nothing yet.
     static void ExecuteInputEvent();
+    // Least form: counts the units entered this frame; the list and its
+    // dispatch come with pointer input.
+    static void RegisterInputEvent(UnitInstance* unit);
+    static std::atomic<uint32_t> m_InputEventRegisterCount;
 
     // Nested loads of referenced effects stop at this depth.
     static constexpr uint32_t kReferenceDepthLimit = 8;

@@ -166,6 +166,10 @@ void Engine::DrawProjection() {
 
 void Engine::ExecuteInputEvent() {}
 
+std::atomic<uint32_t> Engine::m_InputEventRegisterCount{0};
+
+void Engine::RegisterInputEvent(UnitInstance*) { m_InputEventRegisterCount.fetch_add(1, std::memory_order_relaxed); }
+
 void Update(const EngineUpdateParameter& parameter) { Engine::Update(parameter); }
 
 void SetupDrawByView(eDrawViewType view, const EngineDrawParameter& parameter) {
