@@ -2865,6 +2865,40 @@ elseif(MODE STREQUAL "scene30000")
   expect_region_text("the market's name is not shown" "${WORK}/town.png" 90 812 140 32)
   expect_region_text("the game hall's name is not shown" "${WORK}/town.png" 410 812 140 32)
   expect_region_lit("the town's background is not drawn" "${WORK}/town.png" 300 480 40 40)
+elseif(MODE STREQUAL "gamecenter")
+  # The road home, then the game-center menu: the demo navigator's own
+  # background, picture and balloon, and the four game buttons with their
+  # names.
+  # Then the card arena top: its five labelled buttons.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 32000 --frames 90 --width 360 --height 640 --screenshot "${WORK}/menu.png")
+  expect_png("${WORK}/menu.png")
+  expect_log("scene id entered: 32000\n")
+  expect_nothing_missing("the game-center menu lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  foreach(row "1;338" "2;468" "3;598" "4;728")
+    list(GET row 0 n)
+    list(GET row 1 y)
+    expect_region_filled("game button ${n} is not drawn" "${WORK}/menu.png" 350 ${y} 260 90)
+    expect_region_text("game button ${n} has no name" "${WORK}/menu.png" 400 ${y} 160 90)
+  endforeach()
+  expect_region_filled("the navigator's picture is not drawn" "${WORK}/menu.png" 20 340 220 400)
+  expect_region_differs("the background is not the navigator's own" "${WORK}/menu.png" 300 900 40 40 20 340 220 400)
+  expect_region_lit("the background is not drawn" "${WORK}/menu.png" 280 880 40 40)
+  expect_region_text("the navigator's balloon has no text" "${WORK}/menu.png" 50 818 300 44)
+  run_host(0 --scene 32001 --frames 90 --width 360 --height 640 --screenshot "${WORK}/cardarena.png")
+  expect_png("${WORK}/cardarena.png")
+  expect_log("scene id entered: 32001\n")
+  expect_nothing_missing("the card arena top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  foreach(row "1;328" "2;448" "3;568" "4;688" "5;808")
+    list(GET row 0 n)
+    list(GET row 1 y)
+    expect_region_filled("card arena button ${n} is not drawn" "${WORK}/cardarena.png" 190 ${y} 260 90)
+    expect_region_text("card arena button ${n} has no label" "${WORK}/cardarena.png" 220 ${y} 200 90)
+  endforeach()
 elseif(MODE STREQUAL "scene31010")
   # The road home, then the achievement books' top: a button per kind with a
   # visible book (the demo's Heroes and Daily, then Records and Events), the
