@@ -31,6 +31,18 @@ public:
     void AlignHandCards();
     // The chosen discard leaves the hand for its place at the side.
     void SetDiscard(Card* card);
+    // Five random swaps of hand places, on entering the card entry.
+    void ShuffleHandCards();
+    // The discard phase: a discard already chosen goes back to the end of
+    // the hand; the card leaves the hand as the discard. A card not in the
+    // hand leaves the deck without a discard.
+    void SetupDiscardCard(const Card* card);
+    // Takes the first hand entry equal to the card out of the hand; the
+    // caller holds it from then on.
+    engine::RefPtr<Card> DrawCardFromHandCards(const Card* card);
+    // The computer's blind choice: a random hand card becomes the discard.
+    void SelectDeckDiscardCardByAI();
+    bool IsSelectedDiscardCard() const { return _discard != nullptr; }
     void MoveDiscardAside();
     // The hand card moves to the battle field list for round r.
     void PutOnBattleField(Card* card);
@@ -63,10 +75,13 @@ public:
     void onEnterStateEntry() {}
     void onUpdateEventStateEntry(const float&) {}
     void onExitStateEntry() {}
-    void onEnterStateCardEntry() { BeginCardEntry(); }
+    void onEnterStateCardEntry() {
+        ShuffleHandCards();
+        BeginCardEntry();
+    }
     void onUpdateEventStateCardEntry(const float&) {}
     void onExitStateCardEntry() {}
-    void onEnterStateWaitSelectingDiscard() {}
+    void onEnterStateWaitSelectingDiscard();
     void onUpdateEventStateWaitSelectingDiscard(const float&) {}
     void onExitStateWaitSelectingDiscard() {}
     void onTouchEndedStateWaitSelectingDiscard(engine::Touch*, engine::Event*) {}
