@@ -112,6 +112,13 @@ void CardDeck::SetupDiscardCard(const Card* card) {
     drawn->ChangeState(CardStateDiscard::getInstance());
 }
 
+void CardDeck::OnTouchEndedHandCard(Card* card, engine::Touch* touch, engine::Event* event) {
+    if (!card || !_hand.contains(card)) return;
+    // The card may leave the hand inside its own handler.
+    engine::RefPtr<Card> keep(card);
+    if (GCABaseState<Card>* state = card->GetCurrentState()) state->onTouchEnded(card, touch, event);
+}
+
 void CardDeck::SelectDeckDiscardCardByAI() {
     const int index = CardArenaRules::DrawHandIndex(static_cast<int>(_hand.size()));
     if (index < 0) return;

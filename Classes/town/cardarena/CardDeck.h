@@ -36,7 +36,9 @@ public:
     // The discard phase: a discard already chosen goes back to the end of
     // the hand; the card leaves the hand as the discard. A card not in the
     // hand leaves the deck without a discard.
-    void SetupDiscardCard(const Card* card);
+    void SetupDiscardCard(const Card* card) override;
+    // A touch that ended on one of the hand's cards goes to that card's state.
+    void OnTouchEndedHandCard(Card* card, engine::Touch* touch, engine::Event* event);
     // Takes the first hand entry equal to the card out of the hand; the
     // caller holds it from then on.
     engine::RefPtr<Card> DrawCardFromHandCards(const Card* card);

@@ -142,6 +142,29 @@ TEST_F(CardArenaPiecesTest, aDiscardLeavesTheHandAndASecondChoiceReturnsTheFirst
     EXPECT_EQ(d->DrawCardFromHandCards(other->GetHandCards().at(0)), nullptr);
 }
 
+TEST_F(CardArenaPiecesTest, aTouchOnAComputerCardMakesItTheDiscardAndThePlayersOwnCardsTakeNone) {
+    CardDeck* player = deck(CardArenaUtil::DECK_OWNER_PLAYER, 6);
+    CardDeck* com = deck(CardArenaUtil::DECK_OWNER_COM, 6);
+    ASSERT_TRUE(player && com);
+    for (CardDeck* d : {player, com}) d->ChangeState(CardDeckStateWaitSelectingDiscard::getInstance());
+    player->OnTouchEndedHandCard(player->GetHandCards().at(1), nullptr, nullptr);
+    EXPECT_FALSE(player->IsSelectedDiscardCard());
+    EXPECT_EQ(player->GetHandCards().size(), 6u);
+    // A card of another hand is not this deck's to pass on.
+    com->OnTouchEndedHandCard(player->GetHandCards().at(1), nullptr, nullptr);
+    EXPECT_FALSE(com->IsSelectedDiscardCard());
+    Card* touched = com->GetHandCards().at(4);
+    com->OnTouchEndedHandCard(touched, nullptr, nullptr);
+    EXPECT_EQ(com->GetDiscard(), touched);
+    EXPECT_EQ(com->GetHandCards().size(), 5u);
+    // Out of the discard phase the hand's cards take no such touch.
+    com->ChangeState(CardDeckStatePrepareBattle::getInstance());
+    Card* idle = com->GetHandCards().at(0);
+    idle->ChangeState(CardStateIdle::getInstance());
+    com->OnTouchEndedHandCard(idle, nullptr, nullptr);
+    EXPECT_EQ(com->GetDiscard(), touched);
+}
+
 TEST_F(CardArenaPiecesTest, theComputersDiscardIsTheHandCardAtTheDrawnIndex) {
     for (uint32_t seed : {5u, 41u, 777u}) {
         CardDeck* d = deck(CardArenaUtil::DECK_OWNER_COM, 6);
