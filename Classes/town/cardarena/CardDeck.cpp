@@ -112,6 +112,26 @@ void CardDeck::SetupDiscardCard(const Card* card) {
     drawn->ChangeState(CardStateDiscard::getInstance());
 }
 
+void CardDeck::onUpdateEventStateCardEntry(const float&) {
+    if (_endCardEntry) return;
+    for (Card* card : _hand)
+        if (!card->IsFinishedEntry()) return;
+    _endCardEntry = true;
+}
+
+void CardDeck::onUpdateEventStatePrepareBattle(const float&) {
+    for (Card* card : _hand)
+        if (card->getNumberOfRunningActions() == 0 && !card->IsInState(CardStateIdle::getInstance()))
+            card->ChangeState(CardStateIdle::getInstance());
+}
+
+bool CardDeck::IsAlreadyBattle() const {
+    if (!_discard) return false;
+    for (Card* card : _hand)
+        if (!card->IsInState(CardStateIdle::getInstance())) return false;
+    return true;
+}
+
 void CardDeck::OnTouchEndedHandCard(Card* card, engine::Touch* touch, engine::Event* event) {
     if (!card || !_hand.contains(card)) return;
     // The card may leave the hand inside its own handler.

@@ -45,6 +45,10 @@ public:
     // The computer's blind choice: a random hand card becomes the discard.
     void SelectDeckDiscardCardByAI();
     bool IsSelectedDiscardCard() const { return _discard != nullptr; }
+    // Set in the first card entry frame in which every hand card has landed.
+    bool IsEndCardEntry() const { return _endCardEntry; }
+    // A discard is chosen and every hand card rests in CardStateIdle.
+    bool IsAlreadyBattle() const;
     void MoveDiscardAside();
     // The hand card moves to the battle field list for round r.
     void PutOnBattleField(Card* card);
@@ -81,14 +85,14 @@ public:
         ShuffleHandCards();
         BeginCardEntry();
     }
-    void onUpdateEventStateCardEntry(const float&) {}
-    void onExitStateCardEntry() {}
+    void onUpdateEventStateCardEntry(const float&);
+    void onExitStateCardEntry() { _endCardEntry = false; }
     void onEnterStateWaitSelectingDiscard();
     void onUpdateEventStateWaitSelectingDiscard(const float&) {}
     void onExitStateWaitSelectingDiscard() {}
     void onTouchEndedStateWaitSelectingDiscard(engine::Touch*, engine::Event*) {}
     void onEnterStatePrepareBattle() { MoveDiscardAside(); }
-    void onUpdateEventStatePrepareBattle(const float&) {}
+    void onUpdateEventStatePrepareBattle(const float&);
     void onExitStatePrepareBattle() {}
     void onEnterStateWaitSelectingBattleCard() {}
     void onUpdateEventStateWaitSelectingBattleCard(const float&) {}
@@ -110,6 +114,7 @@ private:
     engine::RefVector<Card> _field;
     engine::RefPtr<Card> _discard;
     int _created = 0;
+    bool _endCardEntry = false;
     ShowButtonsHook _showButtons;
 };
 

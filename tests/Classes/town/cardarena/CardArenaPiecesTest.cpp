@@ -165,6 +165,29 @@ TEST_F(CardArenaPiecesTest, aTouchOnAComputerCardMakesItTheDiscardAndThePlayersO
     EXPECT_EQ(com->GetDiscard(), touched);
 }
 
+TEST_F(CardArenaPiecesTest, theEntryEndsWhenEveryCardHasLandedAndTheBattleWaitsForRestingCards) {
+    CardDeck* d = deck(CardArenaUtil::DECK_OWNER_COM, 6);
+    ASSERT_TRUE(d);
+    d->ChangeState(CardDeckStateCardEntry::getInstance());
+    run(d, 0.1f);
+    EXPECT_FALSE(d->IsEndCardEntry()) << "the cards are still flying";
+    run(d, 0.5f);
+    EXPECT_TRUE(d->IsEndCardEntry());
+    d->ChangeState(CardDeckStateWaitSelectingDiscard::getInstance());
+    EXPECT_FALSE(d->IsEndCardEntry()) << "leaving the entry clears the flag";
+    d->ChangeState(CardDeckStatePrepareBattle::getInstance());
+    run(d, 0.6f);
+    EXPECT_FALSE(d->IsAlreadyBattle()) << "no discard yet";
+    for (Card* card : d->GetHandCards()) EXPECT_TRUE(card->IsInState(CardStateIdle::getInstance()));
+    d->ChangeState(CardDeckStateWaitSelectingDiscard::getInstance());
+    d->SetupDiscardCard(d->GetHandCards().at(0));
+    d->ChangeState(CardDeckStatePrepareBattle::getInstance());
+    run(d, 0.05f);
+    EXPECT_FALSE(d->IsAlreadyBattle()) << "the hand is still moving into its row";
+    run(d, 0.6f);
+    EXPECT_TRUE(d->IsAlreadyBattle());
+}
+
 TEST_F(CardArenaPiecesTest, theComputersDiscardIsTheHandCardAtTheDrawnIndex) {
     for (uint32_t seed : {5u, 41u, 777u}) {
         CardDeck* d = deck(CardArenaUtil::DECK_OWNER_COM, 6);
