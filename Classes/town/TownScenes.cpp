@@ -6,6 +6,8 @@
 #include "scene/SceneUtils.h"
 #include "town/DurivizCreateTopScene.h"
 #include "town/DurivizTopScene.h"
+#include "town/GamecenterTopScene.h"
+#include "town/cardarena/GamecenterCardArenaTopScene.h"
 #include "town/ShopBuyFriendExtScene.h"
 #include "town/minigame/MiniGameFifteenPuzzleScene.h"
 #include "town/minigame/MiniGamePassWardScene.h"
@@ -41,6 +43,10 @@ void registerTownScenes() {
     SceneUtils::registerGameScene(DurivizTopScene::SCENE_ID, [](int) -> GameScene* { return new DurivizTopScene(); });
     SceneUtils::registerGameScene(DurivizCreateTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizCreateTopScene(); });
+    SceneUtils::registerGameScene(GamecenterTopScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new GamecenterTopScene(); });
+    SceneUtils::registerGameScene(GamecenterCardArenaTopScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new GamecenterCardArenaTopScene(); });
     // Built by id, the puzzle has no parameters: it leaves at once.
     SceneUtils::registerGameScene(MiniGameFifteenPuzzleScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MiniGameFifteenPuzzleScene(); });

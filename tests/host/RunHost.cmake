@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 33300 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 33300 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -3243,6 +3243,41 @@ elseif(MODE STREQUAL "scene8610")
   expect_region_text("the counter is not shown" "${WORK}/spheres.png" 385 308 50 26)
   expect_region_text("the sell button's label is not shown" "${WORK}/spheres.png" 475 290 70 32)
   expect_region_text("the sort button's label is not shown" "${WORK}/spheres.png" 560 290 70 32)
+  expect_region_lit("the town's background is not drawn" "${WORK}/town.png" 300 480 40 40)
+elseif(MODE STREQUAL "gamecenter")
+  # The road home, then the game-center menu: the demo navigator's own
+  # background, picture and balloon, and the four game buttons with their
+  # names.
+  # Then the card arena top: its five labelled buttons.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 32000 --frames 90 --width 360 --height 640 --screenshot "${WORK}/menu.png")
+  expect_png("${WORK}/menu.png")
+  expect_log("scene id entered: 32000\n")
+  expect_nothing_missing("the game-center menu lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  foreach(row "1;338" "2;468" "3;598" "4;728")
+    list(GET row 0 n)
+    list(GET row 1 y)
+    expect_region_filled("game button ${n} is not drawn" "${WORK}/menu.png" 350 ${y} 260 90)
+    expect_region_text("game button ${n} has no name" "${WORK}/menu.png" 400 ${y} 160 90)
+  endforeach()
+  expect_region_filled("the navigator's picture is not drawn" "${WORK}/menu.png" 20 340 220 400)
+  expect_region_differs("the background is not the navigator's own" "${WORK}/menu.png" 300 900 40 40 20 340 220 400)
+  expect_region_lit("the background is not drawn" "${WORK}/menu.png" 280 880 40 40)
+  expect_region_text("the navigator's balloon has no text" "${WORK}/menu.png" 50 818 300 44)
+  run_host(0 --scene 32001 --frames 90 --width 360 --height 640 --screenshot "${WORK}/cardarena.png")
+  expect_png("${WORK}/cardarena.png")
+  expect_log("scene id entered: 32001\n")
+  expect_nothing_missing("the card arena top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive")
+  foreach(row "1;328" "2;448" "3;568" "4;688" "5;808")
+    list(GET row 0 n)
+    list(GET row 1 y)
+    expect_region_filled("card arena button ${n} is not drawn" "${WORK}/cardarena.png" 190 ${y} 260 90)
+    expect_region_text("card arena button ${n} has no label" "${WORK}/cardarena.png" 220 ${y} 200 90)
+  endforeach()
 elseif(MODE STREQUAL "scene31010")
   # The road home, then the achievement books' top: a button per kind with a
   # visible book (the demo's Heroes and Daily, then Records and Events), the

@@ -6,6 +6,7 @@
 #include "texture/Texture2D.h"
 #include "town/cardarena/GCAStateMachine.h"
 
+class Card;
 class StringLabelList;
 
 // What a card asks of the deck that holds it.
@@ -19,6 +20,8 @@ public:
     virtual bool IsUsableQB() const = 0;
     // The raised candidate has arrived: its buttons go to the given place.
     virtual void ShowSelectBattleCardButtons(const engine::Vec2& position, bool showQB) = 0;
+    // The card was chosen as the deck's discard.
+    virtual void SetupDiscardCard(const Card* card) = 0;
 };
 
 // One card of a deck: a sprite of its element's picture on the deck's layer,
@@ -90,7 +93,11 @@ public:
     void onEnterStateWaitSelectingDiscard() {}
     void onUpdateEventStateWaitSelectingDiscard(const float&) {}
     void onExitStateWaitSelectingDiscard() {}
-    void onTouchEndedStateWaitSelectingDiscard(engine::Touch*, engine::Event*) {}
+    // The player removes a computer card by touching it; the player's own
+    // cards take no touch here.
+    void onTouchEndedStateWaitSelectingDiscard(engine::Touch*, engine::Event*) {
+        if (_host && !_host->IsPlayerDeck()) _host->SetupDiscardCard(this);
+    }
     void onEnterStateDiscard() {}
     void onUpdateEventStateDiscard(const float&) {}
     void onExitStateDiscard() {}

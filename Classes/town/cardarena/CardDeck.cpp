@@ -1,6 +1,7 @@
 #include "town/cardarena/CardDeck.h"
 
 #include "common/Coord.h"
+#include "town/cardarena/CardArenaRules.h"
 
 using ArenaScreen = CardArenaUtil::Screen;
 using engine::Vec2;
@@ -80,6 +81,68 @@ void CardDeck::SetDiscard(Card* card) {
     _discard = card;
     _hand.eraseObject(card);
     card->ChangeState(CardStateDiscard::getInstance());
+}
+
+void CardDeck::ShuffleHandCards() { CardArenaRules::ApplySwaps(_hand, CardArenaRules::DrawShuffleSwaps()); }
+
+void CardDeck::onEnterStateWaitSelectingDiscard() {
+    _discard.reset();
+    for (Card* card : _hand) card->ChangeState(CardStateWaitSelectingDiscard::getInstance());
+}
+
+engine::RefPtr<Card> CardDeck::DrawCardFromHandCards(const Card* card) {
+    for (size_t i = 0; i < _hand.size(); ++i) {
+        if (_hand.at(i) != card) continue;
+        engine::RefPtr<Card> drawn(_hand.at(i));
+        _hand.erase(i);
+        return drawn;
+    }
+    return nullptr;
+}
+
+void CardDeck::SetupDiscardCard(const Card* card) {
+    if (_discard) {
+        _discard->ChangeState(CardStateWaitSelectingDiscard::getInstance());
+        _hand.pushBack(_discard.get());
+        _discard.reset();
+    }
+    engine::RefPtr<Card> drawn = DrawCardFromHandCards(card);
+    if (!drawn) return;
+    _discard = drawn;
+    drawn->ChangeState(CardStateDiscard::getInstance());
+}
+
+void CardDeck::onUpdateEventStateCardEntry(const float&) {
+    if (_endCardEntry) return;
+    for (Card* card : _hand)
+        if (!card->IsFinishedEntry()) return;
+    _endCardEntry = true;
+}
+
+void CardDeck::onUpdateEventStatePrepareBattle(const float&) {
+    for (Card* card : _hand)
+        if (card->getNumberOfRunningActions() == 0 && !card->IsInState(CardStateIdle::getInstance()))
+            card->ChangeState(CardStateIdle::getInstance());
+}
+
+bool CardDeck::IsAlreadyBattle() const {
+    if (!_discard) return false;
+    for (Card* card : _hand)
+        if (!card->IsInState(CardStateIdle::getInstance())) return false;
+    return true;
+}
+
+void CardDeck::OnTouchEndedHandCard(Card* card, engine::Touch* touch, engine::Event* event) {
+    if (!card || !_hand.contains(card)) return;
+    // The card may leave the hand inside its own handler.
+    engine::RefPtr<Card> keep(card);
+    if (GCABaseState<Card>* state = card->GetCurrentState()) state->onTouchEnded(card, touch, event);
+}
+
+void CardDeck::SelectDeckDiscardCardByAI() {
+    const int index = CardArenaRules::DrawHandIndex(static_cast<int>(_hand.size()));
+    if (index < 0) return;
+    SetupDiscardCard(_hand.at(static_cast<size_t>(index)));
 }
 
 void CardDeck::MoveDiscardAside() {

@@ -31,6 +31,24 @@ public:
     void AlignHandCards();
     // The chosen discard leaves the hand for its place at the side.
     void SetDiscard(Card* card);
+    // Five random swaps of hand places, on entering the card entry.
+    void ShuffleHandCards();
+    // The discard phase: a discard already chosen goes back to the end of
+    // the hand; the card leaves the hand as the discard. A card not in the
+    // hand leaves the deck without a discard.
+    void SetupDiscardCard(const Card* card) override;
+    // A touch that ended on one of the hand's cards goes to that card's state.
+    void OnTouchEndedHandCard(Card* card, engine::Touch* touch, engine::Event* event);
+    // Takes the first hand entry equal to the card out of the hand; the
+    // caller holds it from then on.
+    engine::RefPtr<Card> DrawCardFromHandCards(const Card* card);
+    // The computer's blind choice: a random hand card becomes the discard.
+    void SelectDeckDiscardCardByAI();
+    bool IsSelectedDiscardCard() const { return _discard != nullptr; }
+    // Set in the first card entry frame in which every hand card has landed.
+    bool IsEndCardEntry() const { return _endCardEntry; }
+    // A discard is chosen and every hand card rests in CardStateIdle.
+    bool IsAlreadyBattle() const;
     void MoveDiscardAside();
     // The hand card moves to the battle field list for round r.
     void PutOnBattleField(Card* card);
@@ -63,15 +81,18 @@ public:
     void onEnterStateEntry() {}
     void onUpdateEventStateEntry(const float&) {}
     void onExitStateEntry() {}
-    void onEnterStateCardEntry() { BeginCardEntry(); }
-    void onUpdateEventStateCardEntry(const float&) {}
-    void onExitStateCardEntry() {}
-    void onEnterStateWaitSelectingDiscard() {}
+    void onEnterStateCardEntry() {
+        ShuffleHandCards();
+        BeginCardEntry();
+    }
+    void onUpdateEventStateCardEntry(const float&);
+    void onExitStateCardEntry() { _endCardEntry = false; }
+    void onEnterStateWaitSelectingDiscard();
     void onUpdateEventStateWaitSelectingDiscard(const float&) {}
     void onExitStateWaitSelectingDiscard() {}
     void onTouchEndedStateWaitSelectingDiscard(engine::Touch*, engine::Event*) {}
     void onEnterStatePrepareBattle() { MoveDiscardAside(); }
-    void onUpdateEventStatePrepareBattle(const float&) {}
+    void onUpdateEventStatePrepareBattle(const float&);
     void onExitStatePrepareBattle() {}
     void onEnterStateWaitSelectingBattleCard() {}
     void onUpdateEventStateWaitSelectingBattleCard(const float&) {}
@@ -93,6 +114,7 @@ private:
     engine::RefVector<Card> _field;
     engine::RefPtr<Card> _discard;
     int _created = 0;
+    bool _endCardEntry = false;
     ShowButtonsHook _showButtons;
 };
 

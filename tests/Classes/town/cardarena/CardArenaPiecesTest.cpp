@@ -9,7 +9,9 @@
 #include "base/AutoreleasePool.h"
 #include "common/Coord.h"
 #include "town/cardarena/CABattleCrystal.h"
+#include "platform/Random.h"
 #include "town/cardarena/CardArenaPanels.h"
+#include "town/cardarena/CardArenaRules.h"
 #include "town/cardarena/CardArenaUtil.h"
 #include "town/cardarena/CardDeck.h"
 #include "ui/SpriteButton.h"
@@ -93,6 +95,111 @@ TEST_F(CardArenaPiecesTest, theHandEntersAGaplessRowAndRealignsWith112Apart) {
         Card* card = d->GetHandCards().at(static_cast<size_t>(i));
         EXPECT_FLOAT_EQ(card->GetPositionUI().x, 46.0f + 112.0f * i) << i;
         EXPECT_FLOAT_EQ(card->GetHandPosition().x, 46.0f + 112.0f * i) << i;
+    }
+}
+
+std::vector<int> elementsOf(const CardDeck* d) {
+    std::vector<int> elements;
+    for (Card* card : d->GetHandCards()) elements.push_back(card->GetElement());
+    return elements;
+}
+
+TEST_F(CardArenaPiecesTest, theCardEntryShufflesTheHandWithTheEnginesSwaps) {
+    for (uint32_t seed : {3u, 99u}) {
+        CardDeck* d = deck(CardArenaUtil::DECK_OWNER_COM, 6);
+        ASSERT_TRUE(d);
+        engine::Random::seed(seed);
+        const auto swaps = CardArenaRules::DrawShuffleSwaps();
+        std::vector<int> expected = {1, 2, 3, 4, 5, 6};
+        for (const auto& [i, j] : swaps) std::swap(expected.at(static_cast<size_t>(i)), expected.at(static_cast<size_t>(j)));
+        engine::Random::seed(seed);
+        d->ChangeState(CardDeckStateCardEntry::getInstance());
+        EXPECT_EQ(elementsOf(d), expected) << seed;
+    }
+}
+
+TEST_F(CardArenaPiecesTest, aDiscardLeavesTheHandAndASecondChoiceReturnsTheFirstToItsEnd) {
+    CardDeck* d = deck(CardArenaUtil::DECK_OWNER_COM, 6);
+    ASSERT_TRUE(d);
+    d->ChangeState(CardDeckStateWaitSelectingDiscard::getInstance());
+    EXPECT_FALSE(d->IsSelectedDiscardCard());
+    for (Card* card : d->GetHandCards()) EXPECT_TRUE(card->IsInState(CardStateWaitSelectingDiscard::getInstance()));
+    Card* third = d->GetHandCards().at(2);
+    d->SetupDiscardCard(third);
+    EXPECT_EQ(d->GetDiscard(), third);
+    EXPECT_TRUE(third->IsInState(CardStateDiscard::getInstance()));
+    EXPECT_EQ(elementsOf(d), (std::vector<int>{1, 2, 4, 5, 6}));
+    d->SetupDiscardCard(d->GetHandCards().at(0));
+    EXPECT_EQ(d->GetDiscard()->GetElement(), 1);
+    EXPECT_TRUE(third->IsInState(CardStateWaitSelectingDiscard::getInstance()));
+    EXPECT_EQ(elementsOf(d), (std::vector<int>{2, 4, 5, 6, 3}));
+    // A card of the other deck is not in this hand: no discard is left.
+    CardDeck* other = deck(CardArenaUtil::DECK_OWNER_PLAYER, 1);
+    ASSERT_TRUE(other);
+    d->SetupDiscardCard(other->GetHandCards().at(0));
+    EXPECT_FALSE(d->IsSelectedDiscardCard());
+    EXPECT_EQ(elementsOf(d), (std::vector<int>{2, 4, 5, 6, 3, 1}));
+    EXPECT_EQ(d->DrawCardFromHandCards(other->GetHandCards().at(0)), nullptr);
+}
+
+TEST_F(CardArenaPiecesTest, aTouchOnAComputerCardMakesItTheDiscardAndThePlayersOwnCardsTakeNone) {
+    CardDeck* player = deck(CardArenaUtil::DECK_OWNER_PLAYER, 6);
+    CardDeck* com = deck(CardArenaUtil::DECK_OWNER_COM, 6);
+    ASSERT_TRUE(player && com);
+    for (CardDeck* d : {player, com}) d->ChangeState(CardDeckStateWaitSelectingDiscard::getInstance());
+    player->OnTouchEndedHandCard(player->GetHandCards().at(1), nullptr, nullptr);
+    EXPECT_FALSE(player->IsSelectedDiscardCard());
+    EXPECT_EQ(player->GetHandCards().size(), 6u);
+    // A card of another hand is not this deck's to pass on.
+    com->OnTouchEndedHandCard(player->GetHandCards().at(1), nullptr, nullptr);
+    EXPECT_FALSE(com->IsSelectedDiscardCard());
+    Card* touched = com->GetHandCards().at(4);
+    com->OnTouchEndedHandCard(touched, nullptr, nullptr);
+    EXPECT_EQ(com->GetDiscard(), touched);
+    EXPECT_EQ(com->GetHandCards().size(), 5u);
+    // Out of the discard phase the hand's cards take no such touch.
+    com->ChangeState(CardDeckStatePrepareBattle::getInstance());
+    Card* idle = com->GetHandCards().at(0);
+    idle->ChangeState(CardStateIdle::getInstance());
+    com->OnTouchEndedHandCard(idle, nullptr, nullptr);
+    EXPECT_EQ(com->GetDiscard(), touched);
+}
+
+TEST_F(CardArenaPiecesTest, theEntryEndsWhenEveryCardHasLandedAndTheBattleWaitsForRestingCards) {
+    CardDeck* d = deck(CardArenaUtil::DECK_OWNER_COM, 6);
+    ASSERT_TRUE(d);
+    d->ChangeState(CardDeckStateCardEntry::getInstance());
+    run(d, 0.1f);
+    EXPECT_FALSE(d->IsEndCardEntry()) << "the cards are still flying";
+    run(d, 0.5f);
+    EXPECT_TRUE(d->IsEndCardEntry());
+    d->ChangeState(CardDeckStateWaitSelectingDiscard::getInstance());
+    EXPECT_FALSE(d->IsEndCardEntry()) << "leaving the entry clears the flag";
+    d->ChangeState(CardDeckStatePrepareBattle::getInstance());
+    run(d, 0.6f);
+    EXPECT_FALSE(d->IsAlreadyBattle()) << "no discard yet";
+    for (Card* card : d->GetHandCards()) EXPECT_TRUE(card->IsInState(CardStateIdle::getInstance()));
+    d->ChangeState(CardDeckStateWaitSelectingDiscard::getInstance());
+    d->SetupDiscardCard(d->GetHandCards().at(0));
+    d->ChangeState(CardDeckStatePrepareBattle::getInstance());
+    run(d, 0.05f);
+    EXPECT_FALSE(d->IsAlreadyBattle()) << "the hand is still moving into its row";
+    run(d, 0.6f);
+    EXPECT_TRUE(d->IsAlreadyBattle());
+}
+
+TEST_F(CardArenaPiecesTest, theComputersDiscardIsTheHandCardAtTheDrawnIndex) {
+    for (uint32_t seed : {5u, 41u, 777u}) {
+        CardDeck* d = deck(CardArenaUtil::DECK_OWNER_COM, 6);
+        ASSERT_TRUE(d);
+        d->ChangeState(CardDeckStateWaitSelectingDiscard::getInstance());
+        engine::Random::seed(seed);
+        const int index = CardArenaRules::DrawHandIndex(6);
+        engine::Random::seed(seed);
+        d->SelectDeckDiscardCardByAI();
+        ASSERT_TRUE(d->IsSelectedDiscardCard()) << seed;
+        EXPECT_EQ(d->GetDiscard()->GetElement(), index + 1) << seed;
+        EXPECT_EQ(d->GetHandCards().size(), 5u) << seed;
     }
 }
 

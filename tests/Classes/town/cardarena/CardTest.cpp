@@ -30,7 +30,9 @@ public:
         buttonsAt.push_back(position);
         buttonsWithQB.push_back(showQB);
     }
+    void SetupDiscardCard(const Card* card) override { discards.push_back(card); }
     bool player;
+    std::vector<const Card*> discards;
     int crystals = 0;
     std::vector<Vec2> buttonsAt;
     std::vector<bool> buttonsWithQB;
