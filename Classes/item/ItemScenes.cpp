@@ -10,6 +10,7 @@
 #include "item/SphereItemDetailScene.h"
 #include "item/SphereSortScene.h"
 #include "item/UnitDescriptionScene.h"
+#include "item/UnitDictionaryListScene.h"
 #include "master/ItemMst.h"
 #include "scene/ItemDetailPages.h"
 #include "scene/SceneUtils.h"
@@ -24,6 +25,8 @@ void registerItemScenes() {
     SceneUtils::registerGameScene(ItemListScene::SCENE_ID, [](int) -> GameScene* { return new ItemListScene(); });
     SceneUtils::registerGameScene(ItemEditTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemEditTopScene(); });
     SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
+    SceneUtils::registerGameScene(UnitDictionaryListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new UnitDictionaryListScene(); });
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {
         SphereItemDetailScene* page = SphereItemDetailScene::create();
         page->setParam(sphere, returnLayer);
