@@ -278,7 +278,7 @@ void UnitDictionaryListScene::placeRemoveButton() {
         button = getUICacheList()->getSpriteButton(kListGroup, "filterRemove");
     }
     if (button) {
-        button->setVisible(filtered);
+        button->setIsVisible(filtered);
         button->setIsEnable(filtered);
     }
 }
@@ -316,11 +316,11 @@ void UnitDictionaryListScene::updateSortFilterBtn() {
     }
     const bool filtered = UserUnitDictSortInfo::shared()->isFilterUse();
     if (plain) {
-        plain->setVisible(!filtered);
+        plain->setIsVisible(!filtered);
         plain->setIsEnable(!filtered);
     }
     if (used) {
-        used->setVisible(filtered);
+        used->setIsVisible(filtered);
         used->setIsEnable(filtered);
     }
 }
@@ -436,7 +436,8 @@ void UnitDictionaryListScene::pushSortFilterScene(int firstHiddenLayer, int base
     playOkSe();
     RefPtr<UnitDictSortScene> dialog(new UnitDictSortScene());
     dialog->setParam(firstHiddenLayer, baseLayer, SCENE_ID);
-    slideOutWorkLayer();
+    // Only the grid's layers: the dialog draws on the layers above them.
+    for (int layer = firstHiddenLayer; layer <= baseLayer; ++layer) slideOutWorkLayer(layer);
     slideOutSubHeader();
     pushScene(dialog.get());
     _returnedFromDialog = true;

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|descriptionpage|unitpage|armspage|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|descriptionpage|unitpage|armspage|unitdict|defence (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1633,6 +1633,38 @@ elseif(MODE STREQUAL "unitpage")
   expect_region_differs("the illustration is not drawn" "${image}" 322 875 50 60 100 700 50 60)
   expect_region_filled("the comment balloon shows no words" "${image}" 40 975 380 30)
   expect_region_not(filled "the description page shows under its illustration" "${image}" 20 600 600 40)
+elseif(MODE STREQUAL "unitdict")
+  # The unit dictionary over the demo masters and switch 50 (bits 0, 2, 8 to
+  # 11): Rina obtained in the first cell, the second (Rina+) secret, the
+  # number plates under the library number sort and the sort button; then
+  # dialog 2010's filter page by taps, and Rina's page opened from the grid.
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 7300 --frames 90 --width 360 --height 640 --screenshot "${WORK}/grid.png")
+  expect_png("${WORK}/grid.png")
+  expect_log("scene id entered: 7300\n")
+  expect_nothing_missing("the unit dictionary lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_filled("Rina's thumbnail is not shown in the first cell" "${WORK}/grid.png" 40 300 92 92)
+  expect_region_differs("Rina's cell looks like the secret cell beside it" "${WORK}/grid.png" 40 300 92 92 156 300 92 92)
+  expect_region_filled("the second cell's secret mark is not shown" "${WORK}/grid.png" 156 300 92 92)
+  expect_region_filled("Rina++'s thumbnail is not shown in the third cell" "${WORK}/grid.png" 272 300 92 92)
+  expect_region_colour("the first cell's number plate is not shown" "${WORK}/grid.png" 66 384 72 28)
+  expect_region_text("the sort button's label is not shown" "${WORK}/grid.png" 556 196 80 44)
+  expect_region_filled("the grid's sixth row is not drawn" "${WORK}/grid.png" 40 796 92 92)
+  run_host(0 --scene 7300 --taps "${DEMO}/taps/unit-dict-sort.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/dialog.png")
+  expect_log("scene id entered: 2010\n")
+  expect_nothing_missing("the unit dictionary's dialog lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no cached control")
+  expect_region_filled("the element buttons are not shown" "${WORK}/dialog.png" 50 470 460 60)
+  expect_region_text("the rarity buttons are not shown" "${WORK}/dialog.png" 50 565 500 40)
+  expect_region_text("the obtained buttons are not shown" "${WORK}/dialog.png" 50 795 250 40)
+  expect_region_text("the decide button's label is not shown" "${WORK}/dialog.png" 200 860 240 60)
+  run_host(0 --scene 7300 --taps "${DEMO}/taps/unit-dict-page.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/page.png")
+  expect_log("scene id entered: 7302\n")
+  expect_region_text("the unit page's story tab is not shown" "${WORK}/page.png" 30 700 190 44)
+  expect_region_text("the unit page's story is not shown" "${WORK}/page.png" 30 760 300 40)
 elseif(MODE STREQUAL "armspage")
   # The library's arms page of the Hero Sword: the player's summoner holding
   # it on the stage, the sub-header, the story tab alone with its story, and
