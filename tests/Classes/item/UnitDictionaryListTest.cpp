@@ -12,6 +12,10 @@
 #include "item/UnitDescriptionScene.h"
 #include "item/UnitDictionaryListScene.h"
 #include "platform/UserDefault.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/GameSprite.h"
+#include "ui/SpriteButton.h"
+#include "ui/UICacheList.h"
 #include "player/UnitSortInfo.h"
 #include "player/UserSwitchInfo.h"
 
@@ -318,6 +322,68 @@ TEST_F(UnitDictionaryListTest, FortyFiveAtOpeningThirtyAfterARedrawThenFiveAFram
 TEST_F(UnitDictionaryListTest, CacheKeysAreUnitAndTheId) {
     EXPECT_EQ(UnitDictionaryListScene::getUnitCacheKey(addRow({10011, 0, 1})), "unit10011");
     EXPECT_EQ(UnitDictionaryListScene::getUnitCacheKey(nullptr), "");
+}
+
+}  // namespace
+
+namespace {
+
+class UnitDictionaryCellsTest : public UnitDictionaryListTest {
+protected:
+    // Rina obtained (bit 0, female), Sol secret (bit 1, sex 0); drawn under the sort.
+    void drawUnder(int state) {
+        setSwitch50("8");
+        addRow({10011, 0, 1, 3, 1, 0, 2});
+        addRow({10030, 1, 2, 3, 0, 0, 0});
+        sort(state, 0);
+        make()->initialize();
+    }
+    bool shown(const char* key, const char* name) const {
+        if (GameSprite* s = scene->getCacheSprite(key, name)) return s->isVisible();
+        if (BitmapLabelEx* l = scene->getUICacheList()->getBitmapLabelEx(key, name)) return l->isVisible();
+        ADD_FAILURE() << key << " has no " << name;
+        return false;
+    }
+};
+
+TEST_F(UnitDictionaryCellsTest, NumberPlatesShowUnderTheLibraryNumberEvolutionAndElementSortsOnly) {
+    for (int state = 0; state < 8; ++state) {
+        tv2test::GameWorld::reset();
+        drawUnder(state);
+        const bool expected = state == 0 || state == 1 || state == 3;
+        for (const char* key : {"unit10011", "unit10030"}) {
+            EXPECT_EQ(shown(key, "txt_no"), expected) << key << " sort " << state;
+            EXPECT_EQ(shown(key, "lvnum_label"), expected) << key << " sort " << state;
+        }
+    }
+}
+
+TEST_F(UnitDictionaryCellsTest, StatusNumbersShowForObtainedUnitsUnderTheirOwnSortOnly) {
+    const char* names[4] = {"sort_hp", "sort_atk", "sort_def", "sort_mdef"};
+    for (int state = 0; state < 8; ++state) {
+        tv2test::GameWorld::reset();
+        drawUnder(state);
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_EQ(shown("unit10011", names[s]), state == 4 + s) << names[s] << " sort " << state;
+            EXPECT_FALSE(shown("unit10030", names[s])) << names[s] << " sort " << state;
+        }
+    }
+}
+
+TEST_F(UnitDictionaryCellsTest, TheReleaseButtonStandsOnlyWhileAFilterIsInUseAndClearsIt) {
+    drawUnder(0);
+    EXPECT_EQ(scene->getUICacheList()->getSpriteButton("unitDictList", "filterRemove"), nullptr);
+    sort(0, 0, {{28, true}});
+    scene->redrawUnitList();
+    ASSERT_EQ(scene->getEntries().size(), 1u);  // Rina is female; Sol of sex 0 stays
+    SpriteButton* button = scene->getUICacheList()->getSpriteButton("unitDictList", "filterRemove");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->getIsEnable());
+    scene->touchRemoveFilter();
+    EXPECT_FALSE(UserUnitDictSortInfo::shared()->isFilterUse());
+    EXPECT_EQ(SaveUtils::loadUserDefaults("sort_unit_dict_key_7300"), "sort_order:0,sort_state:0,28:0,");
+    EXPECT_EQ(scene->getEntries().size(), 2u);
+    EXPECT_FALSE(button->getIsEnable());
 }
 
 }  // namespace
