@@ -12,6 +12,7 @@
 #include "item/SphereListBaseScene.h"
 #include "item/SphereSortScene.h"
 #include "item/UnitDescriptionScene.h"
+#include "item/UnitDictionaryListScene.h"
 #include "master/ItemMst.h"
 #include "scene/ItemDetailPages.h"
 #include "scene/ProfilePages.h"
@@ -28,6 +29,8 @@ void registerItemScenes() {
     SceneUtils::registerGameScene(ItemEditTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemEditTopScene(); });
     SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
     SceneUtils::registerGameScene(SphereListScene::SCENE_ID, [](int) -> GameScene* { return new SphereListScene(); });
+    SceneUtils::registerGameScene(UnitDictionaryListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new UnitDictionaryListScene(); });
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {
         SphereItemDetailScene* page = SphereItemDetailScene::create();
         page->setParam(sphere, returnLayer);
