@@ -3219,6 +3219,27 @@ elseif(MODE STREQUAL "scene8610")
   expect_region_text("the counter is not shown" "${WORK}/spheres.png" 385 308 50 26)
   expect_region_text("the sell button's label is not shown" "${WORK}/spheres.png" 475 290 70 32)
   expect_region_text("the sort button's label is not shown" "${WORK}/spheres.png" 560 290 70 32)
+  # The sort button opens the dialog (8645) and its filter tab shows the
+  # three groups: five rarity buttons, eleven sphere types four to a row (the
+  # third row's fourth place empty) and the favourite pair, each under its
+  # caption.
+  run_host(0 --scene 8610 --taps "${DEMO}/taps/sphere-filter.txt" --frames 160 --width 360 --height 640
+           --screenshot "${WORK}/filter.png")
+  expect_log("scene id entered: 8645\n")
+  expect_log("the filter page shown")
+  expect_nothing_missing("the sphere filter lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_differs("the rarity caption is not shown" "${WORK}/filter.png" 90 448 140 22 400 448 140 22)
+  expect_region_text("the first rarity button's label is not shown" "${WORK}/filter.png" 60 483 80 30)
+  expect_region_text("the fifth rarity button's label is not shown" "${WORK}/filter.png" 476 483 80 30)
+  expect_region_differs("the sphere type caption is not shown" "${WORK}/filter.png" 90 548 140 22 400 548 140 22)
+  expect_region_text("the first type button's label is not shown" "${WORK}/filter.png" 55 583 114 30)
+  expect_region_text("the fourth type button's label is not shown" "${WORK}/filter.png" 457 583 114 30)
+  expect_region_text("the last type button's label is not shown" "${WORK}/filter.png" 323 663 114 30)
+  expect_region_not(text "a twelfth type button is drawn" "${WORK}/filter.png" 457 663 114 30)
+  expect_region_differs("the favourite caption is not shown" "${WORK}/filter.png" 90 708 140 22 400 708 140 22)
+  expect_region_text("the favourite button's label is not shown" "${WORK}/filter.png" 55 743 114 30)
+  expect_region_text("the not-favourite button's label is not shown" "${WORK}/filter.png" 189 743 114 30)
 elseif(MODE STREQUAL "scene31010")
   # The road home, then the achievement books' top: a button per kind with a
   # visible book (the demo's Heroes and Daily, then Records and Events), the
