@@ -1265,14 +1265,19 @@ elseif(MODE STREQUAL "itembox")
   expect_region_text("the effect text is not shown" "${WORK}/popup.png" 68 605 150 40)
   expect_region_text("the explanation is not shown" "${WORK}/popup.png" 68 682 420 40)
   unset(SHOT_VIEW)
-  # The sphere choice over the demo player's two spheres: the ring (second
-  # row) marked a favourite wears the mark on its thumbnail, the plain one not.
+  # The sphere choice over the demo player's seven spheres: the ring (second
+  # row) marked a favourite wears the mark on its thumbnail, the plain one
+  # not; the third row, the Ward Stone no unit wears, its picture, name and
+  # equip button.
   run_host(0 --scene 2510 --frames 90 --width 360 --height 640 --screenshot "${WORK}/spheres.png")
   expect_log("running scene: UnitEqpSphereSelectScene")
   set(SHOT_VIEW 640 1136)
   expect_nothing_missing("the sphere choice lacks its favourite mark" "${HOST_LOG}" "star_favorite.png")
   expect_region_colour("the favourite ring sphere shows no favourite mark" "${WORK}/spheres.png" 104 576 14 14)
   expect_region_not(colour "the plain sphere, no favourite, shows the mark" "${WORK}/spheres.png" 104 448 14 14)
+  expect_region_colour("the Ward Stone's picture is not shown" "${WORK}/spheres.png" 30 650 90 70)
+  expect_region_text("the Ward Stone's name is not shown" "${WORK}/spheres.png" 185 648 140 32)
+  expect_region_text("the Ward Stone's equip button is not shown" "${WORK}/spheres.png" 505 700 110 36)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitsell")
   # The demo unit sale from the box: the sale button, the first tab, the two
@@ -3249,11 +3254,13 @@ elseif(MODE STREQUAL "scene8700")
   expect_log("running scene: ItemDetailScene")
   expect_region_text("the key's name is not shown in the pop-up" "${WORK}/popup.png" 180 450 110 40)
 elseif(MODE STREQUAL "scene8610")
-  # The sphere box over the demo player's two spheres, both worn by the first
-  # unit: the plain sphere (type 0, no rarity) before the ring (type 2,
-  # rarity 3, a favourite) by the type sort; each cell its picture and equip
-  # mark, the ring its stars, short name and favourite mark; the counter
-  # "2/capacity", the sell and sort buttons.
+  # The sphere box over the demo player's seven spheres by the type sort: the
+  # plain sphere (type 0, no rarity) and the ring (type 2, rarity 3, a
+  # favourite), both worn by the first unit, then the Ward Stone (type 5),
+  # the Old Relic (type 8) and three Fury Stones (type 13), two of them on
+  # the second row; each cell its picture, the worn ones their equip mark,
+  # the ring its favourite mark, the rare ones their stars and short names;
+  # the counter "7/capacity", the sell and sort buttons.
   # Regions in units of the 640x1136 view (the layout's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
@@ -3272,6 +3279,13 @@ elseif(MODE STREQUAL "scene8610")
   expect_region_colour("the ring's rarity stars are not drawn" "${WORK}/spheres.png" 180 505 30 10)
   expect_region_not(colour "the plain sphere shows stars" "${WORK}/spheres.png" 64 505 30 10)
   expect_region_text("the ring's short name is not shown" "${WORK}/spheres.png" 170 514 50 26)
+  expect_region_colour("the Ward Stone's picture is not shown" "${WORK}/spheres.png" 272 440 60 40)
+  expect_region_colour("the Ward Stone's rarity stars are not drawn" "${WORK}/spheres.png" 296 505 30 10)
+  expect_region_text("the Ward Stone's short name is not shown" "${WORK}/spheres.png" 286 514 50 26)
+  expect_region_colour("the Old Relic's picture is not shown" "${WORK}/spheres.png" 388 440 60 40)
+  expect_region_colour("the second row's first Fury Stone is not shown" "${WORK}/spheres.png" 40 568 60 40)
+  expect_region_colour("the second row's second Fury Stone is not shown" "${WORK}/spheres.png" 156 568 60 40)
+  expect_region_not(differs "an eighth sphere is drawn" "${WORK}/spheres.png" 272 568 60 40 272 760 60 40)
   expect_region_text("the counter is not shown" "${WORK}/spheres.png" 385 308 50 26)
   expect_region_text("the sell button's label is not shown" "${WORK}/spheres.png" 475 290 70 32)
   expect_region_text("the sort button's label is not shown" "${WORK}/spheres.png" 560 290 70 32)
@@ -3310,6 +3324,27 @@ elseif(MODE STREQUAL "gamecenter")
     expect_region_filled("card arena button ${n} is not drawn" "${WORK}/cardarena.png" 190 ${y} 260 90)
     expect_region_text("card arena button ${n} has no label" "${WORK}/cardarena.png" 220 ${y} 200 90)
   endforeach()
+  # The sort button opens the dialog (8645) and its filter tab shows the
+  # three groups: five rarity buttons, eleven sphere types four to a row (the
+  # third row's fourth place empty) and the favourite pair, each under its
+  # caption.
+  run_host(0 --scene 8610 --taps "${DEMO}/taps/sphere-filter.txt" --frames 160 --width 360 --height 640
+           --screenshot "${WORK}/filter.png")
+  expect_log("scene id entered: 8645\n")
+  expect_log("the filter page shown")
+  expect_nothing_missing("the sphere filter lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_differs("the rarity caption is not shown" "${WORK}/filter.png" 90 448 140 22 400 448 140 22)
+  expect_region_text("the first rarity button's label is not shown" "${WORK}/filter.png" 60 483 80 30)
+  expect_region_text("the fifth rarity button's label is not shown" "${WORK}/filter.png" 476 483 80 30)
+  expect_region_differs("the sphere type caption is not shown" "${WORK}/filter.png" 90 548 140 22 400 548 140 22)
+  expect_region_text("the first type button's label is not shown" "${WORK}/filter.png" 55 583 114 30)
+  expect_region_text("the fourth type button's label is not shown" "${WORK}/filter.png" 457 583 114 30)
+  expect_region_text("the last type button's label is not shown" "${WORK}/filter.png" 323 663 114 30)
+  expect_region_not(text "a twelfth type button is drawn" "${WORK}/filter.png" 457 663 114 30)
+  expect_region_differs("the favourite caption is not shown" "${WORK}/filter.png" 90 708 140 22 400 708 140 22)
+  expect_region_text("the favourite button's label is not shown" "${WORK}/filter.png" 55 743 114 30)
+  expect_region_text("the not-favourite button's label is not shown" "${WORK}/filter.png" 189 743 114 30)
 elseif(MODE STREQUAL "scene31010")
   # The road home, then the achievement books' top: a button per kind with a
   # visible book (the demo's Heroes and Daily, then Records and Events), the

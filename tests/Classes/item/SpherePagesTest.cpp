@@ -61,11 +61,11 @@ TEST_F(SpherePagesTest, TheDetailPageKeepsItsSphereAndRecordAndPopsOnBack) {
     EXPECT_TRUE(stepUntil([&] { return running() == under.get(); }));
 }
 
-TEST_F(SpherePagesTest, TheSortPageKeepsItsParametersAndSavesNothing) {
+TEST_F(SpherePagesTest, TheSortPageKeepsItsParametersAndBackStoresItsOwnChoice) {
     SphereSortInfo* sort = SphereSortInfo::shared();
     sort->setSortState(3);
+    sort->setOrderFlg(0);
     sort->setFlgWithSceneID(2510);
-    const std::string stored = sort->loadSortFilterFlg(2510);
     RefPtr<GameScene> made(SpherePages::makeSort(3, 6, 2510, "Spheres"));
     auto* page = dynamic_cast<SphereSortScene*>(made.get());
     ASSERT_NE(page, nullptr);
@@ -73,12 +73,19 @@ TEST_F(SpherePagesTest, TheSortPageKeepsItsParametersAndSavesNothing) {
     EXPECT_EQ(page->getEndLayer(), 6);
     EXPECT_EQ(page->getTargetSceneID(), 2510);
     EXPECT_EQ(page->getSubheaderString(), "Spheres");
+    EXPECT_EQ(page->getSortState(), 3) << "the stored choice is the page's start";
     pushOver(page);
-    sort->setSortState(5);  // a choice left unconfirmed
+    page->chooseSort(1);
+    sort->setSortState(5);  // a change beside the page: its own choice wins
     EXPECT_TRUE(page->touchBackPressed());
     EXPECT_TRUE(stepUntil([&] { return running() == under.get(); }));
-    EXPECT_EQ(sort->loadSortFilterFlg(2510), stored);
     sort->setSortState(0);
+    sort->setOrderFlg(0);
+    sort->getFlgWithSceneID(2510);
+    EXPECT_EQ(sort->getSortState(), 1);
+    EXPECT_EQ(sort->getOrderFlg(), 1);
+    sort->setSortState(0);
+    sort->setOrderFlg(0);
     sort->setFlgWithSceneID(2510);
 }
 

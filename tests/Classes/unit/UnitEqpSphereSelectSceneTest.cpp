@@ -314,8 +314,11 @@ TEST_F(SphereChoiceTest, AChangedFilterOnTheSortPageRebuildsTheListAndItsResetSh
     scene->openSortFilter();
     auto* sort = pageOver<SphereSortScene>();
     ASSERT_NE(sort, nullptr);
-    SphereSortInfo::shared()->setFilterState(ItemUtils::sphereType2BitFlg(1), true);  // type 1 hidden
+    ASSERT_EQ(sort->getButtonMap().at(SphereSortScene::TYPE_TAG_FIRST + 1), ItemUtils::sphereType2BitFlg(1));
+    sort->pushFilterButton(SphereSortScene::TYPE_TAG_FIRST + 1);  // type 1 hidden
     back(sort);
+    SphereSortInfo::shared()->getFlgWithSceneID(UnitEqpSphereSelectScene::SCENE_ID);
+    EXPECT_TRUE(SphereSortInfo::shared()->getFilterState(ItemUtils::sphereType2BitFlg(1))) << "stored for the choice";
     EXPECT_FALSE(scene->isSortFilterOpened());
     EXPECT_EQ(row("a1"), -1);
     EXPECT_EQ(row("b1"), -1);
