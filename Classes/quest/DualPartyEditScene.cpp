@@ -1,5 +1,7 @@
 #include "quest/DualPartyEditScene.h"
 
+#include <set>
+
 #include <string>
 
 #include "base/Log.h"
@@ -192,14 +194,21 @@ void DualPartyEditScene::onTouchNext() {
     highlight.kind = UnitIconElemDispOrder::MASK;
     bool duplicate = false;
     for (UIPartsMissionCheckPartyDecks* d : _strips) {
+        if (!d) continue;
+        // The other part's slots are cleared first: a shared unit standing in
+        // the same slot of both parties would lose its mark otherwise.
+        std::set<int> marked, cleared;
         for (UIPartsMissionCheckPartyDecks* e : _strips) {
-            if (!d || !e || d == e) continue;
+            if (!e || d == e) continue;
             std::vector<int> mine, theirs;
             if (!d->IsDuplicateUnit(mine, theirs, e)) continue;
             duplicate = true;
-            for (int order : mine) d->AddOrderDispElementOfMainDispDeckUnitIcon(highlight, order);
-            for (int order : theirs) d->RemoveOrderDispElementOfMainDispDeckUnitIcon(highlight, order);
+            marked.insert(mine.begin(), mine.end());
+            cleared.insert(theirs.begin(), theirs.end());
         }
+        for (int order : cleared)
+            if (!marked.count(order)) d->RemoveOrderDispElementOfMainDispDeckUnitIcon(highlight, order);
+        for (int order : marked) d->AddOrderDispElementOfMainDispDeckUnitIcon(highlight, order);
     }
     if (duplicate) {
         changeNoticeScene(NOTICE_ID, getText("DUAL_PARTY_DUPLICATE_UNIT"), true, std::string());
