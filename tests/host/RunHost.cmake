@@ -2248,6 +2248,19 @@ elseif(MODE STREQUAL "dualparty")
   expect_region_filled("party 2's fixed unit is blank" "${WORK}/dual.png" 140 800 80 80)
   expect_nothing_missing("the two-party edit lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "no cached control")
+  # Next finds the Rina+ both parties hold: its icon is masked, notice 0 says why.
+  file(REMOVE_RECURSE "${WORK}/next")
+  run_host(0 --scene 2612 --mission 9004 --frames 200 --width 360 --height 640
+           --taps "${DEMO}/taps/two-party.txt" --scene-shots "${WORK}/next")
+  expect_screens_in_order("the next button's refusal" 1000 2612 5)
+  file(GLOB notices "${WORK}/next/*_scene_5.png")
+  list(GET notices 0 notice)
+  expect_png("${notice}")
+  expect_region_text("the shared unit's notice text is not drawn" "${notice}" 70 622 440 78)
+  expect_region_text("the notice's OK button is not drawn" "${notice}" 230 750 250 64)
+  # Under the notice's dimming: the masked Rina+ is one flat black, Rina++ beside it still a picture.
+  expect_region_not(filled "party 1's Rina+ is not masked" "${notice}" 140 410 80 80)
+  expect_region_filled("party 1's Rina++ beside it is masked too" "${notice}" 240 410 80 80)
 elseif(MODE STREQUAL "resumeroad")
   # A battle of Warden's Gate (9001) cut off in its second wave: the run
   # ends there, its suspended battle stored. The next start over the same
