@@ -1,7 +1,6 @@
 #include "quest/DualPartyEditScene.h"
 
 #include <set>
-
 #include <string>
 
 #include "base/Log.h"
@@ -195,8 +194,8 @@ void DualPartyEditScene::onTouchNext() {
     bool duplicate = false;
     for (UIPartsMissionCheckPartyDecks* d : _strips) {
         if (!d) continue;
-        // The other part's slots are cleared first: a shared unit standing in
-        // the same slot of both parties would lose its mark otherwise.
+        // Gathered over every other part before anything changes: the
+        // other part's shared slots may be this part's own shared slots.
         std::set<int> marked, cleared;
         for (UIPartsMissionCheckPartyDecks* e : _strips) {
             if (!e || d == e) continue;
