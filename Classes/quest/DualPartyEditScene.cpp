@@ -1,5 +1,6 @@
 #include "quest/DualPartyEditScene.h"
 
+#include <set>
 #include <string>
 
 #include "base/Log.h"
@@ -192,14 +193,21 @@ void DualPartyEditScene::onTouchNext() {
     highlight.kind = UnitIconElemDispOrder::MASK;
     bool duplicate = false;
     for (UIPartsMissionCheckPartyDecks* d : _strips) {
+        if (!d) continue;
+        // Gathered over every other part before anything changes: the
+        // other part's shared slots may be this part's own shared slots.
+        std::set<int> marked, cleared;
         for (UIPartsMissionCheckPartyDecks* e : _strips) {
-            if (!d || !e || d == e) continue;
+            if (!e || d == e) continue;
             std::vector<int> mine, theirs;
             if (!d->IsDuplicateUnit(mine, theirs, e)) continue;
             duplicate = true;
-            for (int order : mine) d->AddOrderDispElementOfMainDispDeckUnitIcon(highlight, order);
-            for (int order : theirs) d->RemoveOrderDispElementOfMainDispDeckUnitIcon(highlight, order);
+            marked.insert(mine.begin(), mine.end());
+            cleared.insert(theirs.begin(), theirs.end());
         }
+        for (int order : cleared)
+            if (!marked.count(order)) d->RemoveOrderDispElementOfMainDispDeckUnitIcon(highlight, order);
+        for (int order : marked) d->AddOrderDispElementOfMainDispDeckUnitIcon(highlight, order);
     }
     if (duplicate) {
         changeNoticeScene(NOTICE_ID, getText("DUAL_PARTY_DUPLICATE_UNIT"), true, std::string());

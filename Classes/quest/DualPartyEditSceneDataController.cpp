@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/CreateHelpers.h"
+#include "base/Log.h"
 #include "base/RefVector.h"
 #include "common/CommonUtils.h"
 #include "master/AreaMst.h"
@@ -119,6 +120,9 @@ bool DualPartyEditSceneDataController::Init(int missionId) {
         _helpers[party] = helper;
         _parties.push_back(party);
     }
+    for (const auto& [party, byDeck] : _members)
+        for (const auto& [number, members] : byDeck)
+            ENGINE_LOGI("DualPartyEdit", "party %d, deck %d: %zu member(s)", party, number, members.size());
     // 9. the active decks
     _activeDecks.clear();
     for (int party : _parties) {

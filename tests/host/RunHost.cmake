@@ -2479,6 +2479,39 @@ elseif(MODE STREQUAL "missioncheck")
   list(GET options 0 option)
   expect_png("${option}")
   expect_region_text("the options' title is not drawn" "${option}" 120 270 280 50)
+elseif(MODE STREQUAL "dualparty")
+  # The two-party edit of Twin Wardens (9004): party 1 on the demo player's
+  # first deck, party 2 on its first temporary deck keeping only the unit of
+  # Rina's series its frame fixes (Rina+, also in party 1's deck). Regions
+  # in units of the 640x1136 view (the layout's y plus the 88-unit margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 2612 --mission 9004 --frames 300 --width 360 --height 640 --screenshot "${WORK}/dual.png")
+  expect_log("DualPartyEdit: party 2, deck 10: 1 member(s)\n")
+  expect_png("${WORK}/dual.png")
+  set(SHOT_VIEW 640 1136)
+  expect_region_text("the title is not the sub-header" "${WORK}/dual.png" 120 270 220 40)
+  expect_region_text("party 1's deck name is not drawn" "${WORK}/dual.png" 180 334 240 30)
+  expect_region_filled("party 1's unit icons are blank" "${WORK}/dual.png" 40 396 470 100)
+  expect_region_filled("party 1's disabled edit button is not drawn" "${WORK}/dual.png" 504 336 110 28)
+  expect_region_text("the next button's caption is not drawn" "${WORK}/dual.png" 380 652 230 46)
+  expect_region_text("party 2's deck name is not drawn" "${WORK}/dual.png" 180 728 240 30)
+  expect_region_filled("party 2's disabled edit button is not drawn" "${WORK}/dual.png" 504 730 110 26)
+  expect_region_filled("party 2's fixed unit is blank" "${WORK}/dual.png" 140 800 80 80)
+  expect_nothing_missing("the two-party edit lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no cached control")
+  # Next finds the Rina+ both parties hold: its icon is masked, notice 0 says why.
+  file(REMOVE_RECURSE "${WORK}/next")
+  run_host(0 --scene 2612 --mission 9004 --frames 200 --width 360 --height 640
+           --taps "${DEMO}/taps/two-party.txt" --scene-shots "${WORK}/next")
+  expect_screens_in_order("the next button's refusal" 1000 2612 5)
+  file(GLOB notices "${WORK}/next/*_scene_5.png")
+  list(GET notices 0 notice)
+  expect_png("${notice}")
+  expect_region_text("the shared unit's notice text is not drawn" "${notice}" 70 622 440 78)
+  expect_region_text("the notice's OK button is not drawn" "${notice}" 230 750 250 64)
+  # Under the notice's dimming: the masked Rina+ is one flat black, Rina++ beside it still a picture.
+  expect_region_not(filled "party 1's Rina+ is not masked" "${notice}" 140 410 80 80)
+  expect_region_filled("party 1's Rina++ beside it is masked too" "${notice}" 240 410 80 80)
 elseif(MODE STREQUAL "resumeroad")
   # A battle of Warden's Gate (9001) cut off in its second wave: the run
   # ends there, its suspended battle stored. The next start over the same

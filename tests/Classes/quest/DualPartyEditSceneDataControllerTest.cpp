@@ -102,3 +102,43 @@ TEST_F(DualPartyControllerTest, TheNextScreenFollowsTheWorld) {
 }
 
 }  // namespace
+namespace {
+
+// Party 2 plays its first temporary deck (10, a copy of the player's deck 0:
+// u1 leading, u2) and keeps in it only what the mission fixes.
+TEST_F(DualPartyControllerTest, ALaterPartyKeepsItsFirstTemporaryDeckWithTheFixedMembersOnly) {
+    const struct {
+        const char* name;
+        bool seriesFrame;  // deck 42 asks u2's series at order 1
+        bool fixedLeader;  // u1 carries the frame flag 8
+        std::vector<std::string> kept;
+    } cases[] = {{"nothing fixed", false, false, {}},
+                 {"a series frame", true, false, {"u2"}},
+                 {"a flagged member", false, true, {"u1"}},
+                 {"both", true, true, {"u2", "u1"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.seriesFrame) deckRow(42, 1, 5, 10030);
+        if (c.fixedLeader) UserPartyDeckList::shared()->getObject(1, 0, 1)->getObjectWithOrder(0)->addFrameFlag(8);
+        controller = DualPartyEditSceneDataController::Create(nullptr, kTwoParty);
+        ASSERT_TRUE(controller);
+        ASSERT_EQ(controller->getDeckFunctionType(), 101);
+        const int b = UserPartyDeckList::GetDeckNumOfTemporaryType(0, 2);
+        ASSERT_EQ(b, 10);
+        const auto& party2 = controller->getMembers().at(2);
+        ASSERT_EQ(party2.size(), 1u);
+        ASSERT_EQ(party2.count(b), 1u);
+        EXPECT_EQ(unitIds(party2.at(b)), c.kept);
+        // Party 1 keeps both of the player's decks whole.
+        EXPECT_EQ(controller->getMembers().at(1).size(), 2u);
+        // The temporary deck made for party 2 holds exactly the kept members.
+        UserPartyDeck* stored = UserPartyDeckList::shared()->getObject(101, b, 2);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(unitIds(stored->getInfoList()), c.kept);
+        EXPECT_EQ(controller->GetActiveDeckNumByPartyIndex(2), b);
+    }
+}
+
+}  // namespace

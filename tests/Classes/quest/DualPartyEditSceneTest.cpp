@@ -4,6 +4,9 @@
 // each party's deck stored before the mission check of the world follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,8 @@
 #include "quest/DualPartyEditSceneDataController.h"
 #include "quest/MissionCheckScene.h"
 #include "quest/UIPartsMissionCheckPartyDecks.h"
+#include "quest/UIPartsPartyDeck.h"
+#include "quest/UIPartsUnitIcon.h"
 #include "scene/NoticeScene.h"
 #include "scene/SceneUtils.h"
 #include "ui/LayoutCacheList.h"
@@ -27,9 +32,20 @@ namespace {
 
 constexpr int kTwoParty = 9004;
 
-const char* const kLayout[] = {"0,200,640,300,0,uiparts_mission_check_party_decks_1", "500,200,130,40,0,party_edit_btn_1",
-                               "0,520,640,300,0,uiparts_mission_check_party_decks_2", "500,520,130,40,0,party_edit_btn_2",
-                               "220,900,200,80,0,next_btn"};
+// The demo's layouts of the screen and its strips.
+std::vector<std::string> demoLayoutLines() {
+    const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
+    const std::string dir = std::string(root ? root : "tests") + "/../demo/base/src/layout/";
+    std::vector<std::string> lines;
+    for (const char* file : {"unit/UnitThum.csv", "mission/UIPartsPartyDeck.csv",
+                             "mission/UIPartsMissionCheckPartyDecks.csv", "mission/DualPartyEdit.csv"}) {
+        std::ifstream in(dir + file);
+        EXPECT_TRUE(in) << dir + file;
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') lines.push_back(line);
+    }
+    return lines;
+}
 
 class DualPartyEditSceneTest : public SceneServerFixture {
 protected:
@@ -53,7 +69,7 @@ protected:
     }
     RefPtr<DualPartyEditScene> shown(int back = 15300) {
         RefPtr<DualPartyEditScene> scene(DualPartyEditScene::Create(back));
-        for (const char* line : kLayout) {
+        for (const std::string& line : demoLayoutLines()) {
             auto control = adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
             if (control) scene->setLayoutControl(control.get());
         }
@@ -124,6 +140,58 @@ TEST_F(DualPartyEditSceneTest, AnEmptyMainDeckIsRefusedAndNothingStored) {
     ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }));
     EXPECT_EQ(notice()->getDialogID(), DualPartyEditScene::NOTICE_ID);
     EXPECT_TRUE(UserMissionInfo::shared()->getPartyIndexList().empty()) << "no deck stored";
+}
+
+// Party 2 keeps the member its series frame fixes: u2 at order 1.
+class DualPartyEditSceneFixedTest : public DualPartyEditSceneTest {
+protected:
+    void SetUp() override {
+        DualPartyEditSceneTest::SetUp();
+        TextManager::shared()->addLines({"DUAL_PARTY_DUPLICATE_UNIT,A unit is in both parties"});
+        deckRow(42, 1, 5, 10030);
+    }
+    static bool highlighted(UIPartsMissionCheckPartyDecks* strip, int order) {
+        UIPartsPartyDeck* deck = strip->GetUIPartsPartyDeckByIndex(strip->getMainIndex());
+        UIPartsUnitIcon* icon = deck ? deck->GetUIPartsUnitIconByDispOrder(order) : nullptr;
+        if (!icon) return false;
+        const auto& shown = icon->getCurrentElements();
+        return std::any_of(shown.begin(), shown.end(),
+                           [](const UnitIconElemDispOrder& e) { return e.kind == UnitIconElemDispOrder::MASK; });
+    }
+};
+
+TEST_F(DualPartyEditSceneFixedTest, AGoodNextStoresBothDecksAndOpensTheMissionCheck) {
+    activeDeck(1, 1);  // u3 and u4: nothing shared with party 2
+    RefPtr<DualPartyEditScene> scene = shown();
+    ASSERT_EQ(scene->getStrips().size(), 2u);
+    ASSERT_FALSE(scene->getStrips()[1]->IsEmptyMainDispDeck());
+    UserMissionInfo::shared()->ClearPartyIndexList();
+    scene->onTouchNext();
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == MissionCheckScene::SCENE_ID; }));
+    EXPECT_EQ(UserMissionInfo::shared()->getDeckNo(1), 1);
+    EXPECT_EQ(UserMissionInfo::shared()->getDeckNo(2), UserPartyDeckList::GetDeckNumOfTemporaryType(0, 2));
+    auto* check = dynamic_cast<GameScene*>(director()->getRunningScene());
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->getBackSceneID(), DualPartyEditScene::SCENE_ID);
+}
+
+TEST_F(DualPartyEditSceneFixedTest, AUnitInBothPartiesIsMarkedInBothAndNothingStored) {
+    // Party 1's deck 0 also holds u2 at order 1.
+    RefPtr<DualPartyEditScene> scene = shown();
+    ASSERT_EQ(scene->getStrips().size(), 2u);
+    UserMissionInfo::shared()->ClearPartyIndexList();
+    for (UIPartsMissionCheckPartyDecks* strip : scene->getStrips()) ASSERT_FALSE(highlighted(strip, 1));
+    scene->onTouchNext();
+    ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }));
+    EXPECT_EQ(notice()->getDialogID(), DualPartyEditScene::NOTICE_ID);
+    EXPECT_TRUE(UserMissionInfo::shared()->getPartyIndexList().empty()) << "no deck stored";
+    for (UIPartsMissionCheckPartyDecks* strip : scene->getStrips()) {
+        EXPECT_TRUE(highlighted(strip, 1)) << strip->getPartyIndex();
+        EXPECT_FALSE(highlighted(strip, 0)) << strip->getPartyIndex();
+    }
+    // Back from a member choice the icons are built again, unmarked.
+    scene->onSceneVisible();
+    for (UIPartsMissionCheckPartyDecks* strip : scene->getStrips()) EXPECT_FALSE(highlighted(strip, 1)) << strip->getPartyIndex();
 }
 
 }  // namespace
