@@ -43,6 +43,4 @@ bool DictSortSceneBase::touchBackPressed() {
     return true;
 }
 
-SortInfoBase* UnitDictSortScene::store() const { return UserUnitDictSortInfo::shared(); }
-
 SortInfoBase* ArmDictSortScene::store() const { return UserArmsDictSortInfo::shared(); }

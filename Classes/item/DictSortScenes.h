@@ -17,9 +17,10 @@ struct armDictSortStruct {
     static bool desc(const armDictSortStruct& a, const armDictSortStruct& b);
 };
 
-// The sort and filter dialogs of the unit and arms dictionaries for the
-// opener's scene id: they keep the chosen sort key, order and filter bits and
-// store them in UserUnitDictSortInfo or UserArmsDictSortInfo on leaving.
+// The sort and filter dialog of the arms dictionary for the opener's scene
+// id (the unit dictionary's is UnitDictSortScene beside its list): it keeps
+// the chosen sort key, order and filter bits and stores them in
+// UserArmsDictSortInfo on leaving.
 // Least form: no buttons are drawn yet; leaving (back, or decide from a
 // caller) stores the kept choice and pops.
 class DictSortSceneBase : public GameScene {
@@ -52,14 +53,6 @@ private:
     int _sortKey = 0;
     int _order = 0;
     bool _left = false;
-};
-
-class UnitDictSortScene : public DictSortSceneBase {
-public:
-    UnitDictSortScene() { setName("UnitDictSortScene"); }
-
-protected:
-    SortInfoBase* store() const override;
 };
 
 class ArmDictSortScene : public DictSortSceneBase {
