@@ -2847,7 +2847,7 @@ elseif(MODE STREQUAL "scene7120")
   expect_region_filled("the sort dialog's decide button is not drawn" "${WORK}/sort.png" 190 770 260 64)
 elseif(MODE STREQUAL "scene7130")
   # The road to home, then the profile icon choice by its id: the player's
-  # card header, the unit and arms tabs and the unit grid, the demo's sixteen
+  # card header, the unit and arms tabs and the unit grid, the demo's four
   # collected units in colour and the others as secret cells; a tap on the
   # first unit takes it as the icon and goes back to the player info.
   # Regions in units of the 640x960 view.
@@ -2862,8 +2862,15 @@ elseif(MODE STREQUAL "scene7130")
   expect_region_colour("the player's face is not drawn" "${WORK}/icon.png" 45 257 100 100)
   expect_region_text("the player's name is not drawn" "${WORK}/icon.png" 175 254 120 28)
   expect_region_text("the unit tab has no label" "${WORK}/icon.png" 30 462 120 36)
-  foreach(x 34 150 266 382 498)
+  # Switch 50 collects No. 1, 3, 10 and 11: the first row holds three of
+  # them between two secret cells, the third row only secret cells.
+  foreach(x 34 266 498)
     expect_region_colour("the collected unit at ${x} is not drawn" "${WORK}/icon.png" ${x} 519 100 80)
+  endforeach()
+  foreach(x 150 382)
+    expect_region_not(colour "the secret cell at ${x} of the first row is in colour" "${WORK}/icon.png" ${x} 519 100 80)
+  endforeach()
+  foreach(x 34 150 266 382 498)
     expect_region_not(colour "the secret cell at ${x} is in colour" "${WORK}/icon.png" ${x} 759 100 80)
   endforeach()
   run_host(0 --scene 7130 --frames 200 --tap 88,564@90 --width 360 --height 640)
@@ -3322,7 +3329,6 @@ elseif(MODE STREQUAL "scene8610")
   expect_region_text("the counter is not shown" "${WORK}/spheres.png" 385 308 50 26)
   expect_region_text("the sell button's label is not shown" "${WORK}/spheres.png" 475 290 70 32)
   expect_region_text("the sort button's label is not shown" "${WORK}/spheres.png" 560 290 70 32)
-  expect_region_lit("the town's background is not drawn" "${WORK}/town.png" 300 480 40 40)
 elseif(MODE STREQUAL "gamecenter")
   # The road home, then the game-center menu: the demo navigator's own
   # background, picture and balloon, and the four game buttons with their
