@@ -141,6 +141,7 @@ void MissionResultFriendRequestScene::touchFollow() {
 bool MissionResultFriendRequestScene::checkConnectResult() {
     const bool usable = MissionResultBaseScene::checkConnectResult();
     BaseRequest* request = HttpConnector::shared()->getRequest();
+    ENGINE_LOGI(kTag, "result of %s: usable %d", request ? request->getRequestID().c_str() : "none", usable);
     if (_followSent && request && request->getRequestID() == _followRequestId) {
         _followReplied = true;
         _followTaken = usable && !HttpConnector::shared()->isError();
@@ -154,7 +155,11 @@ void MissionResultFriendRequestScene::updateFollow() {
     // Done only when the server took it; a refusal shows its own message and
     // leaves both buttons.
     if (!_followReplied || !_followTaken) {
-        ENGINE_LOGW(kTag, "the follow was not taken");
+        HttpConnector* connector = HttpConnector::shared();
+        BaseRequest* current = connector->getRequest();
+        ENGINE_LOGW(kTag, "the follow was not taken (replied %d, taken %d, connector error %d finished %d count %d, request %s)",
+                    _followReplied, _followTaken, connector->isError(), connector->isFinished(), (int)connector->count(),
+                    current ? current->getRequestID().c_str() : "none");
         setButtonsEnabled(true);
         return;
     }
