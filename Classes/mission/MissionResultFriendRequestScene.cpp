@@ -141,7 +141,6 @@ void MissionResultFriendRequestScene::touchFollow() {
 bool MissionResultFriendRequestScene::checkConnectResult() {
     const bool usable = MissionResultBaseScene::checkConnectResult();
     BaseRequest* request = HttpConnector::shared()->getRequest();
-    ENGINE_LOGI(kTag, "result of %s: usable %d", request ? request->getRequestID().c_str() : "none", usable);
     if (_followSent && request && request->getRequestID() == _followRequestId) {
         _followReplied = true;
         _followTaken = usable && !HttpConnector::shared()->isError();
@@ -150,16 +149,14 @@ bool MissionResultFriendRequestScene::checkConnectResult() {
 }
 
 void MissionResultFriendRequestScene::updateFollow() {
-    if (!_followSent || isConnect()) return;
+    // The scene's own connecting flag, not the connector's: the connector can
+    // report the reply finished before this scene has checked it.
+    if (!_followSent || isConnecting()) return;
     _followSent = false;
     // Done only when the server took it; a refusal shows its own message and
     // leaves both buttons.
     if (!_followReplied || !_followTaken) {
-        HttpConnector* connector = HttpConnector::shared();
-        BaseRequest* current = connector->getRequest();
-        ENGINE_LOGW(kTag, "the follow was not taken (replied %d, taken %d, connector error %d finished %d count %d, request %s)",
-                    _followReplied, _followTaken, connector->isError(), connector->isFinished(), (int)connector->count(),
-                    current ? current->getRequestID().c_str() : "none");
+        ENGINE_LOGW(kTag, "the follow was not taken (%s)", _followReplied ? "refused" : "no reply was checked");
         setButtonsEnabled(true);
         return;
     }
