@@ -212,8 +212,8 @@ protected:
         TV2_REQUIRE_GL();
         ASSERT_NO_FATAL_FAILURE(world.open());
         std::vector<critest::Entry> entries;
-        for (const char* piece : {"lt", "top", "rt", "ll", "base", "lr", "lb", "bottom", "rb"})
-            entries.push_back({std::string("image/ui/window/sys_window_") + piece + ".png",
+        for (const char* slice : {"lt", "top", "rt", "ll", "base", "lr", "lb", "bottom", "rb"})
+            entries.push_back({std::string("image/ui/window/sys_window_") + slice + ".png",
                                tv2test::solidPNG(16, 16, tv2test::colors::kWhite), "", ""});
         ASSERT_NO_FATAL_FAILURE(world.pack("window.cpk", entries));
         FileManager::shared()->bindCpkAndWait("window.cpk");
