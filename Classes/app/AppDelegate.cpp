@@ -39,9 +39,11 @@
 #include "item/ItemScenes.h"
 #include "town/TownScenes.h"
 #include "account/AccountScenes.h"
+#include "mission/MissionRepeatOptionScene.h"
 #include "mission/MissionResultRepeatCheckScene.h"
 #include "mission/MissionResultScenes.h"
 #include "quest/MissionStartScene.h"
+#include "quest/MissionUtils.h"
 #include "quest/QuestScenes.h"
 #include "quest/ArenaPartyEditScenes.h"
 #include "tutorial/TutorialScenes.h"
@@ -168,6 +170,12 @@ bool AppDelegate::applicationDidFinishLaunching() {
         auto* start = new MissionStartScene();
         start->setParam(deckKind, functionType, false);
         return start;
+    });
+    MissionRepeatOptionScene::setRepeatBoundsSource([] {
+        return MissionRepeatOption::Bounds{MissionUtils::getMissionRepeatMinRepeatCount(),
+                                           MissionUtils::getMissionRepeatMaxRepeatCount(),
+                                           MissionUtils::getMissionRepeatMinUseDiaCount(),
+                                           MissionUtils::getMissionRepeatMaxUseDiaCount()};
     });
     std::string sceneIds;
     for (int id : SceneUtils::getRegisteredIds()) sceneIds += (sceneIds.empty() ? "" : " ") + std::to_string(id);

@@ -230,6 +230,7 @@ void uninstallGameHooks() {
     ss::ResourceManager::setImageLoader(nullptr);
     CommonUtils::setAppExitPreparation(nullptr);
     MissionResultRepeatCheckScene::setMissionStartMaker(nullptr);
+    MissionRepeatOptionScene::setRepeatBoundsSource(nullptr);
     // The feature directories' scene makers (their register* functions).
     FirstDescScene::setStoryMaker(nullptr);
     CScript::setMissionStartMaker(nullptr);

@@ -21,6 +21,7 @@
 #include "quest/QuelhunMissionCheckScene.h"
 #include "quest/UIPartsMissionCheckPartyDecks.h"
 #include "rules/GameUtils.h"
+#include "texture/Texture2D.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
 #include "ui/UiUtils.h"
@@ -184,15 +185,21 @@ void DualPartyEditSceneDataController::DrawNaviCharacter(int layer) const {
     if (!_navi) return;
     const std::vector<std::string> names = CommonUtils::split(_navi->getImageName(), ",");
     if (names.empty() || names[0].empty()) return;
+    Texture2D* top = CommonUtils::getTextureForCpk(names[0]);
+    GameSprite* first = top ? GameSprite::createWithTexture(top) : nullptr;
+    if (!first) return;
     LayerManager* layers = LayerManager::getInstance();
     const Vec2 at = _navi->getPos();
-    GameSprite* first = GameSprite::createWithTexture(CommonUtils::getTextureForCpk(names[0]));
-    if (!first) return;
+    first->setName(NAVI_PICTURE_NAMES[0]);
     layers->addSprite(layer, first, at.x, at.y, 0);
-    // A record naming one picture draws that one only.
+    // Only a second picture the record names and the archives hold: a
+    // record naming one picture draws that one and its balloon.
     if (names.size() > 1 && !names[1].empty()) {
-        if (GameSprite* second = GameSprite::createWithTexture(CommonUtils::getTextureForCpk(names[1])))
+        Texture2D* bottom = CommonUtils::getTextureForCpk(names[1]);
+        if (GameSprite* second = bottom ? GameSprite::createWithTexture(bottom) : nullptr) {
+            second->setName(NAVI_PICTURE_NAMES[1]);
             layers->addSprite(layer, second, at.x, at.y + first->getContentSize().height, 0);
+        }
     }
     UiUtils::createBalloon(layer, _navi->getMessage(), BALLOON_KIND, _navi->getMsgPos());
 }

@@ -30,6 +30,8 @@ public:
     static constexpr int NAVI_AREA_DISP_TYPE = 7;
     static constexpr unsigned FIXED_MEMBER_FLAG = 8;
     static constexpr int BALLOON_KIND = 4;
+    // The names of the navigator's two pictures on their layer.
+    static constexpr const char* NAVI_PICTURE_NAMES[2] = {"navi_chara_1", "navi_chara_2"};
 
     // Autoreleased; null when the mission or its area is missing.
     static DualPartyEditSceneDataController* Create(GameScene* scene, int missionId);

@@ -2502,7 +2502,7 @@ elseif(MODE STREQUAL "dualparty")
   # Next finds the Rina+ both parties hold: its icon is masked, notice 0 says why.
   file(REMOVE_RECURSE "${WORK}/next")
   run_host(0 --scene 2612 --mission 9004 --frames 200 --width 360 --height 640
-           --taps "${DEMO}/taps/two-party.txt" --scene-shots "${WORK}/next")
+           --taps "${DEMO}/taps/two-party-shared.txt" --scene-shots "${WORK}/next")
   expect_screens_in_order("the next button's refusal" 1000 2612 5)
   file(GLOB notices "${WORK}/next/*_scene_5.png")
   list(GET notices 0 notice)
@@ -2512,6 +2512,37 @@ elseif(MODE STREQUAL "dualparty")
   # Under the notice's dimming: the masked Rina+ is one flat black, Rina++ beside it still a picture.
   expect_region_not(filled "party 1's Rina+ is not masked" "${notice}" 140 410 80 80)
   expect_region_filled("party 1's Rina++ beside it is masked too" "${notice}" 240 410 80 80)
+elseif(MODE STREQUAL "dualroad")
+  # The two-party road from the mission list of dungeon 901: Twin Wardens'
+  # plate (9004), the two-party edit's Next, the mission check's start and
+  # the battle. The user info of two-party/ has the demo player on its
+  # second deck, whose Rina+ is not the one the second party keeps.
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "two-party")
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 15300 --mission 9004 --frames 500 --width 360 --height 640
+           --taps "${DEMO}/taps/two-party.txt" --scene-shots "${WORK}/road")
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+  expect_log("road: tap at UI (320, 711), frame 110 of scene id 15300\n")
+  expect_log("DualPartyEdit: party 2, deck 10: 1 member(s)\n")
+  expect_screens_in_order("the two-party road" 1000 15300 2612 12000 12010 10000)
+  expect_nothing_missing("the two-party road lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no cached control")
+  # The edit as the next button was tapped: party 1 on its second deck,
+  # nothing masked, party 2's Rina+ drawn. Regions in units of the
+  # 640x1136 view (the layout's y plus the 88-unit margin).
+  set(SHOT_VIEW 640 1136)
+  file(GLOB edits "${WORK}/road/*_scene_2612.png")
+  list(GET edits 0 edit)
+  expect_png("${edit}")
+  expect_region_text("the title is not the sub-header" "${edit}" 120 270 220 40)
+  expect_region_text("party 1's deck name is not drawn" "${edit}" 180 334 240 30)
+  expect_region_filled("party 1's Rina+ is masked or blank" "${edit}" 140 410 80 80)
+  expect_region_filled("party 2's fixed unit is blank" "${edit}" 140 800 80 80)
+  expect_region_text("the next button's caption is not drawn" "${edit}" 380 652 230 46)
+  file(GLOB checks "${WORK}/road/*_scene_12000.png")
+  list(GET checks 0 check)
+  expect_png("${check}")
+  expect_region_text("the mission check's title is not the mission's name" "${check}" 120 270 280 50)
 elseif(MODE STREQUAL "resumeroad")
   # A battle of Warden's Gate (9001) cut off in its second wave: the run
   # ends there, its suspended battle stored. The next start over the same

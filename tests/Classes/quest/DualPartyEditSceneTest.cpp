@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "../lib/cri/CriWorld.h"
 #include "../protocol/SceneServerFixture.h"
+#include "GLTestContext.h"
+#include "ImageFixtures.h"
 #include "MissionDeckRecords.h"
 #include "player/UserMissionInfo.h"
 #include "quest/DualPartyEditScene.h"
@@ -21,8 +24,11 @@
 #include "quest/UIPartsUnitIcon.h"
 #include "scene/NoticeScene.h"
 #include "scene/SceneUtils.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"
+#include "texture/TextureCache.h"
 #include "ui/TextManager.h"
 
 using namespace engine;
@@ -57,7 +63,7 @@ protected:
         UserInfo::shared()->setUserID(kMe);
         UserState::shared()->setFunctionType(1);
         area(kRoot, 2, 0);  // a story world
-        area(kDungeon, 100, kRoot);
+        area(kDungeon, 100, kRoot, dungeonDispType());
         mission(kTwoParty)->setMissionType(1);
         parties(kTwoParty, {41, 42});
         unitRow(10030, 1003);
@@ -67,6 +73,9 @@ protected:
         activeDeck(1, 0);
         UserState::shared()->setLastMissionID(kTwoParty);
     }
+    // 2 keeps story decks.
+    virtual int dungeonDispType() const { return 0; }
+    static GameLayer* layer(int id) { return LayerManager::getInstance()->get(id); }
     RefPtr<DualPartyEditScene> shown(int back = 15300) {
         RefPtr<DualPartyEditScene> scene(DualPartyEditScene::Create(back));
         for (const std::string& line : demoLayoutLines()) {
@@ -139,6 +148,7 @@ TEST_F(DualPartyEditSceneTest, AnEmptyMainDeckIsRefusedAndNothingStored) {
     scene->onTouchNext();
     ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }));
     EXPECT_EQ(notice()->getDialogID(), DualPartyEditScene::NOTICE_ID);
+    EXPECT_EQ(notice()->getMessage(), "A party is empty");
     EXPECT_TRUE(UserMissionInfo::shared()->getPartyIndexList().empty()) << "no deck stored";
 }
 
@@ -192,6 +202,87 @@ TEST_F(DualPartyEditSceneFixedTest, AUnitInBothPartiesIsMarkedInBothAndNothingSt
     // Back from a member choice the icons are built again, unmarked.
     scene->onSceneVisible();
     for (UIPartsMissionCheckPartyDecks* strip : scene->getStrips()) EXPECT_FALSE(highlighted(strip, 1)) << strip->getPartyIndex();
+}
+
+// The skill windows need their plate's pictures, drawn.
+class DualPartyEditSceneWindowTest : public DualPartyEditSceneFixedTest {
+protected:
+    void SetUp() override {
+        DualPartyEditSceneFixedTest::SetUp();
+        TV2_REQUIRE_GL();
+        ASSERT_NO_FATAL_FAILURE(world.open());
+        std::vector<critest::Entry> entries;
+        for (const char* slice : {"lt", "top", "rt", "ll", "base", "lr", "lb", "bottom", "rb"})
+            entries.push_back({std::string("image/ui/window/sys_window_") + slice + ".png",
+                               tv2test::solidPNG(16, 16, tv2test::colors::kWhite), "", ""});
+        ASSERT_NO_FATAL_FAILURE(world.pack("window.cpk", entries));
+        FileManager::shared()->bindCpkAndWait("window.cpk");
+    }
+    void TearDown() override {
+        if (!IsSkipped()) {
+            TextureCache::getInstance()->removeAllTextures();
+            world.close();
+        }
+        DualPartyEditSceneFixedTest::TearDown();
+    }
+    critest::CriWorld world;
+};
+
+// The first party's skill window covers the second party's strip and edit
+// button; the second party's covers the next button. Either way both edit
+// buttons stay locked.
+TEST_F(DualPartyEditSceneWindowTest, AnOpenSkillWindowHidesWhatLiesUnderIt) {
+    const struct {
+        const char* name;
+        int open;  // the party whose window is open (0 none)
+        bool strip2, layer4, next;
+    } cases[] = {{"both closed", 0, true, true, true},
+                 {"party 1's open", 1, false, false, true},
+                 {"party 2's open", 2, true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RefPtr<DualPartyEditScene> scene = shown();
+        ASSERT_EQ(scene->getStrips().size(), 2u);
+        if (c.open) {
+            UIPartsMissionCheckPartyDecks* strip = scene->getStrips()[static_cast<size_t>(c.open - 1)];
+            UIPartsPartyDeck* deck = strip->GetUIPartsPartyDeckByIndex(strip->getMainIndex());
+            ASSERT_TRUE(deck);
+            deck->StartPopDownWindow();
+            ASSERT_TRUE(strip->IsPopDownWndOfMainDispDeck());
+        }
+        scene->updateEvent();
+        EXPECT_EQ(scene->getStrips()[1]->isVisible(), c.strip2);
+        EXPECT_EQ(layer(DualPartyEditScene::editButtonLayerOf(2))->isVisible(), c.layer4);
+        EXPECT_EQ(layer(DualPartyEditScene::NEXT_LAYER)->isVisible(), c.next);
+        EXPECT_TRUE(layer(DualPartyEditScene::stripLayerOf(1))->isVisible());
+        for (SpriteButton* button : scene->getEditButtons()) EXPECT_FALSE(button->getIsEnable());
+    }
+}
+
+// Story decks: each party's stored deck stays whole and Next stores the
+// party's active story deck (the area's first deck number 9010 plus the
+// party index less one).
+class DualPartyEditSceneStoryTest : public DualPartyEditSceneTest {
+protected:
+    int dungeonDispType() const override { return 2; }
+    void SetUp() override {
+        DualPartyEditSceneTest::SetUp();
+        deck(100, 9010, {{0, "u1", 0}, {1, "u2"}});
+        deck(100, 9011, {{0, "u3", 0}, {1, "u4"}});
+    }
+};
+
+TEST_F(DualPartyEditSceneStoryTest, NextStoresEachPartysActiveStoryDeck) {
+    RefPtr<DualPartyEditScene> scene = shown();
+    ASSERT_TRUE(scene->getController());
+    ASSERT_EQ(scene->getController()->getDeckFunctionType(), 100);
+    ASSERT_EQ(scene->getStrips().size(), 2u);
+    EXPECT_FALSE(scene->getStrips()[1]->IsEmptyMainDispDeck()) << "party 2 keeps its stored deck";
+    UserMissionInfo::shared()->ClearPartyIndexList();
+    scene->onTouchNext();
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == MissionCheckScene::SCENE_ID; }));
+    EXPECT_EQ(UserMissionInfo::shared()->getDeckNo(1), 9010);
+    EXPECT_EQ(UserMissionInfo::shared()->getDeckNo(2), 9011);
 }
 
 }  // namespace
