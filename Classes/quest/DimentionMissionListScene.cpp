@@ -205,8 +205,9 @@ void DimentionMissionListScene::initSubHeader() {
                 if (cost.type != MissionUtils::COST_TYPE_ITEM) continue;
                 const std::string label = keyLabelOf(cost.id);
                 if (!label.empty()) {
-                    const int count = ItemUtils::getItemHaveCount(MissionUtils::COST_TYPE_ITEM, cost.id);
-                    setSubHeaderPossession(label, count, count + 1, 1, POSSESSION_RIGHT);
+                    _keyLabel = label;
+                    _keyCount = ItemUtils::getItemHaveCount(MissionUtils::COST_TYPE_ITEM, cost.id);
+                    setSubHeaderPossession(label, _keyCount, _keyCount + 1, 1, POSSESSION_RIGHT);
                 }
                 break;
             }

@@ -93,6 +93,9 @@ public:
     int getConfirmResult() const { return _confirmResult; }
     float getListHeight() const { return _listHeight; }
     bool isLeftForTop() const { return _leftForTop; }
+    // The key counter's label ("" when none is shown) and its count.
+    const std::string& getKeyLabel() const { return _keyLabel; }
+    int getKeyCount() const { return _keyCount; }
 
 private:
     explicit DimentionMissionListScene(int backSceneId);
@@ -113,4 +116,6 @@ private:
     bool _leftForTop = false;
     bool _lastRequestGood = true;
     float _listHeight = 0;
+    std::string _keyLabel;
+    int _keyCount = 0;
 };

@@ -43,6 +43,14 @@ const std::vector<std::string> kStoryListLayout = {
     "0,0,600,10,0,space_with_elem",
 };
 
+const std::vector<std::string> kListLayout = {
+    "20,240,600,140,0,first_list_item", "20,240,600,8,0,space_with_item", "20,236,600,300,0,clip_area",
+    "20,236,600,300,0,scroll_area",     "622,236,12,300,0,scroll_bar",
+};
+const std::vector<std::string> kPlateLayout = {
+    "0,0,600,140,0,quest_frame_base", "20,12,400,30,24,mission_name",
+};
+
 inline std::string lines(const std::vector<std::string>& rows) { return dialogtest::joinLines(rows); }
 
 class DimentionFixture : public dialogtest::DialogFixture {
@@ -59,6 +67,8 @@ protected:
             {"layout/mission/DimentionBase.csv", lines(kTopLayout), "", ""},
             {"layout/mission/DimentionBannerPlate.csv", lines(kBannerLayout), "", ""},
             {"layout/mission/DimentionStoryAreaListBase.csv", lines(kStoryListLayout), "", ""},
+            {"layout/mission/MissionSelect.csv", lines(kListLayout), "", ""},
+            {"layout/mission/MissionListParts.csv", lines(kPlateLayout), "", ""},
             {"banner.png", tv2test::solidPNG(560, 150, tv2test::colors::kWhite), "", ""},
         };
         entries.insert(entries.end(), extraEntries.begin(), extraEntries.end());
