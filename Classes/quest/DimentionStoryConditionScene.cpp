@@ -17,6 +17,7 @@
 #include "ui/GraphicUtils.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"
+#include "ui/StringLabelList.h"
 #include "ui/TouchComponent.h"
 
 using namespace engine;
@@ -87,6 +88,10 @@ void DimentionStoryConditionScene::initialize() {
     loadLayout(BASE_LAYOUT);
     loadLayout(WINDOW_LAYOUT);
     loadLayout(UNIT_LAYOUT);
+    // The icons stand where the centre row puts them: their parts are read
+    // relative to the thumbnail frame, wherever the layout places it.
+    if (const LayoutCache* frame = getCacheLayout("unit_thum_frame"); frame && frame->rect.origin != Vec2(0, 0))
+        loadLayout(UNIT_LAYOUT, -frame->rect.origin.x, -frame->rect.origin.y);
     // The chapter list below takes no touch while the window is open.
     if (GameSprite* mask = setMask(_layerId, MASK_OPACITY)) {
         mask->setLocalZOrder(kMaskZ);
@@ -181,8 +186,9 @@ bool DimentionStoryConditionScene::InitSprites() {
     _conditionText = key.empty() ? std::string() : getText(key);
     if (const LayoutCache* explain = getCacheLayout("label_condition_explain")) {
         const Vec2 p = at(explain);
-        GraphicUtils::drawString(_layerId, _conditionText, p.x + explain->rect.size.width / 2, p.y, COLOR_WHITE, 2,
-                                 CONDITION_FONT_SIZE, 0, false);
+        if (StringLabelList* text = GraphicUtils::drawString(_layerId, _conditionText, p.x + explain->rect.size.width / 2,
+                                                             p.y, COLOR_WHITE, 2, CONDITION_FONT_SIZE, 0, false))
+            text->setLocalZOrder(kContentZ);
     }
 
     // The icons: one per series, the first unit of each, at most six.
