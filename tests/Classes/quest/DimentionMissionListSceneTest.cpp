@@ -350,4 +350,17 @@ TEST_F(DimentionMissionListTest, TheDimensionCheckKeepsItsRememberedBackId) {
     EXPECT_EQ(MissionCheckScene::getRememberedBackSceneID(), plain);
 }
 
+// The check's edit and repeat screens once went back to the plain check (12000)
+// from the dimension check, which lost its background and back id.
+TEST_F(DimentionMissionListTest, TheDimensionChecksEditScreensComeBackToIt) {
+    registerStandIns({2600, 8200, 12100});
+    for (void (MissionCheckScene::*touch)() : {&MissionCheckScene::touchPartyEdit, &MissionCheckScene::touchItemEdit,
+                                              &MissionCheckScene::onTouchRepeat}) {
+        RefPtr<MissionCheckDimentionScene> check(MissionCheckDimentionScene::Create(16504));
+        (check.get()->*touch)();
+        ASSERT_TRUE(check->getChangecSceneInstance());
+        EXPECT_EQ(check->getChangecSceneInstance()->getBackSceneID(), 16508);
+    }
+}
+
 }  // namespace
