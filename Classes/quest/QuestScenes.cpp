@@ -4,6 +4,9 @@
 
 #include "quest/AreaEventScene.h"
 #include "quest/AreaSelectScene.h"
+#include "quest/DimentionMissionListScene.h"
+#include "quest/DimentionStoryAreaListScene.h"
+#include "quest/DimentionTopScene.h"
 #include "quest/DungeonSelectScene.h"
 #include "quest/DualPartyEditScene.h"
 #include "quest/InduceHowToGetUnitScene.h"
@@ -103,6 +106,16 @@ void registerQuestScenes() {
     });
     SceneUtils::registerGameSceneClass("QuelhunMissionCheckScene", [](const SceneEntry& e) -> GameScene* {
         return QuelhunMissionCheckScene::Create(e.args[0]);
+    });
+    // The dimension gate: its top, a key area's missions and a story's chapters.
+    SceneUtils::registerGameSceneClass("DimentionTopScene", [](const SceneEntry& e) -> GameScene* {
+        return DimentionTopScene::Create(e.args[0] != 0);
+    });
+    SceneUtils::registerGameSceneClass("DimentionMissionListScene", [](const SceneEntry& e) -> GameScene* {
+        return DimentionMissionListScene::Create(e.args[0]);
+    });
+    SceneUtils::registerGameSceneClass("DimentionStoryAreaListScene", [](const SceneEntry&) -> GameScene* {
+        return new DimentionStoryAreaListScene();
     });
     SceneUtils::registerGameSceneClass("DualPartyEditScene", [](const SceneEntry& e) -> GameScene* {
         return DualPartyEditScene::Create(e.args[0]);
