@@ -80,10 +80,6 @@ public:
     Matrix3x4 m_LocalRotationMatrix;
     Matrix3x4 m_InjectionAxisMatrix;
 
-protected:
-    void Record(Call::eKind kind, const TimeParameter& time, float startFrame = 0.0f, int count = 0, int item = 0,
-                float rate = 0.0f);
-
     UnitInstance* m_pOwner;
     const Interface::IEmitter* m_pEmitter;
     const RandomGenerator* m_pRandom;
@@ -96,6 +92,10 @@ protected:
     LinkProc m_ParameterLinkProc;
     float m_LocalRotationRandom[3];
     float m_InjectionAxisRandom[3];
+
+protected:
+    void Record(Call::eKind kind, const TimeParameter& time, float startFrame = 0.0f, int count = 0, int item = 0,
+                float rate = 0.0f);
 
 private:
     Call m_Calls[kCallLogSize];
