@@ -526,6 +526,8 @@ UnitInstance::~UnitInstance() {
         InstanceAllocator::Deallocate(m_pChildVfxWork);
         m_pChildVfxWork = nullptr;
     }
+    InstanceAllocator::Deallocate(m_pEventControl);
+    m_pEventControl = nullptr;
     if (m_pWork != nullptr) InstanceAllocator::Deallocate(m_pWork->PointLight);
     InstanceAllocator::Deallocate(m_pWork);
     m_pWork = nullptr;
