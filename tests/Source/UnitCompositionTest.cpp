@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "Core/Engine/Effector/EffectorUnit.h"
+#include "Core/Engine/Emitter/ConeEmitterUnit.h"
 #include "Core/Engine/Emitter/DelayEmitterUnit.h"
 #include "Core/Engine/Emitter/EmitterUnit.h"
+#include "Core/Engine/Emitter/ModelEmitterUnit.h"
+#include "Core/Engine/Emitter/PointEmitterUnit.h"
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/Particle/MassParticleUnit.h"
 #include "Core/Engine/Particle/PolylineParticleUnit.h"
@@ -24,7 +27,7 @@
 
 using namespace MIRNCore;
 using U = MIRNCore::UnitInstance;
-using Call = MIRNCore::EmitterUnit::Call;
+using Call = MIRNCore::RecordingEmitterUnit::Call;
 
 namespace effects_test {
 namespace {
@@ -49,10 +52,15 @@ std::string Emitter(int variety, const std::vector<std::string>& rules = {}) {
     for (const std::string& r : rules) s += " " + r;
     return s + " }";
 }
+// The model kinds record what they are asked to do.
+const RecordingEmitterUnit& Rec(const EmitterUnit* e) { return dynamic_cast<const RecordingEmitterUnit&>(*e); }
+
 // The injections among the calls an emitter still holds, in order.
-std::vector<Call> Injections(const EmitterUnit& e) {
+std::vector<Call> Injections(const RecordingEmitterUnit& e) {
     std::vector<Call> out;
-    const int first = e.GetCallCount() > EmitterUnit::kCallLogSize ? e.GetCallCount() - EmitterUnit::kCallLogSize : 0;
+    const int first = e.GetCallCount() > RecordingEmitterUnit::kCallLogSize
+                          ? e.GetCallCount() - RecordingEmitterUnit::kCallLogSize
+                          : 0;
     for (int i = first; i < e.GetCallCount(); ++i)
         if (e.GetCall(i).kind == Call::Injection) out.push_back(e.GetCall(i));
     return out;
@@ -367,16 +375,16 @@ TEST_F(UnitCompositionTest, TheUpdateStepRunsItsSlotsInOrderAndFlipsTheWorldMatr
 
 TEST_F(UnitCompositionTest, CreateRulesFireOnceAtCreationAfterOneLocalParameterStepPerEmitter) {
     PackageInstance* root =
-        RootOf({Emitter(2, {Rule(1, 100, 0, 4, 7), Rule(2, 100), Rule(1, 100, 0, 2, 3), Rule(1, 0)}) + " " +
-                Emitter(3, {Rule(1, 100, 0, 5)})});
+        RootOf({Emitter(5, {Rule(1, 100, 0, 4, 7), Rule(2, 100), Rule(1, 100, 0, 2, 3), Rule(1, 0)}) + " " +
+                Emitter(8, {Rule(1, 100, 0, 5)})});
     ASSERT_NE(root, nullptr);
     UnitInstance* u = Make(root, 0);
     auto* m = As<0, 2, 0>(u);
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->EmitterUnits[0]->GetCallCount(), 0) << "nothing before the push";
+    EXPECT_EQ(Rec(m->EmitterUnits[0]).GetCallCount(), 0) << "nothing before the push";
     root->Push(u);
-    const EmitterUnit& e0 = *m->EmitterUnits[0];
-    const EmitterUnit& e1 = *m->EmitterUnits[1];
+    const RecordingEmitterUnit& e0 = Rec(m->EmitterUnits[0]);
+    const RecordingEmitterUnit& e1 = Rec(m->EmitterUnits[1]);
     ASSERT_EQ(e0.GetCallCount(), 3);
     EXPECT_EQ(e0.GetCall(0).kind, Call::LocalParameters);
     EXPECT_EQ(e0.GetCall(1).kind, Call::Injection);
@@ -406,13 +414,13 @@ TEST_F(UnitCompositionTest, CreateRulesFireOnceAtCreationAfterOneLocalParameterS
 }
 
 TEST_F(UnitCompositionTest, ADelayedRuleFiresLaterWithItsLatenessAndADestroyDelayFiresAtOnce) {
-    PackageInstance* root = RootOf({Emitter(2, {Rule(1, 100, 30, 3), Rule(2, 100, 20, 6)})});
+    PackageInstance* root = RootOf({Emitter(5, {Rule(1, 100, 30, 3), Rule(2, 100, 20, 6)})});
     ASSERT_NE(root, nullptr);
     UnitInstance* u = Make(root, 0);
     auto* m = As<0, 1, 0>(u);
     ASSERT_NE(m, nullptr);
     root->Push(u);
-    const EmitterUnit& e = *m->EmitterUnits[0];
+    const RecordingEmitterUnit& e = Rec(m->EmitterUnits[0]);
     EXPECT_EQ(e.GetCallCount(), 0);
     BaseInstance* delay = u->GetFirstChild();
     ASSERT_NE(delay, nullptr);
@@ -445,14 +453,14 @@ TEST_F(UnitCompositionTest, ADelayedRuleFiresLaterWithItsLatenessAndADestroyDela
 }
 
 TEST_F(UnitCompositionTest, CollideRulesRunOnTheUnitsClockAtTheNextSetupAndTheirDelayCountsFromThere) {
-    PackageInstance* root = RootOf({Emitter(2, {Rule(3, 100, 0, 2), Rule(3, 100, 10, 1)})});
+    PackageInstance* root = RootOf({Emitter(5, {Rule(3, 100, 0, 2), Rule(3, 100, 10, 1)})});
     ASSERT_NE(root, nullptr);
     UnitInstance* u = Make(root, 0);
     auto* m = As<0, 1, 0>(u);
     ASSERT_NE(m, nullptr);
     root->Push(u);
     for (int f = 0; f < 40; ++f) Step(root);
-    const EmitterUnit& e = *m->EmitterUnits[0];
+    const RecordingEmitterUnit& e = Rec(m->EmitterUnits[0]);
     EXPECT_TRUE(Injections(e).empty());
     u->RequireCollideEvent();
     const int before = e.GetCallCount();
@@ -502,7 +510,7 @@ TEST_F(UnitCompositionTest, OnDrawRegistersDrawnSlotsUnlessHiddenByTheGroundOrTh
 }
 
 TEST_F(UnitCompositionTest, EffectorsJoinTheFramesListAfterTheirUnitWithNoStaleNextLink) {
-    PackageInstance* root = RootOf({Effector(1), Effector(2), Particle(2) + " " + Emitter(2)});
+    PackageInstance* root = RootOf({Effector(1), Effector(2), Particle(2) + " " + Emitter(5)});
     ASSERT_NE(root, nullptr);
     auto* a = As<0, 0, 1>(Make(root, 0));
     auto* b = As<0, 0, 1>(Make(root, 1));
@@ -524,12 +532,14 @@ TEST_F(UnitCompositionTest, EffectorsJoinTheFramesListAfterTheirUnitWithNoStaleN
         EXPECT_EQ(ea->m_ApplyCount, uint32_t(f + 1));
     }
     // Set-up visits emitters, the update never does.
-    EXPECT_EQ(c->EmitterUnits[0]->CountCalls(Call::Setup), 3);
+    EXPECT_EQ(Rec(c->EmitterUnits[0]).CountCalls(Call::Setup), 3);
     ExpectReleased(root);
 }
 
 TEST_F(UnitCompositionTest, FadeOutSetsTheKillStateAndTheLoopPointReachesTheEmitters) {
-    PackageInstance* root = RootOf({Particle(2) + " " + Particle(11) + " " + Emitter(2) + " " + Emitter(4)});
+    const std::string timeline = "GeTC u32 1 GeTI { bLpP u32 1 TgtI u32 0 StFr u32 2 EdFr u32 30 GnIv u32 3 }";
+    const std::string emitter = "Emit { EmV1 u32 5 GeUC u32 1 " + Rule(0, 100) + " " + timeline + " }";
+    PackageInstance* root = RootOf({Particle(2) + " " + Particle(11) + " " + emitter + " " + emitter});
     ASSERT_NE(root, nullptr);
     auto* m = As<2, 2, 0>(Make(root, 0));
     ASSERT_NE(m, nullptr);
@@ -538,10 +548,10 @@ TEST_F(UnitCompositionTest, FadeOutSetsTheKillStateAndTheLoopPointReachesTheEmit
     m->FadeoutAndKill(10);
     EXPECT_EQ(m->ParticleUnits[0]->m_KillState, 1);
     EXPECT_EQ(m->ParticleUnits[1]->m_KillState, 3) << "a kill state already set stays";
-    m->OnMoveToLoopPointBegin(5.0f);
+    m->OnMoveToLoopPointBegin(10.0f);
     for (EmitterUnit* e : m->EmitterUnits) {
-        ASSERT_EQ(e->CountCalls(Call::LoopPoint), 1);
-        EXPECT_EQ(e->GetCall(e->GetCallCount() - 1).startFrame, 5.0f);
+        ASSERT_NE(e->GetTimelineUnit(0), nullptr);
+        EXPECT_EQ(e->GetTimelineUnit(0)->m_NextTime, 11.0f) << "both emitters rearmed past the loop start";
     }
     ExpectReleased(root);
 }

@@ -11,7 +11,11 @@
 
 #include "Core/Engine/Effector/EffectorUnit.h"
 #include "Core/Engine/Emitter/DelayEmitterUnit.h"
+#include "Core/Engine/Emitter/ConeEmitterUnit.h"
+#include "Core/Engine/Emitter/DiskEmitterUnit.h"
 #include "Core/Engine/Emitter/EmitterUnit.h"
+#include "Core/Engine/Emitter/ModelEmitterUnit.h"
+#include "Core/Engine/Emitter/PointEmitterUnit.h"
 #include "Core/Engine/Graphics/GraphicsDevice.h"
 #include "Core/Engine/Instance/BinderInstance.h"
 #include "Core/Engine/Instance/ClipInstance.h"
@@ -114,7 +118,8 @@ using InstancePoolTypeList = InstancePoolTypes<
     UnitInstanceImplement<2, 1, 1>, UnitInstanceImplement<2, 2, 0>, UnitInstanceImplement<2, 2, 1>,
     UnitInstanceImplement<3, 0, 0>, UnitInstanceImplement<3, 0, 1>, UnitInstanceImplement<3, 1, 0>,
     UnitInstanceImplement<3, 1, 1>, UnitInstanceImplement<3, 2, 0>, UnitInstanceImplement<3, 2, 1>,
-    UnitInstanceWork, UnitCollisionWork, UnitChildVfxWork, DelayEmitterUnit, EmitterItemBlock, PointEmitterUnit,
+    UnitInstanceWork, UnitCollisionWork, UnitChildVfxWork, DelayEmitterUnit, EmitterItemBlock, PointEmitterUnit, ConeEmitterUnit, DiskEmitterUnit,
+    SphereModelEmitterUnit,
     DirectionalLightEffectorUnit, AlphaLightEffectorUnit, ParticleDrawWork, SimpleParticleUnit,
     QuadParticleUnit<VertexShape<6>>, TrailParticleUnit_Axis2<VertexShape<6>>>;
 constexpr uint32_t kInstanceBlockSize = uint32_t((InstancePoolTypeList::kLargest() + 15) & ~size_t(15));

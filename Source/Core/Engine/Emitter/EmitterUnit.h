@@ -1,12 +1,11 @@
 #pragma once
 // An emitter of a unit instance: one instance-pool block owned by the unit
 // (its owner), with a per-item block of vertex counters and emission
-// rotations and up to four blocks of timeline firing states. The owner calls
-// its set-up each frame and its injection on the owner's spawn rules.
-// Least form: the base's construction (blocks, counts, the two angle curves'
-// random values) and the nine kinds, which record their set-up, local
-// parameter and injection calls; not yet the timeline step, the parameter
-// links, the emission shapes and the emission of child units.
+// rotations and up to four blocks of eight timeline firing states. The owner
+// calls its set-up each frame, which ends with the timeline step, and its
+// injection on the owner's spawn rules; the kinds supply the shape and make
+// each child through Injection.
+// Not yet: the parameter links (the procedure stays Off).
 #include <cstdint>
 
 #include "Core/Engine/Math/Math.h"
@@ -14,15 +13,20 @@
 
 namespace MIRNCore {
 
+class EmitterUnit;
 class RandomGenerator;
 class UnitInstance;
 class UnitInstanceForParameterLink;
+struct GenerateTimelineItem;
+struct GenerateUnitItem;
 namespace Interface {
 class IEmitter;
-}
+class IUnit;
+}  // namespace Interface
 
 constexpr int kEmitterItemMax = 32;  // generate-unit items an emitter serves
 constexpr int kEmitterTimelineBlockMax = 4;
+constexpr int kEmitterTimelineUnitsPerBlock = 8;
 
 // Entry i belongs to generate-unit item i.
 struct EmitterItemBlock {
@@ -30,25 +34,37 @@ struct EmitterItemBlock {
     Vector3 Rotations[kEmitterItemMax];
 };
 
+// The firing state of one generate timeline item, filled in place inside a
+// timeline block and released with the block.
+class EmitterTimelineUnit {
+public:
+    EmitterTimelineUnit() = default;
+    virtual ~EmitterTimelineUnit() = default;
+
+    // The distance rule: one firing per distance step along the way the
+    // owner moved since the last firing.
+    void UpdateUseDistanceInterval(const TimeParameter& time);
+
+    EmitterUnit* m_pOwner = nullptr;
+    const GenerateTimelineItem* m_pTimelineItem = nullptr;
+    const GenerateUnitItem* m_pUnitItem = nullptr;
+    bool m_Active = false;
+    bool m_TimeMode = false;
+    bool m_DistanceMode = false;
+    int32_t m_RemainingCount = 0;  // negative: no limit
+    float m_NextTime = 0.0f;
+    float m_SquaredDistanceStep = 0.0f;
+    float m_DistanceStep = 0.0f;
+    Vector3 m_LastPoint = Vector3::ZERO;
+};
+
 class EmitterUnit {
 public:
     using LinkProc = void (EmitterUnit::*)(float);
 
-    // What a least-form kind was last asked to do, in call order.
-    struct Call {
-        enum eKind : uint8_t { Setup, LocalParameters, Injection, LoopPoint };
-        eKind kind;
-        uint32_t serial;  // over every emitter, so calls of two emitters order
-        TimeParameter time;
-        float startFrame;
-        int count;
-        int item;
-        float rate;
-    };
-    static constexpr int kCallLogSize = 16;
-
     EmitterUnit(UnitInstance* owner, const Interface::IEmitter* emitter);
-    // The owner destroys it with InstanceAllocator::Delete.
+    // Gives back the timeline and per-item blocks; the owner destroys it
+    // with InstanceAllocator::Delete.
     virtual ~EmitterUnit();
     EmitterUnit(const EmitterUnit&) = delete;
     EmitterUnit& operator=(const EmitterUnit&) = delete;
@@ -65,21 +81,25 @@ public:
 
     void UpdateParameterLink(float frameStep) { (this->*m_ParameterLinkProc)(frameStep); }
     void OnUpdateParameterLink_Off(float) {}
+    // Rearms the loop-flagged timeline items, skipping the firings before
+    // the loop start.
     void MoveToLoopPointBegin(float loopPointBegin);
+    // The last part of every kind's set-up: the due firings of each item.
+    void UpdateTimeline();
+    // One child of generate-unit item `item` from a world position and
+    // direction; elapsed is how many frames late it comes.
+    void Injection(float elapsed, int item, const Vector3& position, const Vector3& direction, float speed,
+                   int vertexNumber);
 
     UnitInstance* GetOwner() const { return m_pOwner; }
     const Interface::IEmitter* GetEmitterData() const { return m_pEmitter; }
     EmitterItemBlock* GetItemBlock() const { return m_pItemBlock; }
     int GetGenerateUnitItemCount() const { return m_GenerateUnitItemCount; }
-
-    // The least forms' record.
-    int GetCallCount() const { return m_CallCount; }
-    const Call& GetCall(int i) const { return m_Calls[i % kCallLogSize]; }
-    int CountCalls(Call::eKind kind) const;
+    int GetGenerateTimelineItemCount() const { return m_GenerateTimelineItemCount; }
+    EmitterTimelineUnit* GetTimelineUnit(int k) const;
 
     Matrix3x4 m_LocalRotationMatrix;
     Matrix3x4 m_InjectionAxisMatrix;
-
     UnitInstance* m_pOwner;
     const Interface::IEmitter* m_pEmitter;
     const RandomGenerator* m_pRandom;
@@ -94,41 +114,13 @@ public:
     float m_InjectionAxisRandom[3];
 
 protected:
-    void Record(Call::eKind kind, const TimeParameter& time, float startFrame = 0.0f, int count = 0, int item = 0,
-                float rate = 0.0f);
+    // The local rotation matrix of the owner's time by its rotation order.
+    void UpdateLocalRotation();
 
 private:
-    Call m_Calls[kCallLogSize];
-    int m_CallCount = 0;
-    static uint32_t s_CallSerial;
+    void ArmTimelineUnit(int k);
+    void InjectThroughBinders(const GenerateUnitItem& g, const Interface::IUnit* unit, float length, float rate,
+                              const Vector3& position, const struct InstanceCreateParameter& parameter);
 };
-
-// The nine kinds; the least forms only record.
-#define TV2_LEAST_EMITTER(Kind)                                                                                        \
-    class Kind : public EmitterUnit {                                                                                  \
-    public:                                                                                                            \
-        Kind(UnitInstance* owner, const Interface::IEmitter* emitter) : EmitterUnit(owner, emitter) {}                 \
-        void OnSetupUpdate() override { Record(Call::Setup, TimeParameter::ZERO); }                                    \
-        void OnUpdateLocalParameters(const TimeParameter& time) override { Record(Call::LocalParameters, time); }      \
-        void OnInjection(const TimeParameter& time, float startFrame, int count, int itemIndex, float rate) override { \
-            Record(Call::Injection, time, startFrame, count, itemIndex, rate);                                         \
-        }                                                                                                              \
-        void OnInjectionInterpolate(const TimeParameter& time, float startFrame, int count, int itemIndex, float rate, \
-                                    const Vector3&) override {                                                         \
-            Record(Call::Injection, time, startFrame, count, itemIndex, rate);                                         \
-        }                                                                                                              \
-    };
-
-TV2_LEAST_EMITTER(PointEmitterUnit)
-TV2_LEAST_EMITTER(ConeEmitterUnit)
-TV2_LEAST_EMITTER(DiskEmitterUnit)
-TV2_LEAST_EMITTER(ModelEmitterUnit)
-TV2_LEAST_EMITTER(SphereModelEmitterUnit)
-TV2_LEAST_EMITTER(CylinderModelEmitterUnit)
-TV2_LEAST_EMITTER(ConeModelEmitterUnit)
-TV2_LEAST_EMITTER(BoxModelEmitterUnit)
-TV2_LEAST_EMITTER(PlaneModelEmitterUnit)
-
-#undef TV2_LEAST_EMITTER
 
 }  // namespace MIRNCore

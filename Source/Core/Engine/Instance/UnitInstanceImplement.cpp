@@ -4,7 +4,11 @@
 
 #include "Core/Engine/Effector/EffectorUnit.h"
 #include "Core/Engine/Emitter/DelayEmitterUnit.h"
+#include "Core/Engine/Emitter/ConeEmitterUnit.h"
+#include "Core/Engine/Emitter/DiskEmitterUnit.h"
 #include "Core/Engine/Emitter/EmitterUnit.h"
+#include "Core/Engine/Emitter/ModelEmitterUnit.h"
+#include "Core/Engine/Emitter/PointEmitterUnit.h"
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/Instance/PackageInstance.h"
 #include "Core/Engine/Interface/IRecords.h"
