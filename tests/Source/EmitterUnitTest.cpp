@@ -13,6 +13,7 @@
 #include "Core/Engine/Emitter/PointEmitterUnit.h"
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/EngineApi.h"
+#include "Core/Engine/Instance/BinderInstance.h"
 #include "Core/Engine/Runtime/Records.h"
 #include "SchedulePackage.h"
 #include "TreeFixture.h"
@@ -44,6 +45,30 @@ float Len(const Vector3& v) { return std::sqrt(Vector3::LengthSq(v)); }
 struct Firing {
     float time, lateness;
 };
+
+// Three receivers and one sender; records what it is asked.
+class BinderHost : public IInstanceListenner {
+public:
+    int32_t Release() override { return 0; }
+    int32_t AddReference() override { return 1; }
+    void OnCreate(Instance) override {}
+    void OnDelete(Instance) override {}
+    int OnGetBinderParameter_GetSenderCount() override { return 5; }
+    int OnGetBinderParameter_GetReceiverCount() override {
+        ++receiverCountAsked;
+        return receivers;
+    }
+    uint32_t OnGetBinderParameter_GetSenderUnique(int i) override { return uint32_t(101 + i); }
+    uint32_t OnGetBinderParameter_GetReceiverUnique(int i) override { return uint32_t(201 + i); }
+    int receivers = 3;
+    int receiverCountAsked = 0;
+};
+
+std::string BinderText(int variety, int target0, int target1) {
+    auto point = [](int t) { return "BATT u32 " + std::to_string(t) + " BAPT u32 3 BAPN str \"Hand\""; };
+    return "BndC u32 1 Bind { BnV1 u32 " + std::to_string(variety) + " Life u32 90 Prm1 { " + point(target0) +
+           " } Prm2 { " + point(target1) + " } }";
+}
 
 class EmitterUnitTest : public TreeFixture {
 protected:
@@ -93,6 +118,16 @@ protected:
     void ExpectReleased(PackageInstance* root) {
         DeleteRoot(root);
         EXPECT_EQ(InstanceAllocator::GetUseBlockCount(), baseline_);
+    }
+    // A root over the units and binder text given, with a host listener.
+    PackageInstance* WithHost(const std::vector<std::string>& units, const std::string& binders,
+                              IInstanceListenner* host) {
+        const Interface::IPackage* p = PackageOf(Load(binders + " " + Package({}, units, "")));
+        if (p == nullptr) return nullptr;
+        const InstanceCreateParameter parameter = {nullptr, 0.0f, 0.0f, 1.0f, 1000.0f, eLifeControlType_Endless};
+        PackageInstance* root = InstanceAllocator::New<PackageInstance>(p, parameter, host, 1u);
+        if (root != nullptr) roots_.push_back(root);
+        return root;
     }
     uint32_t baseline_ = 0;
 };
@@ -367,6 +402,60 @@ TEST_F(EmitterUnitTest, ShapesPlaceAndAimTheirUnits) {
         EXPECT_EQ(root->m_Random.W(), before) << c.what << ": count 0 draws nothing";
         ExpectReleased(root);
     }
+}
+
+TEST_F(EmitterUnitTest, ABinderItemPairsItsPointsTargetsAndCapturesTheEmissionPosition) {
+    struct Case {
+        int variety, target0, target1, receivers;
+        std::vector<std::pair<uintptr_t, uintptr_t>> made;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 3, {{201, 201}, {201, 202}, {201, 203}, {202, 201}, {202, 202}, {202, 203}, {203, 201}, {203, 202}, {203, 203}}},
+        {1, 0, 1, 3, {{101, 201}, {101, 202}, {101, 203}}},
+        {2, 1, 1, 0, {}},
+        {0, 2, 0, 3, {{0, 0}}},
+        {3, 1, 1, 3, {}},
+    };
+    for (const Case& c : cases) {
+        BinderHost host;
+        host.receivers = c.receivers;
+        PackageInstance* root = WithHost({Emitter(2, {Item("TgUI u32 1 BnNo u32 0")}), ""},
+                                         BinderText(c.variety, c.target0, c.target1), &host);
+        ASSERT_NE(root, nullptr) << c.variety;
+        UnitInstance* u = Owner(root);
+        Matrix3x4& w = *u->m_pCurrentWorldMatrix;
+        w = Matrix3x4::IDENTITY;
+        w.SetRow(0, {2, 0, 0});
+        EmitterOf(u)->Injection(3.0f, 0, {5, 6, 7}, Vector3::Y, 1.0f, -1);
+        EXPECT_EQ(host.receiverCountAsked, 1) << "asked once";
+        std::vector<BaseInstance*> made;
+        for (BaseInstance* ch = u->GetFirstChild(); ch != nullptr; ch = ch->GetNext()) made.push_back(ch);
+        ASSERT_EQ(made.size(), c.made.size()) << c.variety << " " << c.target0;
+        for (size_t i = 0; i < made.size(); ++i) {
+            ASSERT_EQ(made[i]->GetType(), 1);
+            auto* b = static_cast<BinderInstance*>(made[i]);
+            ASSERT_NE(b->m_pCapturedMatrix, nullptr);
+            EXPECT_EQ(b->m_pCapturedMatrix->Row(3).x, 5.0f);
+            EXPECT_EQ(b->m_pCapturedMatrix->Row(0).x, 2.0f) << "the owner's axes";
+            EXPECT_EQ(b->m_CreationParameter.Kind, 1);
+            if (c.variety == 0) {
+                EXPECT_EQ(reinterpret_cast<uintptr_t>(static_cast<OnePointBinderInstance*>(b)->m_pUnique), c.made[i].first);
+            } else if (c.variety == 1) {
+                auto* t = static_cast<TwoPointBinderInstance*>(b);
+                EXPECT_EQ(reinterpret_cast<uintptr_t>(t->m_pUnique0), c.made[i].first) << i;
+                EXPECT_EQ(reinterpret_cast<uintptr_t>(t->m_pUnique1), c.made[i].second) << i;
+            }
+        }
+        EXPECT_TRUE(Children(u).empty()) << "no unit is made here";
+        ExpectReleased(root);
+    }
+    // Without a listener a binder item emits nothing.
+    PackageInstance* bare = RootOf({Emitter(2, {Item("TgUI u32 1 BnNo u32 0")}), ""});
+    ASSERT_NE(bare, nullptr);
+    UnitInstance* u = Owner(bare);
+    EmitterOf(u)->Injection(0, 0, Vector3::ZERO, Vector3::Y, 1.0f, -1);
+    EXPECT_EQ(u->GetFirstChild(), nullptr);
+    ExpectReleased(bare);
 }
 
 TEST_F(EmitterUnitTest, AUnitWhoseCreateRuleEmitsItselfStopsAtTheNestingLimit) {
