@@ -188,6 +188,25 @@ TEST_F(EmitterUnitTest, ATimelineItemFiresEveryIntervalUntilItsEndWithItsLatenes
     ExpectReleased(root);
 }
 
+TEST_F(EmitterUnitTest, AnEmitterServesItsFirst32ItemsOfEachKind) {
+    std::vector<std::string> items(40, Item("")), timelines;
+    for (int k = 0; k < 40; ++k)
+        timelines.push_back(Timeline("TgtI u32 " + std::to_string(k) + " StFr u32 0 EdFr u32 0 GnIv u32 1"));
+    PackageInstance* root = RootOf({Emitter(5, items, timelines)});
+    ASSERT_NE(root, nullptr);
+    UnitInstance* u = Owner(root);
+    auto& e = dynamic_cast<RecordingEmitterUnit&>(*EmitterOf(u));
+    EXPECT_EQ(e.GetGenerateUnitItemCount(), 32);
+    EXPECT_EQ(e.GetGenerateTimelineItemCount(), 32);
+    EXPECT_EQ(e.GetTimelineUnit(32), nullptr);
+    At(u, 0);
+    e.UpdateTimeline();
+    EXPECT_EQ(e.GetCallCount(), 32) << "one firing per served item";
+    e.Injection(0, 35, Vector3::ZERO, Vector3::Y, 1.0f, -1);  // past the rotations: nothing
+    EXPECT_TRUE(Children(u).empty());
+    ExpectReleased(root);
+}
+
 TEST_F(EmitterUnitTest, TheLoopPointRearmsLoopedItemsAndSkipsTheFiringsBeforeIt) {
     PackageInstance* root = RootOf({Emitter(5, {Item("")},
                                             {Timeline("bLpP u32 1 TgtI u32 0 StFr u32 2 EdFr u32 30 GnIv u32 3"),
