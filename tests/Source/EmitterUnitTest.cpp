@@ -3,7 +3,9 @@
 // skip) and the point, cone and disk shapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +17,11 @@
 #include "Core/Engine/EngineApi.h"
 #include "Core/Engine/Instance/BinderInstance.h"
 #include "Core/Engine/Runtime/Records.h"
+#include "Engine/Task/SimpleJobProcessor.h"
+#include "Engine/Task/TaskDriver.h"
 #include "SchedulePackage.h"
 #include "TreeFixture.h"
+#include "VfxbWriter.h"
 
 using namespace MIRNCore;
 using Call = MIRNCore::RecordingEmitterUnit::Call;
@@ -429,7 +434,11 @@ TEST_F(EmitterUnitTest, ABinderItemPairsItsPointsTargetsAndCapturesTheEmissionPo
         std::vector<std::pair<uintptr_t, uintptr_t>> made;
     };
     const Case cases[] = {
-        {1, 1, 1, 3, {{201, 201}, {201, 202}, {201, 203}, {202, 201}, {202, 202}, {202, 203}, {203, 201}, {203, 202}, {203, 203}}},
+        {1,
+         1,
+         1,
+         3,
+         {{201, 201}, {201, 202}, {201, 203}, {202, 201}, {202, 202}, {202, 203}, {203, 201}, {203, 202}, {203, 203}}},
         {1, 0, 1, 3, {{101, 201}, {101, 202}, {101, 203}}},
         {2, 1, 1, 0, {}},
         {0, 2, 0, 3, {{0, 0}}},
@@ -458,7 +467,8 @@ TEST_F(EmitterUnitTest, ABinderItemPairsItsPointsTargetsAndCapturesTheEmissionPo
             EXPECT_EQ(b->m_pCapturedMatrix->Row(0).x, 2.0f) << "the owner's axes";
             EXPECT_EQ(b->m_CreationParameter.Kind, 1);
             if (c.variety == 0) {
-                EXPECT_EQ(reinterpret_cast<uintptr_t>(static_cast<OnePointBinderInstance*>(b)->m_pUnique), c.made[i].first);
+                EXPECT_EQ(reinterpret_cast<uintptr_t>(static_cast<OnePointBinderInstance*>(b)->m_pUnique),
+                          c.made[i].first);
             } else if (c.variety == 1) {
                 auto* t = static_cast<TwoPointBinderInstance*>(b);
                 EXPECT_EQ(reinterpret_cast<uintptr_t>(t->m_pUnique0), c.made[i].first) << i;
@@ -487,6 +497,72 @@ TEST_F(EmitterUnitTest, AUnitWhoseCreateRuleEmitsItselfStopsAtTheNestingLimit) {
     EXPECT_GT(depth, 2);
     EXPECT_LE(depth, 20);
     ExpectReleased(root);
+}
+
+namespace {
+
+// A cone unit firing moving units every 2 frames, run on a job processor;
+// the digest leaves out addresses.
+class EmitterPipelineRun : public CoreFixture {
+protected:
+    std::string Run(IJobProcessor& jobs) {
+        EngineInitializeParameter r = Record();
+        r.pJobProcessor = &jobs;
+        r.ObjectMaxCount = 4;
+        r.InstanceMaxCount = 8;
+        EXPECT_TRUE(Start(r));
+        const std::string cone = "Emit { EmV1 u32 3 DatE { RadI " + Const(0) + " RadO " + Const(2) + " IjAI " +
+                                 Const(0) + " IjAO " + Const(1) + " IjSp " + Const(0.5f) + " } GeUC u32 1 " +
+                                 Item("TgUI u32 1 GeIC u32 3 REIY f32 0.5 OvLf u32 2 Lif u32 8 LifR u32 6") +
+                                 " GeTC u32 1 " + Timeline("TgtI u32 0 StFr u32 0 EdFr u32 -1 GnIv u32 2 GnCn u32 3") +
+                                 " }";
+        std::string image = VfxbFromText("Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 " +
+                                         Package({effects_test::Timeline("100", {UnitItem(0, 0, 100, 3)})},
+                                                 {cone, "Ptcl { PrV1 u32 2 }"}, "SchA { TlNo u32 0 }") +
+                                         " }");
+        const Object o = CreateDataObject(&image[0], uint32_t(image.size()), nullptr);
+        std::vector<Instance> instances;
+        for (int i = 0; i < 4; ++i) {
+            instances.push_back(CreateInstance(o, nullptr));
+            Play(instances.back(), 1.0f, false);
+        }
+        for (int frame = 0; frame < 30; ++frame) MIRNCore::Update(EngineUpdateParameter{1.0f, nullptr});
+        std::ostringstream digest;
+        digest.precision(9);
+        for (const Instance& i : instances) {
+            const InstanceHolder& e = Engine::m_pWorkData->instanceTable[i.m_SlotIndex];
+            if (const PackageInstance* root = e.m_pPackageInstance) Describe(digest, root->GetFirstChild());
+            digest << "\n";
+        }
+        MIRNCore::Uninitialize();
+        return digest.str();
+    }
+    static void Describe(std::ostringstream& out, BaseInstance* n) {
+        for (; n != nullptr; n = n->GetNext()) {
+            out << " [" << n->GetType() << " " << n->GetTime().frame << " " << n->m_Life;
+            if (n->GetType() == 4) {
+                const Vector3 t = n->GetWorldMatrix().Row(3);
+                out << " " << t.x << " " << t.y << " " << t.z << " " << static_cast<UnitInstance*>(n)->m_BaseRotation.y;
+            }
+            Describe(out, n->GetFirstChild());
+            out << "]";
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(EmitterPipelineRun, OneAndSevenPipelinesGiveTheSameEmittedTrees) {
+    MIRNEngine::SimpleJobProcessor plain;
+    const std::string reference = Run(plain);
+    EXPECT_GT(std::count(reference.begin(), reference.end(), '['), 4 * 10) << reference;
+    for (long pipelines : {1L, 7L}) {
+        MIRNEngine::TaskDriver driver;
+        ASSERT_TRUE(driver.Initialize(pipelines + 1));
+        ASSERT_EQ(driver.GetPipelineCount(), uint32_t(pipelines));
+        EXPECT_EQ(Run(driver), reference) << pipelines << " pipelines";
+        driver.Finalize();
+    }
 }
 
 }  // namespace effects_test

@@ -55,9 +55,8 @@ struct EmitterWorld {
         const std::string cone = "Emit { EmV1 u32 3 DatE { RadI " + Const(0) + " RadO " + Const(1) + " IjAI " +
                                  Const(0) + " IjAO " + Const(1) + " IjSp " + Const(2) +
                                  " } GeUC u32 1 GeUI { TgUI u32 1 bAP u32 0 ApCd u32 0 } }";
-        image = effects_test::VfxbFromText(
-            "Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 " +
-            Package({}, {cone, "Ptcl { PrV1 u32 2 }"}, "") + " }");
+        image = effects_test::VfxbFromText("Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 " +
+                                           Package({}, {cone, "Ptcl { PrV1 u32 2 }"}, "") + " }");
         object = CreateDataObject(&image[0], uint32_t(image.size()), nullptr);
         const ObjectHolder* holder = Engine::GetObjectHolder(object);
         const Interface::IPackage* package = holder != nullptr ? holder->m_pPackage : nullptr;
