@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
 #include "Core/Engine/Engine.h"
+#include "Core/Engine/Particle/GeometryJob.h"
 #include "Core/Engine/Particle/QuadParticleUnit.h"
 #include "Core/Engine/Particle/SimpleParticleUnit.h"
 #include "Core/Engine/Renderer/Renderer.h"
@@ -240,6 +242,53 @@ TEST_F(ParticleUnitTest, DepthBiasGrowsWithTheApproximateDistance) {
     EXPECT_EQ(p->GetDepthBias(), 0.25f) << "the package's bias only";
     Renderer::m_pWorkData->m_pCameraPosition = saved;
     ExpectReleased();
+}
+
+namespace {
+
+// One quad of four 36-byte vertices through an embedded job.
+class EmbeddedQuad : public ParticleUnit {
+public:
+    explicit EmbeddedQuad(IShader* shader) : job(this) {
+        m_pShader = shader;
+        m_RenderState = kShapeState;
+    }
+    bool Draw() { return SubmitGeometry(*this, job, &EmbeddedQuad::Write, 36, 4, 6); }
+    void Write(const DrawJobParameter& p) {
+        ++writes;
+        base = p.m_BaseVertex;
+        std::memset(p.m_pVertex, 0, 4 * 36);
+        const uint16_t order[6] = {0, 1, 2, 2, 1, 3};
+        for (int i = 0; i < 6; ++i) {
+            const uint16_t v = uint16_t(p.m_BaseVertex + order[i]);
+            std::memcpy(p.m_pIndex + 2 * i, &v, 2);
+        }
+    }
+    JobQueue_CreateGeometry<DrawJobParameter, EmbeddedQuad> job;
+    int writes = 0;
+    uint32_t base = 99;
+};
+
+}  // namespace
+
+TEST_F(ParticleUnitTest, AnEmbeddedJobIsPushedOncePerPassAndASecondDrawReservesNothing) {
+    BeginLayer(false);
+    EmbeddedQuad a(&device_.Shader), b(&device_.Shader);
+    const uint32_t before = g_ParticleDoubleDrawCount;
+    ASSERT_TRUE(a.Draw());
+    EXPECT_EQ(a.writes, 1);
+    EXPECT_EQ(a.base, 0u);
+    const uint8_t* write = Renderer::m_pWorkData->m_pVertexWrite;
+    EXPECT_FALSE(a.Draw()) << "the second draw of the pass";
+    EXPECT_EQ(Renderer::m_pWorkData->m_pVertexWrite, write) << "nothing reserved";
+    EXPECT_EQ(a.writes, 1);
+    EXPECT_EQ(g_ParticleDoubleDrawCount, before + 1);
+    ASSERT_TRUE(b.Draw());
+    EXPECT_EQ(b.base, 4u) << "equal keys continue the batch";
+    BeginLayer(false);
+    EXPECT_TRUE(a.Draw()) << "a new pass";
+    EXPECT_EQ(a.writes, 2);
+    EXPECT_EQ(g_ParticleDoubleDrawCount, before + 1);
 }
 
 TEST(ConvertColor, ScalesClampsAndTruncates) {

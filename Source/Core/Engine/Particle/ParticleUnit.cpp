@@ -1,5 +1,7 @@
 #include "Core/Engine/Particle/ParticleUnit.h"
 
+#include "Core/Engine/Particle/GeometryJob.h"
+
 #include <cstring>
 
 #include "Core/Engine/Engine.h"
@@ -10,6 +12,8 @@
 #include "Core/Engine/Renderer/Renderer.h"
 
 namespace MIRNCore {
+
+uint32_t g_ParticleDoubleDrawCount = 0;
 
 namespace {
 
