@@ -123,6 +123,21 @@ TEST_F(ParticleUnitTest, AlphaOffsetsScaleForShapesAndNotForModels) {
     ExpectReleased();
 }
 
+TEST_F(ParticleUnitTest, TextureLayerRandomValuesAreDrawnForTheStageMasksLayersOnly) {
+    const std::string slot = "{ bEbl u32 1 TxNo " + Random(0.25f, 5) + " }";
+    ParticleUnit* p = Made("PrV1 u32 9 DatP { } TCo1 " + slot + " TPlt " + slot);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->m_TextureStageMask, 0x21);
+    EXPECT_GE(p->m_ColorTextureNoRandom[0], 0.25f);
+    EXPECT_GE(p->m_PaletteTextureNoRandom, 0.25f);
+    EXPECT_EQ(p->m_ColorTextureNoRandom[1], 0.0f);
+    EXPECT_EQ(p->m_ColorTextureNoRandom[2], 0.0f);
+    EXPECT_EQ(p->m_Distortion1TextureNoRandom, 0.0f);
+    EXPECT_EQ(p->m_NormalTextureNoRandom, 0.0f);
+    EXPECT_EQ(p->m_ReflectionTextureNoRandom, 0.0f);
+    ExpectReleased();
+}
+
 TEST_F(ParticleUnitTest, ApplyParameterStoresTheTruncatedAlphaBytes) {
     ParticleUnit* p = Made("PrV1 u32 2");
     ASSERT_NE(p, nullptr);
