@@ -103,9 +103,10 @@ bool SubmitVertexGeometry(ParticleUnit& unit, JobQueue_CreateGeometry<DrawJobPar
 // unwritten and no command of the pass covers it).
 template <typename P, typename U>
 bool SubmitCommandBufferGeometry(ParticleUnit& unit, U* owner, typename JobQueue_CreateGeometry<P, U>::Proc proc,
-                                 const P& parameter, uint32_t stride, uint32_t vertexCount, uint32_t indexCount) {
+                                 const P& parameter, uint32_t stride, uint32_t vertexCount, uint32_t indexCount,
+                                 IJobProcessor* processor = nullptr) {
     Renderer::GeometryReservation at{};
-    IJobProcessor* jobs = detail::Jobs();
+    IJobProcessor* jobs = processor != nullptr ? processor : detail::Jobs();
     if (jobs == nullptr) return false;
     if (!Renderer::ReserveGeometry(unit.m_pShader, unit.m_RenderState, unit.m_TextureStateBlock,
                                    unit.m_TextureStageMask, stride, vertexCount * stride, indexCount * 2u, vertexCount,
