@@ -14,6 +14,7 @@
 #include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
 #include "quest/PartyEditMainScene.h"
+#include "quest/QuelhunListScene.h"
 #include "quest/QuelhunMissionCheckScene.h"
 #include "quest/QuelhunReinforcementSelectScene.h"
 #include "quest/ReinforcementMyFriendSelectScene.h"
@@ -98,6 +99,9 @@ void registerQuestScenes() {
     SceneUtils::registerGameSceneClass("LaboratoryMissionCheckScene", [](const SceneEntry& e) -> GameScene* {
         return LaboratoryMissionCheckScene::Create(e.args[0]);
     });
+    // The Quelhun ranking mode: its top, helper list and mission check.
+    SceneUtils::registerGameSceneClass("QuelhunListScene",
+                                       [](const SceneEntry&) -> GameScene* { return new QuelhunListScene(); });
     SceneUtils::registerGameSceneClass("QuelhunReinforcementSelectScene", [](const SceneEntry& e) -> GameScene* {
         return QuelhunReinforcementSelectScene::Create(e.args[0], e.args[1]);
     });
