@@ -8,6 +8,10 @@
 #include "quest/DualPartyEditScene.h"
 #include "quest/InduceHowToGetUnitScene.h"
 #include "quest/LaboratoryMissionCheckScene.h"
+#include "quest/LaboratoryMissionSelectScene.h"
+#include "quest/LaboratoryReinforcementSelectScene.h"
+#include "quest/LaboratoryTopScene.h"
+#include "quest/MissionAchievementListScene.h"
 #include "quest/MissionCheckDimentionScene.h"
 #include "quest/MissionCheckScene.h"
 #include "quest/MissionRestartScene.h"
@@ -95,6 +99,19 @@ void registerQuestScenes() {
     });
     SceneUtils::registerGameSceneClass("MissionCheckDimentionScene", [](const SceneEntry& e) -> GameScene* {
         return MissionCheckDimentionScene::Create(e.args[0]);
+    });
+    // The laboratory: its top, a dungeon's missions, its helper list and check.
+    SceneUtils::registerGameSceneClass("LaboratoryTopScene",
+                                       [](const SceneEntry&) -> GameScene* { return new LaboratoryTopScene(); });
+    SceneUtils::registerGameSceneClass("LaboratoryMissionSelectScene", [](const SceneEntry&) -> GameScene* {
+        return new LaboratoryMissionSelectScene();
+    });
+    SceneUtils::registerGameSceneClass("LaboratoryReinforcementSelectScene", [](const SceneEntry&) -> GameScene* {
+        return new LaboratoryReinforcementSelectScene();
+    });
+    // The built-in sample of a mission's achievement list.
+    SceneUtils::registerGameSceneClass("MissionAchievementListScene", [](const SceneEntry&) -> GameScene* {
+        return new MissionAchievementListScene();
     });
     SceneUtils::registerGameSceneClass("LaboratoryMissionCheckScene", [](const SceneEntry& e) -> GameScene* {
         return LaboratoryMissionCheckScene::Create(e.args[0]);

@@ -907,6 +907,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "shop_use",           // a unit shop purchase the server accepts
         "ticket_use",         // a unit summon ticket exchanged
         "quelhun_info",       // the Quelhun top's state, period and missions
+        "friend_list",        // the friends' helper list the laboratory asks for
     };
     std::set<std::string> names;
     for (const std::string& source : sources) {
