@@ -11,12 +11,17 @@
 #include "quest/DualPartyEditScene.h"
 #include "quest/InduceHowToGetUnitScene.h"
 #include "quest/LaboratoryMissionCheckScene.h"
+#include "quest/LaboratoryMissionSelectScene.h"
+#include "quest/LaboratoryReinforcementSelectScene.h"
+#include "quest/LaboratoryTopScene.h"
+#include "quest/MissionAchievementListScene.h"
 #include "quest/MissionCheckDimentionScene.h"
 #include "quest/MissionCheckScene.h"
 #include "quest/MissionRestartScene.h"
 #include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
 #include "quest/PartyEditMainScene.h"
+#include "quest/QuelhunListScene.h"
 #include "quest/QuelhunMissionCheckScene.h"
 #include "quest/QuelhunReinforcementSelectScene.h"
 #include "quest/ReinforcementMyFriendSelectScene.h"
@@ -98,9 +103,25 @@ void registerQuestScenes() {
     SceneUtils::registerGameSceneClass("MissionCheckDimentionScene", [](const SceneEntry& e) -> GameScene* {
         return MissionCheckDimentionScene::Create(e.args[0]);
     });
+    // The laboratory: its top, a dungeon's missions, its helper list and check.
+    SceneUtils::registerGameSceneClass("LaboratoryTopScene",
+                                       [](const SceneEntry&) -> GameScene* { return new LaboratoryTopScene(); });
+    SceneUtils::registerGameSceneClass("LaboratoryMissionSelectScene", [](const SceneEntry&) -> GameScene* {
+        return new LaboratoryMissionSelectScene();
+    });
+    SceneUtils::registerGameSceneClass("LaboratoryReinforcementSelectScene", [](const SceneEntry&) -> GameScene* {
+        return new LaboratoryReinforcementSelectScene();
+    });
+    // The built-in sample of a mission's achievement list.
+    SceneUtils::registerGameSceneClass("MissionAchievementListScene", [](const SceneEntry&) -> GameScene* {
+        return new MissionAchievementListScene();
+    });
     SceneUtils::registerGameSceneClass("LaboratoryMissionCheckScene", [](const SceneEntry& e) -> GameScene* {
         return LaboratoryMissionCheckScene::Create(e.args[0]);
     });
+    // The Quelhun ranking mode: its top, helper list and mission check.
+    SceneUtils::registerGameSceneClass("QuelhunListScene",
+                                       [](const SceneEntry&) -> GameScene* { return new QuelhunListScene(); });
     SceneUtils::registerGameSceneClass("QuelhunReinforcementSelectScene", [](const SceneEntry& e) -> GameScene* {
         return QuelhunReinforcementSelectScene::Create(e.args[0], e.args[1]);
     });
