@@ -192,10 +192,11 @@ std::string MissionRepeatOptionNameEditScene::getDefaultText() {
     return _slot >= 0 && _slot < static_cast<int>(names.size()) ? names[_slot] : std::string();
 }
 
-void MissionRepeatOptionNameEditScene::initialize() {
-    PartyNameEditBaseScene::initialize();
+void MissionRepeatOptionNameEditScene::setLayoutControl(LayoutControl* control) {
+    PartyNameEditBaseScene::setLayoutControl(control);
     CEditBox* field = getTextField();
-    if (!field) return;
+    if (!field || field->onTextChanged) return;
+    // A "," typed is taken out at once.
     field->onTextChanged = [field](ui::EditBox*, const std::string& text) {
         if (text.find(',') != std::string::npos) field->setText(acceptedName(text));
     };

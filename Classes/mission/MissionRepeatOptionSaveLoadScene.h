@@ -73,7 +73,7 @@ public:
     int getMaxLength() override { return MAX_LENGTH; }
     std::string getCaptionText() override { return getText("QUEST_REPEAT_SAVE_LOAD_EDIT_NAME_TEXT"); }
     std::string getDefaultText() override;
-    void initialize() override;
+    void setLayoutControl(LayoutControl* control) override;
     void initSubHeader() override;
     void onTouchedOkButton(const std::string& text) override;
     void onTouchedCancelButton(const std::string& text) override;

@@ -427,6 +427,12 @@ void MissionRepeatOptionScene::confirmAnswerYes(int id) {
     MissionRepeatConfigInfo::shared()->init();
     LayerManager::getInstance()->removeAllChildren(3, 4);
     _option.reset();
+    // The windows are made again with the screen; the old ones leave layer 2.
+    for (MissionRepeatOptionWindow* window : {_window.get(), _conditionWindow.get()}) {
+        if (!window) continue;
+        window->clear();
+        window->removeFromParent();
+    }
     _window = nullptr;
     _conditionWindow = nullptr;
     drawOptionInfo();

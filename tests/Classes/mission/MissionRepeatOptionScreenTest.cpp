@@ -23,6 +23,8 @@
 #include "player/UserSwitchInfo.h"
 #include "scene/ConfirmScene.h"
 #include "scene/NoticeScene.h"
+#include "ui/CEditBox.h"
+#include "ui/EditBox.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/StringLabelList.h"
 #include "ui/TagString.h"
@@ -269,7 +271,9 @@ TEST_F(MissionRepeatOptionScreenTest, ResetRestoresTheDefaults) {
     options->option().sellUnitFilters[2] = true;
     MissionRepeatConfigInfo::shared()->setRepeatCount(3);
     options->changeTab(MissionRepeatOptionScene::TAB_STOP);
+    RefPtr<MissionRepeatOptionWindow> before(options->getMainWindow());
     options->confirmAnswerNo(MissionRepeatOptionScene::RESET_DIALOG);
+    EXPECT_EQ(options->getOption().repeatCount, 3) << "no changes nothing";
     options->confirmAnswerYes(MissionRepeatOptionScene::RESET_DIALOG);
     EXPECT_EQ(options->getOption().repeatCount, 1);
     EXPECT_EQ(options->getOption().sellUnitFilters.at(2), false) << "the id kept, its flag cleared";
@@ -277,6 +281,7 @@ TEST_F(MissionRepeatOptionScreenTest, ResetRestoresTheDefaults) {
     EXPECT_EQ(options->getSelectedTab(), MissionRepeatOptionScene::TAB_BASIC);
     ASSERT_TRUE(options->getMainWindow());
     EXPECT_EQ(options->getMainWindow()->getSliders().size(), 1u);
+    EXPECT_EQ(before->getParent(), nullptr) << "the old window has left the screen";
 }
 
 // ---------------------------------------------------------------- the save slots
@@ -383,6 +388,28 @@ TEST_F(MissionRepeatOptionScreenTest, TheListShowsTheNamesAsTyped) {
     auto* confirm = dynamic_cast<ConfirmScene*>(slots->getChangecSceneInstance());
     ASSERT_TRUE(confirm);
     EXPECT_EQ(confirm->getDialogID(), MissionRepeatOptionSaveLoadScene::SAVE_DIALOG + 1);
+}
+
+// A "," typed into the name field is taken out at once.
+TEST_F(MissionRepeatOptionScreenTest, TheNameFieldTakesNoComma) {
+    MissionRepeatConfigInfo::shared()->setRepeatSettingName({"Farm", "Boss"});
+    RefPtr<MissionRepeatOptionNameEditScene> edit(new MissionRepeatOptionNameEditScene());
+    edit->setLayer(MissionRepeatOptionSaveLoadScene::NAME_EDIT_LAYER);
+    edit->setSlotNo(1);
+    openLayers(edit.get());
+    for (const char* line : {"60,300,520,300,0,party_name_edit_window", "90,330,460,40,28,edit_text",
+                             "90,400,460,60,0,edit_area", "80,500,200,80,0,ok_btn", "360,500,200,80,0,back_btn"}) {
+        RefPtr<LayoutControl> control = adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
+        ASSERT_TRUE(control) << line;
+        edit->setLayoutControl(control.get());
+    }
+    CEditBox* field = edit->getTextField();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->getText(), "Boss");
+    EXPECT_EQ(edit->getMaxLength(), 8);
+    ASSERT_TRUE(field->getEditBox()->openKeyboard());
+    field->getEditBox()->testType(",1");
+    EXPECT_EQ(field->getText(), "Boss1");
 }
 
 TEST(MissionRepeatOptionNameEdit, NoCommaInAName) {
