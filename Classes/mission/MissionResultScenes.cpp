@@ -8,6 +8,7 @@
 #include "mission/MissionBattleSkillLogScene.h"
 #include "mission/MissionGameOverScene.h"
 #include "mission/MissionRepeatCancelCheckScene.h"
+#include "mission/MissionRepeatOptionSaveLoadScene.h"
 #include "mission/MissionRepeatOptionScene.h"
 #include "mission/MissionResultBonusScene.h"
 #include "mission/MissionResultEndScene.h"
@@ -55,6 +56,8 @@ void registerMissionResultScenes() {
 void registerMissionBattleScenes() {
     SceneUtils::registerGameScene(MissionRepeatOptionScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionRepeatOptionScene(); });
+    SceneUtils::registerGameScene(MissionRepeatOptionSaveLoadScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new MissionRepeatOptionSaveLoadScene(); });
     SceneUtils::registerGameScene(MissionScene::SCENE_ID, [](int) -> GameScene* { return new MissionScene(); });
     SceneUtils::registerGameScene(MissionGameOverScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MissionGameOverScene(false, nullptr); });

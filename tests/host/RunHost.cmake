@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -2512,6 +2512,54 @@ elseif(MODE STREQUAL "dualparty")
   # Under the notice's dimming: the masked Rina+ is one flat black, Rina++ beside it still a picture.
   expect_region_not(filled "party 1's Rina+ is not masked" "${notice}" 140 410 80 80)
   expect_region_filled("party 1's Rina++ beside it is masked too" "${notice}" 240 410 80 80)
+elseif(MODE STREQUAL "repeatoptions")
+  # The automatic repetition options (12100): the reset and save-slot
+  # buttons, the four tabs and the basic tab's switch, count slider and
+  # helper radio group; with the town open (town-open/), the sale tab's
+  # first condition button opens the unit filter window; and the five save
+  # slots (12101) with their names, pens, save and load buttons. Regions in
+  # units of the 640x1136 view (the layout's y plus the 88-unit margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 12100 --frames 200 --width 360 --height 640 --screenshot "${WORK}/options.png")
+  expect_nothing_missing("the options lack something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no cached control")
+  expect_region_text("the options' title is not the sub-header" "${WORK}/options.png" 120 270 280 50)
+  expect_region_filled("the save-slot button is not drawn" "${WORK}/options.png" 464 258 80 80)
+  expect_region_filled("the reset button is not drawn" "${WORK}/options.png" 548 258 80 80)
+  expect_region_text("the selected basic tab has no lit label" "${WORK}/options.png" 10 360 150 40)
+  foreach(x 165 320 475)
+    expect_region_filled("the tab at ${x} is not drawn" "${WORK}/options.png" ${x} 360 150 64)
+  endforeach()
+  expect_region_text("the switch's on half is not drawn" "${WORK}/options.png" 156 496 150 50)
+  expect_region_text("the switch's off half is not drawn" "${WORK}/options.png" 336 496 150 50)
+  expect_region_filled("the count slider is not drawn" "${WORK}/options.png" 20 650 600 80)
+  expect_region_text("the helper radio group's texts are not drawn" "${WORK}/options.png" 90 778 400 150)
+  expect_region_filled("the helper radio group's marks are not drawn" "${WORK}/options.png" 20 778 60 150)
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "town-open")
+  run_host(0 --scene 12100 --frames 200 --width 360 --height 640
+           --taps "${DEMO}/taps/repeat-options-sale.txt" --screenshot "${WORK}/sale.png")
+  expect_nothing_missing("the unit filter window lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no cached control")
+  expect_region_text("the unit filter window's sub-header is not drawn" "${WORK}/sale.png" 120 270 280 50)
+  expect_region_filled("the element filters are not drawn" "${WORK}/sale.png" 20 492 600 60)
+  expect_region_filled("the rarity filters are not drawn" "${WORK}/sale.png" 20 576 600 50)
+  expect_region_filled("the unit type filters are not drawn" "${WORK}/sale.png" 20 660 600 50)
+  run_host(0 --scene 12101 --frames 200 --width 360 --height 640 --screenshot "${WORK}/slots.png")
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+  expect_nothing_missing("the save slots lack something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no cached control")
+  expect_region_text("the save slots' title is not the sub-header" "${WORK}/slots.png" 120 270 280 50)
+  foreach(slot 0 1 2 3 4)
+    math(EXPR y "348 + 122 * ${slot}")
+    math(EXPR name_y "${y} + 28")
+    math(EXPR pen_y "${y} + 32")
+    math(EXPR button_y "${y} + 8")
+    expect_region_text("slot ${slot}'s name is not drawn" "${WORK}/slots.png" 50 ${name_y} 200 40)
+    expect_region_filled("slot ${slot}'s pen is not drawn" "${WORK}/slots.png" 392 ${pen_y} 32 32)
+    expect_region_text("slot ${slot}'s save button is not drawn" "${WORK}/slots.png" 424 ${button_y} 96 96)
+    expect_region_text("slot ${slot}'s load button is not drawn" "${WORK}/slots.png" 522 ${button_y} 96 96)
+  endforeach()
 elseif(MODE STREQUAL "dualroad")
   # The two-party road from the mission list of dungeon 901: Twin Wardens'
   # plate (9004), the two-party edit's Next, the mission check's start and

@@ -933,6 +933,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto twoParty = gameserver::listFixtureSources(demoDir("two-party"));
     ASSERT_EQ(twoParty.size(), 1u) << "the user info playing the second deck, for the two-party road";
     sources.insert(sources.end(), twoParty.begin(), twoParty.end());
+    const auto townOpen = gameserver::listFixtureSources(demoDir("town-open"));
+    ASSERT_EQ(townOpen.size(), 1u) << "the user info with the town open, for the repetition options";
+    sources.insert(sources.end(), townOpen.begin(), townOpen.end());
     // A mission's own start and end, answered in place of the shared ones
     // (the friend request road's 9001 with its helper's search and follow, the
     // bonus road's 9005, the defence road's 9011 to 9013, the combo road's 9021 and 9022,
