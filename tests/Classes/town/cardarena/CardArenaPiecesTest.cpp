@@ -234,7 +234,7 @@ TEST_F(CardArenaPiecesTest, theCrystalFliesOntoTheRoundCardAndGoesHomeHidden) {
     EXPECT_TRUE(crystal->IsPutOnCard());
     EXPECT_FLOAT_EQ(crystal->GetPositionUI().x, 46.0f);
     EXPECT_FLOAT_EQ(crystal->GetPositionUI().y, 708.0f);
-    d->EndUseQBRoundBattleCard();
+    d->EndUseQBRoundBattleCard(0);
     EXPECT_FALSE(crystal->isVisible());
     EXPECT_FLOAT_EQ(crystal->GetPositionUI().x, 320.0f);
     EXPECT_TRUE(crystal->IsInState(CABattleCrystalStateIdle::getInstance()));
