@@ -1,5 +1,6 @@
 #include "town/cardarena/CardArenaManager.h"
 
+#include "base/Log.h"
 #include "common/CommonUtils.h"
 #include "master/SkillMst.h"
 #include "master/UnitMst.h"
@@ -18,6 +19,7 @@ using engine::Vec2;
 
 namespace {
 
+constexpr const char* kTag = "CardArena";
 constexpr int kCardsPerDeck = 6;
 constexpr int kCutInUnit = 1000122;
 constexpr int kResultZ = 7;
@@ -246,6 +248,8 @@ void CardArenaManager::BeginBattleResult() {
     if (!_player || !_com) return;
     _player->SetupBattleResult(_com.get());
     _com->SetupBattleResult(_player.get());
+    ENGINE_LOGI(kTag, "battle result after %d round(s): player %d, computer %d", _round + 1, _player->GetBattleResult(),
+                _com->GetBattleResult());
     ShowBattleResultUI();
 }
 
@@ -319,6 +323,9 @@ void CardArenaManager::DetermineRoundBattleResult() {
         CardArenaRules::JudgeRound(p->GetElement(), p->IsUseQB(), e->GetElement(), e->IsUseQB(), darkQB);
     _player->SetBattleResultToCard(_round, pair.player);
     _com->SetBattleResultToCard(_round, pair.com);
+    ENGINE_LOGI(kTag, "round %d: element %d%s against %d%s: %d / %d, points %d / %d", _round, p->GetElement(),
+                p->IsUseQB() ? " with QB" : "", e->GetElement(), e->IsUseQB() ? " with QB" : "", pair.player, pair.com,
+                _player->GetParam()->points, _com->GetParam()->points);
     if (_playerInfo) _playerInfo->UpdateBattleResult(_player->GetParam());
     if (_comInfo) _comInfo->UpdateBattleResult(_com->GetParam());
 }
@@ -334,6 +341,10 @@ void CardArenaManager::ShowSelectBattleCardButtons(const Vec2& position, bool sh
     if (!_buttons) return;
     _buttons->UpdatePosition(position);
     _buttons->ShowBtns(showQB);
+    const SpriteButton* play = _buttons->GetButton(0);
+    const SpriteButton* qb = _buttons->GetButton(2);
+    ENGINE_LOGI(kTag, "the battle card buttons: play at (%.0f, %.0f), QB %s at (%.0f, %.0f)", play->getPositionX(),
+                play->getPositionY(), showQB ? "shown" : "hidden", qb->getPositionX(), qb->getPositionY());
 }
 
 void CardArenaManager::HideSelectBattleCardButtons() {

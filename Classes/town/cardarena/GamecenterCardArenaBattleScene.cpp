@@ -30,6 +30,10 @@ void GamecenterCardArenaBattleScene::onSceneVisible() {
     GameScene::onSceneVisible();
     setWorkLayerSlideFlg(false);
     setSubHeaderSlideFlg(false);
+    // The hands stand under the header and over the footer: the card arena
+    // top has taken both away already, any other way in must too.
+    showHeader(-1, false);
+    showFooter(-1, false);
 }
 
 void GamecenterCardArenaBattleScene::updateEvent() {
@@ -96,7 +100,12 @@ void GamecenterCardArenaBattleScene::OnUpdateEventStateWaitSelectingDiscardCard(
 }
 
 void GamecenterCardArenaBattleScene::OnExitStateWaitSelectingDiscardCard() {
-    CardArenaManager::getInstance()->EndSelectDiscardCard();
+    CardArenaManager* manager = CardArenaManager::getInstance();
+    const Card* mine = manager->GetPlayerDeck()->GetDiscard();
+    const Card* theirs = manager->GetComDeck()->GetDiscard();
+    ENGINE_LOGI(kTag, "discards: the player's element %d, the computer's %d (tag %d)", mine ? mine->GetElement() : 0,
+                theirs ? theirs->GetElement() : 0, theirs ? theirs->getTag() : 0);
+    manager->EndSelectDiscardCard();
 }
 
 void GamecenterCardArenaBattleScene::OnTouchEndedStateWaitSelectingDiscardCard(engine::Touch* touch,
@@ -155,5 +164,6 @@ void GamecenterCardArenaBattleScene::OnExitStateBattleResult() { CardArenaManage
 
 void GamecenterCardArenaBattleScene::OnTouchEndedStateBattleResult(engine::Touch*, engine::Event*) {
     if (!CardArenaManager::getInstance()->IsTimerTimeOver(_resultTimer)) return;
+    ENGINE_LOGI(kTag, "the result touched: back to the card arena top");
     changeSceneWithFadeBlack(TOP_SCENE_ID);
 }

@@ -28,7 +28,6 @@ public:
 
     void initialize() override;
     void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
-    void initSubHeader() override {}
     bool isCheckConnectResult() const override { return false; }
     void onSceneVisible() override;
     void onSceneInvisible() override {}

@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "texture/SpriteFrame.h"
 #include "texture/SpriteFrameCache.h"
+#include "texture/TextureCache.h"
 #include "town/cardarena/CardArenaManager.h"
 #include "town/cardarena/CardArenaRules.h"
 #include "town/cardarena/CardArenaUtil.h"
@@ -52,6 +53,7 @@ protected:
             SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(fill, Rect(0, 0, 200, 80)),
                                                             name);
         addRecords();
+        TextureCache::getInstance()->removeAllTextures();
         Random::seed(218);
     }
     void TearDown() override {
@@ -60,6 +62,8 @@ protected:
         UnitMstList::shared()->removeAllObjects();
         SkillMstList::shared()->removeAllObjects();
         AutoreleasePool::getInstance()->clear();
+        // A picture of the same name in the next test may be missing there.
+        TextureCache::getInstance()->removeAllTextures();
         dialogtest::DialogFixture::TearDown();
     }
     static void addRecords() {
