@@ -3329,6 +3329,49 @@ elseif(MODE STREQUAL "scene8610")
   expect_region_text("the counter is not shown" "${WORK}/spheres.png" 385 308 50 26)
   expect_region_text("the sell button's label is not shown" "${WORK}/spheres.png" 475 290 70 32)
   expect_region_text("the sort button's label is not shown" "${WORK}/spheres.png" 560 290 70 32)
+elseif(MODE STREQUAL "cardbattle")
+  # One card battle against the computer with the engine random fixed: four
+  # seconds in, both hands lie face down, the computer's short of the card
+  # the player's tap removed; five rounds are played through the taps, and
+  # the last shot shows the ten field cards with their result labels under
+  # the result panel before the result's touch leaves for the card arena top.
+  # Regions in units of the 640x1136 view (the design's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  file(REMOVE_RECURSE "${WORK}/battle")
+  file(WRITE "${WORK}/seed.txt" "host.random_seed = 218\n")
+  run_host(0 --settings "${WORK}/seed.txt" --scene 32002 --taps "${DEMO}/taps/card-battle.taps" --frames 2281
+           --width 360 --height 640 --shot-every 60 "${WORK}/battle")
+  expect_nothing_missing("the card battle lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "could not be made")
+  expect_log("the engine random's fixed seed is 218\n")
+  expect_log("discards: the player's element ")
+  expect_in_order("the five rounds" "CardArena: round 0: " "CardArena: round 1: " "CardArena: round 2: "
+                  "CardArena: round 3: " "CardArena: round 4: " "battle result after 5 round(s): "
+                  "the result touched: back to the card arena top")
+  string(REGEX MATCH "frame ([0-9]+): scene id entered: 32002" _ "${HOST_LOG}")
+  if(NOT CMAKE_MATCH_1)
+    message(FATAL_ERROR "the battle scene was not entered:\n${HOST_LOG}")
+  endif()
+  # The first shot from four seconds after the entry.
+  math(EXPR four "((${CMAKE_MATCH_1} + 240 + 59) / 60) * 60")
+  string(LENGTH "${four}" digits)
+  math(EXPR pad "6 - ${digits}")
+  string(REPEAT "0" ${pad} zeros)
+  set(early "${WORK}/battle/frame_${zeros}${four}.png")
+  expect_png("${early}")
+  expect_region_filled("the computer's hand is not drawn" "${early}" 0 100 180 100)
+  expect_region_filled("the player's hand is not drawn" "${early}" 0 930 520 100)
+  expect_region_not(colour "the computer's hand shows a face" "${early}" 0 100 180 100)
+  expect_region_text("the player's panel shows no points" "${early}" 0 855 110 24)
+  file(GLOB shots "${WORK}/battle/frame_*.png")
+  list(SORT shots)
+  list(GET shots -1 last)
+  expect_region_colour("the result panel is not drawn" "${last}" 130 520 380 100)
+  expect_region_colour("the computer's field cards are not drawn" "${last}" 0 360 540 70)
+  expect_region_colour("the player's field cards are not drawn" "${last}" 0 640 540 70)
+  expect_region_differs("the computer's first field card shows no result label" "${last}" 0 430 98 18 0 370 98 18)
+  expect_region_differs("the player's first field card shows no result label" "${last}" 0 710 98 18 0 650 98 18)
 elseif(MODE STREQUAL "gamecenter")
   # The road home, then the game-center menu: the demo navigator's own
   # background, picture and balloon, and the four game buttons with their
