@@ -113,11 +113,28 @@ protected:
     // Frames on the fixed clock until done, counted.
     int framesUntil(const std::function<bool()>& done, int limit = 6000) {
         for (int i = 0; i < limit; ++i) {
+            record();
             if (done()) return i;
             stepFrames(1, kFrame);
         }
         return -1;
     }
+    // The scene's states in the order they were seen, each change once.
+    void record() {
+        if (!scene) return;
+        static const std::pair<GCABaseState<Scene32002>*, const char*> kNames[] = {
+            {GamecenterCardArenaBattleSceneStateEntry::getInstance(), "Entry"},
+            {GamecenterCardArenaBattleSceneStateStart::getInstance(), "Start"},
+            {GamecenterCardArenaBattleSceneStateWaitSelectingDiscardCard::getInstance(), "Discard"},
+            {GamecenterCardArenaBattleSceneStatePrepareBattle::getInstance(), "Prepare"},
+            {GamecenterCardArenaBattleSceneStateWaitSelectingBattleCard::getInstance(), "Choice"},
+            {GamecenterCardArenaBattleSceneStateRoundBattle::getInstance(), "Round"},
+            {GamecenterCardArenaBattleSceneStateBattleResult::getInstance(), "Result"},
+        };
+        for (const auto& [state, name] : kNames)
+            if (in(state) && (seen.empty() || seen.back() != name)) seen.push_back(name);
+    }
+    std::vector<std::string> seen;
     static void tapCard(const Card* card) { tap(card->GetPositionUI()); }
     static Vec2 buttonCentre(int i) {
         SpriteButton* b = manager()->GetButtons()->GetButton(i);
@@ -322,13 +339,15 @@ TEST_F(CardArenaBattleTest, FiveRoundsKeepFifteenTimersAndTheResultTouchWaitsOne
     pack();
     open();
     toFirstChoice();
-    std::vector<GCABaseState<Scene32002>*> seen;
     for (int round = 0; round < 5; ++round) {
         ASSERT_EQ(manager()->GetNowBattleFieldIndex(), round);
         ASSERT_NO_FATAL_FAILURE(playRound(keepGoing, BattleCardSelectionBtnGroup::TAG_BATTLE));
         ASSERT_NO_FATAL_FAILURE(finishRound());
     }
     ASSERT_TRUE(in(GamecenterCardArenaBattleSceneStateBattleResult::getInstance()));
+    record();
+    EXPECT_EQ(seen, (std::vector<std::string>{"Entry", "Start", "Discard", "Prepare", "Choice", "Round", "Choice", "Round",
+                                              "Choice", "Round", "Choice", "Round", "Choice", "Round", "Result"}));
     EXPECT_EQ(manager()->GetTimers().size(), 16) << "three timers a round, the result's the 16th";
     EXPECT_EQ(scene->GetResultTimer(), 15);
     EXPECT_TRUE(manager()->GetResultPanel()->isVisible());
