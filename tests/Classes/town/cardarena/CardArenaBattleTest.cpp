@@ -159,6 +159,9 @@ protected:
         stepFrames(20, kFrame);  // the hand is laid again
         tapCard(mine);
         ASSERT_GE(framesUntil([&] { return manager()->GetButtons()->GetButton(0)->isVisible(); }, 120), 0);
+        // 0: QB for a dark card (its own result is the same), none otherwise.
+        if (buttonTag == 0)
+            buttonTag = mine->IsElement(6) ? BattleCardSelectionBtnGroup::TAG_QB : BattleCardSelectionBtnGroup::TAG_BATTLE;
         tap(buttonCentre(buttonTag - BattleCardSelectionBtnGroup::TAG_BATTLE));
         stepFrames(1, kFrame);
         ASSERT_TRUE(manager()->GetPlayerDeck()->IsSelectedBattleCard(r));
@@ -184,9 +187,19 @@ protected:
         }
         return best;
     }
-    // Frames until the round that began is over.
+    // Frames until the round that began is over; both field cards hold the
+    // table's results, the previous round's dark QB card counting from the
+    // third round on.
     void finishRound() {
         const int r = manager()->GetNowBattleFieldIndex();
+        ASSERT_GE(framesUntil([&] { return manager()->GetPlayerDeck()->GetCardOnBattleField(r)->GetRoundResult() != 0; }), 0);
+        const Card* p = manager()->GetPlayerDeck()->GetCardOnBattleField(r);
+        const Card* e = manager()->GetComDeck()->GetCardOnBattleField(r);
+        const Card* before = r >= 2 ? manager()->GetPlayerDeck()->GetCardOnBattleField(r - 1) : nullptr;
+        const bool darkQB = before && before->IsElement(6) && before->IsUseQB();
+        const auto pair = CardArenaRules::JudgeRound(p->GetElement(), p->IsUseQB(), e->GetElement(), e->IsUseQB(), darkQB);
+        EXPECT_EQ(p->GetRoundResult(), pair.player) << "round " << r;
+        EXPECT_EQ(e->GetRoundResult(), pair.com) << "round " << r;
         ASSERT_GE(framesUntil([&] {
                       return in(GamecenterCardArenaBattleSceneStateBattleResult::getInstance()) ||
                              (in(GamecenterCardArenaBattleSceneStateWaitSelectingBattleCard::getInstance()) &&
@@ -341,7 +354,7 @@ TEST_F(CardArenaBattleTest, FiveRoundsKeepFifteenTimersAndTheResultTouchWaitsOne
     toFirstChoice();
     for (int round = 0; round < 5; ++round) {
         ASSERT_EQ(manager()->GetNowBattleFieldIndex(), round);
-        ASSERT_NO_FATAL_FAILURE(playRound(keepGoing, BattleCardSelectionBtnGroup::TAG_BATTLE));
+        ASSERT_NO_FATAL_FAILURE(playRound(keepGoing, 0));
         ASSERT_NO_FATAL_FAILURE(finishRound());
     }
     ASSERT_TRUE(in(GamecenterCardArenaBattleSceneStateBattleResult::getInstance()));
