@@ -325,7 +325,12 @@ TEST_P(CardArenaButtonTest, TheButtonPlaysTheRaisedCard) {
 INSTANTIATE_TEST_SUITE_P(Tags, CardArenaButtonTest,
                          ::testing::Values(BattleCardSelectionBtnGroup::TAG_BATTLE, BattleCardSelectionBtnGroup::TAG_QB));
 
-TEST_F(CardArenaBattleTest, ThePlayersCutInPlaysBeforeTheComputers) {
+// With QB the player's cut-in plays first, then the computer's (the computer
+// always plays with QB); without it only the computer's plays.
+class CardArenaCutInTest : public CardArenaBattleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CardArenaCutInTest, ThePlayersCutInPlaysBeforeTheComputers) {
+    const bool qb = GetParam() == BattleCardSelectionBtnGroup::TAG_QB;
     pack();
     open();
     toFirstChoice();
@@ -333,7 +338,7 @@ TEST_F(CardArenaBattleTest, ThePlayersCutInPlaysBeforeTheComputers) {
     stepFrames(20, kFrame);
     tapCard(manager()->GetPlayerDeck()->GetHandCards().at(0));
     ASSERT_GE(framesUntil([&] { return manager()->GetButtons()->GetButton(2)->isVisible(); }, 120), 0);
-    tap(buttonCentre(2));
+    tap(buttonCentre(GetParam() - BattleCardSelectionBtnGroup::TAG_BATTLE));
     std::vector<std::string> order;
     std::string last;
     for (int i = 0; i < 1200 && manager()->GetNowBattleFieldIndex() == 0; ++i) {
@@ -345,8 +350,11 @@ TEST_F(CardArenaBattleTest, ThePlayersCutInPlaysBeforeTheComputers) {
         last = now;
         if (in(GamecenterCardArenaBattleSceneStateBattleResult::getInstance())) break;
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"player", "computer"}));
+    EXPECT_EQ(order, qb ? (std::vector<std::string>{"player", "computer"}) : (std::vector<std::string>{"computer"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Buttons, CardArenaCutInTest,
+                         ::testing::Values(BattleCardSelectionBtnGroup::TAG_QB, BattleCardSelectionBtnGroup::TAG_BATTLE));
 
 TEST_F(CardArenaBattleTest, FiveRoundsKeepFifteenTimersAndTheResultTouchWaitsOneSecond) {
     pack();
