@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <cerrno>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +25,7 @@
 #include "core/GLView.h"
 #include "core/Scene.h"
 #include "gl/GLContext.h"
+#include "platform/Random.h"
 #include "render/FrameCapture.h"
 #include "app/AppDelegate.h"
 #include "battle/minigame/BattledefActionCardScene.h"
@@ -141,6 +144,19 @@ int runHost(const HostOptions& options) {
     if (battleSeed != 0) {
         UserState::shared()->setFixRandomSeed(battleSeed);
         ENGINE_LOGI(kTag, "the battle random's fixed seed is %ld", battleSeed);
+    }
+    // The engine's own random source, apart from the battle's.
+    const std::string randomSeed = settings.get("host.random_seed");
+    if (!randomSeed.empty() && randomSeed != "0") {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long value = std::strtoull(randomSeed.c_str(), &end, 10);
+        if (errno != 0 || !end || *end != '\0' || randomSeed[0] == '-' || value == 0 || value > 0xFFFFFFFFull) {
+            ENGINE_LOGW(kTag, "host.random_seed is not a whole number from 1 to 4294967295: no fixed seed");
+        } else {
+            engine::Random::seed(static_cast<uint32_t>(value));
+            ENGINE_LOGI(kTag, "the engine random's fixed seed is %llu", value);
+        }
     }
 
     GLView* view = director->getOpenGLView();

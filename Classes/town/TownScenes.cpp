@@ -7,6 +7,7 @@
 #include "town/DurivizCreateTopScene.h"
 #include "town/DurivizTopScene.h"
 #include "town/GamecenterTopScene.h"
+#include "town/cardarena/GamecenterCardArenaBattleScene.h"
 #include "town/cardarena/GamecenterCardArenaTopScene.h"
 #include "town/ShopBuyFriendExtScene.h"
 #include "town/ShopItemListScene.h"
@@ -48,6 +49,8 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new GamecenterTopScene(); });
     SceneUtils::registerGameScene(GamecenterCardArenaTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new GamecenterCardArenaTopScene(); });
+    SceneUtils::registerGameScene(GamecenterCardArenaBattleScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new GamecenterCardArenaBattleScene(); });
     // Built by id, the puzzle has no parameters: it leaves at once.
     SceneUtils::registerGameScene(MiniGameFifteenPuzzleScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MiniGameFifteenPuzzleScene(); });

@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -3542,6 +3542,49 @@ elseif(MODE STREQUAL "scene8610")
   expect_region_text("the counter is not shown" "${WORK}/spheres.png" 385 308 50 26)
   expect_region_text("the sell button's label is not shown" "${WORK}/spheres.png" 475 290 70 32)
   expect_region_text("the sort button's label is not shown" "${WORK}/spheres.png" 560 290 70 32)
+elseif(MODE STREQUAL "cardbattle")
+  # One card battle against the computer with the engine random fixed: four
+  # seconds in, both hands lie face down, the computer's short of the card
+  # the player's tap removed; five rounds are played through the taps, and
+  # the last shot shows the ten field cards with their result labels under
+  # the result panel before the result's touch leaves for the card arena top.
+  # Regions in units of the 640x1136 view (the design's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  file(REMOVE_RECURSE "${WORK}/battle")
+  file(WRITE "${WORK}/seed.txt" "host.random_seed = 218\n")
+  run_host(0 --settings "${WORK}/seed.txt" --scene 32002 --taps "${DEMO}/taps/card-battle.taps" --frames 2281
+           --width 360 --height 640 --shot-every 60 "${WORK}/battle")
+  expect_nothing_missing("the card battle lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "could not be made")
+  expect_log("the engine random's fixed seed is 218\n")
+  expect_log("discards: the player's element ")
+  expect_in_order("the five rounds" "CardArena: round 0: " "CardArena: round 1: " "CardArena: round 2: "
+                  "CardArena: round 3: " "CardArena: round 4: " "battle result after 5 round(s): "
+                  "the result touched: back to the card arena top")
+  string(REGEX MATCH "frame ([0-9]+): scene id entered: 32002" _ "${HOST_LOG}")
+  if(NOT CMAKE_MATCH_1)
+    message(FATAL_ERROR "the battle scene was not entered:\n${HOST_LOG}")
+  endif()
+  # The first shot from four seconds after the entry.
+  math(EXPR four "((${CMAKE_MATCH_1} + 240 + 59) / 60) * 60")
+  string(LENGTH "${four}" digits)
+  math(EXPR pad "6 - ${digits}")
+  string(REPEAT "0" ${pad} zeros)
+  set(early "${WORK}/battle/frame_${zeros}${four}.png")
+  expect_png("${early}")
+  expect_region_filled("the computer's hand is not drawn" "${early}" 0 100 180 100)
+  expect_region_filled("the player's hand is not drawn" "${early}" 0 930 520 100)
+  expect_region_not(colour "the computer's hand shows a face" "${early}" 0 100 180 100)
+  expect_region_text("the player's panel shows no points" "${early}" 0 855 110 24)
+  file(GLOB shots "${WORK}/battle/frame_*.png")
+  list(SORT shots)
+  list(GET shots -1 last)
+  expect_region_colour("the result panel is not drawn" "${last}" 130 520 380 100)
+  expect_region_colour("the computer's field cards are not drawn" "${last}" 0 360 540 70)
+  expect_region_colour("the player's field cards are not drawn" "${last}" 0 640 540 70)
+  expect_region_differs("the computer's first field card shows no result label" "${last}" 0 430 98 18 0 370 98 18)
+  expect_region_differs("the player's first field card shows no result label" "${last}" 0 710 98 18 0 650 98 18)
 elseif(MODE STREQUAL "gamecenter")
   # The road home, then the game-center menu: the demo navigator's own
   # background, picture and balloon, and the four game buttons with their

@@ -22,6 +22,8 @@ public:
     virtual void ShowSelectBattleCardButtons(const engine::Vec2& position, bool showQB) = 0;
     // The card was chosen as the deck's discard.
     virtual void SetupDiscardCard(const Card* card) = 0;
+    // The player's card was touched while a battle card is chosen.
+    virtual void SetupCandidateBattleCard(Card* card) = 0;
 };
 
 // One card of a deck: a sprite of its element's picture on the deck's layer,
@@ -107,7 +109,10 @@ public:
     void onEnterStateWaitSelectingBattleCard();
     void onUpdateEventStateWaitSelectingBattleCard(const float&) {}
     void onExitStateWaitSelectingBattleCard() {}
-    void onTouchEndedStateWaitSelectingBattleCard(engine::Touch*, engine::Event*) {}
+    // Only the player raises a card; the computer's take no touch.
+    void onTouchEndedStateWaitSelectingBattleCard(engine::Touch*, engine::Event*) {
+        if (_host && _host->IsPlayerDeck()) _host->SetupCandidateBattleCard(this);
+    }
     void onEnterStateCandidateBattleCard();
     void onUpdateEventStateCandidateBattleCard(const float&) {}
     void onExitStateCandidateBattleCard() {}

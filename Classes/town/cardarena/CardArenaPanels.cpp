@@ -53,12 +53,15 @@ void BattleCardSelectionBtnGroup::UpdatePosition(const Vec2& position) {
 void BattleCardSelectionBtnGroup::ActiveBtn(SpriteButton* button) {
     if (!button) return;
     button->setVisible(true);
+    button->setIsVisible(true);
     button->setIsEnable(true);
 }
 
 void BattleCardSelectionBtnGroup::UnactiveBtn(SpriteButton* button) {
     if (!button) return;
+    // The node's own flag alone leaves its pictures on the layer.
     button->setVisible(false);
+    button->setIsVisible(false);
     button->setIsEnable(false);
 }
 

@@ -6,8 +6,7 @@
 
 // The card arena's rules on numbers alone: a round's result from both round
 // cards, what a result does to a deck's score, the end of a battle and its
-// final result. Least form: the decks, the computer player and the manager
-// that call these come with the battle flow.
+// final result; the decks and the manager (CardArenaManager) apply them.
 namespace CardArenaRules {
 
 // A round's result for one side.

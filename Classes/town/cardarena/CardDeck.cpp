@@ -1,6 +1,8 @@
 #include "town/cardarena/CardDeck.h"
 
+#include "common/CommonUtils.h"
 #include "common/Coord.h"
+#include "town/cardarena/CardArenaPanels.h"
 #include "town/cardarena/CardArenaRules.h"
 
 using ArenaScreen = CardArenaUtil::Screen;
@@ -169,8 +171,160 @@ void CardDeck::OrderBCMoveOnCard(int round) {
     _crystal->BeginMoveOnCard(Coord::CCStoUI(_field.at(static_cast<size_t>(round))->getPosition()));
 }
 
-void CardDeck::EndUseQBRoundBattleCard() {
+void CardDeck::EndUseQBRoundBattleCard(int round) {
+    Card* card = GetCardOnBattleField(round);
+    if (!card) return;
+    card->EndBattleCardStateStepUseQB();
     if (_crystal) _crystal->FinishUsingQBCrystal();
+}
+
+Card* CardDeck::GetCardOnBattleField(int round) const {
+    if (round < 0 || static_cast<size_t>(round) >= _field.size()) return nullptr;
+    return _field.at(static_cast<size_t>(round));
+}
+
+bool CardDeck::IsSelectedBattleCard(int round) const {
+    const Card* card = GetCardOnBattleField(round);
+    return !_candidate && card && card->IsSelectedAsBattleCard();
+}
+
+bool CardDeck::IsPutCardOnBattleField(int round) const {
+    const Card* card = GetCardOnBattleField(round);
+    return !_candidate && card && card->IsPutOnBattleField();
+}
+
+bool CardDeck::IsWaitingPutBCOnBattlCard(int round) const {
+    const Card* card = GetCardOnBattleField(round);
+    return card && card->IsWaitingPutBC();
+}
+
+bool CardDeck::IsReadyRoundBattle(int round) const {
+    const Card* card = GetCardOnBattleField(round);
+    return card && card->IsReadyRoundBattle();
+}
+
+bool CardDeck::IsUsingQBRountBattle(int round) const {
+    const Card* card = GetCardOnBattleField(round);
+    return card && card->IsUsingQBInBattle();
+}
+
+bool CardDeck::IsWaitingRoundBattleResult(int round) const {
+    const Card* card = GetCardOnBattleField(round);
+    return card && card->IsWaitingBattleResult();
+}
+
+bool CardDeck::IsReturnFieldRoundBattleEnd(int round) const {
+    const Card* card = GetCardOnBattleField(round);
+    return card && card->IsReturnFieldBattleEnd();
+}
+
+void CardDeck::SetupCandidateBattleCard(Card* card) {
+    if (_candidate || !card || !_hand.contains(card)) return;
+    _candidate = card;
+    card->ChangeState(CardStateCandidateBattleCard::getInstance());
+}
+
+void CardDeck::CancelCandidateBattleCard() {
+    if (IsPlayerDeck() && _hideButtons) _hideButtons();
+    if (_candidate && _hand.contains(_candidate.get())) _candidate->CancelCandidateBattleCard();
+}
+
+void CardDeck::SetupBattleCard(Card* card, bool useQB) {
+    if (IsPlayerDeck() && _hideButtons) _hideButtons();
+    if (static_cast<int>(_field.size()) > _round) return;
+    if (!card || !_hand.contains(card)) return;
+    engine::RefPtr<Card> keep(card);
+    card->SetUseQB(useQB);
+    PutOnBattleField(card);
+    if (_candidate == card) {
+        _candidate.reset();
+    } else if (_candidate) {
+        CancelCandidateBattleCard();
+    }
+}
+
+void CardDeck::SelectDeckBattleCardByAI() {
+    const int index = CardArenaRules::DrawHandIndex(static_cast<int>(_hand.size()));
+    if (index < 0) return;
+    SetupBattleCard(_hand.at(static_cast<size_t>(index)), !IsPlayerDeck() && IsUsableQB());
+}
+
+void CardDeck::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    if (GCABaseState<CardDeck>* state = _machine->getCurrentState()) state->onTouchEnded(this, touch, event);
+}
+
+void CardDeck::onTouchEndedOfCard(engine::Touch* touch, engine::Event* event) {
+    for (Card* card : _hand) {
+        if (!CommonUtils::isTouchTag(touch, _layer, card->getTag())) continue;
+        OnTouchEndedHandCard(card, touch, event);
+        return;
+    }
+}
+
+void CardDeck::onTouchEndedBattleCardSelectionBtns(int tag) {
+    if (!_candidate) return;
+    if (tag == BattleCardSelectionBtnGroup::TAG_BATTLE) {
+        SetupBattleCard(_candidate.get(), false);
+    } else if (tag == BattleCardSelectionBtnGroup::TAG_CANCEL) {
+        CancelCandidateBattleCard();
+    } else if (tag == BattleCardSelectionBtnGroup::TAG_QB) {
+        SetupBattleCard(_candidate.get(), true);
+    }
+}
+
+bool CardDeck::IsAlreadyBCMovedOnCard() const { return _crystal && (_crystal->IsMovingOnCard() || _crystal->IsPutOnCard()); }
+
+bool CardDeck::IsBCWaitingOnCard() const { return _crystal && _crystal->IsPutOnCard(); }
+
+void CardDeck::PutBattleCrystalOnCard(int round) {
+    if (Card* card = GetCardOnBattleField(round)) card->OnPutBattleCrystal();
+}
+
+void CardDeck::SetBattleResultToCard(int round, int result) {
+    Card* card = GetCardOnBattleField(round);
+    if (!card) return;
+    card->SetBattleResult(result);
+    if (_param) CardArenaRules::ApplyRoundResult(*_param, result);
+}
+
+void CardDeck::DisplayBattleFieldResultOfCard(int round) {
+    if (Card* card = GetCardOnBattleField(round)) card->VisibleBattleResultString();
+}
+
+void CardDeck::SetupBattleResult(const CardDeck* other) {
+    if (!_param || !other || !other->_param) return;
+    _param->battleResult = CardArenaRules::BattleResultOf(*_param, *other->_param);
+}
+
+void CardDeck::ReturnFieldBattleCardAfterRoundBattleEnd(int round) {
+    if (Card* card = GetCardOnBattleField(round)) card->BeginReturnFieldAfterBattleEnd(GetCardPositionOfBattleField(round));
+}
+
+void CardDeck::onEnterStateWaitSelectingBattleCard() {
+    if (static_cast<int>(_field.size()) != _round) return;
+    for (Card* card : _hand)
+        if (!card->IsInState(CardStateDiscard::getInstance()))
+            card->ChangeState(CardStateWaitSelectingBattleCard::getInstance());
+    AlignHandCards();
+}
+
+void CardDeck::onUpdateEventStateWaitSelectingBattleCard(const float&) {
+    if (!_candidate) return;
+    for (Card* card : _hand)
+        if (card->IsInState(CardStateCandidateBattleCard::getInstance())) return;
+    _candidate.reset();
+}
+
+void CardDeck::onTouchEndedStateWaitSelectingBattleCard(engine::Touch* touch, engine::Event* event) {
+    // A raised card, or one already played this round, holds the hand still.
+    if (_candidate || IsSelectedBattleCard(_round)) return;
+    onTouchEndedOfCard(touch, event);
+}
+
+void CardDeck::onEnterStateBattle() {
+    if (static_cast<int>(_field.size()) != _round + 1) return;
+    Card* card = GetCardOnBattleField(_round);
+    if (card && card->IsPutOnBattleField()) card->BeginBattle();
 }
 
 void CardDeck::ShowSelectBattleCardButtons(const Vec2& position, bool showQB) {

@@ -16,6 +16,7 @@
 class CardDeck : public engine::Node, public CardHost {
 public:
     using ShowButtonsHook = std::function<void(const engine::Vec2& position, bool showQB)>;
+    using HideButtonsHook = std::function<void()>;
 
     static CardDeck* create(CardArenaUtil::DECK_OWNER owner);
     ~CardDeck() override;
@@ -54,7 +55,49 @@ public:
     void PutOnBattleField(Card* card);
     engine::Vec2 GetCardPositionOfBattleField(int round) const;
     void OrderBCMoveOnCard(int round);
-    void EndUseQBRoundBattleCard();
+    // The round card's QB has played: it waits for its result, the crystal goes home.
+    void EndUseQBRoundBattleCard(int round);
+
+    // The round the flow is in (the battle field index), set by the manager
+    // before the deck changes state.
+    void SetBattleFieldIndex(int round) { _round = round; }
+    int GetBattleFieldIndex() const { return _round; }
+    // Per round: the field card of round r and its predicates, false without one.
+    Card* GetCardOnBattleField(int round) const;
+    bool IsSelectedBattleCard(int round) const;
+    bool IsPutCardOnBattleField(int round) const;
+    bool IsWaitingPutBCOnBattlCard(int round) const;
+    bool IsReadyRoundBattle(int round) const;
+    bool IsUsingQBRountBattle(int round) const;
+    bool IsWaitingRoundBattleResult(int round) const;
+    bool IsReturnFieldRoundBattleEnd(int round) const;
+    bool IsWinBattle() const { return _param && _param->points > 2; }
+    int GetBattleResult() const { return _param ? _param->battleResult : CardArenaUtil::BTL_RESULT_NONE; }
+
+    // Battle card choice.
+    void SetupCandidateBattleCard(Card* card) override;
+    void CancelCandidateBattleCard();
+    void SetupBattleCard(Card* card, bool useQB);
+    // A random hand card; QB only for the computer while it may use it.
+    void SelectDeckBattleCardByAI();
+    Card* GetCandidate() const { return _candidate.get(); }
+
+    // Touches: to the current state; to the first hand card the touch hits;
+    // a battle card button by its tag.
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchEndedOfCard(engine::Touch* touch, engine::Event* event);
+    void onTouchEndedBattleCardSelectionBtns(int tag);
+
+    // Crystal.
+    bool IsAlreadyBCMovedOnCard() const;
+    bool IsBCWaitingOnCard() const;
+    void PutBattleCrystalOnCard(int round);
+
+    // Results.
+    void SetBattleResultToCard(int round, int result);
+    void DisplayBattleFieldResultOfCard(int round);
+    void SetupBattleResult(const CardDeck* other);
+    void ReturnFieldBattleCardAfterRoundBattleEnd(int round);
 
     void OnUpdateEvent(float dt);
 
@@ -63,6 +106,7 @@ public:
 
     // Who shows the battle card buttons (the manager).
     void setShowButtonsHook(ShowButtonsHook hook) { _showButtons = std::move(hook); }
+    void setHideButtonsHook(HideButtonsHook hook) { _hideButtons = std::move(hook); }
 
     // CardHost
     bool IsPlayerDeck() const override { return _owner == CardArenaUtil::DECK_OWNER_PLAYER; }
@@ -90,15 +134,17 @@ public:
     void onEnterStateWaitSelectingDiscard();
     void onUpdateEventStateWaitSelectingDiscard(const float&) {}
     void onExitStateWaitSelectingDiscard() {}
-    void onTouchEndedStateWaitSelectingDiscard(engine::Touch*, engine::Event*) {}
+    void onTouchEndedStateWaitSelectingDiscard(engine::Touch* touch, engine::Event* event) {
+        onTouchEndedOfCard(touch, event);
+    }
     void onEnterStatePrepareBattle() { MoveDiscardAside(); }
     void onUpdateEventStatePrepareBattle(const float&);
     void onExitStatePrepareBattle() {}
-    void onEnterStateWaitSelectingBattleCard() {}
-    void onUpdateEventStateWaitSelectingBattleCard(const float&) {}
+    void onEnterStateWaitSelectingBattleCard();
+    void onUpdateEventStateWaitSelectingBattleCard(const float&);
     void onExitStateWaitSelectingBattleCard() {}
-    void onTouchEndedStateWaitSelectingBattleCard(engine::Touch*, engine::Event*) {}
-    void onEnterStateBattle() {}
+    void onTouchEndedStateWaitSelectingBattleCard(engine::Touch* touch, engine::Event* event);
+    void onEnterStateBattle();
     void onUpdateEventStateBattle(const float&) {}
     void onExitStateBattle() {}
 
@@ -113,9 +159,12 @@ private:
     engine::RefVector<Card> _hand;
     engine::RefVector<Card> _field;
     engine::RefPtr<Card> _discard;
+    engine::RefPtr<Card> _candidate;
+    int _round = 0;
     int _created = 0;
     bool _endCardEntry = false;
     ShowButtonsHook _showButtons;
+    HideButtonsHook _hideButtons;
 };
 
 GCA_STATE(CardDeckStateEntry, CardDeck, Entry)

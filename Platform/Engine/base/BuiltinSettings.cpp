@@ -186,6 +186,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"host.demo_dir", "demo", false, "the host's demo data: replies/ for the in-process game server, resource/ for the resource server"},
         {"host.frame_clock", "", false, "a start instant in milliseconds since the epoch: the host fixes the engine clock there and advances it 1000/60 ms a frame, for repeatable runs; empty: the system clock"},
         {"host.battle_seed", "0", false, "the battle random's fixed seed for the host's runs (UserState's fixed seed), a whole number; 0: none"},
+        {"host.random_seed", "0", false, "the engine's random source's fixed seed for the host's runs (the card arena's shuffles and the computer's choices), a whole number from 1 to 4294967295; 0: none"},
         {"host.demo_extra_replies", "", false, "a directory of replies (as host.demo_dir's replies/) answering in place of the demo's for their request ids, such as story-login/ under host.demo_dir (the login plays a pending story); a relative path is taken under host.demo_dir; empty: none"},
         {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},
         {"game.request_key.uV6yH5MX", "vF6UneWSCgBtKqxc", true, "encoder key of CreateUserRequest (16 letters and digits)"},

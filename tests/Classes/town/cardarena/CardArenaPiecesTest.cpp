@@ -234,7 +234,7 @@ TEST_F(CardArenaPiecesTest, theCrystalFliesOntoTheRoundCardAndGoesHomeHidden) {
     EXPECT_TRUE(crystal->IsPutOnCard());
     EXPECT_FLOAT_EQ(crystal->GetPositionUI().x, 46.0f);
     EXPECT_FLOAT_EQ(crystal->GetPositionUI().y, 708.0f);
-    d->EndUseQBRoundBattleCard();
+    d->EndUseQBRoundBattleCard(0);
     EXPECT_FALSE(crystal->isVisible());
     EXPECT_FLOAT_EQ(crystal->GetPositionUI().x, 320.0f);
     EXPECT_TRUE(crystal->IsInState(CABattleCrystalStateIdle::getInstance()));
@@ -262,7 +262,14 @@ TEST_F(CardArenaPiecesTest, theButtonsCentreAndTheQBButtonNeedsACrystal) {
     EXPECT_TRUE(group->GetButton(2)->isVisible());
     EXPECT_TRUE(group->GetButton(2)->getIsEnable());
     group->HideBtns();
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(group->GetButton(i)->isVisible()) << i;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(group->GetButton(i)->isVisible()) << i;
+        // The pictures stand on the layer apart from the button node: they
+        // used to stay drawn, greyed, under the hands.
+        EXPECT_FALSE(group->GetButton(i)->getNormalSprite()->isVisible()) << i;
+    }
+    group->ShowBtns(true);
+    EXPECT_TRUE(group->GetButton(0)->getNormalSprite()->isVisible());
 }
 
 TEST_F(CardArenaPiecesTest, deckPanelsReadTheNameThePointsAndTheCrystals) {

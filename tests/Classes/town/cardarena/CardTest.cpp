@@ -31,8 +31,10 @@ public:
         buttonsWithQB.push_back(showQB);
     }
     void SetupDiscardCard(const Card* card) override { discards.push_back(card); }
+    void SetupCandidateBattleCard(Card* card) override { candidates.push_back(card); }
     bool player;
     std::vector<const Card*> discards;
+    std::vector<const Card*> candidates;
     int crystals = 0;
     std::vector<Vec2> buttonsAt;
     std::vector<bool> buttonsWithQB;
