@@ -6,6 +6,7 @@
 #include "item/ImportantItemListScene.h"
 #include "item/ItemEditTopScene.h"
 #include "item/ItemListBaseScene.h"
+#include "item/ItemSellScene.h"
 #include "item/ItemSortScene.h"
 #include "item/ItemTopScene.h"
 #include "item/SphereItemDetailScene.h"
@@ -26,6 +27,7 @@ void registerItemScenes() {
     SceneUtils::registerGameScene(ImportantItemListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ImportantItemListScene(); });
     SceneUtils::registerGameScene(ItemListScene::SCENE_ID, [](int) -> GameScene* { return new ItemListScene(); });
+    SceneUtils::registerGameScene(ItemSellScene::SCENE_ID, [](int) -> GameScene* { return new ItemSellScene(); });
     SceneUtils::registerGameScene(ItemEditTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemEditTopScene(); });
     SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
     SceneUtils::registerGameScene(SphereListScene::SCENE_ID, [](int) -> GameScene* { return new SphereListScene(); });
