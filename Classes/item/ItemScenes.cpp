@@ -11,6 +11,7 @@
 #include "item/ItemTopScene.h"
 #include "item/SphereItemDetailScene.h"
 #include "item/SphereListBaseScene.h"
+#include "item/SphereSellScene.h"
 #include "item/SphereSortScene.h"
 #include "item/UnitDescriptionScene.h"
 #include "item/UnitDictionaryListScene.h"
@@ -31,6 +32,7 @@ void registerItemScenes() {
     SceneUtils::registerGameScene(ItemEditTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemEditTopScene(); });
     SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
     SceneUtils::registerGameScene(SphereListScene::SCENE_ID, [](int) -> GameScene* { return new SphereListScene(); });
+    SceneUtils::registerGameScene(SphereSellScene::SCENE_ID, [](int) -> GameScene* { return new SphereSellScene(); });
     SceneUtils::registerGameScene(UnitDictionaryListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new UnitDictionaryListScene(); });
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {
