@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8300|scene8620|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 33300 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8300 8510 8610 8620 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 33300 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -3329,6 +3329,77 @@ elseif(MODE STREQUAL "scene8610")
   expect_region_text("the counter is not shown" "${WORK}/spheres.png" 385 308 50 26)
   expect_region_text("the sell button's label is not shown" "${WORK}/spheres.png" 475 290 70 32)
   expect_region_text("the sort button's label is not shown" "${WORK}/spheres.png" 560 290 70 32)
+elseif(MODE STREQUAL "scene8300")
+  # The item sell list over the demo player's items: the tab window, the grid
+  # with the unsellable potion greyed and the Smelling Salts (third row,
+  # third cell, 100 Zod) in colour, the list and sort buttons; the selection
+  # mode by a long press with the Salts and the Antidote numbered 1 and 2;
+  # the Salts' sell pop-up with its name, slider, gain and sell button.
+  # A data directory of the run's own: no master copy of another run is read.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  foreach(shot list select popup)
+    file(REMOVE_RECURSE "${WORK}/data")
+    file(MAKE_DIRECTORY "${WORK}/data")
+    set(ENV{XDG_DATA_HOME} "${WORK}/data")
+    if(shot STREQUAL "list")
+      run_host(0 --scene 8300 --frames 60 --width 360 --height 640 --screenshot "${WORK}/list.png")
+      expect_log("scene id entered: 8300\n")
+    else()
+      run_host(0 --scene 8300 --taps "${DEMO}/taps/item-sell-${shot}.txt" --frames 240 --width 360 --height 640
+               --screenshot "${WORK}/${shot}.png")
+    endif()
+    expect_nothing_missing("the item sale lacks something in the demo data" "${HOST_LOG}"
+      "no sprite frame" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  endforeach()
+  expect_region_text("the title is not shown" "${WORK}/list.png" 120 270 200 40)
+  expect_region_text("the list button's label is not shown" "${WORK}/list.png" 470 285 80 40)
+  expect_region_text("the sort button's label is not shown" "${WORK}/list.png" 562 285 74 40)
+  expect_region_dark("the unsellable potion is not greyed" "${WORK}/list.png" 40 476 80 80)
+  expect_region_colour("the Smelling Salts are greyed" "${WORK}/list.png" 280 745 60 40)
+  expect_region_colour("the first badge is not drawn" "${WORK}/select.png" 344 718 20 20)
+  expect_region_colour("the second badge is not drawn" "${WORK}/select.png" 228 718 20 20)
+  expect_log("running scene: ItemSellDetailScene")
+  expect_region_text("the item's name is not shown" "${WORK}/popup.png" 200 326 180 34)
+  expect_region_colour("the slider's knob is not drawn" "${WORK}/popup.png" 112 640 44 40)
+  expect_region_text("the gain is not shown" "${WORK}/popup.png" 318 736 60 32)
+  expect_region_filled("the sell button is not drawn" "${WORK}/popup.png" 70 825 250 60)
+  unset(SHOT_VIEW)
+elseif(MODE STREQUAL "scene8620")
+  # The sphere sell list over the demo player's seven spheres: the favourite
+  # worn ones and the unsellable Old Relic masked, the Ward Stone in colour,
+  # the list button; the select mode by a long press with two Fury Stones
+  # numbered 1 and 2; a Fury Stone's sell pop-up with its skill lines, its
+  # Zod and the sell button.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  foreach(shot list select popup)
+    file(REMOVE_RECURSE "${WORK}/data")
+    file(MAKE_DIRECTORY "${WORK}/data")
+    set(ENV{XDG_DATA_HOME} "${WORK}/data")
+    if(shot STREQUAL "list")
+      run_host(0 --scene 8620 --frames 90 --width 360 --height 640 --screenshot "${WORK}/list.png")
+      expect_log("scene id entered: 8620\n")
+    else()
+      run_host(0 --scene 8620 --taps "${DEMO}/taps/sphere-sell-${shot}.txt" --frames 240 --width 360 --height 640
+               --screenshot "${WORK}/${shot}.png")
+    endif()
+    expect_nothing_missing("the sphere sale lacks something in the demo data" "${HOST_LOG}"
+      "no sprite frame" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  endforeach()
+  expect_region_text("the title is not shown" "${WORK}/list.png" 120 270 200 40)
+  expect_region_text("the list button's label is not shown" "${WORK}/list.png" 470 285 80 40)
+  expect_region_colour("the Ward Stone's picture is not shown" "${WORK}/list.png" 272 440 60 40)
+  expect_region_dark("the unsellable Old Relic is not masked" "${WORK}/list.png" 388 430 70 60)
+  expect_region_dark("the favourite worn ring is not masked" "${WORK}/list.png" 156 430 70 60)
+  expect_region_colour("the first badge is not drawn" "${WORK}/select.png" 576 408 20 20)
+  expect_region_colour("the second badge is not drawn" "${WORK}/select.png" 112 538 20 20)
+  expect_log("running scene: SphereSellDetailScene")
+  expect_region_text("the sphere's skill lines are not shown" "${WORK}/popup.png" 70 546 220 32)
+  expect_region_text("the sphere's Zod is not shown" "${WORK}/popup.png" 318 706 60 32)
+  expect_region_filled("the sell button is not drawn" "${WORK}/popup.png" 70 795 250 60)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "gamecenter")
   # The road home, then the game-center menu: the demo navigator's own
   # background, picture and balloon, and the four game buttons with their
