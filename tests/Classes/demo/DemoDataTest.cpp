@@ -906,6 +906,8 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "unit_shop_info",     // the unit shop's offers (the server's own prices too)
         "shop_use",           // a unit shop purchase the server accepts
         "ticket_use",         // a unit summon ticket exchanged
+        "item_sell_1",        // a sell pop-up's first sale, accepted
+        "item_sell_2",        // every later one, refused with a server message
     };
     std::set<std::string> names;
     for (const std::string& source : sources) {
