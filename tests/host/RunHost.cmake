@@ -3346,9 +3346,13 @@ elseif(MODE STREQUAL "scene8300")
     if(shot STREQUAL "list")
       run_host(0 --scene 8300 --frames 60 --width 360 --height 640 --screenshot "${WORK}/list.png")
       expect_log("scene id entered: 8300\n")
+    elseif(shot STREQUAL "select")
+      # The 360x640 screen cuts off the rows where the sell frame sits; 720x1280 shows it.
+      run_host(0 --scene 8300 --taps "${DEMO}/taps/item-sell-select.txt" --frames 240 --width 720 --height 1280
+               --screenshot "${WORK}/select.png")
     else()
-      run_host(0 --scene 8300 --taps "${DEMO}/taps/item-sell-${shot}.txt" --frames 240 --width 360 --height 640
-               --screenshot "${WORK}/${shot}.png")
+      run_host(0 --scene 8300 --taps "${DEMO}/taps/item-sell-popup.txt" --frames 240 --width 360 --height 640
+               --screenshot "${WORK}/popup.png")
     endif()
     expect_nothing_missing("the item sale lacks something in the demo data" "${HOST_LOG}"
       "no sprite frame" "cannot bind archive" "no cached control" "drawItemThumbnail")
@@ -3358,13 +3362,20 @@ elseif(MODE STREQUAL "scene8300")
   expect_region_text("the sort button's label is not shown" "${WORK}/list.png" 562 285 74 40)
   expect_region_dark("the unsellable potion is not greyed" "${WORK}/list.png" 40 476 80 80)
   expect_region_colour("the Smelling Salts are greyed" "${WORK}/list.png" 280 745 60 40)
-  expect_region_colour("the first badge is not drawn" "${WORK}/select.png" 344 718 20 20)
-  expect_region_colour("the second badge is not drawn" "${WORK}/select.png" 228 718 20 20)
   expect_log("running scene: ItemSellDetailScene")
   expect_region_text("the item's name is not shown" "${WORK}/popup.png" 200 326 180 34)
   expect_region_colour("the slider's knob is not drawn" "${WORK}/popup.png" 112 640 44 40)
   expect_region_text("the gain is not shown" "${WORK}/popup.png" 318 736 60 32)
   expect_region_filled("the sell button is not drawn" "${WORK}/popup.png" 70 825 250 60)
+  # The selection shot in pixels of its 720x1280 screen: the badges 1 and 2
+  # on the Salts and the Antidote, the frame's count "2/99", Zod and buttons.
+  set(SHOT_VIEW 720 1280)
+  expect_region_colour("the first badge is not drawn" "${WORK}/select.png" 386 710 22 22)
+  expect_region_colour("the second badge is not drawn" "${WORK}/select.png" 256 710 22 22)
+  expect_region_text("the number chosen is not drawn" "${WORK}/select.png" 108 1072 66 26)
+  expect_region_text("the sale's Zod is not drawn" "${WORK}/select.png" 108 1110 66 28)
+  expect_region_text("the clear button's label is not drawn" "${WORK}/select.png" 190 1085 200 50)
+  expect_region_filled("the sell button is not drawn" "${WORK}/select.png" 420 1075 280 70)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "scene8620")
   # The sphere sell list over the demo player's seven spheres: the favourite
@@ -3381,9 +3392,13 @@ elseif(MODE STREQUAL "scene8620")
     if(shot STREQUAL "list")
       run_host(0 --scene 8620 --frames 90 --width 360 --height 640 --screenshot "${WORK}/list.png")
       expect_log("scene id entered: 8620\n")
+    elseif(shot STREQUAL "select")
+      # The 360x640 screen cuts off the rows where the sell frame sits; 720x1280 shows it.
+      run_host(0 --scene 8620 --taps "${DEMO}/taps/sphere-sell-select.txt" --frames 240 --width 720 --height 1280
+               --screenshot "${WORK}/select.png")
     else()
-      run_host(0 --scene 8620 --taps "${DEMO}/taps/sphere-sell-${shot}.txt" --frames 240 --width 360 --height 640
-               --screenshot "${WORK}/${shot}.png")
+      run_host(0 --scene 8620 --taps "${DEMO}/taps/sphere-sell-popup.txt" --frames 240 --width 360 --height 640
+               --screenshot "${WORK}/popup.png")
     endif()
     expect_nothing_missing("the sphere sale lacks something in the demo data" "${HOST_LOG}"
       "no sprite frame" "cannot bind archive" "no cached control" "drawItemThumbnail")
@@ -3393,12 +3408,18 @@ elseif(MODE STREQUAL "scene8620")
   expect_region_colour("the Ward Stone's picture is not shown" "${WORK}/list.png" 272 440 60 40)
   expect_region_dark("the unsellable Old Relic is not masked" "${WORK}/list.png" 388 430 70 60)
   expect_region_dark("the favourite worn ring is not masked" "${WORK}/list.png" 156 430 70 60)
-  expect_region_colour("the first badge is not drawn" "${WORK}/select.png" 576 408 20 20)
-  expect_region_colour("the second badge is not drawn" "${WORK}/select.png" 112 538 20 20)
   expect_log("running scene: SphereSellDetailScene")
   expect_region_text("the sphere's skill lines are not shown" "${WORK}/popup.png" 70 546 220 32)
   expect_region_text("the sphere's Zod is not shown" "${WORK}/popup.png" 318 706 60 32)
   expect_region_filled("the sell button is not drawn" "${WORK}/popup.png" 70 795 250 60)
+  # The selection shot in pixels of its 720x1280 screen: the badges on two
+  # Fury Stones, the frame's count, Zod and sell button.
+  set(SHOT_VIEW 720 1280)
+  expect_region_colour("the first badge is not drawn" "${WORK}/select.png" 647 362 22 22)
+  expect_region_colour("the second badge is not drawn" "${WORK}/select.png" 124 508 22 22)
+  expect_region_text("the number chosen is not drawn" "${WORK}/select.png" 108 1072 40 26)
+  expect_region_text("the sale's Zod is not drawn" "${WORK}/select.png" 108 1110 66 28)
+  expect_region_filled("the sell button is not drawn" "${WORK}/select.png" 420 1075 280 70)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "gamecenter")
   # The road home, then the game-center menu: the demo navigator's own
