@@ -4,6 +4,7 @@
 #include "master/UnitMst.h"
 #include "core/Director.h"
 #include "scene/SceneUtils.h"
+#include "town/DurivizAdminstrationTopScene.h"
 #include "town/DurivizCreateTopScene.h"
 #include "town/DurivizTopScene.h"
 #include "town/GamecenterTopScene.h"
@@ -43,6 +44,8 @@ void registerTownScenes() {
     SceneUtils::registerGameScene(DurivizTopScene::SCENE_ID, [](int) -> GameScene* { return new DurivizTopScene(); });
     SceneUtils::registerGameScene(DurivizCreateTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizCreateTopScene(); });
+    SceneUtils::registerGameScene(DurivizAdminstrationTopScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizAdminstrationTopScene(); });
     SceneUtils::registerGameScene(GamecenterTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new GamecenterTopScene(); });
     SceneUtils::registerGameScene(GamecenterCardArenaTopScene::SCENE_ID,
