@@ -4,6 +4,7 @@
 #include "master/UnitMst.h"
 #include "core/Director.h"
 #include "scene/SceneUtils.h"
+#include "town/DurivizAdminstrationArchiveScene.h"
 #include "town/DurivizAdminstrationTopScene.h"
 #include "town/DurivizCreateTopScene.h"
 #include "town/DurivizTopScene.h"
@@ -46,6 +47,8 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new DurivizCreateTopScene(); });
     SceneUtils::registerGameScene(DurivizAdminstrationTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizAdminstrationTopScene(); });
+    SceneUtils::registerGameScene(DurivizAdminstrationArchiveScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizAdminstrationArchiveScene(); });
     SceneUtils::registerGameScene(GamecenterTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new GamecenterTopScene(); });
     SceneUtils::registerGameScene(GamecenterCardArenaTopScene::SCENE_ID,
