@@ -5,6 +5,8 @@
 #include "core/Director.h"
 #include "scene/SceneUtils.h"
 #include "town/DurivizAdminstrationArchiveScene.h"
+#include "town/DurivizAdminstrationDedicateScene.h"
+#include "town/DurivizAdminstrationDedicateZodScene.h"
 #include "town/DurivizAdminstrationTopScene.h"
 #include "town/DurivizCreateTopScene.h"
 #include "town/DurivizTopScene.h"
@@ -49,6 +51,10 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new DurivizAdminstrationTopScene(); });
     SceneUtils::registerGameScene(DurivizAdminstrationArchiveScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizAdminstrationArchiveScene(); });
+    SceneUtils::registerGameScene(DurivizAdminstrationDedicateScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizAdminstrationDedicateScene(); });
+    SceneUtils::registerGameScene(DurivizAdminstrationDedicateZodScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizAdminstrationDedicateZodScene(); });
     SceneUtils::registerGameScene(GamecenterTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new GamecenterTopScene(); });
     SceneUtils::registerGameScene(GamecenterCardArenaTopScene::SCENE_ID,
