@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8300|scene8620|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8300|scene8620|scene30100|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -3420,6 +3420,46 @@ elseif(MODE STREQUAL "scene8620")
   expect_region_text("the number chosen is not drawn" "${WORK}/select.png" 108 1072 40 26)
   expect_region_text("the sale's Zod is not drawn" "${WORK}/select.png" 108 1110 66 28)
   expect_region_filled("the sell button is not drawn" "${WORK}/select.png" 420 1075 280 70)
+  unset(SHOT_VIEW)
+elseif(MODE STREQUAL "scene30100")
+  # The administration over the demo data: the top with the clerk, her
+  # balloon and three buttons, the trade button marked new (a type-33 good
+  # unseen); the dedication menu's three buttons and its point readout; the
+  # Zod dedication's picture, slider (100 to 700 Zod of the demo's 777),
+  # limit "0/50", points line and button; the records' two headings, the
+  # battles' label and value and the quests' label without one.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  foreach(scene 30100 30110 30113 30130)
+    file(REMOVE_RECURSE "${WORK}/data")
+    file(MAKE_DIRECTORY "${WORK}/data")
+    set(ENV{XDG_DATA_HOME} "${WORK}/data")
+    run_host(0 --scene ${scene} --frames 90 --width 360 --height 640 --screenshot "${WORK}/${scene}.png")
+    expect_log("scene id entered: ${scene}\n")
+    expect_nothing_missing("the administration lacks something in the demo data" "${HOST_LOG}"
+      "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  endforeach()
+  expect_region_text("the clerk is not drawn" "${WORK}/30100.png" 80 538 145 44)
+  expect_region_text("the balloon has no text" "${WORK}/30100.png" 60 860 400 34)
+  expect_region_text("the dedication button's label is not drawn" "${WORK}/30100.png" 380 400 200 60)
+  expect_region_text("the trade button's label is not drawn" "${WORK}/30100.png" 380 520 200 60)
+  expect_region_text("the records button's label is not drawn" "${WORK}/30100.png" 380 755 200 60)
+  expect_region_text("the trade button's new mark is not drawn" "${WORK}/30100.png" 332 474 60 24)
+  expect_region_text("the Zod button's label is not drawn" "${WORK}/30110.png" 380 400 200 60)
+  expect_region_text("the unit button's label is not drawn" "${WORK}/30110.png" 380 520 200 60)
+  expect_region_text("the sphere button's label is not drawn" "${WORK}/30110.png" 380 640 200 60)
+  expect_region_text("the point readout is not drawn" "${WORK}/30110.png" 340 298 96 30)
+  expect_region_colour("the Zod picture is not drawn" "${WORK}/30113.png" 70 385 70 70)
+  expect_region_colour("the slider's knob is not drawn" "${WORK}/30113.png" 112 620 44 40)
+  expect_region_text("the limit is not drawn" "${WORK}/30113.png" 280 720 80 34)
+  expect_region_text("the points line is not drawn" "${WORK}/30113.png" 225 764 205 30)
+  expect_region_filled("the delivery button is not drawn" "${WORK}/30113.png" 190 815 260 85)
+  expect_region_colour("the town heading is not drawn" "${WORK}/30130.png" 130 366 380 34)
+  expect_region_colour("the battle heading is not drawn" "${WORK}/30130.png" 130 455 380 34)
+  expect_region_colour("the battles' label is not drawn" "${WORK}/30130.png" 85 505 200 22)
+  expect_region_text("the battles' value is not drawn" "${WORK}/30130.png" 525 500 30 30)
+  expect_region_not(text "the quests record shows a value" "${WORK}/30130.png" 525 532 30 28)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "gamecenter")
   # The road home, then the game-center menu: the demo navigator's own
