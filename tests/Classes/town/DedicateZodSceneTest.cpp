@@ -229,6 +229,32 @@ TEST_F(DedicateZodTest, TwoDedicationsPayZodRaiseTheCounterAndLeaveOneRequestWhe
     EXPECT_EQ(request->getPoint(), 0);
 }
 
+TEST_F(DedicateZodTest, TheButtonAsksWithTheAmountAndYesDedicatesIt) {
+    zodRow(1000, 1, 50, 10);
+    Zod* z = open();
+    z->touchDeliveryBtn();
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ConfirmScene*>(running()) != nullptr; }, 60));
+    settle();
+    auto* confirm = dynamic_cast<ConfirmScene*>(running());
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->getMessage(), "1000 Zod?");
+    confirm->answerYes();
+    EXPECT_EQ(UserPointInfoList::shared()->getZod(), 99000);
+    EXPECT_EQ(UserPointInfoList::shared()->getAchievePoint(), 1);
+    // Past the cap the button explains instead of asking.
+    stepUntil([&] { return dynamic_cast<NoticeScene*>(running()) != nullptr; }, 60);
+    settle();
+    if (auto* notice = dynamic_cast<NoticeScene*>(running())) {
+        notice->answerOk();
+        stepUntil([&] { return running() == z; }, 60);
+        settle();
+    }
+    UserPointInfoList::shared()->setAchievePoint(100000);
+    z->touchDeliveryBtn();
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<NoticeScene*>(running()) != nullptr; }, 60));
+    EXPECT_EQ(dynamic_cast<NoticeScene*>(running())->getMessage(), "Cap");
+}
+
 TEST_F(DedicateZodTest, APlayerWithoutACounterRecordStartsAtZeroAndGetsOne) {
     zodRow(1000, 1, 50, -1);
     Zod* z = open();
