@@ -3426,8 +3426,9 @@ elseif(MODE STREQUAL "scene30100")
   # balloon and three buttons, the trade button marked new (a type-33 good
   # unseen); the dedication menu's three buttons and its point readout; the
   # Zod dedication's picture, slider (100 to 700 Zod of the demo's 777),
-  # limit "0/50", points line and button; the records' two headings, the
-  # battles' label and value and the quests' label without one.
+  # limit "10/50", points line and button; the records' two headings, the
+  # battles' label and its value 4294967296 in full, the quests' label
+  # without one.
   # Regions in units of the 640x1136 view (the layout's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
@@ -3459,6 +3460,7 @@ elseif(MODE STREQUAL "scene30100")
   expect_region_colour("the battle heading is not drawn" "${WORK}/30130.png" 130 455 380 34)
   expect_region_colour("the battles' label is not drawn" "${WORK}/30130.png" 85 505 200 22)
   expect_region_text("the battles' value is not drawn" "${WORK}/30130.png" 525 500 30 30)
+  expect_region_text("the battles' value is not shown in full" "${WORK}/30130.png" 410 500 40 30)
   expect_region_not(text "the quests record shows a value" "${WORK}/30130.png" 525 532 30 28)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "gamecenter")
