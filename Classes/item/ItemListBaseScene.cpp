@@ -206,7 +206,11 @@ void ItemListBaseScene::drawItemList(int start, int count) {
                 if (TouchComponent* touch = ccsutil::node::addTouchComponent(sprite, nullptr)) {
                     touch->setSwallowTouches(false);
                     touch->onTap = [this, i] {
-                        _longTouch = false;
+                        // The release of a long touch is no tap.
+                        if (_longTouch) {
+                            _longTouch = false;
+                            return;
+                        }
                         touchItemThum(i);
                     };
                     touch->onLongTouch = [this, i] {

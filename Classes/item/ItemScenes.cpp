@@ -6,10 +6,12 @@
 #include "item/ImportantItemListScene.h"
 #include "item/ItemEditTopScene.h"
 #include "item/ItemListBaseScene.h"
+#include "item/ItemSellScene.h"
 #include "item/ItemSortScene.h"
 #include "item/ItemTopScene.h"
 #include "item/SphereItemDetailScene.h"
 #include "item/SphereListBaseScene.h"
+#include "item/SphereSellScene.h"
 #include "item/SphereSortScene.h"
 #include "item/UnitDescriptionScene.h"
 #include "item/UnitDictionaryListScene.h"
@@ -26,9 +28,11 @@ void registerItemScenes() {
     SceneUtils::registerGameScene(ImportantItemListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ImportantItemListScene(); });
     SceneUtils::registerGameScene(ItemListScene::SCENE_ID, [](int) -> GameScene* { return new ItemListScene(); });
+    SceneUtils::registerGameScene(ItemSellScene::SCENE_ID, [](int) -> GameScene* { return new ItemSellScene(); });
     SceneUtils::registerGameScene(ItemEditTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemEditTopScene(); });
     SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
     SceneUtils::registerGameScene(SphereListScene::SCENE_ID, [](int) -> GameScene* { return new SphereListScene(); });
+    SceneUtils::registerGameScene(SphereSellScene::SCENE_ID, [](int) -> GameScene* { return new SphereSellScene(); });
     SceneUtils::registerGameScene(UnitDictionaryListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new UnitDictionaryListScene(); });
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {

@@ -4,6 +4,10 @@
 #include "master/UnitMst.h"
 #include "core/Director.h"
 #include "scene/SceneUtils.h"
+#include "town/DurivizAdminstrationArchiveScene.h"
+#include "town/DurivizAdminstrationDedicateScene.h"
+#include "town/DurivizAdminstrationDedicateZodScene.h"
+#include "town/DurivizAdminstrationTopScene.h"
 #include "town/DurivizCreateTopScene.h"
 #include "town/DurivizTopScene.h"
 #include "town/GamecenterTopScene.h"
@@ -45,6 +49,14 @@ void registerTownScenes() {
     SceneUtils::registerGameScene(DurivizTopScene::SCENE_ID, [](int) -> GameScene* { return new DurivizTopScene(); });
     SceneUtils::registerGameScene(DurivizCreateTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizCreateTopScene(); });
+    SceneUtils::registerGameScene(DurivizAdminstrationTopScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizAdminstrationTopScene(); });
+    SceneUtils::registerGameScene(DurivizAdminstrationArchiveScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizAdminstrationArchiveScene(); });
+    SceneUtils::registerGameScene(DurivizAdminstrationDedicateScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizAdminstrationDedicateScene(); });
+    SceneUtils::registerGameScene(DurivizAdminstrationDedicateZodScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizAdminstrationDedicateZodScene(); });
     SceneUtils::registerGameScene(GamecenterTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new GamecenterTopScene(); });
     SceneUtils::registerGameScene(GamecenterCardArenaTopScene::SCENE_ID,

@@ -1,5 +1,6 @@
 # Runs the host executable the way a person would and checks what it leaves.
 #   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8300|scene8620|scene30100|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +112,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8300 8510 8610 8620 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30113 30130 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -3585,6 +3586,140 @@ elseif(MODE STREQUAL "cardbattle")
   expect_region_colour("the player's field cards are not drawn" "${last}" 0 640 540 70)
   expect_region_differs("the computer's first field card shows no result label" "${last}" 0 430 98 18 0 370 98 18)
   expect_region_differs("the player's first field card shows no result label" "${last}" 0 710 98 18 0 650 98 18)
+elseif(MODE STREQUAL "scene8300")
+  # The item sell list over the demo player's items: the tab window, the grid
+  # with the unsellable potion greyed and the Smelling Salts (third row,
+  # third cell, 100 Zod) in colour, the list and sort buttons; the selection
+  # mode by a long press with the Salts and the Antidote numbered 1 and 2;
+  # the Salts' sell pop-up with its name, slider, gain and sell button.
+  # A data directory of the run's own: no master copy of another run is read.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  foreach(shot list select popup)
+    file(REMOVE_RECURSE "${WORK}/data")
+    file(MAKE_DIRECTORY "${WORK}/data")
+    set(ENV{XDG_DATA_HOME} "${WORK}/data")
+    if(shot STREQUAL "list")
+      run_host(0 --scene 8300 --frames 60 --width 360 --height 640 --screenshot "${WORK}/list.png")
+      expect_log("scene id entered: 8300\n")
+    elseif(shot STREQUAL "select")
+      # The 360x640 screen cuts off the rows where the sell frame sits; 720x1280 shows it.
+      run_host(0 --scene 8300 --taps "${DEMO}/taps/item-sell-select.txt" --frames 240 --width 720 --height 1280
+               --screenshot "${WORK}/select.png")
+    else()
+      run_host(0 --scene 8300 --taps "${DEMO}/taps/item-sell-popup.txt" --frames 240 --width 360 --height 640
+               --screenshot "${WORK}/popup.png")
+    endif()
+    expect_nothing_missing("the item sale lacks something in the demo data" "${HOST_LOG}"
+      "no sprite frame" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  endforeach()
+  expect_region_text("the title is not shown" "${WORK}/list.png" 120 270 200 40)
+  expect_region_text("the list button's label is not shown" "${WORK}/list.png" 470 285 80 40)
+  expect_region_text("the sort button's label is not shown" "${WORK}/list.png" 562 285 74 40)
+  expect_region_dark("the unsellable potion is not greyed" "${WORK}/list.png" 40 476 80 80)
+  expect_region_colour("the Smelling Salts are greyed" "${WORK}/list.png" 280 745 60 40)
+  expect_log("running scene: ItemSellDetailScene")
+  expect_region_text("the item's name is not shown" "${WORK}/popup.png" 200 326 180 34)
+  expect_region_colour("the slider's knob is not drawn" "${WORK}/popup.png" 112 640 44 40)
+  expect_region_text("the gain is not shown" "${WORK}/popup.png" 318 736 60 32)
+  expect_region_filled("the sell button is not drawn" "${WORK}/popup.png" 70 825 250 60)
+  # The selection shot in pixels of its 720x1280 screen: the badges 1 and 2
+  # on the Salts and the Antidote, the frame's count "2/99", Zod and buttons.
+  set(SHOT_VIEW 720 1280)
+  expect_region_colour("the first badge is not drawn" "${WORK}/select.png" 386 710 22 22)
+  expect_region_colour("the second badge is not drawn" "${WORK}/select.png" 256 710 22 22)
+  expect_region_text("the number chosen is not drawn" "${WORK}/select.png" 108 1072 66 26)
+  expect_region_text("the sale's Zod is not drawn" "${WORK}/select.png" 108 1110 66 28)
+  expect_region_text("the clear button's label is not drawn" "${WORK}/select.png" 190 1085 200 50)
+  expect_region_filled("the sell button is not drawn" "${WORK}/select.png" 420 1075 280 70)
+  unset(SHOT_VIEW)
+elseif(MODE STREQUAL "scene8620")
+  # The sphere sell list over the demo player's seven spheres: the favourite
+  # worn ones and the unsellable Old Relic masked, the Ward Stone in colour,
+  # the list button; the select mode by a long press with two Fury Stones
+  # numbered 1 and 2; a Fury Stone's sell pop-up with its skill lines, its
+  # Zod and the sell button.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  foreach(shot list select popup)
+    file(REMOVE_RECURSE "${WORK}/data")
+    file(MAKE_DIRECTORY "${WORK}/data")
+    set(ENV{XDG_DATA_HOME} "${WORK}/data")
+    if(shot STREQUAL "list")
+      run_host(0 --scene 8620 --frames 90 --width 360 --height 640 --screenshot "${WORK}/list.png")
+      expect_log("scene id entered: 8620\n")
+    elseif(shot STREQUAL "select")
+      # The 360x640 screen cuts off the rows where the sell frame sits; 720x1280 shows it.
+      run_host(0 --scene 8620 --taps "${DEMO}/taps/sphere-sell-select.txt" --frames 240 --width 720 --height 1280
+               --screenshot "${WORK}/select.png")
+    else()
+      run_host(0 --scene 8620 --taps "${DEMO}/taps/sphere-sell-popup.txt" --frames 240 --width 360 --height 640
+               --screenshot "${WORK}/popup.png")
+    endif()
+    expect_nothing_missing("the sphere sale lacks something in the demo data" "${HOST_LOG}"
+      "no sprite frame" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  endforeach()
+  expect_region_text("the title is not shown" "${WORK}/list.png" 120 270 200 40)
+  expect_region_text("the list button's label is not shown" "${WORK}/list.png" 470 285 80 40)
+  expect_region_colour("the Ward Stone's picture is not shown" "${WORK}/list.png" 272 440 60 40)
+  expect_region_dark("the unsellable Old Relic is not masked" "${WORK}/list.png" 388 430 70 60)
+  expect_region_dark("the favourite worn ring is not masked" "${WORK}/list.png" 156 430 70 60)
+  expect_log("running scene: SphereSellDetailScene")
+  expect_region_text("the sphere's skill lines are not shown" "${WORK}/popup.png" 70 546 220 32)
+  expect_region_text("the sphere's Zod is not shown" "${WORK}/popup.png" 318 706 60 32)
+  expect_region_filled("the sell button is not drawn" "${WORK}/popup.png" 70 795 250 60)
+  # The selection shot in pixels of its 720x1280 screen: the badges on two
+  # Fury Stones, the frame's count, Zod and sell button.
+  set(SHOT_VIEW 720 1280)
+  expect_region_colour("the first badge is not drawn" "${WORK}/select.png" 647 362 22 22)
+  expect_region_colour("the second badge is not drawn" "${WORK}/select.png" 124 508 22 22)
+  expect_region_text("the number chosen is not drawn" "${WORK}/select.png" 108 1072 40 26)
+  expect_region_text("the sale's Zod is not drawn" "${WORK}/select.png" 108 1110 66 28)
+  expect_region_filled("the sell button is not drawn" "${WORK}/select.png" 420 1075 280 70)
+  unset(SHOT_VIEW)
+elseif(MODE STREQUAL "scene30100")
+  # The administration over the demo data: the top with the clerk, her
+  # balloon and three buttons, the trade button marked new (a type-33 good
+  # unseen); the dedication menu's three buttons and its point readout; the
+  # Zod dedication's picture, slider (100 to 700 Zod of the demo's 777),
+  # limit "10/50", points line and button; the records' two headings, the
+  # battles' label and its value 4294967296 in full, the quests' label
+  # without one.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  foreach(scene 30100 30110 30113 30130)
+    file(REMOVE_RECURSE "${WORK}/data")
+    file(MAKE_DIRECTORY "${WORK}/data")
+    set(ENV{XDG_DATA_HOME} "${WORK}/data")
+    run_host(0 --scene ${scene} --frames 90 --width 360 --height 640 --screenshot "${WORK}/${scene}.png")
+    expect_log("scene id entered: ${scene}\n")
+    expect_nothing_missing("the administration lacks something in the demo data" "${HOST_LOG}"
+      "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  endforeach()
+  expect_region_text("the clerk is not drawn" "${WORK}/30100.png" 80 538 145 44)
+  expect_region_text("the balloon has no text" "${WORK}/30100.png" 60 860 400 34)
+  expect_region_text("the dedication button's label is not drawn" "${WORK}/30100.png" 380 400 200 60)
+  expect_region_text("the trade button's label is not drawn" "${WORK}/30100.png" 380 520 200 60)
+  expect_region_text("the records button's label is not drawn" "${WORK}/30100.png" 380 755 200 60)
+  expect_region_text("the trade button's new mark is not drawn" "${WORK}/30100.png" 332 474 60 24)
+  expect_region_text("the Zod button's label is not drawn" "${WORK}/30110.png" 380 400 200 60)
+  expect_region_text("the unit button's label is not drawn" "${WORK}/30110.png" 380 520 200 60)
+  expect_region_text("the sphere button's label is not drawn" "${WORK}/30110.png" 380 640 200 60)
+  expect_region_text("the point readout is not drawn" "${WORK}/30110.png" 340 298 96 30)
+  expect_region_colour("the Zod picture is not drawn" "${WORK}/30113.png" 70 385 70 70)
+  expect_region_colour("the slider's knob is not drawn" "${WORK}/30113.png" 112 620 44 40)
+  expect_region_text("the limit is not drawn" "${WORK}/30113.png" 280 720 80 34)
+  expect_region_text("the points line is not drawn" "${WORK}/30113.png" 225 764 205 30)
+  expect_region_filled("the delivery button is not drawn" "${WORK}/30113.png" 190 815 260 85)
+  expect_region_colour("the town heading is not drawn" "${WORK}/30130.png" 130 366 380 34)
+  expect_region_colour("the battle heading is not drawn" "${WORK}/30130.png" 130 455 380 34)
+  expect_region_colour("the battles' label is not drawn" "${WORK}/30130.png" 85 505 200 22)
+  expect_region_text("the battles' value is not drawn" "${WORK}/30130.png" 525 500 30 30)
+  expect_region_text("the battles' value is not shown in full" "${WORK}/30130.png" 410 500 40 30)
+  expect_region_not(text "the quests record shows a value" "${WORK}/30130.png" 525 532 30 28)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "gamecenter")
   # The road home, then the game-center menu: the demo navigator's own
   # background, picture and balloon, and the four game buttons with their

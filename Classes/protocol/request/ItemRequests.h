@@ -53,6 +53,7 @@ class ItemSphereSellRequest : public SaleRequest {
 public:
     ItemSphereSellRequest() = default;
     void addRequestList(UserSphereInfo* sphere);
+    const engine::RefVector<UserSphereInfo>& getRequestList() const { return _spheres; }
 
 protected:
     void addSaleRecords(JsonGroup* group) const override;

@@ -181,8 +181,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 74u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's and the factory menu's and the storage top's and the QB cut-ins' element effects' and the demo sliding puzzle's and the side games' clear and time-up animations' and the card arena's QB cut-in plates' and the demo code puzzle's and the party edit button's gate sheet and the laboratory screens' lab sheet";
+    EXPECT_EQ(sheets.size(), 75u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's and the factory menu's and the storage top's and the QB cut-ins' element effects' and the demo sliding puzzle's and the side games' clear and time-up animations' and the card arena's QB cut-in plates' and the demo code puzzle's and the party edit button's gate sheet and the laboratory screens' lab sheet and the administration's";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -202,7 +202,7 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
                      std::string(packed.png.begin(), packed.png.end()));
         ++fontCount;
     }
-    EXPECT_EQ(fontCount, 17) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, one font for the battle's turn counter and the drop step's item counts, and the status sheet's parameters, and the defence games' start count, and the side games' timer";
+    EXPECT_EQ(fontCount, 18) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, one font for the battle's turn counter and the drop step's item counts, and the status sheet's parameters, and the defence games' start count, and the side games' timer, and the Zod dedication's points";
     tv2test::ScopedTempDir dir;
     for (const char* name : kArchives) {
         const std::string manifest = base + "/" + name + ".manifest";
@@ -908,6 +908,8 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "ticket_use",         // a unit summon ticket exchanged
         "quelhun_info",       // the Quelhun top's state, period and missions
         "friend_list",        // the friends' helper list the laboratory asks for
+        "item_sell_1",        // a sell pop-up's first sale, accepted
+        "item_sell_2",        // every later one, refused with a server message
     };
     std::set<std::string> names;
     for (const std::string& source : sources) {
