@@ -340,6 +340,9 @@ void ItemCreateDetailBaseScene::drawMaterialScroll(float shift) {
     if (!rows) return;
     if (static_cast<int>(_materials.size()) < SCROLL_FROM) {
         _scrollContent = 0;
+        // A followed recipe with fewer rows must not keep the last one's scrolling.
+        rows->setScrollPosition(Vec2(0, 0));
+        rows->setVerticalScroll(false);
         rows->setScrollBarVisible(false);
         return;
     }

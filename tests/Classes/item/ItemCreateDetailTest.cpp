@@ -511,4 +511,22 @@ TEST_F(ItemCreateDetailTest, AnArmsCraftRefusedByTheServerIsTakenOutOfTheResultL
     EXPECT_FALSE(page->isReplyPending());
 }
 
+TEST_F(ItemCreateDetailTest, AnArmsCraftTheServerTakesEmptiesTheListAndShowsTheNewCount) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    recipe(12, 11, 900, "20:101:1");
+    own(101, 3);
+    auto* page = open<ArmsCreateDetailScene>(12);
+    EXPECT_TRUE(page->getCreateButton()->getIsEnable());
+    page->startCreateItem();
+    EXPECT_FALSE(page->isReplyPending());
+    page->confirmAnswerYes(0);
+    EXPECT_TRUE(page->isReplyPending());
+    ASSERT_EQ(ItemCreateResultInfoList::shared()->getObject(12)->getItemNum(), 1);
+    EXPECT_TRUE(page->checkConnectResult());
+    EXPECT_EQ(ItemCreateResultInfoList::shared()->getCount(), 0);
+    EXPECT_EQ(text(page->getPossessionLabel()), "1");
+    EXPECT_FALSE(page->isReplyPending());
+}
+
 }  // namespace
