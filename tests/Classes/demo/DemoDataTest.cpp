@@ -899,6 +899,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "follower_list",      // the follower list
         "arms_skill_info",    // the arms skill learning list's entry
         "arms_skill_learn",   // an arms skill learnt
+        "arms_create",        // an arms crafted from its recipe
         "friend_suggest",     // the random search's suggested players
         "unit_evo",           // the demo evolution
         "friend_apply",       // a follow from a profile
