@@ -2,6 +2,7 @@
 
 #include "item/ArmDescriptionScene.h"
 #include "item/DictSortScenes.h"
+#include "item/ItemCreateListScene.h"
 #include "item/ItemDetailScene.h"
 #include "item/ImportantItemListScene.h"
 #include "item/ItemEditTopScene.h"
@@ -27,6 +28,8 @@ void registerItemScenes() {
                                   [](int) -> GameScene* { return new ImportantItemListScene(); });
     SceneUtils::registerGameScene(ItemListScene::SCENE_ID, [](int) -> GameScene* { return new ItemListScene(); });
     SceneUtils::registerGameScene(ItemEditTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemEditTopScene(); });
+    SceneUtils::registerGameScene(ItemCreateListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ItemCreateListScene(); });
     SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
     SceneUtils::registerGameScene(SphereListScene::SCENE_ID, [](int) -> GameScene* { return new SphereListScene(); });
     SceneUtils::registerGameScene(UnitDictionaryListScene::SCENE_ID,

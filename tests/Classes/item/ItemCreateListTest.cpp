@@ -1,0 +1,189 @@
+// The item recipe list run as a screen: which recipes it offers, the seen
+// report queued on entry, the rows' counts and shortage masks, drawing two
+// rows up and two down a frame, what leaving queues and where back goes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameSwitches.h"
+#include "ItemListFixture.h"
+#include "item/ItemCreateDetailScene.h"
+#include "item/ItemCreateListScene.h"
+#include "master/RecipeMst.h"
+#include "player/ItemCreateInfo.h"
+#include "player/OpeUpdateSwitchInfo.h"
+#include "protocol/BaseRequest.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/GameSprite.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> recipeListLayout() {
+    return {"20,230,600,120,0,item_frame_area", "20,230,600,116,0,item_frame", "30,240,100,100,0,item_thum",
+            "140,240,300,30,22,item_name",      "140,272,300,40,18,item_desc", "450,240,100,24,0,cnt_cap",
+            "450,270,150,30,0,item_cnt",        "30,345,580,1,0,frame_division_line",
+            "20,230,600,600,0,clip_area",       "20,230,600,600,0,scroll_area", "610,230,8,600,0,scroll_bar"};
+}
+
+class ItemCreateListTest : public itemtest::ItemListFixture {
+protected:
+    void SetUp() override {
+        itemtest::ItemListFixture::SetUp();
+        world.pack("recipelist.cpk",
+                   {{CreateListBaseScene::LAYOUT_LIST, itemtest::joinLines(recipeListLayout()), "", ""},
+                    {CreateListBaseScene::LAYOUT_PARTS, "", "", ""},
+                    {CreateListBaseScene::MASK_IMAGE, tv2test::solidPNG(8, 8, Color4B(0, 0, 0, 255)), "", ""}});
+        FileManager::shared()->bindCpkAndWait("recipelist.cpk");
+        ItemCreateResultInfoList::shared()->removeAllObjects();
+        OpeUpdateSwitchInfo::shared()->clear();
+        for (int id : {101, 102, 103, 200, 201}) itemRow(id, 1, 2, 99);
+    }
+    void TearDown() override {
+        list.reset();
+        ItemCreateResultInfoList::shared()->removeAllObjects();
+        OpeUpdateSwitchInfo::shared()->clear();
+        RecipeMstList::shared()->removeAllObjects();
+        itemtest::ItemListFixture::TearDown();
+    }
+    static RecipeMst* recipe(int id, int product, const std::string& materials, int summoner = 0,
+                             const std::string& seen = "", const std::string& hide = "") {
+        auto* r = new RecipeMst();
+        r->setRecipeID(id);
+        r->setTargetType(20);
+        r->setTargetID(product);
+        r->setSummonerID(summoner);
+        r->setMaterials(materials);
+        r->setOpenSwitchText(seen);
+        r->setHideSwitchText(hide);
+        RecipeMstList::shared()->addObject(id, r);
+        return r;
+    }
+    ItemCreateListScene* openList() {
+        list = RefPtr<ItemCreateListScene>(new ItemCreateListScene());
+        return run(list.get());
+    }
+    std::vector<int> listed() const {
+        std::vector<int> ids;
+        for (const RecipeMst* r : list->getRecipeList()) ids.push_back(r->getRecipeID());
+        return ids;
+    }
+    static size_t queued(const std::string& id) {
+        size_t n = 0;
+        ConnectRequestList* q = ConnectRequestList::shared();
+        for (int i = 0; i < q->getCount(); ++i)
+            if (BaseRequest* r = q->getObject(i); r && r->getRequestID() == id) ++n;
+        return n;
+    }
+    RefPtr<ItemCreateListScene> list;
+};
+
+TEST_F(ItemCreateListTest, OnlyTheSummonerTwoRecipeOfAProductAndNoHiddenRecipeAreListed) {
+    tv2test::openHeroMeetsHeroine();
+    tv2test::defineSwitch(60, true);
+    recipe(1, 200, "20:101:1", 0);
+    recipe(2, 200, "20:101:1", 2);
+    recipe(3, 201, "20:101:1", 0, "", "60");
+    openList();
+    EXPECT_EQ(listed(), std::vector<int>{2});
+}
+
+TEST_F(ItemCreateListTest, EnteringQueuesOneSeenReportOfTheUnseenRecipesOnly) {
+    tv2test::defineSwitch(70, false);
+    tv2test::defineSwitch(71, false);
+    recipe(1, 200, "20:101:1", 0, "70");
+    recipe(2, 201, "20:101:1", 0, "71");
+    recipe(3, 103, "20:101:1", 0, "");
+    openList();
+    EXPECT_EQ(queued("udmD4IZ9"), 1u);
+    EXPECT_EQ(OpeUpdateSwitchInfo::shared()->getList(), (std::vector<int>{70, 71}));
+}
+
+TEST_F(ItemCreateListTest, NoUnseenRecipeQueuesNoSeenReport) {
+    recipe(1, 200, "20:101:1", 0, "");
+    openList();
+    EXPECT_EQ(queued("udmD4IZ9"), 0u);
+    EXPECT_TRUE(OpeUpdateSwitchInfo::shared()->getList().empty());
+}
+
+TEST_F(ItemCreateListTest, CountsAboveNineHundredNinetyNineReadWithAPlusAndAShortRecipeIsMasked) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    stack(20, 200, 1000, 99);
+    stack(20, 201, 999, 99);
+    stack(20, 101, 1, 99);
+    recipe(1, 200, "20:101:1");
+    recipe(2, 201, "20:101:2");
+    openList();
+    ASSERT_TRUE(stepUntil([&] { return list->isDrawingComplete(); }));
+    EXPECT_EQ(list->getCacheBitmapLabelEx("1", "have_count")->getString(), "999+");
+    EXPECT_EQ(list->getCacheBitmapLabelEx("2", "have_count")->getString(), "999");
+    EXPECT_EQ(list->getCacheSprite("1", "thumMask"), nullptr);
+    GameSprite* mask = list->getCacheSprite("2", "thumMask");
+    ASSERT_NE(mask, nullptr);
+    EXPECT_TRUE(mask->isVisible());
+    EXPECT_EQ(mask->getOpacity(), 127);
+    ASSERT_NE(list->getCacheSprite("2", "shortageSprite"), nullptr);
+    EXPECT_TRUE(list->getCacheSprite("2", "shortageSprite")->isVisible());
+}
+
+TEST_F(ItemCreateListTest, RowsAreDrawnTwoUpAndTwoDownAFrame) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    for (int i = 1; i <= 5; ++i) recipe(i, 100 + i, "20:101:1");
+    for (int id = 101; id <= 105; ++id) itemRow(id, 1, 2, 99);
+    openList();
+    ASSERT_EQ(list->getRecipeList().size(), 5u);
+    EXPECT_EQ(list->getContentHeight(), 5 * 120);
+    const int up = list->getUpCursor(), down = list->getDownCursor();
+    stepFrames(1);
+    EXPECT_EQ(list->getUpCursor(), up - 2);
+    EXPECT_EQ(list->getDownCursor(), down + 2);
+    ASSERT_TRUE(stepUntil([&] { return list->isDrawingComplete(); }));
+    for (int i = 1; i <= 5; ++i) EXPECT_NE(list->getCacheSprite(std::to_string(i), "item_frame"), nullptr) << i;
+}
+
+TEST_F(ItemCreateListTest, AnEmptyListIsNoHighAndCompleteOnTheSecondFrame) {
+    list = RefPtr<ItemCreateListScene>(new ItemCreateListScene());
+    runScene(list.get());
+    ASSERT_TRUE(stepUntil([&] { return list->isInitialized(); }));
+    EXPECT_EQ(list->getContentHeight(), 0);
+    // Drawing again from the start: the first frame only moves the cursors.
+    list->redraw();
+    list->updateEvent();
+    EXPECT_FALSE(list->isDrawingComplete());
+    list->updateEvent();
+    EXPECT_TRUE(list->isDrawingComplete());
+}
+
+TEST_F(ItemCreateListTest, LeavingWithCraftsPendingAppendsOneCraftingRequestAndWithNoneNothing) {
+    recipe(1, 200, "20:101:1");
+    openList();
+    list->onSceneInvisible();
+    EXPECT_EQ(queued("cU5i9BmL"), 0u);
+    ItemCreateResultInfoList::shared()->add(1, 3);
+    list->onSceneInvisible();
+    EXPECT_EQ(queued("cU5i9BmL"), 1u);
+    list->onSceneInvisible();
+    EXPECT_EQ(queued("cU5i9BmL"), 2u) << "appended beside the queued one";
+}
+
+TEST_F(ItemCreateListTest, TouchingARowPushesItsCraftingWindowAndTheListIsNotLeft) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    stack(20, 101, 5, 99);
+    recipe(1, 200, "20:101:1");
+    openList();
+    ASSERT_TRUE(stepUntil([&] { return list->isDrawingComplete(); }));
+    ItemCreateResultInfoList::shared()->add(1, 1);
+    list->touchRecipe(0);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ItemCreateDetailScene*>(running()) != nullptr; }));
+    auto* detail = dynamic_cast<ItemCreateDetailScene*>(running());
+    ASSERT_NE(detail->getRecipe(), nullptr);
+    EXPECT_EQ(detail->getRecipe()->getRecipeID(), 1);
+    EXPECT_EQ(detail->getBackSceneId(), ItemCreateListScene::SCENE_ID);
+}
+
+}  // namespace
