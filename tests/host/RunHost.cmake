@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8400|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -3293,6 +3293,24 @@ elseif(MODE STREQUAL "scene8700")
            --screenshot "${WORK}/popup.png")
   expect_log("running scene: ItemDetailScene")
   expect_region_text("the key's name is not shown in the pop-up" "${WORK}/popup.png" 180 450 110 40)
+elseif(MODE STREQUAL "scene8400")
+  # The item recipe list: the hero's three offered item recipes in rows, the
+  # Gold Idol short of its ingot (the grey mask and its label), the Antidote
+  # craftable (its picture unmasked), each row its name, description and the
+  # count held (the Antidote 7).
+  # Regions in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8400 --frames 90 --width 360 --height 640 --screenshot "${WORK}/recipes.png")
+  expect_log("scene id entered: 8400\n")
+  expect_nothing_missing("the item recipe list lacks something in the demo data" "${HOST_LOG}"
+    "is in no bound archive" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  expect_region_text("the list's title is not shown" "${WORK}/recipes.png" 124 270 200 36)
+  expect_region_text("the Antidote's name is not shown" "${WORK}/recipes.png" 150 660 110 28)
+  expect_region_text("the Antidote's description is not shown" "${WORK}/recipes.png" 150 698 110 24)
+  expect_region_colour("the Antidote's picture is not shown" "${WORK}/recipes.png" 44 676 80 60)
+  expect_region_colour("the Gold Idol shows no shortage label" "${WORK}/recipes.png" 40 572 88 22)
+  expect_region_text("the Antidote's count is not shown" "${WORK}/recipes.png" 560 744 44 24)
 elseif(MODE STREQUAL "scene8610")
   # The sphere box over the demo player's seven spheres by the type sort: the
   # plain sphere (type 0, no rarity) and the ring (type 2, rarity 3, a
