@@ -128,7 +128,8 @@ void ItemCreateDetailBaseScene::initialize() {
 void ItemCreateDetailBaseScene::onSceneVisible() {
     GameScene::onSceneVisible();
     _overlay = false;
-    refreshHeader();
+    // Its own header, so the Zod and counts a craft changes are refreshed in it.
+    showHeader(0, false);
     setLayerActive(kListFirstLayer, false);
     setLayerActive(kListSecondLayer, false);
     setLayerActive(kHeaderLayer, false);

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8400|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8400|recipeitem|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -3311,6 +3311,25 @@ elseif(MODE STREQUAL "scene8400")
   expect_region_colour("the Antidote's picture is not shown" "${WORK}/recipes.png" 44 676 80 60)
   expect_region_colour("the Gold Idol shows no shortage label" "${WORK}/recipes.png" 40 572 88 22)
   expect_region_text("the Antidote's count is not shown" "${WORK}/recipes.png" 560 744 44 24)
+elseif(MODE STREQUAL "recipeitem")
+  # The item recipe list's Antidote opened and crafted three times
+  # (demo/taps/recipe-item.taps): the crafting window over the list with its
+  # title, the product now held 10, the material rows (the Luck Charms used
+  # up), the count slider and the return button.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8400 --frames 150 --width 360 --height 640 --taps "${DEMO}/taps/recipe-item.taps"
+           --screenshot "${WORK}/craft.png")
+  expect_log("scene id entered: 8410\n")
+  expect_log("running scene: ItemCreateDetailScene")
+  expect_nothing_missing("the crafting window lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the window's title is not shown" "${WORK}/craft.png" 240 268 160 32)
+  expect_region_text("the product's new count is not shown" "${WORK}/craft.png" 440 368 80 30)
+  expect_region_text("the first material's name is not shown" "${WORK}/craft.png" 116 458 110 28)
+  expect_region_filled("the count slider is not drawn" "${WORK}/craft.png" 107 750 420 40)
+  expect_region_filled("the return button is not drawn" "${WORK}/craft.png" 50 845 250 70)
 elseif(MODE STREQUAL "scene8610")
   # The sphere box over the demo player's seven spheres by the type sort: the
   # plain sphere (type 0, no rarity) and the ring (type 2, rarity 3, a

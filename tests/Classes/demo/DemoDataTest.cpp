@@ -202,7 +202,7 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
                      std::string(packed.png.begin(), packed.png.end()));
         ++fontCount;
     }
-    EXPECT_EQ(fontCount, 17) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, one font for the battle's turn counter and the drop step's item counts, and the status sheet's parameters, and the defence games' start count, and the side games' timer";
+    EXPECT_EQ(fontCount, 19) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, one font for the battle's turn counter and the drop step's item counts, and the status sheet's parameters, and the defence games' start count, and the side games' timer, and the crafting windows' two one-width fonts";
     tv2test::ScopedTempDir dir;
     for (const char* name : kArchives) {
         const std::string manifest = base + "/" + name + ".manifest";
