@@ -10,6 +10,7 @@
 #include "item/ItemSortScene.h"
 #include "item/ItemTopScene.h"
 #include "item/SphereItemDetailScene.h"
+#include "item/SphereCreateListScene.h"
 #include "item/SphereListBaseScene.h"
 #include "item/SphereSortScene.h"
 #include "item/UnitDescriptionScene.h"
@@ -30,6 +31,8 @@ void registerItemScenes() {
     SceneUtils::registerGameScene(ItemEditTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemEditTopScene(); });
     SceneUtils::registerGameScene(ItemCreateListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ItemCreateListScene(); });
+    SceneUtils::registerGameScene(SphereCreateListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new SphereCreateListScene(); });
     SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
     SceneUtils::registerGameScene(SphereListScene::SCENE_ID, [](int) -> GameScene* { return new SphereListScene(); });
     SceneUtils::registerGameScene(UnitDictionaryListScene::SCENE_ID,

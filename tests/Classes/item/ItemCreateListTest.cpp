@@ -10,6 +10,11 @@
 #include "ItemListFixture.h"
 #include "item/ItemCreateDetailScene.h"
 #include "item/ItemCreateListScene.h"
+#include "item/SphereCreateDetailScene.h"
+#include "item/SphereCreateListScene.h"
+#include "item/SphereSortScene.h"
+#include "player/SphereSortInfo.h"
+#include "ui/SpriteButton.h"
 #include "master/RecipeMst.h"
 #include "player/ItemCreateInfo.h"
 #include "player/OpeUpdateSwitchInfo.h"
@@ -184,6 +189,107 @@ TEST_F(ItemCreateListTest, TouchingARowPushesItsCraftingWindowAndTheListIsNotLef
     ASSERT_NE(detail->getRecipe(), nullptr);
     EXPECT_EQ(detail->getRecipe()->getRecipeID(), 1);
     EXPECT_EQ(detail->getBackSceneId(), ItemCreateListScene::SCENE_ID);
+}
+
+// ---------------------------------------------------------------- the sphere list
+
+class SphereCreateListTest : public ItemCreateListTest {
+protected:
+    void SetUp() override {
+        ItemCreateListTest::SetUp();
+        resetSphereSort();
+        for (int id : {31, 32}) {
+            auto* row = new SphereItemMst();
+            row->setItemID(id);
+            row->setRare(id == 31 ? 2 : 5);
+            row->setSphereType(1);
+            row->setDispOrder(id);
+            row->setName("Sphere " + std::to_string(id));
+            SphereItemMstList::shared()->addObject(id, row);
+        }
+        sphereRecipe(5, 31);
+        sphereRecipe(6, 32);
+    }
+    void TearDown() override {
+        spheres.reset();
+        resetSphereSort();
+        ItemCreateListTest::TearDown();
+    }
+    static void resetSphereSort() {
+        SphereSortInfo* sort = SphereSortInfo::shared();
+        sort->setFilterState(std::map<int, bool>{});
+        sort->setSortState(0);
+        sort->setOrderFlg(0);
+    }
+    static void sphereRecipe(int id, int sphere) {
+        auto* r = new RecipeMst();
+        r->setRecipeID(id);
+        r->setTargetType(21);
+        r->setTargetID(sphere);
+        r->setMaterials("20:101:1");
+        RecipeMstList::shared()->addObject(id, r);
+    }
+    SphereCreateListScene* openSpheres() {
+        spheres = RefPtr<SphereCreateListScene>(new SphereCreateListScene());
+        return run(spheres.get());
+    }
+    std::vector<int> shown() const {
+        std::vector<int> ids;
+        for (const RecipeMst* r : spheres->getRecipeList()) ids.push_back(r->getRecipeID());
+        return ids;
+    }
+    bool shownButton(bool used) const {
+        SpriteButton* b = spheres->getSortButton(used);
+        return b && b->getNormalSprite() && b->getNormalSprite()->isVisible();
+    }
+    RefPtr<SphereCreateListScene> spheres;
+};
+
+TEST_F(SphereCreateListTest, WithoutAFilterBothRecipesShowAndTheButtonHasItsPlainLook) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    openSpheres();
+    EXPECT_EQ(shown().size(), 2u);
+    ASSERT_NE(spheres->getSortButton(false), nullptr);
+    ASSERT_NE(spheres->getSortButton(true), nullptr);
+    EXPECT_TRUE(shownButton(false));
+    EXPECT_FALSE(shownButton(true));
+    EXPECT_TRUE(spheres->getSortButton(false)->getIsEnable());
+    EXPECT_FALSE(spheres->getSortButton(true)->getIsEnable());
+}
+
+TEST_F(SphereCreateListTest, ARarityFilterHidesTheOtherRecipeAndTheButtonShowsItsUsedLook) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    SphereSortInfo::shared()->setFilterState(ItemUtils::sphereRare2BitFlg(5), true);
+    SphereSortInfo::shared()->setFlgWithSceneID(SphereCreateListScene::SCENE_ID);
+    openSpheres();
+    // A filter bit that is on hides its rarity: the rarity-5 sphere goes.
+    EXPECT_EQ(shown(), std::vector<int>{5});
+    EXPECT_FALSE(shownButton(false));
+    EXPECT_TRUE(shownButton(true));
+    // Released again for the other tests' stored settings.
+    SphereSortInfo::shared()->selectAllFilter(SphereCreateListScene::SCENE_ID);
+}
+
+TEST_F(SphereCreateListTest, TheSortButtonOpensTheSphereDialogInItsCraftingListForm) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    openSpheres();
+    spheres->touchSortFilterBtn();
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<SphereSortScene*>(running()) != nullptr; }));
+    EXPECT_TRUE(dynamic_cast<SphereSortScene*>(running())->isCreateListFlg());
+}
+
+TEST_F(SphereCreateListTest, ARowOpensTheSphereCraftingWindow) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    openSpheres();
+    spheres->touchRecipe(1);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<SphereCreateDetailScene*>(running()) != nullptr; }));
+    auto* detail = dynamic_cast<SphereCreateDetailScene*>(running());
+    EXPECT_EQ(detail->getRecipe()->getRecipeID(), shown().at(1));
+    EXPECT_EQ(detail->getBackSceneId(), SphereCreateListScene::SCENE_ID);
 }
 
 }  // namespace
