@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8400|recipeitem|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8400|recipeitem|scene8630|recipesphere|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -3330,6 +3330,35 @@ elseif(MODE STREQUAL "recipeitem")
   expect_region_text("the first material's name is not shown" "${WORK}/craft.png" 116 458 110 28)
   expect_region_filled("the count slider is not drawn" "${WORK}/craft.png" 107 750 420 40)
   expect_region_filled("the return button is not drawn" "${WORK}/craft.png" 50 845 250 70)
+elseif(MODE STREQUAL "scene8630")
+  # The sphere recipe list: the Star Shard's row (its picture, sphere-type icon
+  # and name) and the sort button beside the sub-header.
+  # Regions in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8630 --frames 90 --width 360 --height 640 --screenshot "${WORK}/spheres.png")
+  expect_log("scene id entered: 8630\n")
+  expect_nothing_missing("the sphere recipe list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the list's title is not shown" "${WORK}/spheres.png" 124 270 200 36)
+  expect_region_filled("the sort button is not drawn" "${WORK}/spheres.png" 556 268 70 80)
+  expect_region_colour("the Star Shard's picture is not shown" "${WORK}/spheres.png" 44 410 80 80)
+  expect_region_text("the Star Shard's name is not shown" "${WORK}/spheres.png" 180 394 120 28)
+elseif(MODE STREQUAL "recipesphere")
+  # The Star Shard's sphere crafting window (demo/taps/recipe-sphere.taps):
+  # its title, the Zod needed (the two cost entries, 500) and held (777), and
+  # the form button enabled.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8630 --frames 90 --width 360 --height 640 --taps "${DEMO}/taps/recipe-sphere.taps"
+           --screenshot "${WORK}/form.png")
+  expect_log("running scene: SphereCreateDetailScene")
+  expect_nothing_missing("the sphere crafting window lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the window's title is not shown" "${WORK}/form.png" 240 322 160 32)
+  expect_region_text("the Zod needed is not shown" "${WORK}/form.png" 236 678 180 28)
+  expect_region_text("the Zod held is not shown" "${WORK}/form.png" 84 716 180 28)
+  expect_region_filled("the form button is not drawn" "${WORK}/form.png" 346 790 260 70)
 elseif(MODE STREQUAL "scene8610")
   # The sphere box over the demo player's seven spheres by the type sort: the
   # plain sphere (type 0, no rarity) and the ring (type 2, rarity 3, a

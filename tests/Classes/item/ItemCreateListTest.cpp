@@ -191,6 +191,34 @@ TEST_F(ItemCreateListTest, TouchingARowPushesItsCraftingWindowAndTheListIsNotLef
     EXPECT_EQ(detail->getBackSceneId(), ItemCreateListScene::SCENE_ID);
 }
 
+TEST_F(ItemCreateListTest, ReturningFromADetailRefreshesMasksAndCountsOverTheCachedNodes) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    stack(20, 101, 1, 99);
+    recipe(1, 200, "20:101:1");
+    openList();
+    ASSERT_TRUE(stepUntil([&] { return list->isDrawingComplete(); }));
+    GameSprite* frame = list->getCacheSprite("1", "item_frame");
+    BitmapLabelEx* count = list->getCacheBitmapLabelEx("1", "have_count");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "0");
+    EXPECT_EQ(list->getCacheSprite("1", "thumMask"), nullptr);
+    list->touchRecipe(0);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ItemCreateDetailScene*>(running()) != nullptr; }));
+    auto* detail = dynamic_cast<ItemCreateDetailScene*>(running());
+    ASSERT_TRUE(stepUntil([&] { return detail->isInitialized(); }));
+    detail->touchCreateButton();
+    detail->touchBackPressed();
+    ASSERT_TRUE(stepUntil([&] { return running() == list.get() && list->isDrawingComplete(); }));
+    // The same nodes, with the new count and the mask the used-up material calls for.
+    EXPECT_EQ(list->getCacheSprite("1", "item_frame"), frame);
+    EXPECT_EQ(list->getCacheBitmapLabelEx("1", "have_count"), count);
+    EXPECT_EQ(count->getString(), "1");
+    ASSERT_NE(list->getCacheSprite("1", "thumMask"), nullptr);
+    EXPECT_TRUE(list->getCacheSprite("1", "thumMask")->isVisible());
+}
+
 // ---------------------------------------------------------------- the sphere list
 
 class SphereCreateListTest : public ItemCreateListTest {
