@@ -546,6 +546,8 @@ void ItemCreateDetailBaseScene::playCraftAnime(const std::string& name, float ex
         const float x = thum->rect.getMidX();
         const float y = thum->rect.getMidY() + (frame ? frame->rect.origin.y : 0) + extraDy;
         SSAnimeList* list = SSAnimeList::shared();
+        // Registered once under its key "common"; a second add keeps the first.
+        list->addResource(FilePath(ANIME_PACKAGE));
         if (_effect) list->removeAnime(_effect.get());
         _effect = list->addPlayer("common", name, _baseLayer + 1, static_cast<int>(x), static_cast<int>(y), 100, 1, 0,
                                   0);
