@@ -1,6 +1,7 @@
 #include "item/ItemScenes.h"
 
 #include "item/ArmDescriptionScene.h"
+#include "item/ArmsCreateListScene.h"
 #include "item/DictSortScenes.h"
 #include "item/ItemCreateListScene.h"
 #include "item/ItemDetailScene.h"
@@ -33,6 +34,8 @@ void registerItemScenes() {
                                   [](int) -> GameScene* { return new ItemCreateListScene(); });
     SceneUtils::registerGameScene(SphereCreateListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new SphereCreateListScene(); });
+    SceneUtils::registerGameScene(ArmsCreateListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ArmsCreateListScene(); });
     SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
     SceneUtils::registerGameScene(SphereListScene::SCENE_ID, [](int) -> GameScene* { return new SphereListScene(); });
     SceneUtils::registerGameScene(UnitDictionaryListScene::SCENE_ID,

@@ -6,15 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "ArmsRecords.h"
 #include "GameSwitches.h"
 #include "ItemListFixture.h"
+#include "item/ArmsCreateListScene.h"
 #include "item/ItemCreateDetailScene.h"
+#include "scene/ArmsSortPages.h"
+#include "scene/SortFilterBaseScene.h"
+#include "ui/StringLabelList.h"
 #include "item/ItemCreateListScene.h"
 #include "item/SphereCreateDetailScene.h"
 #include "item/SphereCreateListScene.h"
 #include "item/SphereSortScene.h"
 #include "player/SphereSortInfo.h"
 #include "ui/SpriteButton.h"
+#include "master/ArmsMst.h"
 #include "master/RecipeMst.h"
 #include "player/ItemCreateInfo.h"
 #include "player/OpeUpdateSwitchInfo.h"
@@ -318,6 +324,86 @@ TEST_F(SphereCreateListTest, ARowOpensTheSphereCraftingWindow) {
     auto* detail = dynamic_cast<SphereCreateDetailScene*>(running());
     EXPECT_EQ(detail->getRecipe()->getRecipeID(), shown().at(1));
     EXPECT_EQ(detail->getBackSceneId(), SphereCreateListScene::SCENE_ID);
+}
+
+// ---------------------------------------------------------------- the arms list
+
+// The dialog the arms list asks the maker for: closes nothing, keeps its parameters.
+class StubArmsSort : public SortFilterBaseScene {
+public:
+    void setParam(int first, int last, int parent) override {
+        firstLayer = first;
+        lastLayer = last;
+        parentId = parent;
+    }
+    void updateSortBtn() override {}
+    void updateFilterBtn(int) override {}
+    void resistFilterBtn() override {}
+    void drawFilterUI() override {}
+    bool isCheckConnectResult() const override { return false; }
+    void initialize() override {}
+    int firstLayer = 0, lastLayer = 0, parentId = 0;
+};
+
+class ArmsCreateListTest : public ItemCreateListTest {
+protected:
+    void TearDown() override {
+        arms.reset();
+        ArmsSortPages::setCreateSortMaker(nullptr);
+        ItemCreateListTest::TearDown();
+    }
+    ArmsCreateListScene* openArms() {
+        arms = RefPtr<ArmsCreateListScene>(new ArmsCreateListScene());
+        return run(arms.get());
+    }
+    RefPtr<ArmsCreateListScene> arms;
+};
+
+TEST_F(ArmsCreateListTest, ARecipeWhoseProductHasNoArmsRowIsNotListed) {
+    tv2test::addArmsRow({501, 1, 10, 1, {100, 200}, {50, 90}, {30, 60}, {20, 40}});
+    tv2test::addArmsRecipe(8, 501);
+    tv2test::addArmsRecipe(9, 599);  // no arms row
+    openArms();
+    ASSERT_EQ(arms->getRecipeList().size(), 1u);
+    EXPECT_EQ(arms->getRecipeList().at(0)->getRecipeID(), 8);
+}
+
+TEST_F(ArmsCreateListTest, ARowShowsTheFourStatsAndTheWearingSummonersPicture) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    tv2test::addArmsRow({501, 1, 10, 1, {100, 200}, {50, 90}, {30, 60}, {20, 40}});
+    tv2test::addArmsRecipe(8, 501);
+    tv2test::addUserArms("worn", 501, 1);
+    auto* image = new ArmsImageMst();
+    image->setArmsID(501);
+    image->setImgThum("summoner_thum.png");
+    ArmsImageMstList::shared()->addObject(image);
+    tv2test::addSummonerEntry(1, 1, "worn");
+    openArms();
+    ASSERT_TRUE(stepUntil([&] { return arms->isDrawingComplete(); }));
+    const char* parts[] = {"titleHp", "titleAtk", "titleDef", "titleMdef",
+                           "valueHp", "valueAtk", "valueDef", "valueMdef"};
+    for (const char* part : parts) EXPECT_NE(arms->getCacheStringLabelList("8", part), nullptr) << part;
+    EXPECT_EQ(arms->getCacheStringLabelList("8", "valueHp")->getTagString(), "100");
+    EXPECT_EQ(arms->getCacheStringLabelList("8", "valueMdef")->getTagString(), "20");
+    EXPECT_NE(arms->getCacheSprite("8", "summoner_thum"), nullptr);
+}
+
+TEST_F(ArmsCreateListTest, TheSortButtonAsksTheMakerForTheCraftingDialogOfTheList) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    StubArmsSort* made = nullptr;
+    ArmsSortPages::setCreateSortMaker([&made](int first, int last, int sceneId) -> SortFilterBaseScene* {
+        made = new StubArmsSort();
+        made->setParam(first, last, sceneId);
+        return made;
+    });
+    openArms();
+    arms->touchSortFilterBtn();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->firstLayer, 2);
+    EXPECT_EQ(made->lastLayer, 4);
+    EXPECT_EQ(made->parentId, ArmsCreateListScene::SCENE_ID);
 }
 
 }  // namespace
