@@ -1,5 +1,8 @@
 #include "item/ArmsCreateListScene.h"
 
+#include <set>
+
+#include "base/Log.h"
 #include "constants/ColorPalette.h"
 #include "item/ArmsCreateDetailScene.h"
 #include "master/ArmsMst.h"
@@ -55,8 +58,13 @@ void ArmsCreateListScene::initSubHeader() { setSubHeader(getText("ARMS_CREATE_LI
 
 void ArmsCreateListScene::createRecipeList() {
     const RefVector<RecipeMst> offered = RecipeMstList::shared()->getValidListByTargetType(KIND);
-    // A recipe whose product has no arms row is left out here (the status
-    // records are built from that row).
+    // A recipe whose product has no arms row is left out (its status record
+    // would be built from nothing); said once a recipe.
+    static std::set<int> reported;
+    for (const RecipeMst* r : offered)
+        if (!ArmsMstList::shared()->getObject(r->getTargetID()) && reported.insert(r->getRecipeID()).second)
+            ENGINE_LOGW("ArmsCreateListScene", "recipe %d makes arms %d, which has no arms row: not listed",
+                        r->getRecipeID(), r->getTargetID());
     const RefVector<UnitStatusInfo> status =
         SummonerUnitUtils::recipe2UnitStatusList(offered);
     const RefVector<UnitStatusInfo> shown = UnitUtils::filterUnitStatusList(UnitUtils::sortUnitStatusList(status));
