@@ -900,6 +900,8 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "arms_skill_info",    // the arms skill learning list's entry
         "arms_skill_learn",   // an arms skill learnt
         "arms_create",        // an arms crafted from its recipe
+        "switch_update",      // switches reported seen (the recipe lists)
+        "item_create",        // the recipe lists' crafts
         "friend_suggest",     // the random search's suggested players
         "unit_evo",           // the demo evolution
         "friend_apply",       // a follow from a profile
