@@ -11,6 +11,7 @@
 #include "ItemListFixture.h"
 #include "core/Touch.h"
 #include "protocol/BaseRequest.h"
+#include "protocol/HttpConnector.h"
 #include "ui/LayoutCacheList.h"
 #include "item/ArmsCreateDetailScene.h"
 #include "item/ItemCreateDetailScene.h"
@@ -522,6 +523,10 @@ TEST_F(ItemCreateDetailTest, AnArmsCraftTheServerTakesEmptiesTheListAndShowsTheN
     EXPECT_FALSE(page->isReplyPending());
     page->confirmAnswerYes(0);
     EXPECT_TRUE(page->isReplyPending());
+    // Sent at once, not queued for the step scene.
+    ASSERT_NE(HttpConnector::shared()->getRequest(), nullptr);
+    EXPECT_EQ(HttpConnector::shared()->getRequest()->getRequestID(), "2Y1QDBAF");
+    EXPECT_EQ(queued("2Y1QDBAF"), 0u);
     ASSERT_EQ(ItemCreateResultInfoList::shared()->getObject(12)->getItemNum(), 1);
     EXPECT_TRUE(page->checkConnectResult());
     EXPECT_EQ(ItemCreateResultInfoList::shared()->getCount(), 0);
