@@ -3,9 +3,12 @@
 #include "constants/ColorPalette.h"
 #include "master/ArmsMst.h"
 #include "master/RecipeMst.h"
+#include "player/UserArmsInfo.h"
 #include "player/UserState.h"
+#include "player/UserSummonerInfo.h"
 #include "protocol/request/ArmsRequests.h"
 #include "rules/GameUtils.h"
+#include "rules/SummonerUnitUtils.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -19,7 +22,10 @@ namespace {
 
 constexpr int kAlignCentre = 5;
 constexpr int kAlignLeft = 4;
-constexpr int kAlignRight = 6;
+constexpr int kAlignTopLeft = 1;
+constexpr int kAlignRightTop = 3;
+constexpr float kPictureDx = 382;
+constexpr float kPictureDy = 2;
 constexpr int kDefaultFontSize = 20;
 constexpr int kThumbTag = 10;
 constexpr int kRareZ = 3;
@@ -66,26 +72,41 @@ void ArmsCreateDetailScene::drawRecipeHaveCount(const LayoutCache* at, float dy)
     if (label) setCacheStringLabelList(getRecipeKey(), "cnt_cap", label);
 }
 
-// The four stats at level one, two to a line.
+// The four stats at level one, two to a line, as the arms recipe list
+// shows them, and the picture of the summoner wearing arms of its kind.
 void ArmsCreateDetailScene::drawRecipeDescription(const LayoutCache* at, float dy) {
     const ArmsMst* arms = ArmsMstList::shared()->getObject(productId());
     if (!arms) return;
     const int layer = getBaseLayer() + 1;
     const int size = fontOf(at);
+    const float x0 = at->rect.origin.x;
+    const float line1 = at->rect.origin.y + dy;
+    const float line2 = line1 + static_cast<float>(size + 2);
     const struct {
-        const char* title;
-        int value;
-    } stats[] = {{"HP2", ArmsGrowMstList::getBaseHp(arms, 1)},
-                 {"ATK", ArmsGrowMstList::getBaseAtk(arms, 1)},
-                 {"DEF", ArmsGrowMstList::getBaseDef(arms, 1)},
-                 {"MDEF", ArmsGrowMstList::getBaseMdef(arms, 1)}};
-    const float half = at->rect.size.width / 2;
-    for (int i = 0; i < 4; ++i) {
-        const float x = at->rect.origin.x + half * static_cast<float>(i % 2);
-        const float y = at->rect.origin.y + dy + static_cast<float>(i / 2) * static_cast<float>(size + 2);
-        GraphicUtils::drawString(layer, getText(stats[i].title), x, y, COLOR_WHITE, kAlignLeft, size, 0, true);
-        GraphicUtils::drawString(layer, std::to_string(stats[i].value), x + half - kValueBox - 10, y, kValueBox,
-                                 static_cast<float>(size + 2), COLOR_WHITE, kAlignRight, size, 0, false, true, 0);
+        std::string text;
+        float x;
+        bool second;
+        bool value;
+    } cells[] = {{getText("HP2"), 0, false, false},
+                 {getText("ATK"), 140, false, false},
+                 {getText("DEF"), 0, true, false},
+                 {getText("MDEF"), 140, true, false},
+                 {std::to_string(ArmsGrowMstList::getBaseHp(arms, 1)), 40, false, true},
+                 {std::to_string(ArmsGrowMstList::getBaseAtk(arms, 1)), 180, false, true},
+                 {std::to_string(ArmsGrowMstList::getBaseDef(arms, 1)), 40, true, true},
+                 {std::to_string(ArmsGrowMstList::getBaseMdef(arms, 1)), 180, true, true}};
+    for (const auto& c : cells)
+        GraphicUtils::drawString(layer, c.text, x0 + c.x, c.second ? line2 : line1,
+                                 c.value ? kValueBox : at->rect.size.width, static_cast<float>(size + 2), COLOR_WHITE,
+                                 c.value ? kAlignRightTop : kAlignTopLeft, size, 0, false, true, 0);
+    const UserSummonerInfo* summoner =
+        UserSummonerInfoList::shared()->getObject(arms->getSummonerID(), UserState::shared()->getFunctionType());
+    if (!summoner) return;
+    if (GameSprite* picture = GameUtils::createSummonerListThumWithFrame(
+            SummonerUnitUtils::getArmsImageMst(summoner, static_cast<const UserArmsInfo*>(nullptr)))) {
+        picture->setPositionUI(x0 + kPictureDx, line1 + kPictureDy);
+        if (GameLayer* target = getLayer(layer)) target->addChild(picture);
+        _summonerPicture = picture;
     }
 }
 

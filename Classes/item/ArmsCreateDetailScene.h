@@ -1,9 +1,10 @@
 #pragma once
 #include "item/ItemCreateDetailBaseScene.h"
+#include "ui/GameSprite.h"
 
 // The arms crafting window (scene id 21110): one arms a craft after a
 // confirmation, sent to the server at once; the window is refreshed from the
-// stores the reply updates. Does not draw the owner's picture yet.
+// stores the reply updates.
 class ArmsCreateDetailScene : public ItemCreateDetailBaseScene {
 public:
     static constexpr int SCENE_ID = 21110;
@@ -26,8 +27,10 @@ public:
     void startCreateItem() override;
 
     bool isReplyPending() const { return isReplyAwaited(); }
+    GameSprite* getSummonerPicture() const { return _summonerPicture.get(); }
 
 private:
+    engine::RefPtr<GameSprite> _summonerPicture;
     // The craft recorded before a request the server did not take.
     void withdrawCraft();
 };

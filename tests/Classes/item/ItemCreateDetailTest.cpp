@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ArmsRecords.h"
 #include "GameSwitches.h"
 #include "ItemListFixture.h"
 #include "core/Touch.h"
@@ -16,6 +17,7 @@
 #include "item/ArmsCreateDetailScene.h"
 #include "item/ItemCreateDetailScene.h"
 #include "item/SphereCreateDetailScene.h"
+#include "master/ArmsMst.h"
 #include "master/RecipeMst.h"
 #include "player/ItemCreateInfo.h"
 #include "player/MessageState.h"
@@ -532,6 +534,35 @@ TEST_F(ItemCreateDetailTest, AnArmsCraftTheServerTakesEmptiesTheListAndShowsTheN
     EXPECT_EQ(ItemCreateResultInfoList::shared()->getCount(), 0);
     EXPECT_EQ(text(page->getPossessionLabel()), "1");
     EXPECT_FALSE(page->isReplyPending());
+}
+
+class ArmsWindowTest : public ItemCreateDetailTest {
+protected:
+    void SetUp() override {
+        ItemCreateDetailTest::SetUp();
+        tv2test::addArmsRow({501, 1, 10, 1, {100, 200}, {50, 90}, {30, 60}, {20, 40}});
+        tv2test::addArmsRow({502, 2, 10, 1, {100, 200}, {50, 90}, {30, 60}, {20, 40}});
+        tv2test::addUserArms("worn", 501, 1);
+        auto* image = new ArmsImageMst();
+        image->setArmsID(501);
+        image->setImgThum("summoner_thum.png");
+        ArmsImageMstList::shared()->addObject(image);
+        tv2test::addSummonerEntry(1, 1, "worn");  // the hero only
+        recipe(12, 11, 501, "20:101:1");
+        recipe(13, 11, 502, "20:101:1");
+    }
+};
+
+TEST_F(ArmsWindowTest, TheHerosArmsShowTheHerosPicture) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    EXPECT_NE(open<ArmsCreateDetailScene>(12)->getSummonerPicture(), nullptr);
+}
+
+TEST_F(ArmsWindowTest, ArmsOfASummonerThePlayerHasNotShowNoPicture) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    EXPECT_EQ(open<ArmsCreateDetailScene>(13)->getSummonerPicture(), nullptr);
 }
 
 }  // namespace
