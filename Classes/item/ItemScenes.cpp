@@ -1,7 +1,9 @@
 #include "item/ItemScenes.h"
 
 #include "item/ArmDescriptionScene.h"
+#include "item/ArmsCreateListScene.h"
 #include "item/DictSortScenes.h"
+#include "item/ItemCreateListScene.h"
 #include "item/ItemDetailScene.h"
 #include "item/ImportantItemListScene.h"
 #include "item/ItemEditTopScene.h"
@@ -10,6 +12,7 @@
 #include "item/ItemSortScene.h"
 #include "item/ItemTopScene.h"
 #include "item/SphereItemDetailScene.h"
+#include "item/SphereCreateListScene.h"
 #include "item/SphereListBaseScene.h"
 #include "item/SphereSellScene.h"
 #include "item/SphereSortScene.h"
@@ -30,6 +33,12 @@ void registerItemScenes() {
     SceneUtils::registerGameScene(ItemListScene::SCENE_ID, [](int) -> GameScene* { return new ItemListScene(); });
     SceneUtils::registerGameScene(ItemSellScene::SCENE_ID, [](int) -> GameScene* { return new ItemSellScene(); });
     SceneUtils::registerGameScene(ItemEditTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemEditTopScene(); });
+    SceneUtils::registerGameScene(ItemCreateListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ItemCreateListScene(); });
+    SceneUtils::registerGameScene(SphereCreateListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new SphereCreateListScene(); });
+    SceneUtils::registerGameScene(ArmsCreateListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ArmsCreateListScene(); });
     SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
     SceneUtils::registerGameScene(SphereListScene::SCENE_ID, [](int) -> GameScene* { return new SphereListScene(); });
     SceneUtils::registerGameScene(SphereSellScene::SCENE_ID, [](int) -> GameScene* { return new SphereSellScene(); });

@@ -1,6 +1,7 @@
 // The crafting screens' checks: what a recipe takes, whether the player has
 // it, and the recipe behind a material or a sphere.
 #include <algorithm>
+#include <limits>
 
 #include "common/CommonUtils.h"
 #include "master/RecipeMst.h"
@@ -29,6 +30,17 @@ bool ownsEnough(long long owned, const Material* material, int pieces) {
     return material && owned >= static_cast<long long>(pieces) * material->getCount();
 }
 
+// Every entry comes out of the same Zod: two entries that each fit alone
+// may not fit together. Held one past the int range: any larger sum
+// compares the same with an int Zod, and pieces times it stays inside 64 bits.
+long long costTotal(const RecipeMst* recipe) {
+    constexpr long long kBound = 1LL << 31;
+    long long total = 0;
+    for (const ItemCreateCostInfo* cost : ItemUtils::getRecipeCostList(recipe))
+        total = std::clamp(total + cost->getCostNum(), -kBound - 1, kBound);
+    return total;
+}
+
 // Materials through one owned-count rule, then the costs all paid together.
 template <class Owned>
 bool canCreateAll(const RecipeMst* recipe, int pieces, Owned owned) {
@@ -37,15 +49,8 @@ bool canCreateAll(const RecipeMst* recipe, int pieces, Owned owned) {
         if (!ownsEnough(owned(material), material, pieces)) return false;
     }
     if (recipe->getCosts().empty()) return true;
-    // Every entry comes out of the same Zod: two entries that each fit alone
-    // may not fit together.
-    // Held one past the int range: any larger sum compares the same with an
-    // int Zod, and pieces times it stays inside 64 bits.
-    constexpr long long kBound = 1LL << 31;
-    long long total = 0;
-    for (const ItemCreateCostInfo* cost : ItemUtils::getRecipeCostList(recipe))
-        total = std::clamp(total + cost->getCostNum(), -kBound - 1, kBound);
-    return static_cast<long long>(UserPointInfoList::shared()->getZod()) >= static_cast<long long>(pieces) * total;
+    return static_cast<long long>(UserPointInfoList::shared()->getZod()) >=
+           static_cast<long long>(pieces) * costTotal(recipe);
 }
 
 }  // namespace
@@ -98,6 +103,12 @@ bool ItemUtils::canCreateItemMultipleMaterialWithFunctionType(const RecipeMst* r
     return canCreateAll(recipe, pieces, [functionType](const RecipeMaterial* m) {
         return getItemHaveCountWithFunctionType(m->getType(), m->getId(), functionType);
     });
+}
+
+int ItemUtils::getRecipeZod(const RecipeMst* recipe) {
+    if (!recipe) return 0;
+    const long long total = costTotal(recipe);
+    return static_cast<int>(std::clamp<long long>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 RecipeMst* ItemUtils::material2Recipe(const RecipeMaterial* material) {

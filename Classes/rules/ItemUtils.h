@@ -150,6 +150,9 @@ public:
     static bool canCreateItemByCost(const ItemCreateCostInfo* cost, int pieces);
     static bool canCreateItemMultipleMaterialWithCost(const RecipeMst* recipe, int pieces);
     static bool canCreateItemMultipleMaterialWithFunctionType(const RecipeMst* recipe, int pieces, int functionType);
+    // The Zod one piece takes: every cost entry's amount added, held inside
+    // the int range (the figure the whole-recipe checks compare).
+    static int getRecipeZod(const RecipeMst* recipe);
     // The first recipe in ascending id making the material; null when none.
     static RecipeMst* material2Recipe(const RecipeMaterial* material);
     static ItemBaseMst* recipe2ItemMst(int type, const RecipeMst* recipe);

@@ -1,6 +1,7 @@
 #include "summon/SummonScenes.h"
 
 #include "summon/SlotArmsDetailView.h"
+#include "scene/ArmsSortPages.h"
 #include "scene/ProfilePages.h"
 #include "scene/UnitDetailSubPages.h"
 #include "summon/AquirableArmsSkillScene.h"
@@ -10,6 +11,7 @@
 #include "summon/CatalogXqbListScene.h"
 #include "rules/TutorialManager.h"
 #include "scene/SceneUtils.h"
+#include "summon/SummonerArmSortScene.h"
 #include "summon/SummonSetListScene.h"
 #include "summon/SummonsGachaScenes.h"
 #include "summon/SummonsSelectListScene.h"
@@ -69,6 +71,13 @@ void registerSummonerArmGrowScenes() {
 
 void registerSummonScenes() {
     registerSlotArmsDetailView();
+    // The arms crafting list's dialog: its fewer keys and groups.
+    ArmsSortPages::setCreateSortMaker([](int firstLayer, int endLayer, int sceneId) -> SortFilterBaseScene* {
+        auto* dialog = new SummonerArmSortScene();
+        dialog->setParam(firstLayer, endLayer, sceneId);
+        dialog->setCreateMode(true);
+        return dialog;
+    });
     // The growth screen needs its pet (setParams) before it is entered.
     SceneUtils::registerGameScene(SummonerArmEquipScene::SCENE_ID,
                                   [](int) -> GameScene* { return SummonerArmEquipScene::create(); });

@@ -1,6 +1,7 @@
 # Runs the host executable the way a person would and checks what it leaves.
 #   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention (-DMISSION=<id>) [-DDEMO=<demo dir>]
 #   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8300|scene8620|scene30100|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8400|recipeitem|scene8630|recipesphere|scene8650|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -112,7 +113,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8300 8510 8610 8620 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30113 30130 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30113 30130 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -3507,6 +3508,88 @@ elseif(MODE STREQUAL "scene8700")
            --screenshot "${WORK}/popup.png")
   expect_log("running scene: ItemDetailScene")
   expect_region_text("the key's name is not shown in the pop-up" "${WORK}/popup.png" 180 450 110 40)
+elseif(MODE STREQUAL "scene8400")
+  # The item recipe list: the hero's three offered item recipes in rows, the
+  # Gold Idol short of its ingot (the grey mask and its label), the Antidote
+  # craftable (its picture unmasked), each row its name, description and the
+  # count held (the Antidote 7).
+  # Regions in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8400 --frames 90 --width 360 --height 640 --screenshot "${WORK}/recipes.png")
+  expect_log("scene id entered: 8400\n")
+  expect_nothing_missing("the item recipe list lacks something in the demo data" "${HOST_LOG}"
+    "is in no bound archive" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  expect_region_text("the list's title is not shown" "${WORK}/recipes.png" 124 270 200 36)
+  expect_region_text("the Antidote's name is not shown" "${WORK}/recipes.png" 150 660 110 28)
+  expect_region_text("the Antidote's description is not shown" "${WORK}/recipes.png" 150 698 110 24)
+  expect_region_colour("the Antidote's picture is not shown" "${WORK}/recipes.png" 44 676 80 60)
+  expect_region_colour("the Gold Idol shows no shortage label" "${WORK}/recipes.png" 40 572 88 22)
+  expect_region_text("the Antidote's count is not shown" "${WORK}/recipes.png" 560 744 44 24)
+elseif(MODE STREQUAL "recipeitem")
+  # The item recipe list's Antidote opened and crafted three times
+  # (demo/taps/recipe-item.taps): the crafting window over the list with its
+  # title, the product now held 10, the material rows (the Luck Charms used
+  # up), the count slider and the return button.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8400 --frames 150 --width 360 --height 640 --taps "${DEMO}/taps/recipe-item.taps"
+           --screenshot "${WORK}/craft.png")
+  expect_log("scene id entered: 8410\n")
+  expect_log("running scene: ItemCreateDetailScene")
+  expect_nothing_missing("the crafting window lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the window's title is not shown" "${WORK}/craft.png" 240 268 160 32)
+  expect_region_text("the product's new count is not shown" "${WORK}/craft.png" 440 368 80 30)
+  expect_region_text("the first material's name is not shown" "${WORK}/craft.png" 116 458 110 28)
+  expect_region_filled("the count slider is not drawn" "${WORK}/craft.png" 107 750 420 40)
+  expect_region_filled("the return button is not drawn" "${WORK}/craft.png" 50 845 250 70)
+elseif(MODE STREQUAL "scene8630")
+  # The sphere recipe list: the Star Shard's row (its picture, sphere-type icon
+  # and name) and the sort button beside the sub-header.
+  # Regions in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8630 --frames 90 --width 360 --height 640 --screenshot "${WORK}/spheres.png")
+  expect_log("scene id entered: 8630\n")
+  expect_nothing_missing("the sphere recipe list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the list's title is not shown" "${WORK}/spheres.png" 124 270 200 36)
+  expect_region_filled("the sort button is not drawn" "${WORK}/spheres.png" 556 268 70 80)
+  expect_region_colour("the Star Shard's picture is not shown" "${WORK}/spheres.png" 44 410 80 80)
+  expect_region_text("the Star Shard's name is not shown" "${WORK}/spheres.png" 180 394 120 28)
+elseif(MODE STREQUAL "recipesphere")
+  # The Star Shard's sphere crafting window (demo/taps/recipe-sphere.taps):
+  # its title, the Zod needed (the two cost entries, 500) and held (777), and
+  # the form button enabled.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8630 --frames 90 --width 360 --height 640 --taps "${DEMO}/taps/recipe-sphere.taps"
+           --screenshot "${WORK}/form.png")
+  expect_log("running scene: SphereCreateDetailScene")
+  expect_nothing_missing("the sphere crafting window lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the window's title is not shown" "${WORK}/form.png" 240 322 160 32)
+  expect_region_text("the Zod needed is not shown" "${WORK}/form.png" 236 678 180 28)
+  expect_region_text("the Zod held is not shown" "${WORK}/form.png" 84 716 180 28)
+  expect_region_filled("the form button is not drawn" "${WORK}/form.png" 346 790 260 70)
+elseif(MODE STREQUAL "scene8650")
+  # The arms recipe list: the Hero Spear's row with its picture, name, the
+  # four level-one stats and the hero's framed picture (the hero wears arms),
+  # and the sort button.
+  # Regions in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8650 --frames 90 --width 360 --height 640 --screenshot "${WORK}/arms.png")
+  expect_log("scene id entered: 8650\n")
+  expect_nothing_missing("the arms recipe list lacks something in the demo data" "${HOST_LOG}"
+    "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the list's title is not shown" "${WORK}/arms.png" 124 270 200 36)
+  expect_region_filled("the sort button is not drawn" "${WORK}/arms.png" 556 268 70 80)
+  expect_region_text("the Hero Spear's name is not shown" "${WORK}/arms.png" 150 396 120 28)
+  expect_region_text("the stats are not shown" "${WORK}/arms.png" 150 432 260 50)
+  expect_region_colour("the hero's picture is not shown" "${WORK}/arms.png" 536 444 90 36)
 elseif(MODE STREQUAL "scene8610")
   # The sphere box over the demo player's seven spheres by the type sort: the
   # plain sphere (type 0, no rarity) and the ring (type 2, rarity 3, a

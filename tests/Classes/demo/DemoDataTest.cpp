@@ -202,7 +202,7 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
                      std::string(packed.png.begin(), packed.png.end()));
         ++fontCount;
     }
-    EXPECT_EQ(fontCount, 18) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, one font for the battle's turn counter and the drop step's item counts, and the status sheet's parameters, and the defence games' start count, and the side games' timer, and the Zod dedication's points";
+    EXPECT_EQ(fontCount, 19) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, one font for the battle's turn counter and the drop step's item counts, and the status sheet's parameters, and the defence games' start count, and the side games' timer, and the crafting windows' two one-width fonts (the wider one also the Zod dedication's points)";
     tv2test::ScopedTempDir dir;
     for (const char* name : kArchives) {
         const std::string manifest = base + "/" + name + ".manifest";
@@ -899,6 +899,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "follower_list",      // the follower list
         "arms_skill_info",    // the arms skill learning list's entry
         "arms_skill_learn",   // an arms skill learnt
+        "arms_create",        // an arms crafted from its recipe
+        "switch_update",      // switches reported seen (the recipe lists)
+        "item_create",        // the recipe lists' crafts
         "friend_suggest",     // the random search's suggested players
         "unit_evo",           // the demo evolution
         "friend_apply",       // a follow from a profile
