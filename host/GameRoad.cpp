@@ -44,6 +44,8 @@
 #include "master/XQBMst.h"
 #include "common/Coord.h"
 #include "quest/AreaSelectScene.h"
+#include "home/HomeScene.h"
+#include "home/HomeScrlObj.h"
 #include "player/LocalSaveData.h"
 #include "player/ReinforcementInfo.h"
 #include "player/UserMissionInfo.h"
@@ -198,6 +200,28 @@ const WalkStep kWalk[] = {
     {4100, "the back button", backButton},
     {4000, "the back button", backButton},
 };
+// The whole road's step after the walk: the quest mode of home's reel, once the reel stands still.
+engine::Node* homeQuestButton(GameScene* scene) {
+    auto* home = dynamic_cast<HomeScene*>(scene);
+    HomeScrlObjList* reel = home ? home->getReel() : nullptr;
+    if (!reel || !reel->isStill()) return nullptr;
+    for (int i = 0; i < reel->getCount(); ++i) {
+        HomeScrlObj* item = reel->getItem(i);
+        GameSprite* image = item ? item->getImage() : nullptr;
+        // Only the reel's front items take a touch.
+        if (image && item->getTag() == HomeScene::MODE_QUEST && image->getOpacity() == 255) return image;
+    }
+    return nullptr;
+}
+const WalkStep kQuestStep = {GameRoad::HOME_SCENE_ID, "home's quest button", homeQuestButton};
+// The result chain's last step: after it the whole road goes home by the
+// footer's home button (or the back buttons where a screen has no footer).
+constexpr int kLastResultStep = 11700;
+engine::Node* footerHomeButton(GameScene*) {
+    NormalFooter* footer = NormalFooter::current();
+    return footer ? footer->getButton(NormalFooter::HOME) : nullptr;
+}
+const WalkStep& walkStep(size_t index) { return index < std::size(kWalk) ? kWalk[index] : kQuestStep; }
 bool onCanvas(const WalkStep& step) {
     if (step.canvas == WalkStep::ANY) return true;
     const bool tall = Screen::UIViewHeight() >= kTallCanvasHeight;
@@ -762,21 +786,42 @@ void GameRoad::playTouches(int id, engine::GLView* view) {
     }
 }
 
+size_t GameRoad::walkLength() const { return std::size(kWalk) + (_whole ? 1 : 0); }
+
 void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
-    if (_walkStep < std::size(kWalk) && _walkTapped && !onScreen(kWalk[_walkStep], id, scene)) {
+    if (_walkStep < walkLength() && _walkTapped && !onScreen(walkStep(_walkStep), id, scene)) {
         ++_walkStep;
         _walkTapped = false;
     }
-    while (_walkStep < std::size(kWalk) && !onCanvas(kWalk[_walkStep])) {
-        ENGINE_LOGI(kTag, "the walk skips %s: not on the %.0f-high canvas", kWalk[_walkStep].what,
+    while (_walkStep < walkLength() && !onCanvas(walkStep(_walkStep))) {
+        ENGINE_LOGI(kTag, "the walk skips %s: not on the %.0f-high canvas", walkStep(_walkStep).what,
                     Screen::UIViewHeight());
         ++_walkStep;
     }
-    if (_walkStep == std::size(kWalk)) {
+    if (_walkStep == walkLength()) {
         _walkDone = id == HOME_SCENE_ID && _sceneFrames >= HOME_FRAMES;
+        if (_walkDone && _whole) ENGINE_LOGI(kTag, "the whole road is back home");
+        if (!_whole || !view) return;
+        if (id == kLastResultStep) _resultShown = true;
+        if (!_resultShown) {
+            playTouches(id, view);
+            return;
+        }
+        if (id == HOME_SCENE_ID || _sceneFrames < LEG_FRAMES || (_sceneFrames - LEG_FRAMES) % TAP_EVERY != 0) return;
+        const char* what = "the footer's home button";
+        engine::Node* node = id == kLastResultStep ? nullptr : footerHomeButton(scene);
+        if (!node && id != kLastResultStep) {
+            what = "the back button";
+            node = backButton(scene);
+        }
+        if (!node || !node->getParent() || !node->isVisible()) return;
+        const engine::Rect box = node->getBoundingBox();
+        const engine::Vec2 world = node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+        tapDesignAt(view, world);
+        ENGINE_LOGI(kTag, "tap on %s at (%.0f, %.0f) of scene id %d", what, world.x, world.y, id);
         return;
     }
-    const WalkStep& step = kWalk[_walkStep];
+    const WalkStep& step = walkStep(_walkStep);
     const int first = step.sceneId == HOME_SCENE_ID ? HOME_FRAMES : LEG_FRAMES;
     if (!onScreen(step, id, scene) || !view || _sceneFrames < first || (_sceneFrames - first) % TAP_EVERY != 0)
         return;

@@ -65,6 +65,14 @@ public:
     void setTargetValues(std::vector<int> values) { _targetValues = std::move(values); }
     // "win" or "lose": the party-combo and defence games the battle pushes are played by the scripted players.
     void setAutoplay(const std::string& mode) { _autoplay = XqbAutoplay(XqbAutoplay::modeOf(mode)); }
+    // Without a target: once the walk is back home, home's quest button, then
+    // the touches (each naming its screen, frames after its entry) played on
+    // their screens: the quest road to a mission, its battle and result chain;
+    // the road is done when home has run its frames again.
+    void setWholeRoad(std::vector<HostTap> taps) {
+        _whole = true;
+        _taps = std::move(taps);
+    }
     bool hasTarget() const { return _targetId != 0; }
     // Without a target: the road stays at home instead of walking the unit
     // menu, and another part of the host says when the run is over.
@@ -115,6 +123,7 @@ private:
     void startTouch(engine::GLView* view, const HostTap& tap);
     void playTouches(int id, engine::GLView* view);
     void walk(int id, GameScene* scene, engine::GLView* view);
+    size_t walkLength() const;
 
     std::string _shotDir;
     engine::FrameShotWriter _shots;
@@ -152,6 +161,8 @@ private:
     bool _walkTapped = false;  // the step's screen was tapped; the next screen entered ends the step
     bool _walkDone = false;
     bool _stayHome = false;
+    bool _whole = false;
+    bool _resultShown = false;  // the whole road's result chain reached its last step
 };
 
 }  // namespace host
