@@ -34,6 +34,9 @@
 #include "ui/SpriteButton.h"
 #include "ui/LayoutCacheList.h"
 #include "battle/BattleUnit.h"
+#include "battle/DamageList.h"
+#include "battle/EnemyPartyList.h"
+#include "lib/anime/BattleAnime.h"
 #include "battle/BattleParty.h"
 #include "battle/PlayerPartyList.h"
 #include "battle/overlay/BattleBuffListScene.h"
@@ -246,6 +249,20 @@ std::string waveBanner(GameScene* scene) {
     const std::string wave = std::to_string(mission->getNowBattleCnt() + 1);
     return number->getString() == wave ? "wave" + wave : "";
 }
+// The first damage or recovery number on the field, six frames into its
+// rise: "damage".
+std::string damageNumber(GameScene* scene) {
+    if (!dynamic_cast<MissionScene*>(scene)) return "";
+    DamageList* numbers = DamageList::shared();
+    for (int i = 0; i < numbers->getCount(); ++i) {
+        DamageData* number = numbers->getObject(i);
+        BitmapLabelEx* label = number ? number->getLabel() : nullptr;
+        if (label && label->isVisible() && label->getOpacity() == 255 && !label->getString().empty() &&
+            number->getFrameCount() >= 6)
+            return "damage";
+    }
+    return "";
+}
 // The battle's footer once the player's turn waits for an order, its menu
 // button drawn and enabled: "footer".
 std::string battleFooter(GameScene* scene) {
@@ -255,6 +272,29 @@ std::string battleFooter(GameScene* scene) {
     SpriteButton* menu = manager->getButtonNode(BattleManager::TAG_MENU_BTN);
     const BattleManager::ButtonState state = manager->getButtonState(BattleManager::TAG_MENU_BTN);
     return menu && menu->getIsEnable() && state.visible ? "footer" : "";
+}
+// The boss wave once its monsters have walked in and stood still for 20
+// frames, every figure fully drawn: "boss".
+std::string bossEntry(GameScene* scene) {
+    static const GameScene* seen = nullptr;
+    static int stillFrames = 0;
+    static float lastX = 0;
+    auto* mission = dynamic_cast<MissionScene*>(scene);
+    BattleManager* manager = mission && mission->isBossBattle() ? mission->getBattleManager() : nullptr;
+    EnemyPartyList* enemies = manager ? manager->getEnemyPartyList() : nullptr;
+    if (!enemies) return "";
+    if (seen != scene) seen = scene, stillFrames = 0;
+    bool standing = !enemies->getBattleUnitList().empty();
+    float x = 0;
+    for (BattleUnit* unit : enemies->getBattleUnitList()) {
+        const BattleAnime* figure = unit ? unit->getAnime() : nullptr;
+        standing = standing && figure && figure->getIsEnable() && figure->getIsVisible() &&
+                   figure->getOpacity() == 255 && unit->getX() > 0;
+        x += unit ? unit->getX() : 0;
+    }
+    stillFrames = standing && x == lastX ? stillFrames + 1 : 0;
+    lastX = x;
+    return stillFrames == 20 ? "boss" : "";
 }
 // The party combo on the field, 30 frames into its units' combo action
 // (the cut-in gone): "combo".
@@ -670,6 +710,8 @@ const MomentShot kMoments[] = {
     {ArenaResultRoundScene::SCENE_ID, arenaLines},
     {MissionScene::SCENE_ID, waveBanner},
     {MissionScene::SCENE_ID, battleFooter},
+    {MissionScene::SCENE_ID, damageNumber},
+    {MissionScene::SCENE_ID, bossEntry},
     {MissionScene::SCENE_ID, comboOnField},
     {MissionScene::SCENE_ID, comboStrike},
     {BattleXQBCutinScene::SCENE_ID, cutinFlash},
@@ -691,10 +733,62 @@ std::string GameRoad::shotPath(const std::string& moment) const {
     return (std::filesystem::path(_shotDir) / (file + ".png")).string();
 }
 
+namespace {
+// The battle moments shot a second time over the bare field, the frame after
+// with the layers of the fighters' figures hidden: what the figures add to
+// the field is told apart from it.
+bool shotOverBareField(const std::string& moment) {
+    return moment == "damage" || moment == "boss" || moment.rfind("wave", 0) == 0;
+}
+}  // namespace
+
+void GameRoad::hideFigureLayers(GameScene* game) {
+    _hiddenLayers.clear();
+    auto* mission = dynamic_cast<MissionScene*>(game);
+    BattleManager* manager = mission ? mission->getBattleManager() : nullptr;
+    if (!manager) return;
+    std::vector<int> ids;
+    for (BattlePartyList* side : {static_cast<BattlePartyList*>(manager->getPlayerPartyList()),
+                                  static_cast<BattlePartyList*>(manager->getEnemyPartyList())}) {
+        if (!side) continue;
+        for (BattleUnit* unit : side->getBattleUnitList()) {
+            BattleAnime* figure = unit ? unit->getAnime() : nullptr;
+            if (figure && std::find(ids.begin(), ids.end(), figure->getLayerID()) == ids.end())
+                ids.push_back(figure->getLayerID());
+        }
+    }
+    LayerManager* layers = LayerManager::getInstance();
+    for (int id : ids) {
+        GameLayer* layer = layers->get(id);
+        if (!layer || id == BattleManager::LAYER_BG || !layer->isVisible()) continue;
+        layer->setVisible(false);
+        _hiddenLayers.push_back(id);
+    }
+}
+
+void GameRoad::showHiddenLayers() {
+    LayerManager* layers = LayerManager::getInstance();
+    for (int id : _hiddenLayers) {
+        if (GameLayer* layer = layers->get(id)) layer->setVisible(true);
+    }
+    _hiddenLayers.clear();
+}
+
 bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* context) {
     bool ok = true;
+    if (!_bareMoment.empty()) {
+        // This frame was drawn without the figures' layers.
+        const std::string name = _bareMoment + "_bare";
+        _bareMoment.clear();
+        ENGINE_LOGI(kTag, "frame %d: scene id %d shows its bare field: shot %s", frame, _sceneId,
+                    std::filesystem::path(shotPath(name)).filename().c_str());
+        ok = _momentShots.take(shotPath(name), context);
+        showHiddenLayers();
+    }
     for (const MomentShot& moment : kMoments) {
         if (moment.sceneId != _sceneId) continue;
+        // The whole road's own moments: the fights of the other runs keep their shots.
+        if (!_whole && (moment.shows == damageNumber || moment.shows == bossEntry)) continue;
         const std::string name = moment.shows(game);
         if (name.empty() || std::find(_momentsShot.begin(), _momentsShot.end(), name) != _momentsShot.end()) continue;
         _momentsShot.push_back(name);
@@ -702,6 +796,10 @@ bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* conte
                     std::filesystem::path(shotPath(name)).filename().c_str());
         ok = _momentShots.take(shotPath(name), context) && ok;
         if (name == "footer") logFooterPixels(game, context);
+        if (_whole && _bareMoment.empty() && _sceneId == MissionScene::SCENE_ID && shotOverBareField(name)) {
+            _bareMoment = name;
+            hideFigureLayers(game);
+        }
     }
     return ok;
 }
@@ -994,8 +1092,13 @@ void GameRoad::playDefenceGame(int frame, engine::Scene* running, engine::GLView
         const engine::Rect inner(reach.origin.x + kDefenceInset, reach.origin.y + kDefenceInset,
                                  reach.size.width - 2 * kDefenceInset, reach.size.height - 2 * kDefenceInset);
         const bool snakes = dynamic_cast<BattledefActionSnakeScene*>(game) != nullptr;
-        playDefenceMoves(view, defenceMoves(game, _autoplay.getMode() == XqbAutoplay::WIN, snakes ? inner : reach),
-                         &_nextTouchId);
+        const bool win = _autoplay.getMode() == XqbAutoplay::WIN;
+        std::vector<DefenceGesture> moves = defenceMoves(game, win, snakes ? inner : reach);
+        // After the first cut (the one the slash shot shows, well inside), a
+        // snake that stays near the edge is slashed there all the same.
+        auto* snake = dynamic_cast<BattledefActionSnakeScene*>(game);
+        if (snake && moves.empty() && snake->getCut() > 0) moves = defenceMoves(game, win, reach);
+        playDefenceMoves(view, moves, &_nextTouchId);
     }
     if (auto* snake = dynamic_cast<BattledefActionSnakeScene*>(game)) {
         if (snake->isSlashing() && !_slashLogged) {

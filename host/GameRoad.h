@@ -117,6 +117,12 @@ private:
     std::string shotPath(const std::string& moment = "") const;
     // Shoots each moment of the running screen once, when it shows.
     bool shootMoments(int frame, GameScene* game, engine::GLContext* context);
+    // For the shot of the bare field: the layers of the battle's figures
+    // hidden for one frame, then shown again.
+    void hideFigureLayers(GameScene* game);
+    void showHiddenLayers();
+    std::string _bareMoment;  // the moment whose bare shot the next frame takes
+    std::vector<int> _hiddenLayers;
     void setLastMission() const;
     // True once the mission start has been answered (or has failed).
     bool missionStarted(int frame);

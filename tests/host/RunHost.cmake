@@ -762,7 +762,15 @@ elseif(MODE STREQUAL "battleshot")
       message(FATAL_ERROR "${who}'s figure has its files, yet a stand-in shows:\n${HOST_LOG}")
     endif()
   endforeach()
-  foreach(figure "Sol" "Rina+" "Rina++" "monster_anime id=8201" "monster_anime id=8202")
+  # The party's other units wear their own figures now; 9001's monsters of
+  # the shared mission start still have none.
+  foreach(who "Sol" "Rina+" "Rina++")
+    string(FIND "${HOST_LOG}" "figure \"${who}\" has no file" standin)
+    if(NOT standin EQUAL -1)
+      message(FATAL_ERROR "${who}'s figure has its files, yet a stand-in shows:\n${HOST_LOG}")
+    endif()
+  endforeach()
+  foreach(figure "monster_anime id=8201" "monster_anime id=8202")
     string(REPLACE "+" "\\+" pattern "${figure}")
     string(REGEX MATCHALL "figure \"${pattern}\" has no file: a stand-in shows\n" lines "${HOST_LOG}")
     list(LENGTH lines count)
@@ -3666,7 +3674,7 @@ elseif(MODE STREQUAL "scene21340")
   expect_region_not(colour "the sale button is on with nothing picked" "${shot}" 240 870 250 60)
 elseif(MODE STREQUAL "scene2600")
   # The road home, then the party editor: the active deck's formation with
-  # the demo units (a figure without its file as its framed stand-in), their
+  # the demo units standing as their figures, their
   # status plates with the leader label, the name plate and pen inside the
   # leader-skill window, the page dots, the arrows and the two buttons. Then a
   # tap on slot 1's circle opens the member choice with its remove button,
@@ -3677,12 +3685,16 @@ elseif(MODE STREQUAL "scene2600")
   run_host(0 --scene 2600 --frames 60 --width 180 --height 320 --screenshot "${WORK}/party.png")
   expect_log("scene id entered: 2600\n")
   expect_log("party editor: deck kind 1, active deck 0")
-  expect_log("figure \"unit_anime_0_1_900002\" has no file: a stand-in shows")
-  # (The hero stands as its figure, from the demo's summoner files.)
+  # Slot 1's Rina+ (900002) and the hero stand as their figures, from the
+  # demo's unit and summoner files.
+  string(FIND "${HOST_LOG}" "figure \"unit_anime_0_1_900002\" has no file" standin)
+  if(NOT standin EQUAL -1)
+    message(FATAL_ERROR "slot 1's figure has its files, yet a stand-in shows:\n${HOST_LOG}")
+  endif()
   expect_nothing_missing("the party editor lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "cannot bind archive" "no button frames" "no formation animation" "no cached control")
   expect_region_differs("the formation shows no members" "${WORK}/party.png" 150 508 100 80 300 1000 40 40)
-  expect_region_filled("slot 1's stand-in is not drawn" "${WORK}/party.png" 178 526 44 60)
+  expect_region_filled("slot 1's figure is not drawn" "${WORK}/party.png" 178 526 44 60)
   expect_region_text("the first status plate is blank" "${WORK}/party.png" 10 618 204 78)
   expect_region_filled("the leader label is not drawn" "${WORK}/party.png" 156 598 56 20)
   expect_region_text("the name plate shows no name" "${WORK}/party.png" 40 792 200 38)
@@ -3893,7 +3905,22 @@ elseif(MODE STREQUAL "roadwhole")
   expect_log("the whole road is back home")
   expect_log("the home scene runs: the road is done after ")
   # The waves after the first have their banners; the third is the warden's.
-  expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops)
+  expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_damage 10000_boss)
+  # The fighters stand on the field: in each wave's banner shot, the first
+  # damage number's and the boss's entry, the field (in units of the
+  # 640x1136 view) differs from the same frame's bare field, drawn the frame
+  # after without the figures' layers, in at least 5% of its pixels; the
+  # boss's figure stands where its wave places it.
+  set(SHOT_VIEW 640 1136)
+  foreach(moment wave2 wave3 damage boss)
+    file(GLOB shot "${WORK}/run1/*_scene_10000_${moment}.png")
+    file(GLOB bare "${WORK}/run1/*_scene_10000_${moment}_bare.png")
+    if(NOT bare)
+      message(FATAL_ERROR "no bare field of ${moment} was shot:\n${HOST_LOG}")
+    endif()
+    expect_region_apart("the field of ${moment} shows no figures" "${shot}" 0 130 640 560 "${bare}" 5)
+  endforeach()
+  expect_region_apart("the boss's figure is not on the field" "${shot}" 30 370 150 150 "${bare}" 30)
   foreach(wave 2 3)
     string(REGEX MATCH "shows its wave${wave}: shot ([0-9]+)_scene_10000_wave${wave}.png\n" banner "${HOST_LOG}")
     if(NOT banner)
