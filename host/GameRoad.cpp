@@ -35,6 +35,8 @@
 #include "ui/LayoutCacheList.h"
 #include "battle/BattleUnit.h"
 #include "battle/DamageList.h"
+#include "battle/BattleLog.h"
+#include "mission/MissionResultRewardScene.h"
 #include "battle/EnemyPartyList.h"
 #include "lib/anime/BattleAnime.h"
 #include "battle/BattleParty.h"
@@ -993,6 +995,7 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     playXqbGame(frame, running, view);
     playDefenceGame(frame, running, view);
     logScriptEvents(frame, running);
+    if (_whole) logBattleTotals(frame, running);
     bool ok = true;
     if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
         ok = _shots.take(shotPath(), context);
@@ -1122,6 +1125,37 @@ void GameRoad::playDefenceGame(int frame, engine::Scene* running, engine::GLView
     ENGINE_LOGI(kTag, "frame %d: the %s game scored %d %s; its enemy %s received %d", frame, defenceName(game),
                 defenceScore(game), _defencePerfect ? "with the perfect effect" : "without the perfect effect",
                 unit ? unit->getUnitName().c_str() : "(none)", unit ? unit->getDefActionResult() : -1);
+}
+
+void GameRoad::logBattleTotals(int frame, engine::Scene* running) {
+    const bool battle = dynamic_cast<MissionScene*>(running) != nullptr;
+    const BattleLog* log = BattleLog::shared();
+    // The totals as the battle log holds them, each time they change during
+    // a battle and once more as the result's reward step shows them.
+    const std::pair<int, int> totals(log->getSparkCnt(), log->getCriticalCnt());
+    const bool reward = _sceneId == MissionResultRewardScene::SCENE_ID && _sceneFrames == 1;
+    if ((battle && totals != _loggedTotals) || reward) {
+        ENGINE_LOGI(kTag, "frame %d: the battle log counts %d spark(s) and %d critical(s)%s", frame, totals.first,
+                    totals.second, reward ? " as the reward step starts" : "");
+    }
+    if (reward) {
+        ENGINE_LOGI(kTag, "frame %d: the battle showed %d hit(s) of the party, %d of them critical", frame,
+                    _partyHits, _partyCriticals);
+    }
+    _loggedTotals = totals;
+    if (!battle) return;
+    // Each number the field shows, once: the party's hits and which were critical.
+    DamageList* numbers = DamageList::shared();
+    for (int i = 0; i < numbers->getCount(); ++i) {
+        DamageData* hit = numbers->getObject(i);
+        if (!hit || std::find(_hitsSeen.begin(), _hitsSeen.end(), hit) != _hitsSeen.end()) continue;
+        _hitsSeen.push_back(hit);
+        BattleUnit* dealer = hit->getActionUnit();
+        BattleUnit* target = hit->getDamageUnit();
+        if (!dealer || !dealer->isPlayerUnit() || !target || target->isPlayerUnit() || hit->getDamage() <= 0) continue;
+        ++_partyHits;
+        if (hit->getCriticalFlg()) ++_partyCriticals;
+    }
 }
 
 void GameRoad::logScriptEvents(int frame, engine::Scene* running) {

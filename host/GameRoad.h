@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HostOptions.h"
@@ -113,6 +114,12 @@ private:
     // Logs each battle script event the battle has started since the last frame.
     void logScriptEvents(int frame, engine::Scene* running);
     size_t _scriptEventsLogged = 0;
+    // The whole road: the battle log's sparks and criticals as they change.
+    void logBattleTotals(int frame, engine::Scene* running);
+    std::pair<int, int> _loggedTotals{0, 0};
+    std::vector<const void*> _hitsSeen;
+    int _partyHits = 0;
+    int _partyCriticals = 0;
     engine::Scene* _loggedCutin = nullptr;
     std::string shotPath(const std::string& moment = "") const;
     // Shoots each moment of the running screen once, when it shows.
