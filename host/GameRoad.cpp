@@ -37,6 +37,7 @@
 #include "battle/DamageList.h"
 #include "battle/BattleLog.h"
 #include "mission/MissionResultRewardScene.h"
+#include "mission/MissionGameOverScene.h"
 #include "battle/EnemyPartyList.h"
 #include "lib/anime/BattleAnime.h"
 #include "battle/BattleParty.h"
@@ -903,6 +904,26 @@ void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
         if (_walkDone && _whole) ENGINE_LOGI(kTag, "the whole road is back home");
         if (!_whole || !view) return;
         if (id == kLastResultStep) _resultShown = true;
+        if (id == MissionGameOverScene::SCENE_ID && !_lost) {
+            _lost = true;
+            ENGINE_LOGI(kTag, "the party lost: the game over scene ends the battle");
+        }
+        // A lost battle given up (the touches answer the offer with no): its
+        // confirmation taken, the road goes home as after a result chain.
+        if (_lost && !_resultShown && id == ConfirmScene::SCENE_ID && _sceneFrames >= LEG_FRAMES &&
+            (_sceneFrames - LEG_FRAMES) % TAP_EVERY == 0) {
+            if (engine::Node* yes = confirmYesButton(scene); yes && yes->getParent()) {
+                const engine::Rect box = yes->getBoundingBox();
+                const engine::Vec2 world =
+                    yes->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+                tapDesignAt(view, world);
+                ENGINE_LOGI(kTag, "tap on the confirmation's yes button at (%.0f, %.0f) of scene id %d", world.x,
+                            world.y, id);
+            }
+        }
+        if (_lost && id != MissionScene::SCENE_ID && id != MissionGameOverScene::SCENE_ID &&
+            id != ConfirmScene::SCENE_ID && id > 0)
+            _resultShown = true;
         if (!_resultShown) {
             playTouches(id, view);
             return;

@@ -175,7 +175,8 @@ private:
     bool _walkDone = false;
     bool _stayHome = false;
     bool _whole = false;
-    bool _resultShown = false;  // the whole road's result chain reached its last step
+    bool _resultShown = false;  // the whole road's result chain reached its last step (or the lost battle was left)
+    bool _lost = false;         // the whole road's battle ended in the game over scene
 };
 
 }  // namespace host

@@ -176,7 +176,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   perfect score) or to lose (a miss, a lower score)\n"
            "  --whole-road     the game walks on from home: the quest road to Warden's Gate,\n"
            "                   its three waves under auto battle, the result chain and home\n"
-           "                   again (the touches of the demo's taps/road.txt, its replies/road)\n"
+           "                   again (the touches of the demo's taps/road.txt, or of --taps FILE,\n"
+           "                   each naming its screen; the demo's replies/road)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"
@@ -363,7 +364,7 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (r.options.wholeRoad && r.options.noServers) return fail("--whole-road needs the demo servers: drop --no-servers");
     // The quest maps place their plates over their pictures, which need drawing.
     if (r.options.wholeRoad && r.options.noRender) return fail("--whole-road needs drawing: drop --no-render");
-    const bool takesTaps = r.options.sceneId != 0 || hostSceneTakesTaps(r.options.scene);
+    const bool takesTaps = r.options.sceneId != 0 || hostSceneTakesTaps(r.options.scene) || r.options.wholeRoad;
     if (!r.options.tapsFile.empty() && !takesTaps)
         return fail("--taps needs --scene with a scene id or a scene that takes taps (description-page, unit-page, puzzle-slide, story-puzzle)");
     if (!r.options.taps.empty() && !takesTaps)

@@ -184,10 +184,12 @@ int runHost(const HostOptions& options) {
     road.setTargetValues(options.sceneValues);
     road.setAutoplay(options.autoplay);
     if (options.wholeRoad) {
-        const std::string file = settings.get("host.demo_dir") + "/taps/road.txt";
-        std::vector<HostTap> taps;
+        // --taps names another road (a party that loses) in place of the demo's.
+        const std::string file =
+            options.tapsFile.empty() ? settings.get("host.demo_dir") + "/taps/road.txt" : options.tapsFile;
+        std::vector<HostTap> taps = options.taps;
         std::string why;
-        if (!readHostTapsFile(file, &taps, &why)) {
+        if (options.tapsFile.empty() && !readHostTapsFile(file, &taps, &why)) {
             ENGINE_LOGE(kTag, "the whole road's touches: %s", why.c_str());
             director->shutdown();
             return 2;

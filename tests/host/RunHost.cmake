@@ -3953,6 +3953,21 @@ elseif(MODE STREQUAL "roadwhole")
     message(FATAL_ERROR "the second run showed the download screen again:\n${HOST_LOG}")
   endif()
   expect_log("the whole road is back home")
+elseif(MODE STREQUAL "roadlose")
+  # The whole road with a party that loses: Titan's Hollow (9002) in place of
+  # Warden's Gate, the game over, its offer answered with no and the give-up
+  # confirmed, the give-up's result and home, where the run exits 0.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --whole-road --taps "${DEMO}/taps/road-lose.txt" --frames 30000 --width 180 --height 320
+           --scene-shots "${WORK}/lose")
+  expect_log("MissionCheck: mission 9002: start request sent")
+  expect_screens_in_order("the lost road" 1000 15000 15300 13000 12000 10000 10020 6 11000 11700 1000)
+  expect_in_order("the loss said" "scene id entered: 10020\n" "the party lost: the game over scene ends the battle"
+    "tap on the confirmation's yes button" "the whole road is back home" "the home scene runs: the road is done")
+  file(GLOB over "${WORK}/lose/*_scene_10020.png")
+  if(NOT over)
+    message(FATAL_ERROR "no shot of the game over screen:\n${HOST_LOG}")
+  endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
