@@ -34,6 +34,12 @@
 #include "ui/SpriteButton.h"
 #include "ui/LayoutCacheList.h"
 #include "battle/BattleUnit.h"
+#include "battle/DamageList.h"
+#include "battle/BattleLog.h"
+#include "mission/MissionResultRewardScene.h"
+#include "mission/MissionGameOverScene.h"
+#include "battle/EnemyPartyList.h"
+#include "lib/anime/BattleAnime.h"
 #include "battle/BattleParty.h"
 #include "battle/PlayerPartyList.h"
 #include "battle/overlay/BattleBuffListScene.h"
@@ -44,6 +50,8 @@
 #include "master/XQBMst.h"
 #include "common/Coord.h"
 #include "quest/AreaSelectScene.h"
+#include "home/HomeScene.h"
+#include "home/HomeScrlObj.h"
 #include "player/LocalSaveData.h"
 #include "player/ReinforcementInfo.h"
 #include "player/UserMissionInfo.h"
@@ -198,6 +206,28 @@ const WalkStep kWalk[] = {
     {4100, "the back button", backButton},
     {4000, "the back button", backButton},
 };
+// The whole road's step after the walk: the quest mode of home's reel, once the reel stands still.
+engine::Node* homeQuestButton(GameScene* scene) {
+    auto* home = dynamic_cast<HomeScene*>(scene);
+    HomeScrlObjList* reel = home ? home->getReel() : nullptr;
+    if (!reel || !reel->isStill()) return nullptr;
+    for (int i = 0; i < reel->getCount(); ++i) {
+        HomeScrlObj* item = reel->getItem(i);
+        GameSprite* image = item ? item->getImage() : nullptr;
+        // Only the reel's front items take a touch.
+        if (image && item->getTag() == HomeScene::MODE_QUEST && image->getOpacity() == 255) return image;
+    }
+    return nullptr;
+}
+const WalkStep kQuestStep = {GameRoad::HOME_SCENE_ID, "home's quest button", homeQuestButton};
+// The result chain's last step: after it the whole road goes home by the
+// footer's home button (or the back buttons where a screen has no footer).
+constexpr int kLastResultStep = 11700;
+engine::Node* footerHomeButton(GameScene*) {
+    NormalFooter* footer = NormalFooter::current();
+    return footer ? footer->getButton(NormalFooter::HOME) : nullptr;
+}
+const WalkStep& walkStep(size_t index) { return index < std::size(kWalk) ? kWalk[index] : kQuestStep; }
 bool onCanvas(const WalkStep& step) {
     if (step.canvas == WalkStep::ANY) return true;
     const bool tall = Screen::UIViewHeight() >= kTallCanvasHeight;
@@ -222,6 +252,20 @@ std::string waveBanner(GameScene* scene) {
     const std::string wave = std::to_string(mission->getNowBattleCnt() + 1);
     return number->getString() == wave ? "wave" + wave : "";
 }
+// The first damage or recovery number on the field, six frames into its
+// rise: "damage".
+std::string damageNumber(GameScene* scene) {
+    if (!dynamic_cast<MissionScene*>(scene)) return "";
+    DamageList* numbers = DamageList::shared();
+    for (int i = 0; i < numbers->getCount(); ++i) {
+        DamageData* number = numbers->getObject(i);
+        BitmapLabelEx* label = number ? number->getLabel() : nullptr;
+        if (label && label->isVisible() && label->getOpacity() == 255 && !label->getString().empty() &&
+            number->getFrameCount() >= 6)
+            return "damage";
+    }
+    return "";
+}
 // The battle's footer once the player's turn waits for an order, its menu
 // button drawn and enabled: "footer".
 std::string battleFooter(GameScene* scene) {
@@ -231,6 +275,29 @@ std::string battleFooter(GameScene* scene) {
     SpriteButton* menu = manager->getButtonNode(BattleManager::TAG_MENU_BTN);
     const BattleManager::ButtonState state = manager->getButtonState(BattleManager::TAG_MENU_BTN);
     return menu && menu->getIsEnable() && state.visible ? "footer" : "";
+}
+// The boss wave once its monsters have walked in and stood still for 20
+// frames, every figure fully drawn: "boss".
+std::string bossEntry(GameScene* scene) {
+    static const GameScene* seen = nullptr;
+    static int stillFrames = 0;
+    static float lastX = 0;
+    auto* mission = dynamic_cast<MissionScene*>(scene);
+    BattleManager* manager = mission && mission->isBossBattle() ? mission->getBattleManager() : nullptr;
+    EnemyPartyList* enemies = manager ? manager->getEnemyPartyList() : nullptr;
+    if (!enemies) return "";
+    if (seen != scene) seen = scene, stillFrames = 0;
+    bool standing = !enemies->getBattleUnitList().empty();
+    float x = 0;
+    for (BattleUnit* unit : enemies->getBattleUnitList()) {
+        const BattleAnime* figure = unit ? unit->getAnime() : nullptr;
+        standing = standing && figure && figure->getIsEnable() && figure->getIsVisible() &&
+                   figure->getOpacity() == 255 && unit->getX() > 0;
+        x += unit ? unit->getX() : 0;
+    }
+    stillFrames = standing && x == lastX ? stillFrames + 1 : 0;
+    lastX = x;
+    return stillFrames == 20 ? "boss" : "";
 }
 // The party combo on the field, 30 frames into its units' combo action
 // (the cut-in gone): "combo".
@@ -646,6 +713,8 @@ const MomentShot kMoments[] = {
     {ArenaResultRoundScene::SCENE_ID, arenaLines},
     {MissionScene::SCENE_ID, waveBanner},
     {MissionScene::SCENE_ID, battleFooter},
+    {MissionScene::SCENE_ID, damageNumber},
+    {MissionScene::SCENE_ID, bossEntry},
     {MissionScene::SCENE_ID, comboOnField},
     {MissionScene::SCENE_ID, comboStrike},
     {BattleXQBCutinScene::SCENE_ID, cutinFlash},
@@ -667,10 +736,62 @@ std::string GameRoad::shotPath(const std::string& moment) const {
     return (std::filesystem::path(_shotDir) / (file + ".png")).string();
 }
 
+namespace {
+// The battle moments shot a second time over the bare field, the frame after
+// with the layers of the fighters' figures hidden: what the figures add to
+// the field is told apart from it.
+bool shotOverBareField(const std::string& moment) {
+    return moment == "damage" || moment == "boss" || moment.rfind("wave", 0) == 0;
+}
+}  // namespace
+
+void GameRoad::hideFigureLayers(GameScene* game) {
+    _hiddenLayers.clear();
+    auto* mission = dynamic_cast<MissionScene*>(game);
+    BattleManager* manager = mission ? mission->getBattleManager() : nullptr;
+    if (!manager) return;
+    std::vector<int> ids;
+    for (BattlePartyList* side : {static_cast<BattlePartyList*>(manager->getPlayerPartyList()),
+                                  static_cast<BattlePartyList*>(manager->getEnemyPartyList())}) {
+        if (!side) continue;
+        for (BattleUnit* unit : side->getBattleUnitList()) {
+            BattleAnime* figure = unit ? unit->getAnime() : nullptr;
+            if (figure && std::find(ids.begin(), ids.end(), figure->getLayerID()) == ids.end())
+                ids.push_back(figure->getLayerID());
+        }
+    }
+    LayerManager* layers = LayerManager::getInstance();
+    for (int id : ids) {
+        GameLayer* layer = layers->get(id);
+        if (!layer || id == BattleManager::LAYER_BG || !layer->isVisible()) continue;
+        layer->setVisible(false);
+        _hiddenLayers.push_back(id);
+    }
+}
+
+void GameRoad::showHiddenLayers() {
+    LayerManager* layers = LayerManager::getInstance();
+    for (int id : _hiddenLayers) {
+        if (GameLayer* layer = layers->get(id)) layer->setVisible(true);
+    }
+    _hiddenLayers.clear();
+}
+
 bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* context) {
     bool ok = true;
+    if (!_bareMoment.empty()) {
+        // This frame was drawn without the figures' layers.
+        const std::string name = _bareMoment + "_bare";
+        _bareMoment.clear();
+        ENGINE_LOGI(kTag, "frame %d: scene id %d shows its bare field: shot %s", frame, _sceneId,
+                    std::filesystem::path(shotPath(name)).filename().c_str());
+        ok = _momentShots.take(shotPath(name), context);
+        showHiddenLayers();
+    }
     for (const MomentShot& moment : kMoments) {
         if (moment.sceneId != _sceneId) continue;
+        // The whole road's own moments: the fights of the other runs keep their shots.
+        if (!_whole && (moment.shows == damageNumber || moment.shows == bossEntry)) continue;
         const std::string name = moment.shows(game);
         if (name.empty() || std::find(_momentsShot.begin(), _momentsShot.end(), name) != _momentsShot.end()) continue;
         _momentsShot.push_back(name);
@@ -678,6 +799,10 @@ bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* conte
                     std::filesystem::path(shotPath(name)).filename().c_str());
         ok = _momentShots.take(shotPath(name), context) && ok;
         if (name == "footer") logFooterPixels(game, context);
+        if (_whole && _bareMoment.empty() && _sceneId == MissionScene::SCENE_ID && shotOverBareField(name)) {
+            _bareMoment = name;
+            hideFigureLayers(game);
+        }
     }
     return ok;
 }
@@ -762,21 +887,62 @@ void GameRoad::playTouches(int id, engine::GLView* view) {
     }
 }
 
+size_t GameRoad::walkLength() const { return std::size(kWalk) + (_whole ? 1 : 0); }
+
 void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
-    if (_walkStep < std::size(kWalk) && _walkTapped && !onScreen(kWalk[_walkStep], id, scene)) {
+    if (_walkStep < walkLength() && _walkTapped && !onScreen(walkStep(_walkStep), id, scene)) {
         ++_walkStep;
         _walkTapped = false;
     }
-    while (_walkStep < std::size(kWalk) && !onCanvas(kWalk[_walkStep])) {
-        ENGINE_LOGI(kTag, "the walk skips %s: not on the %.0f-high canvas", kWalk[_walkStep].what,
+    while (_walkStep < walkLength() && !onCanvas(walkStep(_walkStep))) {
+        ENGINE_LOGI(kTag, "the walk skips %s: not on the %.0f-high canvas", walkStep(_walkStep).what,
                     Screen::UIViewHeight());
         ++_walkStep;
     }
-    if (_walkStep == std::size(kWalk)) {
+    if (_walkStep == walkLength()) {
         _walkDone = id == HOME_SCENE_ID && _sceneFrames >= HOME_FRAMES;
+        if (_walkDone && _whole) ENGINE_LOGI(kTag, "the whole road is back home");
+        if (!_whole || !view) return;
+        if (id == kLastResultStep) _resultShown = true;
+        if (id == MissionGameOverScene::SCENE_ID && !_lost) {
+            _lost = true;
+            ENGINE_LOGI(kTag, "the party lost: the game over scene ends the battle");
+        }
+        // A lost battle given up (the touches answer the offer with no): its
+        // confirmation taken, the road goes home as after a result chain.
+        if (_lost && !_resultShown && id == ConfirmScene::SCENE_ID && _sceneFrames >= LEG_FRAMES &&
+            (_sceneFrames - LEG_FRAMES) % TAP_EVERY == 0) {
+            if (engine::Node* yes = confirmYesButton(scene); yes && yes->getParent()) {
+                const engine::Rect box = yes->getBoundingBox();
+                const engine::Vec2 world =
+                    yes->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+                tapDesignAt(view, world);
+                ENGINE_LOGI(kTag, "tap on the confirmation's yes button at (%.0f, %.0f) of scene id %d", world.x,
+                            world.y, id);
+            }
+        }
+        if (_lost && id != MissionScene::SCENE_ID && id != MissionGameOverScene::SCENE_ID &&
+            id != ConfirmScene::SCENE_ID && id > 0)
+            _resultShown = true;
+        if (!_resultShown) {
+            playTouches(id, view);
+            return;
+        }
+        if (id == HOME_SCENE_ID || _sceneFrames < LEG_FRAMES || (_sceneFrames - LEG_FRAMES) % TAP_EVERY != 0) return;
+        const char* what = "the footer's home button";
+        engine::Node* node = id == kLastResultStep ? nullptr : footerHomeButton(scene);
+        if (!node && id != kLastResultStep) {
+            what = "the back button";
+            node = backButton(scene);
+        }
+        if (!node || !node->getParent() || !node->isVisible()) return;
+        const engine::Rect box = node->getBoundingBox();
+        const engine::Vec2 world = node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+        tapDesignAt(view, world);
+        ENGINE_LOGI(kTag, "tap on %s at (%.0f, %.0f) of scene id %d", what, world.x, world.y, id);
         return;
     }
-    const WalkStep& step = kWalk[_walkStep];
+    const WalkStep& step = walkStep(_walkStep);
     const int first = step.sceneId == HOME_SCENE_ID ? HOME_FRAMES : LEG_FRAMES;
     if (!onScreen(step, id, scene) || !view || _sceneFrames < first || (_sceneFrames - first) % TAP_EVERY != 0)
         return;
@@ -850,6 +1016,7 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     playXqbGame(frame, running, view);
     playDefenceGame(frame, running, view);
     logScriptEvents(frame, running);
+    if (_whole) logBattleTotals(frame, running);
     bool ok = true;
     if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
         ok = _shots.take(shotPath(), context);
@@ -949,8 +1116,13 @@ void GameRoad::playDefenceGame(int frame, engine::Scene* running, engine::GLView
         const engine::Rect inner(reach.origin.x + kDefenceInset, reach.origin.y + kDefenceInset,
                                  reach.size.width - 2 * kDefenceInset, reach.size.height - 2 * kDefenceInset);
         const bool snakes = dynamic_cast<BattledefActionSnakeScene*>(game) != nullptr;
-        playDefenceMoves(view, defenceMoves(game, _autoplay.getMode() == XqbAutoplay::WIN, snakes ? inner : reach),
-                         &_nextTouchId);
+        const bool win = _autoplay.getMode() == XqbAutoplay::WIN;
+        std::vector<DefenceGesture> moves = defenceMoves(game, win, snakes ? inner : reach);
+        // After the first cut (the one the slash shot shows, well inside), a
+        // snake that stays near the edge is slashed there all the same.
+        auto* snake = dynamic_cast<BattledefActionSnakeScene*>(game);
+        if (snake && moves.empty() && snake->getCut() > 0) moves = defenceMoves(game, win, reach);
+        playDefenceMoves(view, moves, &_nextTouchId);
     }
     if (auto* snake = dynamic_cast<BattledefActionSnakeScene*>(game)) {
         if (snake->isSlashing() && !_slashLogged) {
@@ -974,6 +1146,37 @@ void GameRoad::playDefenceGame(int frame, engine::Scene* running, engine::GLView
     ENGINE_LOGI(kTag, "frame %d: the %s game scored %d %s; its enemy %s received %d", frame, defenceName(game),
                 defenceScore(game), _defencePerfect ? "with the perfect effect" : "without the perfect effect",
                 unit ? unit->getUnitName().c_str() : "(none)", unit ? unit->getDefActionResult() : -1);
+}
+
+void GameRoad::logBattleTotals(int frame, engine::Scene* running) {
+    const bool battle = dynamic_cast<MissionScene*>(running) != nullptr;
+    const BattleLog* log = BattleLog::shared();
+    // The totals as the battle log holds them, each time they change during
+    // a battle and once more as the result's reward step shows them.
+    const std::pair<int, int> totals(log->getSparkCnt(), log->getCriticalCnt());
+    const bool reward = _sceneId == MissionResultRewardScene::SCENE_ID && _sceneFrames == 1;
+    if ((battle && totals != _loggedTotals) || reward) {
+        ENGINE_LOGI(kTag, "frame %d: the battle log counts %d spark(s) and %d critical(s)%s", frame, totals.first,
+                    totals.second, reward ? " as the reward step starts" : "");
+    }
+    if (reward) {
+        ENGINE_LOGI(kTag, "frame %d: the battle showed %d hit(s) of the party, %d of them critical", frame,
+                    _partyHits, _partyCriticals);
+    }
+    _loggedTotals = totals;
+    if (!battle) return;
+    // Each number the field shows, once: the party's hits and which were critical.
+    DamageList* numbers = DamageList::shared();
+    for (int i = 0; i < numbers->getCount(); ++i) {
+        DamageData* hit = numbers->getObject(i);
+        if (!hit || std::find(_hitsSeen.begin(), _hitsSeen.end(), hit) != _hitsSeen.end()) continue;
+        _hitsSeen.push_back(hit);
+        BattleUnit* dealer = hit->getActionUnit();
+        BattleUnit* target = hit->getDamageUnit();
+        if (!dealer || !dealer->isPlayerUnit() || !target || target->isPlayerUnit() || hit->getDamage() <= 0) continue;
+        ++_partyHits;
+        if (hit->getCriticalFlg()) ++_partyCriticals;
+    }
 }
 
 void GameRoad::logScriptEvents(int frame, engine::Scene* running) {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HostOptions.h"
@@ -65,6 +66,14 @@ public:
     void setTargetValues(std::vector<int> values) { _targetValues = std::move(values); }
     // "win" or "lose": the party-combo and defence games the battle pushes are played by the scripted players.
     void setAutoplay(const std::string& mode) { _autoplay = XqbAutoplay(XqbAutoplay::modeOf(mode)); }
+    // Without a target: once the walk is back home, home's quest button, then
+    // the touches (each naming its screen, frames after its entry) played on
+    // their screens: the quest road to a mission, its battle and result chain;
+    // the road is done when home has run its frames again.
+    void setWholeRoad(std::vector<HostTap> taps) {
+        _whole = true;
+        _taps = std::move(taps);
+    }
     bool hasTarget() const { return _targetId != 0; }
     // Without a target: the road stays at home instead of walking the unit
     // menu, and another part of the host says when the run is over.
@@ -105,16 +114,29 @@ private:
     // Logs each battle script event the battle has started since the last frame.
     void logScriptEvents(int frame, engine::Scene* running);
     size_t _scriptEventsLogged = 0;
+    // The whole road: the battle log's sparks and criticals as they change.
+    void logBattleTotals(int frame, engine::Scene* running);
+    std::pair<int, int> _loggedTotals{0, 0};
+    std::vector<const void*> _hitsSeen;
+    int _partyHits = 0;
+    int _partyCriticals = 0;
     engine::Scene* _loggedCutin = nullptr;
     std::string shotPath(const std::string& moment = "") const;
     // Shoots each moment of the running screen once, when it shows.
     bool shootMoments(int frame, GameScene* game, engine::GLContext* context);
+    // For the shot of the bare field: the layers of the battle's figures
+    // hidden for one frame, then shown again.
+    void hideFigureLayers(GameScene* game);
+    void showHiddenLayers();
+    std::string _bareMoment;  // the moment whose bare shot the next frame takes
+    std::vector<int> _hiddenLayers;
     void setLastMission() const;
     // True once the mission start has been answered (or has failed).
     bool missionStarted(int frame);
     void startTouch(engine::GLView* view, const HostTap& tap);
     void playTouches(int id, engine::GLView* view);
     void walk(int id, GameScene* scene, engine::GLView* view);
+    size_t walkLength() const;
 
     std::string _shotDir;
     engine::FrameShotWriter _shots;
@@ -152,6 +174,9 @@ private:
     bool _walkTapped = false;  // the step's screen was tapped; the next screen entered ends the step
     bool _walkDone = false;
     bool _stayHome = false;
+    bool _whole = false;
+    bool _resultShown = false;  // the whole road's result chain reached its last step (or the lost battle was left)
+    bool _lost = false;         // the whole road's battle ended in the game over scene
 };
 
 }  // namespace host

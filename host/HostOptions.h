@@ -35,6 +35,9 @@ struct HostOptions {
     std::string shotDir;
     std::string sceneShotDir;  // one PNG per screen of the game's road
     bool noServers = false;    // the game without the in-process demo servers
+    // The game's whole road: after the walk home, the quest road to a mission,
+    // its battle and result chain, home again (the demo's taps/road.txt).
+    bool wholeRoad = false;
 };
 
 // The built-in game scenes --scene can run.
@@ -80,7 +83,7 @@ inline std::string hostUsage(const std::string& program) {
     return "usage: " + program +
            " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo | --scene NAME|ID]\n"
            "       [--tap X,Y@N]... [--taps FILE] [--scene-values A,B,...] [--mission ID] [--dungeon ID] [--autoplay win|lose] [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR]\n"
-           "       [--no-servers] [--gles 2|3] [--no-render] [--help]\n"
+           "       [--whole-road] [--no-servers] [--gles 2|3] [--no-render] [--help]\n"
            "  Runs the application headless (no window) for N frames at 1/60 s, drawing\n"
            "  every frame off screen through EGL, and prints what ran.\n"
            "  --frames N       a cap: at most N frames (0..10000000, default 120); the game's\n"
@@ -171,6 +174,10 @@ inline std::string hostUsage(const std::string& program) {
            "  --autoplay win|lose  with --scene ID: scripted players play every party-combo\n"
            "                   and defence game the battle pushes, to win (a fantastic grade, a\n"
            "                   perfect score) or to lose (a miss, a lower score)\n"
+           "  --whole-road     the game walks on from home: the quest road to Warden's Gate,\n"
+           "                   its three waves under auto battle, the result chain and home\n"
+           "                   again (the touches of the demo's taps/road.txt, or of --taps FILE,\n"
+           "                   each naming its screen; the demo's replies/road)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"
@@ -237,6 +244,11 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         if (arg == "--demo") {
             if (inlineValue) return fail("option --demo takes no value");
             r.options.demo = true;
+            continue;
+        }
+        if (arg == "--whole-road") {
+            if (inlineValue) return fail("option --whole-road takes no value");
+            r.options.wholeRoad = true;
             continue;
         }
         if (arg == "--no-servers") {
@@ -347,7 +359,12 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     }
     if (r.options.demo && (!r.options.scene.empty() || r.options.sceneId != 0))
         return fail("choose either --demo or --scene");
-    const bool takesTaps = r.options.sceneId != 0 || hostSceneTakesTaps(r.options.scene);
+    if (r.options.wholeRoad && (r.options.demo || !r.options.scene.empty() || r.options.sceneId != 0))
+        return fail("--whole-road is the game's own road: drop --demo and --scene");
+    if (r.options.wholeRoad && r.options.noServers) return fail("--whole-road needs the demo servers: drop --no-servers");
+    // The quest maps place their plates over their pictures, which need drawing.
+    if (r.options.wholeRoad && r.options.noRender) return fail("--whole-road needs drawing: drop --no-render");
+    const bool takesTaps = r.options.sceneId != 0 || hostSceneTakesTaps(r.options.scene) || r.options.wholeRoad;
     if (!r.options.tapsFile.empty() && !takesTaps)
         return fail("--taps needs --scene with a scene id or a scene that takes taps (description-page, unit-page, puzzle-slide, story-puzzle)");
     if (!r.options.taps.empty() && !takesTaps)

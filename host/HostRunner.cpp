@@ -102,6 +102,8 @@ int runHost(const HostOptions& options) {
         std::error_code ec;
         if (std::filesystem::is_directory(settings.get("host.demo_dir") + "/" + own, ec)) DemoServers::preferReplies(own);
     }
+    // The whole road's mission start and end are its own.
+    if (options.wholeRoad) DemoServers::preferReplies("replies/road");
     if (game && !options.noServers && !servers.start(settings.get("host.demo_dir"))) {
         ENGINE_LOGW(kTag, "running without the demo servers");
     }
@@ -197,6 +199,20 @@ int runHost(const HostOptions& options) {
     if (options.sceneId != 0) road.setTarget(options.sceneId, options.frames, options.taps, options.missionId, options.dungeonId);
     road.setTargetValues(options.sceneValues);
     road.setAutoplay(options.autoplay);
+    if (options.wholeRoad) {
+        // --taps names another road (a party that loses) in place of the demo's.
+        const std::string file =
+            options.tapsFile.empty() ? settings.get("host.demo_dir") + "/taps/road.txt" : options.tapsFile;
+        std::vector<HostTap> taps = options.taps;
+        std::string why;
+        if (options.tapsFile.empty() && !readHostTapsFile(file, &taps, &why)) {
+            ENGINE_LOGE(kTag, "the whole road's touches: %s", why.c_str());
+            director->shutdown();
+            return 2;
+        }
+        ENGINE_LOGI(kTag, "the whole road: %zu touch(es) from %s", taps.size(), file.c_str());
+        road.setWholeRoad(std::move(taps));
+    }
     // A scene over home ends when it is over; the road to it has the same cap.
     std::unique_ptr<UnitDetailDemo> overHome;
     if (options.scene == UNIT_DETAIL_SCENE) {

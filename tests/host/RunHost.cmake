@@ -762,7 +762,15 @@ elseif(MODE STREQUAL "battleshot")
       message(FATAL_ERROR "${who}'s figure has its files, yet a stand-in shows:\n${HOST_LOG}")
     endif()
   endforeach()
-  foreach(figure "Sol" "Rina+" "Rina++" "monster_anime id=8201" "monster_anime id=8202")
+  # The party's other units wear their own figures now; 9001's monsters of
+  # the shared mission start still have none.
+  foreach(who "Sol" "Rina+" "Rina++")
+    string(FIND "${HOST_LOG}" "figure \"${who}\" has no file" standin)
+    if(NOT standin EQUAL -1)
+      message(FATAL_ERROR "${who}'s figure has its files, yet a stand-in shows:\n${HOST_LOG}")
+    endif()
+  endforeach()
+  foreach(figure "monster_anime id=8201" "monster_anime id=8202")
     string(REPLACE "+" "\\+" pattern "${figure}")
     string(REGEX MATCHALL "figure \"${pattern}\" has no file: a stand-in shows\n" lines "${HOST_LOG}")
     list(LENGTH lines count)
@@ -4138,7 +4146,7 @@ elseif(MODE STREQUAL "scene21340")
   expect_region_not(colour "the sale button is on with nothing picked" "${shot}" 240 870 250 60)
 elseif(MODE STREQUAL "scene2600")
   # The road home, then the party editor: the active deck's formation with
-  # the demo units (a figure without its file as its framed stand-in), their
+  # the demo units standing as their figures, their
   # status plates with the leader label, the name plate and pen inside the
   # leader-skill window, the page dots, the arrows and the two buttons. Then a
   # tap on slot 1's circle opens the member choice with its remove button,
@@ -4149,12 +4157,16 @@ elseif(MODE STREQUAL "scene2600")
   run_host(0 --scene 2600 --frames 60 --width 180 --height 320 --screenshot "${WORK}/party.png")
   expect_log("scene id entered: 2600\n")
   expect_log("party editor: deck kind 1, active deck 0")
-  expect_log("figure \"unit_anime_0_1_900002\" has no file: a stand-in shows")
-  # (The hero stands as its figure, from the demo's summoner files.)
+  # Slot 1's Rina+ (900002) and the hero stand as their figures, from the
+  # demo's unit and summoner files.
+  string(FIND "${HOST_LOG}" "figure \"unit_anime_0_1_900002\" has no file" standin)
+  if(NOT standin EQUAL -1)
+    message(FATAL_ERROR "slot 1's figure has its files, yet a stand-in shows:\n${HOST_LOG}")
+  endif()
   expect_nothing_missing("the party editor lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "cannot bind archive" "no button frames" "no formation animation" "no cached control")
   expect_region_differs("the formation shows no members" "${WORK}/party.png" 150 508 100 80 300 1000 40 40)
-  expect_region_filled("slot 1's stand-in is not drawn" "${WORK}/party.png" 178 526 44 60)
+  expect_region_filled("slot 1's figure is not drawn" "${WORK}/party.png" 178 526 44 60)
   expect_region_text("the first status plate is blank" "${WORK}/party.png" 10 618 204 78)
   expect_region_filled("the leader label is not drawn" "${WORK}/party.png" 156 598 56 20)
   expect_region_text("the name plate shows no name" "${WORK}/party.png" 40 792 200 38)
@@ -4347,6 +4359,86 @@ elseif(MODE STREQUAL "defence")
       message(FATAL_ERROR "${MISSION}: a second later the game still ${first_deal}:\n${HOST_LOG}")
     endif()
     expect_log("the card game scored 100 with the perfect effect")
+  endif()
+elseif(MODE STREQUAL "roadwhole")
+  # The whole road of scripts/run on a fresh store: title, download, login,
+  # home, the unit menu and the summon, home's quest button through the
+  # quest road to Warden's Gate (9001), its three waves under auto battle,
+  # the result chain and home again; then the same road again on that store,
+  # without the download screen.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --whole-road --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/run1")
+  set(road 1000 2000 2100 2000 1000 15000 15100 15200 15300 13000 12000 10000
+      11000 11001 11010 11100 11300 11200 11700 1000)
+  expect_screens_in_order("the whole road" 1 7 30 15 17 20 ${road})
+  expect_log("the whole road: 22 touch(es) from ")
+  expect_log("MissionCheck: mission 9001: start request sent")
+  expect_log("MissionScene: mission 9001 ends with result 2")
+  expect_log("the whole road is back home")
+  expect_log("the home scene runs: the road is done after ")
+  # The waves after the first have their banners; the third is the warden's.
+  expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_damage 10000_boss)
+  # The fighters stand on the field: in each wave's banner shot, the first
+  # damage number's and the boss's entry, the field (in units of the
+  # 640x1136 view) differs from the same frame's bare field, drawn the frame
+  # after without the figures' layers, in at least 5% of its pixels; the
+  # boss's figure stands where its wave places it.
+  set(SHOT_VIEW 640 1136)
+  foreach(moment wave2 wave3 damage boss)
+    file(GLOB shot "${WORK}/run1/*_scene_10000_${moment}.png")
+    file(GLOB bare "${WORK}/run1/*_scene_10000_${moment}_bare.png")
+    if(NOT bare)
+      message(FATAL_ERROR "no bare field of ${moment} was shot:\n${HOST_LOG}")
+    endif()
+    expect_region_apart("the field of ${moment} shows no figures" "${shot}" 0 130 640 560 "${bare}" 5)
+  endforeach()
+  expect_region_apart("the boss's figure is not on the field" "${shot}" 30 370 150 150 "${bare}" 30)
+  # The result's battle totals are the battle's: the sparks and criticals the
+  # battle log counted by its end, as the reward step starts.
+  string(REGEX MATCHALL "the battle log counts [0-9]+ spark\\(s\\) and [0-9]+ critical\\(s\\)\n" during "${HOST_LOG}")
+  set(last "the battle log counts 0 spark(s) and 0 critical(s)\n")
+  if(during)
+    list(GET during -1 last)
+  endif()
+  string(REPLACE "\n" " as the reward step starts\n" at_reward "${last}")
+  expect_log("${at_reward}")
+  expect_log("the battle showed ")
+  foreach(wave 2 3)
+    string(REGEX MATCH "shows its wave${wave}: shot ([0-9]+)_scene_10000_wave${wave}.png\n" banner "${HOST_LOG}")
+    if(NOT banner)
+      message(FATAL_ERROR "no shot of the wave ${wave} banner was taken:\n${HOST_LOG}")
+    endif()
+    expect_png("${WORK}/run1/${CMAKE_MATCH_1}_scene_10000_wave${wave}.png")
+  endforeach()
+  foreach(id 1 7 30 15 17 20 ${road})
+    file(GLOB shot "${WORK}/run1/*_scene_${id}.png")
+    if(NOT shot)
+      message(FATAL_ERROR "no shot of scene ${id}:\n${HOST_LOG}")
+    endif()
+  endforeach()
+  expect_nothing_missing("the whole road lacks something in the demo data" "${HOST_LOG}"
+    "cannot bind archive" "no cached control" "runtime error" "refused: line" "MissionGameOverScene")
+  run_host(0 --whole-road --frames 30000 --width 180 --height 320)
+  expect_screens_in_order("the second whole road" 1 7 30 15 20 ${road})
+  string(FIND "${HOST_LOG}" "scene id entered: 17\n" download)
+  if(NOT download EQUAL -1)
+    message(FATAL_ERROR "the second run showed the download screen again:\n${HOST_LOG}")
+  endif()
+  expect_log("the whole road is back home")
+elseif(MODE STREQUAL "roadlose")
+  # The whole road with a party that loses: Titan's Hollow (9002) in place of
+  # Warden's Gate, the game over, its offer answered with no and the give-up
+  # confirmed, the give-up's result and home, where the run exits 0.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --whole-road --taps "${DEMO}/taps/road-lose.txt" --frames 30000 --width 180 --height 320
+           --scene-shots "${WORK}/lose")
+  expect_log("MissionCheck: mission 9002: start request sent")
+  expect_screens_in_order("the lost road" 1000 15000 15300 13000 12000 10000 10020 6 11000 11700 1000)
+  expect_in_order("the loss said" "scene id entered: 10020\n" "the party lost: the game over scene ends the battle"
+    "tap on the confirmation's yes button" "the whole road is back home" "the home scene runs: the road is done")
+  file(GLOB over "${WORK}/lose/*_scene_10020.png")
+  if(NOT over)
+    message(FATAL_ERROR "no shot of the game over screen:\n${HOST_LOG}")
   endif()
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")

@@ -12,7 +12,10 @@
 //   tv2shotregion SHOT DESIGN_W DESIGN_H white X Y W H
 //     nearly all of it light (a flash over the picture);
 //   tv2shotregion SHOT DESIGN_W DESIGN_H colour X Y W H
-//     mostly bright and coloured, not a grey or dark ground (a thumbnail).
+//     mostly bright and coloured, not a grey or dark ground (a thumbnail);
+//   tv2shotregion SHOT DESIGN_W DESIGN_H apart X Y W H OTHER PERCENT
+//     at least PERCENT % of the region's pixels differ from the same pixels
+//     of the OTHER shot of the same size (figures over the bare background).
 // Exit 0 when the check holds, 1 when it fails, 2 on bad arguments.
 #include <algorithm>
 #include <array>
@@ -125,7 +128,8 @@ bool readNumbers(char** argv, int count, double* out) {
 int usage() {
     std::fprintf(stderr,
                  "usage: tv2shotregion SHOT DESIGN_W DESIGN_H differs X Y W H BX BY BW BH\n"
-                 "       tv2shotregion SHOT DESIGN_W DESIGN_H filled|text|lit|white|colour X Y W H\n");
+                 "       tv2shotregion SHOT DESIGN_W DESIGN_H filled|text|lit|white|colour X Y W H\n"
+                 "       tv2shotregion SHOT DESIGN_W DESIGN_H apart X Y W H OTHER PERCENT\n");
     return 2;
 }
 
@@ -135,8 +139,9 @@ int main(int argc, char** argv) {
     if (argc < 5) return usage();
     const std::string kind = argv[4];
     const bool four = kind == "filled" || kind == "text" || kind == "lit" || kind == "white" || kind == "colour";
-    const int numbers = kind == "differs" ? 8 : four ? 4 : -1;
-    if (numbers < 0 || argc != 5 + numbers) return usage();
+    const bool apart = kind == "apart";
+    const int numbers = kind == "differs" ? 8 : four || apart ? 4 : -1;
+    if (numbers < 0 || argc != 5 + numbers + (apart ? 2 : 0)) return usage();
     double design[2], n[8];
     if (!readNumbers(argv + 2, 2, design) || !readNumbers(argv + 5, numbers, n) || design[0] <= 0 || design[1] <= 0)
         return usage();
@@ -154,6 +159,30 @@ int main(int argc, char** argv) {
     if (region.x1 <= region.x0 || region.y1 <= region.y0) {
         std::printf("the region (%g, %g, %g, %g) lies outside the shot\n", n[0], n[1], n[2], n[3]);
         return 1;
+    }
+    if (apart) {
+        double percent = 0;
+        engine::Image other;
+        if (!readNumbers(argv + 10, 1, &percent) || percent < 0 || percent > 100) return usage();
+        if (!other.initWithImageFile(argv[9])) {
+            std::fprintf(stderr, "%s: not a picture\n", argv[9]);
+            return 2;
+        }
+        if (other.getWidth() != image.getWidth() || other.getHeight() != image.getHeight()) {
+            std::printf("the shots differ in size: %dx%d against %dx%d\n", image.getWidth(), image.getHeight(),
+                        other.getWidth(), other.getHeight());
+            return 1;
+        }
+        const Shot second{&other, other.hasAlpha() ? 4 : 3, shot.scale, shot.left, shot.top};
+        long differ = 0, all = 0;
+        for (int y = region.y0; y < region.y1; ++y)
+            for (int x = region.x0; x < region.x1; ++x) {
+                ++all;
+                if (distance(pixel(shot, x, y), pixel(second, x, y)) >= kColourStep) ++differ;
+            }
+        const double share = static_cast<double>(differ) / static_cast<double>(all);
+        std::printf("%.1f%% of the region differs from the other shot's\n", share * 100);
+        return share * 100 >= percent ? 0 : 1;
     }
     if (kind == "differs") {
         const Region back = toPixels(shot, n[4], n[5], n[6], n[7]);

@@ -92,3 +92,9 @@ function(expect_region_not kind what shot)
     message(FATAL_ERROR "${what} (${shot}, region ${kind} ${ARGN} of the ${w}x${h} view, exit ${code}): ${out}${err}")
   endif()
 endfunction()
+
+# At least percent % of the region (x y w h) differs from the same region of
+# the other shot: what the field shows beyond its bare background.
+function(expect_region_apart what shot x y w h other percent)
+  run_region_tool("${what}" "${shot}" apart ${x} ${y} ${w} ${h} "${other}" ${percent})
+endfunction()

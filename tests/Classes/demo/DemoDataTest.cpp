@@ -941,6 +941,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto townOpen = gameserver::listFixtureSources(demoDir("town-open"));
     ASSERT_EQ(townOpen.size(), 1u) << "the user info with the town open, for the repetition options";
     sources.insert(sources.end(), townOpen.begin(), townOpen.end());
+    const auto wholeRoad = gameserver::listFixtureSources(demoDir("replies/road"));
+    ASSERT_EQ(wholeRoad.size(), 2u) << "the whole road's mission start and end";
+    sources.insert(sources.end(), wholeRoad.begin(), wholeRoad.end());
     // A mission's own start and end, answered in place of the shared ones
     // (the friend request road's 9001 with its helper's search and follow, the
     // bonus road's 9005, the defence road's 9011 to 9013, the combo road's 9021 and 9022,

@@ -65,7 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--settings="}, "needs a file name"},
                       BadCase{{"--help=yes"}, "takes no value"},
                       BadCase{{"--scene", "10000", "--autoplay", "draw"}, "win or lose, not 'draw'"},
-                      BadCase{{"--autoplay", "win"}, "--autoplay needs --scene"}));
+                      BadCase{{"--autoplay", "win"}, "--autoplay needs --scene"},
+                      BadCase{{"--whole-road=yes"}, "takes no value"},
+                      BadCase{{"--whole-road", "--scene", "15000"}, "drop --demo and --scene"},
+                      BadCase{{"--whole-road", "--demo"}, "drop --demo and --scene"},
+                      BadCase{{"--whole-road", "--no-servers"}, "drop --no-servers"},
+                      BadCase{{"--whole-road", "--no-render"}, "needs drawing"}));
+
+TEST(HostOptions, TheWholeRoadIsTheGamesOwnRun) {
+    auto r = parseHostArguments({"--whole-road", "--frames", "30000", "--scene-shots", "out"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.options.wholeRoad);
+    EXPECT_FALSE(parseHostArguments({}).options.wholeRoad);
+    EXPECT_NE(host::hostUsage("talvessa2").find("--whole-road"), std::string::npos);
+}
 
 TEST(HostOptions, AutoplayTakesWinOrLoseWithASceneId) {
     for (const char* mode : {"win", "lose"}) {
