@@ -10,6 +10,7 @@
 #include "town/cardarena/GamecenterCardArenaTopScene.h"
 #include "town/ShopBuyFriendExtScene.h"
 #include "town/ShopItemListScene.h"
+#include "town/ShopTopScene.h"
 #include "town/minigame/MiniGameFifteenPuzzleScene.h"
 #include "town/minigame/MiniGamePassWardScene.h"
 #include "scene/XqbListScene.h"
@@ -53,6 +54,7 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new MiniGameFifteenPuzzleScene(); });
     SceneUtils::registerGameScene(MiniGamePassWardScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MiniGamePassWardScene(); });
+    SceneUtils::registerGameScene(ShopTopScene::SCENE_ID, [](int) -> GameScene* { return new ShopTopScene(); });
     // The shop's item lists by their shop type.
     SceneUtils::registerGameSceneClass("ShopItemListScene", [](const SceneEntry& e) -> GameScene* {
         return new ShopItemListScene(e.args[0]);
