@@ -1,5 +1,6 @@
 #include "town/ShopTopScene.h"
 
+#include "base/Log.h"
 #include "lib/cri/FileManager.h"
 #include "master/LibraryMst.h"
 #include "master/SoundMst.h"
@@ -69,6 +70,9 @@ void ShopTopScene::initialize() {
         _playedBgm = SoundMstList::shared()->getSoundFile(_navi->getBgmID());
         playBgm(_playedBgm, true);
     }
+    ENGINE_LOGI("ShopTop", "navigator %d, balloon %s, new icons on the gem shop %s and the Zod shop %s",
+                _navi ? _navi->getNaviId() : 0, _balloon ? "on" : "off", _buttonIcons[0] ? "on" : "off",
+                _buttonIcons[1] ? "on" : "off");
 }
 
 void ShopTopScene::setLayoutControl(LayoutControl* control) {

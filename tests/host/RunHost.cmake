@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|shop (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -3223,8 +3223,8 @@ elseif(MODE STREQUAL "scene30000")
   # per open facility of town 1 in its order, the fountain (199, a facility of
   # no type) among them, and the new mark on the plates with unseen entries:
   # the workshop (an unseen sphere recipe), the library (a released story not
-  # read) and the market (an unseen trade good); never on the storehouse, the
-  # game hall or the fountain, and not on the shop, whose goods are all seen.
+  # read), the market (an unseen trade good) and the shop (an unseen gem shop
+  # good); never on the storehouse, the game hall or the fountain.
   # Then a tap on the fountain does nothing and a tap on the workshop opens
   # the factory menu.
   # Regions in units of the 640x1136 view (the master's y plus 88).
@@ -3233,7 +3233,7 @@ elseif(MODE STREQUAL "scene30000")
   run_host(0 --scene 30000 --frames 90 --width 360 --height 640 --screenshot "${WORK}/town.png")
   expect_png("${WORK}/town.png")
   expect_log("scene id entered: 30000\n")
-  expect_log("town 1: 7 facilities, 7 plates, 3 new icons")
+  expect_log("town 1: 7 facilities, 7 plates, 4 new icons")
   expect_nothing_missing("the town top lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive")
   expect_region_text("the workshop's name is not shown" "${WORK}/town.png" 90 372 140 32)
@@ -3248,12 +3248,56 @@ elseif(MODE STREQUAL "scene30000")
   expect_region_differs("the library shows no new mark" "${WORK}/town.png" 56 576 30 20 376 356 30 20)
   expect_region_differs("the market shows no new mark" "${WORK}/town.png" 56 796 30 20 376 356 30 20)
   expect_region_not(differs "the fountain shows a new mark" "${WORK}/town.png" 216 466 30 20 376 356 30 20)
-  expect_region_not(differs "the shop shows a new mark" "${WORK}/town.png" 376 576 30 20 376 356 30 20)
+  expect_region_differs("the shop shows no new mark" "${WORK}/town.png" 376 576 30 20 376 356 30 20)
   expect_region_not(differs "the game hall shows a new mark" "${WORK}/town.png" 376 796 30 20 376 356 30 20)
   file(WRITE "${WORK}/taps.txt" "30000:320,410@30\n30000:160,300@60\n")
   run_host(0 --scene 30000 --frames 200 --width 180 --height 320 --no-render --taps "${WORK}/taps.txt")
   expect_in_order("the town's taps" "scene id entered: 30000\n" "tap at UI (320, 410)" "tap at UI (160, 300)"
                   "scene id entered: 30500\n")
+elseif(MODE STREQUAL "shop")
+  # The shop top: the three large buttons with their labels, the navigator's
+  # balloon, and the new mark at the gem shop's corner alone (the hero's Ring
+  # and the heroine's Spirit Orb are unseen; every Zod good is seen). Then the
+  # gem shop of the hero: his three goods by display order with their prices,
+  # thumbnails, names and counts, the Ring's new mark; the Zod shop's two with
+  # the 999+ of the Spirit held. A tap on each shop button opens its list.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 3000 --frames 90 --width 360 --height 640 --screenshot "${WORK}/shop.png")
+  expect_log("scene id entered: 3000\n")
+  expect_log("navigator 1, balloon on, new icons on the gem shop on and the Zod shop off")
+  expect_nothing_missing("the shop top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the gem shop's label is not shown" "${WORK}/shop.png" 400 410 160 40)
+  expect_region_text("the Zod shop's label is not shown" "${WORK}/shop.png" 400 530 160 40)
+  expect_region_text("the extensions' label is not shown" "${WORK}/shop.png" 400 650 160 40)
+  expect_region_text("the navigator's balloon is not shown" "${WORK}/shop.png" 50 805 300 30)
+  expect_region_differs("the gem shop shows no new mark" "${WORK}/shop.png" 332 355 60 24 332 475 60 24)
+  run_host(0 --scene 3400 --frames 90 --width 360 --height 640 --screenshot "${WORK}/gems.png")
+  expect_log("scene id entered: 3400\n")
+  expect_log("shop 90: 3 row(s), fits")
+  expect_nothing_missing("the gem shop lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no explanation row")
+  expect_region_text("the first good's name is not shown" "${WORK}/gems.png" 160 392 200 36)
+  expect_region_text("the first good's price is not shown" "${WORK}/gems.png" 192 356 60 30)
+  expect_region_lit("the second good's thumbnail is not drawn" "${WORK}/gems.png" 50 540 80 70)
+  expect_region_text("the second good's count is not shown" "${WORK}/gems.png" 570 560 34 26)
+  expect_region_differs("the Ring shows no new mark" "${WORK}/gems.png" 12 638 60 24 12 478 60 24)
+  run_host(0 --scene 3410 --frames 90 --width 360 --height 640 --screenshot "${WORK}/zod.png")
+  expect_log("scene id entered: 3410\n")
+  expect_log("shop 30: 2 row(s), fits")
+  expect_region_text("the Spirit's name is not shown" "${WORK}/zod.png" 160 392 200 36)
+  expect_region_text("the Spirit's 999+ is not shown" "${WORK}/zod.png" 540 400 66 28)
+  expect_region_lit("the Ether's thumbnail is not drawn" "${WORK}/zod.png" 50 540 80 70)
+  foreach(tap IN ITEMS "480,340:3400" "480,460:3410")
+    string(REPLACE ":" ";" parts "${tap}")
+    list(GET parts 0 at)
+    list(GET parts 1 target)
+    file(WRITE "${WORK}/taps.txt" "3000:${at}@60\n")
+    run_host(0 --scene 3000 --frames 150 --width 180 --height 320 --taps "${WORK}/taps.txt")
+    expect_in_order("the shop button's tap" "scene id entered: 3000\n" "tap at UI" "scene id entered: ${target}\n")
+  endforeach()
 elseif(MODE STREQUAL "dimention")
   # The dimension gate's top: the two tabs of the demo's worlds with their
   # labels, the key area's banner with its new badge and key count; a tap on
