@@ -15,6 +15,7 @@
 #include "protocol/ConnectRequestList.h"
 #include "protocol/request/PlayerRequests.h"
 #include "rules/GameUtils.h"
+#include "town/ShopItemDetailScene.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -287,7 +288,13 @@ void ShopItemListScene::createList() {
 }
 
 void ShopItemListScene::touchSphereExtShop(const tExchangeShopItemMst& item) {
+    playOkSe();
+    // The list stays put under the pop-up.
+    setWorkLayerSlideFlg(false);
+    setSubHeaderSlideFlg(false);
     saveScroll();
     _touchedGood = item;
     _touched = true;
+    RefPtr<ShopItemDetailScene> detail(new ShopItemDetailScene(item, _shopType));
+    pushScene(detail.get());
 }

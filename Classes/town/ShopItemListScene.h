@@ -15,9 +15,8 @@ class NaviCharaMst;
 // the Zod shop, type 30): the current summoner's goods in display order with
 // their price, thumbnail, name, explanation and the count held, a new icon on
 // unseen goods, which opening the shop reports as seen. Each return to it
-// rebuilds the rows at the same scroll place.
-// Not yet: a row's tap opens no purchase pop-up (touchSphereExtShop only
-// records the good).
+// rebuilds the rows at the same scroll place. A row's tap opens the purchase
+// pop-up.
 class ShopItemListScene : public GameScene {
 public:
     static constexpr int DIA_SHOP_TYPE = 90;

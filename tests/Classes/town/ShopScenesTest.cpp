@@ -22,6 +22,7 @@
 #include "protocol/ConnectRequestList.h"
 #include "scene/SceneUtils.h"
 #include "scene/StepScene.h"
+#include "town/ShopItemDetailScene.h"
 #include "town/ShopItemListScene.h"
 #include "town/ShopTopScene.h"
 #include "town/TownScenes.h"
@@ -262,11 +263,14 @@ TEST_F(ShopTest, ReturningRebuildsTheCountsAtTheSameScrollPlace) {
     ASSERT_NE(before.y, 0) << "the layer did not scroll";
     // The tap keeps the place before the pop-up covers the list.
     list->touchSphereExtShop(list->getRows()[1].good);
-    RefPtr<GameScene> over(new Target(3401));
-    list->pushScene(over.get());
-    ASSERT_TRUE(stepUntil([&] { return running() == over.get() && !SceneManager::getInstance()->isSwitching(); }));
+    ASSERT_TRUE(stepUntil([&] {
+        return dynamic_cast<ShopItemDetailScene*>(running()) && !SceneManager::getInstance()->isSwitching();
+    }));
+    auto* detail = static_cast<ShopItemDetailScene*>(running());
+    EXPECT_EQ(detail->getMySceneID(), 3401);
+    EXPECT_EQ(detail->getItem().getShopItemID(), 2);
     hold(500, 3);
-    over->popScene();
+    detail->cansel()();
     ASSERT_TRUE(stepUntil([&] { return running() == list && !SceneManager::getInstance()->isSwitching(); }));
     settle();
     EXPECT_EQ(list->getListBuildCount(), 2);
