@@ -369,7 +369,7 @@ void ShopItemResultScene::initialize() {
     const float cy = centre.origin.y + centre.size.height / 2;
     StringLabelList* label =
         GraphicUtils::drawString(LAYER, _message, 0, 0, Color3B(255, 255, 255), 0, 22, 0, false);
-    const float w = label ? label->getWidth() : 0;
+    const float w = label ? static_cast<float>(label->getStringWidth()) : 0;
     const float left = cx - (thumb.size.width + w) / 2;
     GraphicUtils::drawCommonThumbnail(this, LAYER, 0, left, cy, thumb.size.width, thumb.size.height, 0, "result",
                                       _item.getInfo().type, _item.getInfo().id);

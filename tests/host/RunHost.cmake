@@ -3298,6 +3298,30 @@ elseif(MODE STREQUAL "shop")
     run_host(0 --scene 3000 --frames 150 --width 180 --height 320 --taps "${WORK}/taps.txt")
     expect_in_order("the shop button's tap" "scene id entered: 3000\n" "tap at UI" "scene id entered: ${target}\n")
   endforeach()
+  # The Zod shop's purchase (taps/shop-purchase.txt): the Ether's row opens
+  # the pop-up with its price and buttons; BUY, then yes, sends one exchange,
+  # and the result shows the good with its count over the pop-up.
+  file(STRINGS "${DEMO}/taps/shop-purchase.txt" lines REGEX "^[0-9]")
+  list(GET lines 0 first)
+  file(WRITE "${WORK}/taps.txt" "${first}\n")
+  run_host(0 --scene 3410 --frames 120 --width 360 --height 640 --taps "${WORK}/taps.txt"
+           --screenshot "${WORK}/popup.png")
+  expect_log("scene id entered: 3411\n")
+  expect_log("good 3: at most 2, held 1")
+  expect_nothing_missing("the purchase pop-up lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the pop-up's price is not shown" "${WORK}/popup.png" 365 730 60 32)
+  expect_region_text("the pop-up's BUY is not shown" "${WORK}/popup.png" 400 860 110 36)
+  expect_region_text("the pop-up's good is not named" "${WORK}/popup.png" 70 405 200 40)
+  run_host(0 --scene 3410 --frames 300 --width 360 --height 640 --taps "${DEMO}/taps/shop-purchase.txt"
+           --screenshot "${WORK}/bought.png")
+  expect_in_order("the purchase" "scene id entered: 3411\n" "scene id entered: 6\n" "request K9uptv50"
+                  "scene entered: ShopItemResultScene")
+  expect_nothing_missing("the purchase result lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_lit("the result's thumbnail is not drawn" "${WORK}/bought.png" 240 630 70 70)
+  expect_region_text("the result's message is not shown" "${WORK}/bought.png" 320 660 100 30)
+  expect_region_text("the result's OK is not shown" "${WORK}/bought.png" 320 750 60 36)
 elseif(MODE STREQUAL "dimention")
   # The dimension gate's top: the two tabs of the demo's worlds with their
   # labels, the key area's banner with its new badge and key count; a tap on
