@@ -8,6 +8,7 @@
 #include "town/DurivizTopScene.h"
 #include "town/GamecenterTopScene.h"
 #include "town/cardarena/GamecenterCardArenaTopScene.h"
+#include "town/ShopBuyExtScenes.h"
 #include "town/ShopBuyFriendExtScene.h"
 #include "town/ShopItemListScene.h"
 #include "town/ShopTopScene.h"
@@ -59,8 +60,13 @@ void registerTownScenes() {
     SceneUtils::registerGameSceneClass("ShopItemListScene", [](const SceneEntry& e) -> GameScene* {
         return new ShopItemListScene(e.args[0]);
     });
+    SceneUtils::registerGameScene(ShopBuyExtTopScene::SCENE_ID, [](int) -> GameScene* { return new ShopBuyExtTopScene(); });
+    SceneUtils::registerGameScene(3300, [](int) -> GameScene* { return new ShopBuyUnitExtScene(); });
+    SceneUtils::registerGameScene(3310, [](int) -> GameScene* { return new ShopBuyItemExtScene(); });
     SceneUtils::registerGameScene(ShopBuyFriendExtScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ShopBuyFriendExtScene(); });
+    SceneUtils::registerGameScene(3330, [](int) -> GameScene* { return new ShopBuyArmsExtScene(); });
+    SceneUtils::registerGameScene(3340, [](int) -> GameScene* { return new ShopBuySphereExtScene(); });
     SceneUtils::registerGameSceneWithParams(XqbUnitListScene::SCENE_ID, [](int, const std::vector<int>& params) {
         return makeList<XqbUnitListScene, UnitMstList>(params);
     });
