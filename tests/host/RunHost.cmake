@@ -3322,6 +3322,39 @@ elseif(MODE STREQUAL "shop")
   expect_region_lit("the result's thumbnail is not drawn" "${WORK}/bought.png" 240 630 70 70)
   expect_region_text("the result's message is not shown" "${WORK}/bought.png" 320 660 100 30)
   expect_region_text("the result's OK is not shown" "${WORK}/bought.png" 320 750 60 36)
+  # The box extensions: the top's five buttons, then each kind's screen with
+  # its capacity, the room the player's team level leaves, the gem row of one
+  # step (5 slots for 10 gems) and the EXTEND button.
+  run_host(0 --scene 3001 --frames 90 --width 360 --height 640 --screenshot "${WORK}/ext.png")
+  expect_log("scene id entered: 3001\n")
+  expect_nothing_missing("the extension top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the unit box button's label is not shown" "${WORK}/ext.png" 250 360 140 34)
+  expect_region_text("the friends button's label is not shown" "${WORK}/ext.png" 250 840 140 34)
+  foreach(kind IN ITEMS "3300:10:81:200" "3310:20" "3320:60:51:50" "3330:11:131:300" "3340:21")
+    string(REPLACE ":" ";" parts "${kind}")
+    list(GET parts 0 id)
+    list(GET parts 1 code)
+    run_host(0 --scene ${id} --frames 90 --width 360 --height 640 --screenshot "${WORK}/ext${id}.png")
+    expect_log("scene id entered: ${id}\n")
+    expect_log("kind ${code}: capacity ")
+    list(LENGTH parts n)
+    if(n GREATER 2)
+      list(GET parts 2 capacity)
+      list(GET parts 3 room)
+      expect_log("kind ${code}: capacity ${capacity}, room ${room}, open")
+    endif()
+    expect_nothing_missing("extension ${id} lacks something in the demo data" "${HOST_LOG}"
+      "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+    expect_region_text("extension ${id}'s gem row is not shown" "${WORK}/ext${id}.png" 370 672 44 32)
+    expect_region_text("extension ${id}'s EXTEND is not shown" "${WORK}/ext${id}.png" 250 800 140 34)
+    expect_region_text("extension ${id}'s capacity is not shown" "${WORK}/ext${id}.png" 530 428 56 30)
+  endforeach()
+  run_host(0 --scene 3300 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/shop-extension.txt"
+           --screenshot "${WORK}/extended.png")
+  expect_in_order("the extension's purchase" "scene id entered: 3300\n" "scene id entered: 6\n" "request xe8tiSf4"
+                  "scene entered: NoticeScene")
+  expect_region_text("the completion notice is not shown" "${WORK}/extended.png" 60 650 300 40)
 elseif(MODE STREQUAL "dimention")
   # The dimension gate's top: the two tabs of the demo's worlds with their
   # labels, the key area's banner with its new badge and key count; a tap on
