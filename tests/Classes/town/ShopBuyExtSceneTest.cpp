@@ -218,7 +218,9 @@ TEST_F(ShopExtTest, YesSendsKindFourWithThePriceTheSlotsAndTheCodeThenTheBackSce
         ASSERT_NE(ext, nullptr);
         ext->setBackSceneID(c.back);
         // A typed 17 counts as 15: whole steps only, charged and sent alike.
-        ext->getSlider()->setNowValue(static_cast<float>(c.slots));
+        ext->getSlider()->setEditBoxText(std::to_string(c.slots));
+        ext->getSlider()->setNowValueFromEditBox();
+        EXPECT_FLOAT_EQ(ext->getSlider()->getNowValue(), static_cast<float>(c.slots / 5 * 5));
         ext->touchOk();
         ASSERT_TRUE(pumpUntil([&] { return confirm() != nullptr; }));
         confirm()->answerYes();
