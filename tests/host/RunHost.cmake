@@ -3322,6 +3322,11 @@ elseif(MODE STREQUAL "shop")
   expect_region_lit("the result's thumbnail is not drawn" "${WORK}/bought.png" 240 630 70 70)
   expect_region_text("the result's message is not shown" "${WORK}/bought.png" 320 660 100 30)
   expect_region_text("the result's OK is not shown" "${WORK}/bought.png" 320 750 60 36)
+  # The gem shop's Ore Crate counts its purchases: 4 of its 10 bought, so the
+  # pop-up's slider goes to 6.
+  file(WRITE "${WORK}/taps.txt" "3400:320,320@40\n")
+  run_host(0 --scene 3400 --frames 120 --width 180 --height 320 --taps "${WORK}/taps.txt")
+  expect_log("good 4: at most 6, held 0")
   # The box extensions: the top's five buttons, then each kind's screen with
   # its capacity, the room the player's team level leaves, the gem row of one
   # step (5 slots for 10 gems) and the EXTEND button.
