@@ -1,19 +1,5 @@
 #include "town/ShopBuyFriendExtScene.h"
 
-ShopBuyFriendExtScene::ShopBuyFriendExtScene() {
+ShopBuyFriendExtScene::ShopBuyFriendExtScene() : ShopBuyExtBaseScene(*shopBuyExtKind(SCENE_ID)) {
     setName("ShopBuyFriendExtScene");
-    setMySceneID(SCENE_ID);
-}
-
-void ShopBuyFriendExtScene::updateEvent() {
-    GameScene::updateEvent();
-    if (_left || !isInitialized()) return;
-    touchBackPressed();
-}
-
-bool ShopBuyFriendExtScene::touchBackPressed() {
-    if (_left) return true;
-    _left = true;
-    changeScene(getBackSceneID());
-    return true;
 }

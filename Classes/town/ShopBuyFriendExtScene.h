@@ -1,23 +1,12 @@
 #pragma once
-#include "scene/GameScene.h"
+#include "town/ShopBuyExtBaseScene.h"
 
-// The friend box extension (3320), reached from a friend limit's offer.
-// Least form: it sells nothing yet and goes back to the screen that opened
-// it (its back scene id), at once or by the back key.
-class ShopBuyFriendExtScene : public GameScene {
+// The friend box extension (3320), also offered by a full friend list.
+class ShopBuyFriendExtScene : public ShopBuyExtBaseScene {
 public:
     static constexpr int SCENE_ID = 3320;
 
     ShopBuyFriendExtScene();
-
-    void initialize() override { clearWorkLayer(); }
-    void updateEvent() override;
-    bool touchBackPressed() override;
-    void onTouchAndroidBackKey() override { touchBackPressed(); }
-    bool isCheckConnectResult() const override { return false; }
-    void setLayoutControl(LayoutControl*) override {}
-    bool isLeft() const { return _left; }
-
-private:
-    bool _left = false;
+    // The scene the notice of a finished purchase (or the back key) returns to.
+    void setParamResult(int sceneId) { setBackSceneID(sceneId); }
 };

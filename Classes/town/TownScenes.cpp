@@ -13,8 +13,10 @@
 #include "town/GamecenterTopScene.h"
 #include "town/cardarena/GamecenterCardArenaBattleScene.h"
 #include "town/cardarena/GamecenterCardArenaTopScene.h"
+#include "town/ShopBuyExtScenes.h"
 #include "town/ShopBuyFriendExtScene.h"
 #include "town/ShopItemListScene.h"
+#include "town/ShopTopScene.h"
 #include "town/minigame/MiniGameFifteenPuzzleScene.h"
 #include "town/minigame/MiniGamePassWardScene.h"
 #include "scene/XqbListScene.h"
@@ -68,12 +70,18 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new MiniGameFifteenPuzzleScene(); });
     SceneUtils::registerGameScene(MiniGamePassWardScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MiniGamePassWardScene(); });
+    SceneUtils::registerGameScene(ShopTopScene::SCENE_ID, [](int) -> GameScene* { return new ShopTopScene(); });
     // The shop's item lists by their shop type.
     SceneUtils::registerGameSceneClass("ShopItemListScene", [](const SceneEntry& e) -> GameScene* {
         return new ShopItemListScene(e.args[0]);
     });
+    SceneUtils::registerGameScene(ShopBuyExtTopScene::SCENE_ID, [](int) -> GameScene* { return new ShopBuyExtTopScene(); });
+    SceneUtils::registerGameScene(3300, [](int) -> GameScene* { return new ShopBuyUnitExtScene(); });
+    SceneUtils::registerGameScene(3310, [](int) -> GameScene* { return new ShopBuyItemExtScene(); });
     SceneUtils::registerGameScene(ShopBuyFriendExtScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ShopBuyFriendExtScene(); });
+    SceneUtils::registerGameScene(3330, [](int) -> GameScene* { return new ShopBuyArmsExtScene(); });
+    SceneUtils::registerGameScene(3340, [](int) -> GameScene* { return new ShopBuySphereExtScene(); });
     SceneUtils::registerGameSceneWithParams(XqbUnitListScene::SCENE_ID, [](int, const std::vector<int>& params) {
         return makeList<XqbUnitListScene, UnitMstList>(params);
     });

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650 (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30113 30130 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30113 30130 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -3362,8 +3362,8 @@ elseif(MODE STREQUAL "scene30000")
   # per open facility of town 1 in its order, the fountain (199, a facility of
   # no type) among them, and the new mark on the plates with unseen entries:
   # the workshop (an unseen sphere recipe), the library (a released story not
-  # read) and the market (an unseen trade good); never on the storehouse, the
-  # game hall or the fountain, and not on the shop, whose goods are all seen.
+  # read), the market (an unseen trade good) and the shop (an unseen gem shop
+  # good); never on the storehouse, the game hall or the fountain.
   # Then a tap on the fountain does nothing and a tap on the workshop opens
   # the factory menu.
   # Regions in units of the 640x1136 view (the master's y plus 88).
@@ -3372,7 +3372,7 @@ elseif(MODE STREQUAL "scene30000")
   run_host(0 --scene 30000 --frames 90 --width 360 --height 640 --screenshot "${WORK}/town.png")
   expect_png("${WORK}/town.png")
   expect_log("scene id entered: 30000\n")
-  expect_log("town 1: 7 facilities, 7 plates, 3 new icons")
+  expect_log("town 1: 7 facilities, 7 plates, 4 new icons")
   expect_nothing_missing("the town top lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive")
   expect_region_text("the workshop's name is not shown" "${WORK}/town.png" 90 372 140 32)
@@ -3387,12 +3387,118 @@ elseif(MODE STREQUAL "scene30000")
   expect_region_differs("the library shows no new mark" "${WORK}/town.png" 56 576 30 20 376 356 30 20)
   expect_region_differs("the market shows no new mark" "${WORK}/town.png" 56 796 30 20 376 356 30 20)
   expect_region_not(differs "the fountain shows a new mark" "${WORK}/town.png" 216 466 30 20 376 356 30 20)
-  expect_region_not(differs "the shop shows a new mark" "${WORK}/town.png" 376 576 30 20 376 356 30 20)
+  expect_region_differs("the shop shows no new mark" "${WORK}/town.png" 376 576 30 20 376 356 30 20)
   expect_region_not(differs "the game hall shows a new mark" "${WORK}/town.png" 376 796 30 20 376 356 30 20)
   file(WRITE "${WORK}/taps.txt" "30000:320,410@30\n30000:160,300@60\n")
   run_host(0 --scene 30000 --frames 200 --width 180 --height 320 --no-render --taps "${WORK}/taps.txt")
   expect_in_order("the town's taps" "scene id entered: 30000\n" "tap at UI (320, 410)" "tap at UI (160, 300)"
                   "scene id entered: 30500\n")
+elseif(MODE STREQUAL "shop")
+  # The shop top: the three large buttons with their labels, the navigator's
+  # balloon, and the new mark at the gem shop's corner alone (the hero's Ring
+  # and the heroine's Spirit Orb are unseen; every Zod good is seen). Then the
+  # gem shop of the hero: his three goods by display order with their prices,
+  # thumbnails, names and counts, the Ring's new mark; the Zod shop's two with
+  # the 999+ of the Spirit held. A tap on each shop button opens its list.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 3000 --frames 90 --width 360 --height 640 --screenshot "${WORK}/shop.png")
+  expect_log("scene id entered: 3000\n")
+  expect_log("navigator 1, balloon on, new icons on the gem shop on and the Zod shop off")
+  expect_nothing_missing("the shop top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the gem shop's label is not shown" "${WORK}/shop.png" 400 410 160 40)
+  expect_region_text("the Zod shop's label is not shown" "${WORK}/shop.png" 400 530 160 40)
+  expect_region_text("the extensions' label is not shown" "${WORK}/shop.png" 400 650 160 40)
+  expect_region_text("the navigator's balloon is not shown" "${WORK}/shop.png" 50 805 300 30)
+  expect_region_differs("the gem shop shows no new mark" "${WORK}/shop.png" 332 355 60 24 332 475 60 24)
+  run_host(0 --scene 3400 --frames 90 --width 360 --height 640 --screenshot "${WORK}/gems.png")
+  expect_log("scene id entered: 3400\n")
+  expect_log("shop 90: 3 row(s), fits")
+  expect_nothing_missing("the gem shop lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no explanation row")
+  expect_region_text("the first good's name is not shown" "${WORK}/gems.png" 160 392 200 36)
+  expect_region_text("the first good's price is not shown" "${WORK}/gems.png" 192 356 60 30)
+  expect_region_lit("the second good's thumbnail is not drawn" "${WORK}/gems.png" 50 540 80 70)
+  expect_region_text("the second good's count is not shown" "${WORK}/gems.png" 570 560 34 26)
+  expect_region_differs("the Ring shows no new mark" "${WORK}/gems.png" 12 638 60 24 12 478 60 24)
+  run_host(0 --scene 3410 --frames 90 --width 360 --height 640 --screenshot "${WORK}/zod.png")
+  expect_log("scene id entered: 3410\n")
+  expect_log("shop 30: 2 row(s), fits")
+  expect_region_text("the Spirit's name is not shown" "${WORK}/zod.png" 160 392 200 36)
+  expect_region_text("the Spirit's 999+ is not shown" "${WORK}/zod.png" 540 400 66 28)
+  expect_region_lit("the Ether's thumbnail is not drawn" "${WORK}/zod.png" 50 540 80 70)
+  foreach(tap IN ITEMS "480,340:3400" "480,460:3410")
+    string(REPLACE ":" ";" parts "${tap}")
+    list(GET parts 0 at)
+    list(GET parts 1 target)
+    file(WRITE "${WORK}/taps.txt" "3000:${at}@60\n")
+    run_host(0 --scene 3000 --frames 150 --width 180 --height 320 --taps "${WORK}/taps.txt")
+    expect_in_order("the shop button's tap" "scene id entered: 3000\n" "tap at UI" "scene id entered: ${target}\n")
+  endforeach()
+  # The Zod shop's purchase (taps/shop-purchase.txt): the Ether's row opens
+  # the pop-up with its price and buttons; BUY, then yes, sends one exchange,
+  # and the result shows the good with its count over the pop-up.
+  file(STRINGS "${DEMO}/taps/shop-purchase.txt" lines REGEX "^[0-9]")
+  list(GET lines 0 first)
+  file(WRITE "${WORK}/taps.txt" "${first}\n")
+  run_host(0 --scene 3410 --frames 120 --width 360 --height 640 --taps "${WORK}/taps.txt"
+           --screenshot "${WORK}/popup.png")
+  expect_log("scene id entered: 3411\n")
+  expect_log("good 3: at most 2, held 1")
+  expect_nothing_missing("the purchase pop-up lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the pop-up's price is not shown" "${WORK}/popup.png" 365 730 60 32)
+  expect_region_text("the pop-up's BUY is not shown" "${WORK}/popup.png" 400 860 110 36)
+  expect_region_text("the pop-up's good is not named" "${WORK}/popup.png" 70 405 200 40)
+  run_host(0 --scene 3410 --frames 300 --width 360 --height 640 --taps "${DEMO}/taps/shop-purchase.txt"
+           --screenshot "${WORK}/bought.png")
+  expect_in_order("the purchase" "scene id entered: 3411\n" "scene id entered: 6\n" "request K9uptv50"
+                  "scene entered: ShopItemResultScene")
+  expect_nothing_missing("the purchase result lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_lit("the result's thumbnail is not drawn" "${WORK}/bought.png" 240 630 70 70)
+  expect_region_text("the result's message is not shown" "${WORK}/bought.png" 320 660 100 30)
+  expect_region_text("the result's OK is not shown" "${WORK}/bought.png" 320 750 60 36)
+  # The gem shop's Ore Crate counts its purchases: 4 of its 10 bought, so the
+  # pop-up's slider goes to 6.
+  file(WRITE "${WORK}/taps.txt" "3400:320,320@40\n")
+  run_host(0 --scene 3400 --frames 120 --width 180 --height 320 --taps "${WORK}/taps.txt")
+  expect_log("good 4: at most 6, held 0")
+  # The box extensions: the top's five buttons, then each kind's screen with
+  # its capacity, the room the player's team level leaves, the gem row of one
+  # step (5 slots for 10 gems) and the EXTEND button.
+  run_host(0 --scene 3001 --frames 90 --width 360 --height 640 --screenshot "${WORK}/ext.png")
+  expect_log("scene id entered: 3001\n")
+  expect_nothing_missing("the extension top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the unit box button's label is not shown" "${WORK}/ext.png" 250 360 140 34)
+  expect_region_text("the friends button's label is not shown" "${WORK}/ext.png" 250 840 140 34)
+  foreach(kind IN ITEMS "3300:10:81:200" "3310:20" "3320:60:51:50" "3330:11:131:300" "3340:21")
+    string(REPLACE ":" ";" parts "${kind}")
+    list(GET parts 0 id)
+    list(GET parts 1 code)
+    run_host(0 --scene ${id} --frames 90 --width 360 --height 640 --screenshot "${WORK}/ext${id}.png")
+    expect_log("scene id entered: ${id}\n")
+    expect_log("kind ${code}: capacity ")
+    list(LENGTH parts n)
+    if(n GREATER 2)
+      list(GET parts 2 capacity)
+      list(GET parts 3 room)
+      expect_log("kind ${code}: capacity ${capacity}, room ${room}, open")
+    endif()
+    expect_nothing_missing("extension ${id} lacks something in the demo data" "${HOST_LOG}"
+      "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+    expect_region_text("extension ${id}'s gem row is not shown" "${WORK}/ext${id}.png" 370 672 44 32)
+    expect_region_text("extension ${id}'s EXTEND is not shown" "${WORK}/ext${id}.png" 250 800 140 34)
+    expect_region_text("extension ${id}'s capacity is not shown" "${WORK}/ext${id}.png" 530 428 56 30)
+  endforeach()
+  run_host(0 --scene 3300 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/shop-extension.txt"
+           --screenshot "${WORK}/extended.png")
+  expect_in_order("the extension's purchase" "scene id entered: 3300\n" "scene id entered: 6\n" "request xe8tiSf4"
+                  "scene entered: NoticeScene")
+  expect_region_text("the completion notice is not shown" "${WORK}/extended.png" 60 650 300 40)
 elseif(MODE STREQUAL "dimention")
   # The dimension gate's top: the two tabs of the demo's worlds with their
   # labels, the key area's banner with its new badge and key count; a tap on
