@@ -59,9 +59,9 @@ inline IJobProcessor* Jobs() {
 template <typename U>
 bool SubmitGeometry(ParticleUnit& unit, JobQueue_CreateGeometry<DrawJobParameter, U>& job,
                     typename JobQueue_CreateGeometry<DrawJobParameter, U>::Proc proc, uint32_t stride,
-                    uint32_t vertexCount, uint32_t indexCount) {
+                    uint32_t vertexCount, uint32_t indexCount, IJobProcessor* processor = nullptr) {
     if (detail::SecondDrawOfPass(job.m_Pushed, job.m_Pass)) return false;
-    IJobProcessor* jobs = detail::Jobs();
+    IJobProcessor* jobs = processor != nullptr ? processor : detail::Jobs();
     if (jobs == nullptr) return false;
     Renderer::GeometryReservation at{};
     if (!Renderer::ReserveGeometry(unit.m_pShader, unit.m_RenderState, unit.m_TextureStateBlock,
