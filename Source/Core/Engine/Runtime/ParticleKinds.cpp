@@ -54,7 +54,22 @@ bool TrailParticle::Read(TrailParticle* self, const unsigned char* payload, uint
 
 bool SimpleParticle::Read(SimpleParticle* self, const unsigned char* payload, uint32_t size) {
     return Walk(payload, size, [self](const Chunk& c) {
-        if (self != nullptr && c.tag == Tag("bLtE")) self->m_LightingEnable = uint8_t(c.Word() & 1u);
+        if (self == nullptr) return true;
+        switch (c.tag) {
+            case Tag("UvT"): self->m_SimpleUvType = uint8_t(c.Word() & 3u); break;
+            case Tag("DivU"): self->m_DivideU = uint8_t(c.Word() & 63u); break;
+            case Tag("DivV"): self->m_DivideV = uint8_t(c.Word() & 63u); break;
+            case Tag("AnmI"): self->m_UvAnimationInterval = uint8_t(c.Word() & 63u); break;
+            case Tag("bLtE"): SetBit(self->m_Flags, 0, c.Word()); break;
+            case Tag("bRXY"): SetBit(self->m_Flags, 1, c.Word()); break;
+            case Tag("bRZ"): SetBit(self->m_Flags, 2, c.Word()); break;
+            case Tag("bIPR"): SetBit(self->m_Flags, 3, c.Word()); break;
+            case Tag("SizX"): self->m_SizeX = c.Float(); break;
+            case Tag("SizY"): self->m_SizeY = c.Float(); break;
+            case Tag("PivX"): self->m_PivotX = c.Float(); break;
+            case Tag("PivY"): self->m_PivotY = c.Float(); break;
+            default: break;
+        }
         return true;
     });
 }

@@ -60,15 +60,25 @@ class LineParticle final : public ParticleKindRecord {
 // and UV chunks.
 class SimpleParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(SimpleParticle, 2)
-    uint32_t GetLightingEnable() const { return m_LightingEnable; }
-    uint32_t GetApplyRotateZ() const { return m_ApplyRotateZ; }
+    uint32_t GetLightingEnable() const { return (m_Flags >> 0) & 1u; }
+    uint32_t GetApplyRotateXY() const { return (m_Flags >> 1) & 1u; }
+    uint32_t GetApplyRotateZ() const { return (m_Flags >> 2) & 1u; }
+    uint32_t GetSimpleUvType() const { return m_SimpleUvType; }
+    uint32_t GetIgnorePivotRotate() const { return (m_Flags >> 3) & 1u; }
+    uint32_t GetDivideU() const { return m_DivideU; }
+    uint32_t GetDivideV() const { return m_DivideV; }
+    uint32_t GetUvAnimationInterval() const { return m_UvAnimationInterval; }
     float GetSizeX() const { return m_SizeX; }
     float GetSizeY() const { return m_SizeY; }
+    float GetPivotX() const { return m_PivotX; }
+    float GetPivotY() const { return m_PivotY; }
 
 private:
-    uint8_t m_LightingEnable = 0;
-    uint8_t m_ApplyRotateZ = 1;
+    uint8_t m_Flags = 1u << 2;  // lighting, rotate XY, rotate Z, ignore pivot rotate
+    uint8_t m_SimpleUvType = 0;
+    uint8_t m_DivideU = 0, m_DivideV = 0, m_UvAnimationInterval = 0;
     float m_SizeX = 1.0f, m_SizeY = 1.0f;
+    float m_PivotX = 0.0f, m_PivotY = 0.0f;
 };
 
 // Least form: made and counted for variety 3; not yet its width and length.
