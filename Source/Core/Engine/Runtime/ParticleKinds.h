@@ -56,8 +56,7 @@ class LineParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(LineParticle, 1)
 };
 
-// Least form: its constructor defaults and "bLtE"; not yet its size, pivot
-// and UV chunks.
+// Every chunk of the simple kind; it allocates nothing.
 class SimpleParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(SimpleParticle, 2)
     uint32_t GetLightingEnable() const { return (m_Flags >> 0) & 1u; }
