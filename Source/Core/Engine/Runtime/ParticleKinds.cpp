@@ -1,6 +1,9 @@
 #include "Core/Engine/Runtime/ParticleKinds.h"
 
+#include <cstring>
+
 #include "Core/Engine/Runtime/Chunk.h"
+#include "Core/Engine/Runtime/DataAllocator.h"
 
 namespace MIRNCore {
 namespace Runtime {
@@ -76,7 +79,27 @@ bool SimpleParticle::Read(SimpleParticle* self, const unsigned char* payload, ui
 
 bool SpriteParticle::Read(SpriteParticle* self, const unsigned char* payload, uint32_t size) {
     return Walk(payload, size, [self](const Chunk& c) {
-        if (self != nullptr && c.tag == Tag("bLtE")) self->m_LightingEnable = uint8_t(c.Word() & 1u);
+        if (c.tag == Tag("Key")) {
+            // Both passes take the copy, so they count alike.
+            void* copy = DataAllocator::Alloc(c.size);
+            if (self != nullptr && copy != nullptr) {
+                std::memcpy(copy, c.payload, c.size);
+                self->m_pKeys = static_cast<const unsigned char*>(copy);
+                self->m_KeyCount = uint16_t(c.size / 28u > 0xFFFFu ? 0xFFFFu : c.size / 28u);
+            }
+            return true;
+        }
+        if (self == nullptr) return true;
+        switch (c.tag) {
+            case Tag("bLtE"): SetBit(self->m_Flags, 0, c.Word()); break;
+            case Tag("bRXY"): SetBit(self->m_Flags, 1, c.Word()); break;
+            case Tag("bRZ"): SetBit(self->m_Flags, 2, c.Word()); break;
+            case Tag("bIPR"): SetBit(self->m_Flags, 3, c.Word()); break;
+            case Tag("bTxF"): SetBit(self->m_Flags, 4, c.Word()); break;
+            case Tag("DwPx"): self->m_DrawPositionX = c.Float(); break;
+            case Tag("DwPy"): self->m_DrawPositionY = c.Float(); break;
+            default: break;
+        }
         return true;
     });
 }

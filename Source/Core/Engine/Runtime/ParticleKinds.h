@@ -167,15 +167,25 @@ private:
     uint8_t m_ProjectionMapType = 0;
 };
 
-// Least form: its constructor default and "bLtE"; not yet its keys.
+// The frames of a sprite: 28-byte keys kept as they come.
 class SpriteParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(SpriteParticle, 11)
-    uint32_t GetLightingEnable() const { return m_LightingEnable; }
-    uint32_t GetApplyRotateZ() const { return m_ApplyRotateZ; }
+    uint32_t GetLightingEnable() const { return (m_Flags >> 0) & 1u; }
+    uint32_t GetApplyRotateXY() const { return (m_Flags >> 1) & 1u; }
+    uint32_t GetApplyRotateZ() const { return (m_Flags >> 2) & 1u; }
+    uint32_t GetIgnorePivotRotate() const { return (m_Flags >> 3) & 1u; }
+    uint32_t GetTextureFilter() const { return (m_Flags >> 4) & 1u; }
+    // No range test: index below GetSpriteParticleParameterCount().
+    const unsigned char* GetSpriteParticleParameter(unsigned index) const { return m_pKeys + 28u * index; }
+    uint32_t GetSpriteParticleParameterCount() const { return m_KeyCount; }
+    float GetDrawPositionX() const { return m_DrawPositionX; }
+    float GetDrawPositionY() const { return m_DrawPositionY; }
 
 private:
-    uint8_t m_LightingEnable = 0;
-    uint8_t m_ApplyRotateZ = 1;
+    uint8_t m_Flags = 1u << 2;  // lighting, rotate XY, rotate Z, ignore pivot rotate, texture filter
+    uint16_t m_KeyCount = 0;
+    const unsigned char* m_pKeys = nullptr;
+    float m_DrawPositionX = 0.0f, m_DrawPositionY = 0.0f;
 };
 
 // Least form: its constructor defaults and "TDT"; reads no other chunk yet.
