@@ -27,7 +27,22 @@ void SetBit(uint8_t& flags, int bit, uint32_t v) { flags = uint8_t((flags & ~(1u
 
 }  // namespace
 
-bool LineParticle::Read(LineParticle*, const unsigned char* payload, uint32_t size) { return NoChunks(payload, size); }
+bool LineParticle::Read(LineParticle* self, const unsigned char* payload, uint32_t size) {
+    return Walk(payload, size, [self](const Chunk& c) {
+        switch (c.tag) {
+            case Tag("Len"):
+                return self != nullptr ? self->m_Length.LoadBinary(c.payload, c.size, nullptr)
+                                       : Parameter::ValueParameter::CalculateNeedMemorySize(c.payload, c.size);
+            case Tag("HCol"):
+                return self != nullptr ? self->m_ColorHead.LoadBinary(c.payload, c.size, nullptr)
+                                       : Parameter::ColorFunctionCurve::CalculateNeedMemorySize(c.payload, c.size);
+            case Tag("TCol"):
+                return self != nullptr ? self->m_ColorTail.LoadBinary(c.payload, c.size, nullptr)
+                                       : Parameter::ColorFunctionCurve::CalculateNeedMemorySize(c.payload, c.size);
+            default: return true;
+        }
+    });
+}
 bool LaserParticle::Read(LaserParticle*, const unsigned char* payload, uint32_t size) { return NoChunks(payload, size); }
 bool PolylineParticle::Read(PolylineParticle* self, const unsigned char* payload, uint32_t size) {
     return Walk(payload, size, [self](const Chunk& c) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "Core/Engine/Object.h"
+#include "Core/Engine/Runtime/Parameter/ColorFunctionCurve.h"
+#include "Core/Engine/Runtime/Parameter/ValueParameter.h"
 
 namespace MIRNCore {
 
@@ -51,9 +53,15 @@ private:                                                                        
                                                                                                    \
 public:
 
-// Least form: made and counted for variety 1; reads no chunk yet.
 class LineParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(LineParticle, 1)
+    const Interface::Parameter::IValueParameter* GetLength() const { return &m_Length; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorHead() const { return &m_ColorHead; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorTail() const { return &m_ColorTail; }
+
+private:
+    Parameter::ValueParameter m_Length;
+    Parameter::ColorFunctionCurve m_ColorHead, m_ColorTail;
 };
 
 // Every chunk of the simple kind; it allocates nothing.
