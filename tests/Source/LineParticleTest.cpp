@@ -8,11 +8,13 @@
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/Instance/UnitInstanceImplement.h"
 #include "Core/Engine/Particle/LineParticleUnit.h"
+#include "Core/Engine/Particle/SpriteParticleUnit.h"
 #include "Core/Engine/Renderer/Renderer.h"
 #include "Core/Engine/Runtime/ParticleKinds.h"
 #include "Core/Engine/Runtime/Records.h"
 #include "SchedulePackage.h"
 #include "TreeFixture.h"
+#include "VfxbWriter.h"
 
 using namespace MIRNCore;
 
@@ -88,6 +90,35 @@ TEST_F(LineParticleTest, ALineRunsAlongTheBaseAxisFromTailToHeadAndWritesNoIndex
     EXPECT_EQ(std::memcmp(&v[1].m_Color, &h, sizeof h), 0) << "head at the end";
     EXPECT_EQ(v[0].m_DepthBias, v[1].m_DepthBias);
     DeleteRoot(root_);
+}
+
+}  // namespace effects_test
+
+namespace effects_test {
+
+// The readable fixture with one unit of each of the three kinds (also a
+// seed of the package fuzz target) loads with their records.
+TEST_F(LineParticleTest, TheKindsFixtureLoadsItsSimpleSpriteAndLineRecords) {
+    const std::string image = VfxbFixture("kinds");
+    std::string copy = image;
+    const Object o = CreateDataObject(&copy[0], uint32_t(copy.size()), nullptr);
+    const Interface::IPackage* pack = PackageOf(o);
+    ASSERT_NE(pack, nullptr);
+    const Runtime::SimpleParticle* s = pack->GetUnit(0)->GetParticle(0)->GetSimpleParticle();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetSimpleUvType(), 1u);
+    EXPECT_EQ(s->GetDivideU(), 4u);
+    const Runtime::SpriteParticle* sp = pack->GetUnit(1)->GetParticle(0)->GetSpriteParticle();
+    ASSERT_NE(sp, nullptr);
+    EXPECT_EQ(sp->GetSpriteParticleParameterCount(), 2u);
+    SpriteFrame f;
+    std::memcpy(&f, sp->GetSpriteParticleParameter(0), sizeof f);
+    EXPECT_EQ(f.m_Duration, 3);
+    EXPECT_EQ(f.m_Width, 10.0f);
+    const Runtime::LineParticle* l = pack->GetUnit(2)->GetParticle(0)->GetLineParticle();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->GetLength()->GetValue(TimeParameter::ZERO), 2.0f);
+    DeleteDataObject(o);
 }
 
 }  // namespace effects_test
