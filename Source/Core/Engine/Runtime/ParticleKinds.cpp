@@ -43,7 +43,13 @@ bool LineParticle::Read(LineParticle* self, const unsigned char* payload, uint32
         }
     });
 }
-bool LaserParticle::Read(LaserParticle*, const unsigned char* payload, uint32_t size) { return NoChunks(payload, size); }
+bool LaserParticle::Read(LaserParticle* self, const unsigned char* payload, uint32_t size) {
+    return Walk(payload, size, [self](const Chunk& c) {
+        if (c.tag != Tag("Wid") && c.tag != Tag("Len")) return true;
+        if (self == nullptr) return Parameter::ValueParameter::CalculateNeedMemorySize(c.payload, c.size);
+        return (c.tag == Tag("Wid") ? self->m_Width : self->m_Length).LoadBinary(c.payload, c.size, nullptr);
+    });
+}
 bool PolylineParticle::Read(PolylineParticle* self, const unsigned char* payload, uint32_t size) {
     return Walk(payload, size, [self](const Chunk& c) {
         if (self != nullptr && c.tag == Tag("Type")) self->m_PolylineCreationType = uint8_t(c.Word() & 7u);

@@ -88,9 +88,13 @@ private:
     float m_PivotX = 0.0f, m_PivotY = 0.0f;
 };
 
-// Least form: made and counted for variety 3; not yet its width and length.
 class LaserParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(LaserParticle, 3)
+    const Interface::Parameter::IValueParameter* GetWidth() const { return &m_Width; }
+    const Interface::Parameter::IValueParameter* GetLength() const { return &m_Length; }
+
+private:
+    Parameter::ValueParameter m_Width, m_Length;
 };
 
 // Least form: reads "DTyp", "bLGT", "bAts" and the revision flags of "MPDt";
