@@ -96,9 +96,9 @@ TEST_F(LineParticleTest, ALineRunsAlongTheBaseAxisFromTailToHeadAndWritesNoIndex
 
 namespace effects_test {
 
-// The readable fixture with one unit of each of the three kinds (also a
+// The readable fixture with one unit of each of the four kinds (also a
 // seed of the package fuzz target) loads with their records.
-TEST_F(LineParticleTest, TheKindsFixtureLoadsItsSimpleSpriteAndLineRecords) {
+TEST_F(LineParticleTest, TheKindsFixtureLoadsItsSimpleSpriteLineAndLaserRecords) {
     const std::string image = VfxbFixture("kinds");
     std::string copy = image;
     const Object o = CreateDataObject(&copy[0], uint32_t(copy.size()), nullptr);
@@ -118,6 +118,9 @@ TEST_F(LineParticleTest, TheKindsFixtureLoadsItsSimpleSpriteAndLineRecords) {
     const Runtime::LineParticle* l = pack->GetUnit(2)->GetParticle(0)->GetLineParticle();
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->GetLength()->GetValue(TimeParameter::ZERO), 2.0f);
+    const Runtime::LaserParticle* laser = pack->GetUnit(3)->GetParticle(0)->GetLaserParticle();
+    ASSERT_NE(laser, nullptr);
+    EXPECT_EQ(laser->GetWidth()->GetValue(TimeParameter::ZERO), 0.5f);
     DeleteDataObject(o);
 }
 
