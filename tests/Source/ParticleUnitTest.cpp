@@ -314,6 +314,9 @@ TEST(ConvertColor, ScalesClampsAndTruncates) {
         {{1.0f, 0.5f, 0.0f, 1.0f}, {1000, 500, 0, 1000}},
         {{12.5f, -0.2f, 0.0004f, 2.0f}, {10000, 0, 0, 2000}},
         {{0.0019f, std::numeric_limits<float>::quiet_NaN(), 10.0f, 0.9999f}, {1, 0, 10000, 999}},
+        {{std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+          -std::numeric_limits<float>::quiet_NaN(), 10.0001f},
+         {10000, 0, 0, 10000}},
     };
     for (const auto& c : cases) {
         VertexColor v{};

@@ -7,31 +7,11 @@
 
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/JobProcessor.h"
+#include "Core/Engine/Particle/GeometryJobQueue.h"
 #include "Core/Engine/Particle/ParticleUnit.h"
 #include "Core/Engine/Renderer/Renderer.h"
 
 namespace MIRNCore {
-
-// Where one reservation lies.
-struct DrawJobParameter {
-    uint8_t* m_pVertex;
-    uint8_t* m_pIndex;
-    uint32_t m_BaseVertex;
-};
-
-template <typename P, typename U>
-class JobQueue_CreateGeometry final : public IJobQueue {
-public:
-    using Proc = void (U::*)(const P&);
-    explicit JobQueue_CreateGeometry(U* owner = nullptr) : m_pOwner(owner) {}
-    void Execute() override { (m_pOwner->*m_Proc)(m_Parameter); }
-
-    U* m_pOwner;
-    Proc m_Proc = nullptr;
-    P m_Parameter{};
-    uint32_t m_Pass = 0;  // the draw pass it was last pushed in
-    bool m_Pushed = false;
-};
 
 // Draws of a unit whose embedded job was already pushed in the pass.
 extern uint32_t g_ParticleDoubleDrawCount;
@@ -59,9 +39,9 @@ inline IJobProcessor* Jobs() {
 template <typename U>
 bool SubmitGeometry(ParticleUnit& unit, JobQueue_CreateGeometry<DrawJobParameter, U>& job,
                     typename JobQueue_CreateGeometry<DrawJobParameter, U>::Proc proc, uint32_t stride,
-                    uint32_t vertexCount, uint32_t indexCount) {
+                    uint32_t vertexCount, uint32_t indexCount, IJobProcessor* processor = nullptr) {
     if (detail::SecondDrawOfPass(job.m_Pushed, job.m_Pass)) return false;
-    IJobProcessor* jobs = detail::Jobs();
+    IJobProcessor* jobs = processor != nullptr ? processor : detail::Jobs();
     if (jobs == nullptr) return false;
     Renderer::GeometryReservation at{};
     if (!Renderer::ReserveGeometry(unit.m_pShader, unit.m_RenderState, unit.m_TextureStateBlock,

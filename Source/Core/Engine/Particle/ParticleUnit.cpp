@@ -3,6 +3,9 @@
 #include "Core/Engine/Particle/GeometryJob.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/Instance/PackageInstance.h"
@@ -20,11 +23,6 @@ namespace {
 constexpr uint8_t kModeDisable = 0, kModeConst = 1, kModeAlways = 2;
 constexpr uint32_t kModelVariety = 5;
 
-template <int S, int R, int P>
-constexpr ParticleDrawWork::SRTProc SRT() {
-    return &ParticleUnit::ApplyDrawSRT<S, R, P>;
-}
-
 float Init(const Interface::Parameter::IValueParameter* p, const RandomGenerator& r) {
     return p != nullptr ? p->InitRandom(r) : 0.0f;
 }
@@ -32,6 +30,15 @@ float Init(const Interface::Parameter::IValueParameter* p, const RandomGenerator
 }  // namespace
 
 void ConvertColor(VertexColor& out, const Vector4& in) {
+#if defined(__SSE2__)
+    // Four lanes at once: max with 0 first turns NaN into 0, as the scalar
+    // form does; the clamped range never overflows the truncation.
+    __m128 c = _mm_mul_ps(_mm_set_ps(in.w, in.z, in.y, in.x), _mm_set1_ps(1000.0f));
+    c = _mm_min_ps(_mm_max_ps(c, _mm_setzero_ps()), _mm_set1_ps(10000.0f));
+    const __m128i i = _mm_cvttps_epi32(c);
+    const __m128i packed = _mm_packs_epi32(i, i);
+    std::memcpy(&out, &packed, sizeof out);
+#else
     const float v[4] = {in.x, in.y, in.z, in.w};
     int16_t* o[4] = {&out.r, &out.g, &out.b, &out.a};
     for (int i = 0; i < 4; ++i) {
@@ -41,13 +48,8 @@ void ConvertColor(VertexColor& out, const Vector4& in) {
         if (c > 10000.0f) c = 10000.0f;
         *o[i] = int16_t(FloatToInteger<int32_t>(c));
     }
+#endif
 }
-
-#define TV2_SRT_ROW(S, R) SRT<S, R, 0>(), SRT<S, R, 1>(), SRT<S, R, 2>()
-const ParticleDrawWork::SRTProc ParticleUnit::pApplyDrawSRTProcTbl[27] = {
-    TV2_SRT_ROW(0, 0), TV2_SRT_ROW(0, 1), TV2_SRT_ROW(0, 2), TV2_SRT_ROW(1, 0), TV2_SRT_ROW(1, 1),
-    TV2_SRT_ROW(1, 2), TV2_SRT_ROW(2, 0), TV2_SRT_ROW(2, 1), TV2_SRT_ROW(2, 2)};
-#undef TV2_SRT_ROW
 
 const ParticleDrawWork::DepthProc ParticleUnit::pGetDepthBiasTable[5] = {
     &ParticleUnit::GetDepthBias_xxx, &ParticleUnit::GetDepthBias_oxx, &ParticleUnit::GetDepthBias_oox,
@@ -72,18 +74,15 @@ ParticleUnit::ParticleUnit(UnitInstance* unitInstance, const Interface::IParticl
     w.m_SizeMatrix = w.m_RotateMatrix = Matrix3x4::IDENTITY;
     w.m_Size = Vector3::ONE;
     w.m_Rotate = w.m_Position = Vector3::ZERO;
-    w.m_pApplyDrawSizeMatrixProc = w.m_pApplyDrawRotateMatrixProc = w.m_pApplyDrawPositionMatrixProc =
-        &ParticleUnit::ApplyDrawMatrix_None;
-    w.m_pApplyDrawSizeProc = w.m_pApplyDrawRotateProc = w.m_pApplyDrawPositionProc =
-        &ParticleUnit::ApplyDrawVector_None;
-    w.m_pMultiplyDrawPositionProc = &ParticleUnit::MultiplyDrawPosition_None;
-    w.m_pShapeTexturePropertyProc = &ParticleUnit::ShapeTextureProperty_None;
-    w.m_pModelTexturePropertyProc = w.m_pTextureNoUpdateProc = &ParticleUnit::TextureProc_None;
     w.m_pApplyDrawColorProc = &ParticleUnit::ApplyDrawColor_Disable_LightOff;
     w.m_pGetAlphaOffsetProc = &ParticleUnit::GetAlphaOffset_Disable;
     w.m_pGetAlphaTestThresholdProc = &ParticleUnit::GetAlphaTestThreshold_Disable;
     w.m_pGetDepthBiasProc = &ParticleUnit::GetDepthBias_xxx;
     w.m_pApplyDrawSRTProc = pApplyDrawSRTProcTbl[0];
+    SelectTransformProcs(kModeDisable, kModeDisable, kModeDisable);
+    w.m_pTextureNoUpdateProc = pTextureNoUpdateProcTbl[0];
+    w.m_pModelTexturePropertyProc = pModelTexturePropertyProcTbl[0];
+    w.m_pShapeTexturePropertyProc = pShapeTexturePropertyProcTbl[0];
     if (particle == nullptr) return;
     const Interface::IParticle& p = *particle;
     const RandomGenerator& random = *m_pRandom;
@@ -103,9 +102,9 @@ ParticleUnit::ParticleUnit(UnitInstance* unitInstance, const Interface::IParticl
         w.m_SizeMatrix.m[2][2] = w.m_Size.z;
     }
     const uint8_t rotate = mode(p.GetParameter_DrawRotate(), p.GetDrawRotate(), w.m_RotateRandom, w.m_Rotate);
+    if (rotate == kModeConst) BuildRotateMatrix(w.m_RotateMatrix, w.m_Rotate);
     const uint8_t position = mode(p.GetParameter_DrawPosition(), p.GetDrawPosition(), w.m_PositionRandom, w.m_Position);
-    w.m_SRTIndex = uint8_t(size * 9 + rotate * 3 + position);
-    w.m_pApplyDrawSRTProc = pApplyDrawSRTProcTbl[w.m_SRTIndex];
+    SelectTransformProcs(size, rotate, position);
 
     const bool lit = p.GetApplyLightDirectional() > 0 || p.GetApplyLightEnvironment() > 0;
     if (p.GetParameter_DrawColor() == 0 || p.GetDrawColor() == nullptr) {
@@ -152,6 +151,11 @@ ParticleUnit::ParticleUnit(UnitInstance* unitInstance, const Interface::IParticl
 
     uint8_t animated = 0;
     p.GetRenderAndTextureStatus(m_RenderState, m_TextureStateBlock, animated, m_TextureStageMask);
+    // Distortion2 never selects a shape procedure; normal and reflection
+    // take no part in the index.
+    w.m_pShapeTexturePropertyProc = pShapeTexturePropertyProcTbl[(m_TextureStageMask >> 3) & 7u];
+    w.m_pModelTexturePropertyProc = pModelTexturePropertyProcTbl[m_TextureStageMask >> 3];
+    w.m_pTextureNoUpdateProc = pTextureNoUpdateProcTbl[animated];
     for (int bit = 0; bit < 8; ++bit) {
         if ((m_TextureStageMask & (1u << bit)) == 0) continue;
         switch (bit) {

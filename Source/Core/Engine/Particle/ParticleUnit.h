@@ -4,13 +4,13 @@
 // transform parts and the per-feature procedures chosen at construction. A
 // unit instance steps it each frame, appends it to its package's draw lists,
 // and the package's draw-order procedure calls ExecuteDraw on each.
-// Not yet: the size, rotation, position and combined transform procedures
-// (their slots are chosen, their bodies do nothing), the texture number and
-// texture property procedures, and the draw submission.
+#include <array>
 #include <cstdint>
 
 #include "Core/Engine/Interface/Parameter/ITextureProperty.h"
+#include "Core/Engine/Interface/IParticle.h"
 #include "Core/Engine/Math/Math.h"
+#include "Core/Engine/Particle/TextureTransform.h"
 #include "Core/Engine/Renderer/TextureState.h"
 #include "Core/Engine/TimeParameter.h"
 
@@ -20,7 +20,6 @@ class IShader;
 class RandomGenerator;
 class UnitInstance;
 namespace Interface {
-class IParticle;
 class IUnit;
 }  // namespace Interface
 
@@ -39,6 +38,17 @@ struct RenderParameterShape {
 };
 static_assert(sizeof(RenderParameterShape) == 4, "four bytes");
 
+// The per-frame values of a model-style draw that the texture stages give.
+// Least form: the kinds that draw models add their own fields after these.
+struct RenderParameterModel {
+    float Distortion1Power;
+    float Distortion2Power;
+    float m_Unused;  // kept for the layout the model kinds extend
+    float ReflectionBlendRate;
+    float NormalScale;
+    float PaletteOffset;
+};
+
 // Colour x 1000, clamped to 0..10000 and truncated; NaN gives 0.
 void ConvertColor(VertexColor& out, const Vector4& in);
 
@@ -54,6 +64,7 @@ struct ParticleDrawWork {
     using FloatProc = float (ParticleUnit::*)(const TimeParameter&);
     using DepthProc = float (ParticleUnit::*)();
     using ShapeTextureProc = void (ParticleUnit::*)(const TimeParameter&, RenderParameterShape&);
+    using ModelTextureProc = void (ParticleUnit::*)(const TimeParameter&, RenderParameterModel&);
     using TimeProc = void (ParticleUnit::*)(const TimeParameter&);
 
     Matrix3x4 m_SizeMatrix;
@@ -79,7 +90,7 @@ struct ParticleDrawWork {
     FloatProc m_pGetAlphaTestThresholdProc;
     DepthProc m_pGetDepthBiasProc;
     ShapeTextureProc m_pShapeTexturePropertyProc;
-    TimeProc m_pModelTexturePropertyProc;
+    ModelTextureProc m_pModelTexturePropertyProc;
     TimeProc m_pTextureNoUpdateProc;
     uint8_t m_SRTIndex;  // size x 9 + rotation x 3 + position, modes 0 off, 1 const, 2 animated
 };
@@ -131,15 +142,55 @@ public:
     float GetDepthBias_ooo();
     static const ParticleDrawWork::DepthProc pGetDepthBiasTable[5];
 
-    // The slots 24.107 and the texture procedures fill; they do nothing yet.
-    void ApplyDrawMatrix_None(Matrix3x4&, const Matrix3x4&, const TimeParameter&) {}
-    void ApplyDrawVector_None(Vector3&, const TimeParameter&) {}
-    void MultiplyDrawPosition_None(Vector3&, const Matrix3x4&, const TimeParameter&) {}
-    void ShapeTextureProperty_None(const TimeParameter&, RenderParameterShape&) {}
-    void TextureProc_None(const TimeParameter&) {}
+    // ---- draw transforms (size, then rotation, then position)
     template <int S, int R, int P>
-    void ApplyDrawSRT(Matrix3x4&, const Matrix3x4&, const TimeParameter&) {}
-    static const ParticleDrawWork::SRTProc pApplyDrawSRTProcTbl[27];
+    void ApplyDrawSRT(Matrix3x4& out, const Matrix3x4& in, const TimeParameter& time);
+    static const std::array<ParticleDrawWork::SRTProc, 27> pApplyDrawSRTProcTbl;
+
+    void ApplyDrawSize_Disable(Matrix3x4& out, const Matrix3x4& in, const TimeParameter& time);
+    void ApplyDrawSize_Const(Matrix3x4& out, const Matrix3x4& in, const TimeParameter& time);
+    void ApplyDrawSize_Always(Matrix3x4& out, const Matrix3x4& in, const TimeParameter& time);
+    void ApplyDrawRotate_Disable(Matrix3x4& out, const Matrix3x4& in, const TimeParameter& time);
+    void ApplyDrawRotate_Const(Matrix3x4& out, const Matrix3x4& in, const TimeParameter& time);
+    void ApplyDrawRotate_Always(Matrix3x4& out, const Matrix3x4& in, const TimeParameter& time);
+    void ApplyDrawPosition_Disable(Matrix3x4& out, const Matrix3x4& in, const TimeParameter& time);
+    void ApplyDrawPosition_Const(Matrix3x4& out, const Matrix3x4& in, const TimeParameter& time);
+    void ApplyDrawPosition_Always(Matrix3x4& out, const Matrix3x4& in, const TimeParameter& time);
+    void ApplyDrawSize_Disable(Vector3& size, const TimeParameter& time);
+    void ApplyDrawSize_Const(Vector3& size, const TimeParameter& time);
+    void ApplyDrawSize_Always(Vector3& size, const TimeParameter& time);
+    void ApplyDrawRotate_Disable(Vector3& rotate, const TimeParameter& time);
+    void ApplyDrawRotate_Const(Vector3& rotate, const TimeParameter& time);
+    void ApplyDrawRotate_Always(Vector3& rotate, const TimeParameter& time);
+    void ApplyDrawPosition_Disable(Vector3& position, const TimeParameter& time);
+    void ApplyDrawPosition_Const(Vector3& position, const TimeParameter& time);
+    void ApplyDrawPosition_Always(Vector3& position, const TimeParameter& time);
+    void MultiplyDrawPosition_Disable(Vector3& out, const Matrix3x4& m, const TimeParameter& time);
+    void MultiplyDrawPosition_Const(Vector3& out, const Matrix3x4& m, const TimeParameter& time);
+    void MultiplyDrawPosition_Always(Vector3& out, const Matrix3x4& m, const TimeParameter& time);
+    // Rz(rz) Ry(ry) Rx(rx) from the half-angle quaternion; translation 0.
+    static void BuildRotateMatrix(Matrix3x4& out, const Vector3& rotate);
+
+    // ---- texture stages: Color1, Color2, Color3, Distortion1, Distortion2,
+    // Palette, Normal, Reflection. One instance per flag combination so the
+    // per-frame code tests no mask.
+    template <bool C1, bool C2, bool C3, bool D1, bool D2, bool PL, bool NM, bool RF>
+    void TextureNoUpdate(const TimeParameter& time);
+    template <bool D1, bool D2, bool PL, bool NM, bool RF>
+    void ModelTextureProperty(const TimeParameter& time, RenderParameterModel& out);
+    template <bool D1, bool D2, bool PL>
+    void ShapeTextureProperty(const TimeParameter& time, RenderParameterShape& out);
+    static const std::array<ParticleDrawWork::TimeProc, 256> pTextureNoUpdateProcTbl;
+    static const std::array<ParticleDrawWork::ModelTextureProc, 32> pModelTexturePropertyProcTbl;
+    static const std::array<ParticleDrawWork::ShapeTextureProc, 8> pShapeTexturePropertyProcTbl;
+
+    // ---- UV sets: one transform per set, reverse order where the mask's bit
+    // is set (and about the centre where the pivot mask's is).
+    template <int N>
+    void UpdateTextureTransformUvSets(TextureTransformUvSet<N>& out, const TimeParameter& time, uint8_t reverseMask);
+    template <int N>
+    void UpdateTextureTransformUvSets(TextureTransformUvSet<N>& out, const TimeParameter& time, uint8_t pivotMask,
+                                      uint8_t reverseMask);
 
     UnitInstance* m_pUnitInstance = nullptr;
     const Interface::IUnit* m_pUnit = nullptr;
@@ -166,9 +217,42 @@ public:
     uint8_t m_KillState = 0;
 
 private:
+    void SelectTransformProcs(uint8_t size, uint8_t rotate, uint8_t position);
+    template <int N, typename Proc, size_t K>
+    void UpdateUvSets(TextureTransformUvSet<N>& out, const TimeParameter& time, const Proc (&table)[K],
+                      uint8_t pivotMask, uint8_t reverseMask);
     void Light(Vector4& out) const;
     float DistanceFactor() const;
     float PackageBias() const;
 };
+
+template <int N, typename Proc, size_t K>
+void ParticleUnit::UpdateUvSets(TextureTransformUvSet<N>& out, const TimeParameter& time, const Proc (&table)[K],
+                                uint8_t pivotMask, uint8_t reverseMask) {
+    TextureUvSetData data;
+    data.m_GenerateType = 1;
+    data.m_ScaleU = data.m_ScaleV = 1.0f;
+    data.m_ScrollU = data.m_ScrollV = data.m_Rotation = 0.0f;
+    for (int i = 0; i < N; ++i) {
+        m_pParticle->GetTextureUvSet(i)->GetValue(time, m_UvSetRandom[i], *m_pRandom, data);
+        const unsigned pick = K == 2 ? (reverseMask >> i) & 1u : ((pivotMask >> i) & 1u) + 2u * ((reverseMask >> i) & 1u);
+        table[pick](data, out.m_Parameters[i]);
+    }
+}
+
+template <int N>
+void ParticleUnit::UpdateTextureTransformUvSets(TextureTransformUvSet<N>& out, const TimeParameter& time,
+                                                uint8_t reverseMask) {
+    static constexpr GenerateUVProc GenerateUVProcTbl[2] = {&GenerateUV<false, false>, &GenerateUV<false, true>};
+    UpdateUvSets<N>(out, time, GenerateUVProcTbl, 0, reverseMask);
+}
+
+template <int N>
+void ParticleUnit::UpdateTextureTransformUvSets(TextureTransformUvSet<N>& out, const TimeParameter& time,
+                                                uint8_t pivotMask, uint8_t reverseMask) {
+    static constexpr GenerateUVProc GenerateUVProcTbl[4] = {&GenerateUV<false, false>, &GenerateUV<true, false>,
+                                                            &GenerateUV<false, true>, &GenerateUV<true, true>};
+    UpdateUvSets<N>(out, time, GenerateUVProcTbl, pivotMask, reverseMask);
+}
 
 }  // namespace MIRNCore

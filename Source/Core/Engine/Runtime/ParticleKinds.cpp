@@ -1,6 +1,9 @@
 #include "Core/Engine/Runtime/ParticleKinds.h"
 
+#include <cstring>
+
 #include "Core/Engine/Runtime/Chunk.h"
+#include "Core/Engine/Runtime/DataAllocator.h"
 
 namespace MIRNCore {
 namespace Runtime {
@@ -24,8 +27,29 @@ void SetBit(uint8_t& flags, int bit, uint32_t v) { flags = uint8_t((flags & ~(1u
 
 }  // namespace
 
-bool LineParticle::Read(LineParticle*, const unsigned char* payload, uint32_t size) { return NoChunks(payload, size); }
-bool LaserParticle::Read(LaserParticle*, const unsigned char* payload, uint32_t size) { return NoChunks(payload, size); }
+bool LineParticle::Read(LineParticle* self, const unsigned char* payload, uint32_t size) {
+    return Walk(payload, size, [self](const Chunk& c) {
+        switch (c.tag) {
+            case Tag("Len"):
+                return self != nullptr ? self->m_Length.LoadBinary(c.payload, c.size, nullptr)
+                                       : Parameter::ValueParameter::CalculateNeedMemorySize(c.payload, c.size);
+            case Tag("HCol"):
+                return self != nullptr ? self->m_ColorHead.LoadBinary(c.payload, c.size, nullptr)
+                                       : Parameter::ColorFunctionCurve::CalculateNeedMemorySize(c.payload, c.size);
+            case Tag("TCol"):
+                return self != nullptr ? self->m_ColorTail.LoadBinary(c.payload, c.size, nullptr)
+                                       : Parameter::ColorFunctionCurve::CalculateNeedMemorySize(c.payload, c.size);
+            default: return true;
+        }
+    });
+}
+bool LaserParticle::Read(LaserParticle* self, const unsigned char* payload, uint32_t size) {
+    return Walk(payload, size, [self](const Chunk& c) {
+        if (c.tag != Tag("Wid") && c.tag != Tag("Len")) return true;
+        if (self == nullptr) return Parameter::ValueParameter::CalculateNeedMemorySize(c.payload, c.size);
+        return (c.tag == Tag("Wid") ? self->m_Width : self->m_Length).LoadBinary(c.payload, c.size, nullptr);
+    });
+}
 bool PolylineParticle::Read(PolylineParticle* self, const unsigned char* payload, uint32_t size) {
     return Walk(payload, size, [self](const Chunk& c) {
         if (self != nullptr && c.tag == Tag("Type")) self->m_PolylineCreationType = uint8_t(c.Word() & 7u);
@@ -54,14 +78,49 @@ bool TrailParticle::Read(TrailParticle* self, const unsigned char* payload, uint
 
 bool SimpleParticle::Read(SimpleParticle* self, const unsigned char* payload, uint32_t size) {
     return Walk(payload, size, [self](const Chunk& c) {
-        if (self != nullptr && c.tag == Tag("bLtE")) self->m_LightingEnable = uint8_t(c.Word() & 1u);
+        if (self == nullptr) return true;
+        switch (c.tag) {
+            case Tag("UvT"): self->m_SimpleUvType = uint8_t(c.Word() & 3u); break;
+            case Tag("DivU"): self->m_DivideU = uint8_t(c.Word() & 63u); break;
+            case Tag("DivV"): self->m_DivideV = uint8_t(c.Word() & 63u); break;
+            case Tag("AnmI"): self->m_UvAnimationInterval = uint8_t(c.Word() & 63u); break;
+            case Tag("bLtE"): SetBit(self->m_Flags, 0, c.Word()); break;
+            case Tag("bRXY"): SetBit(self->m_Flags, 1, c.Word()); break;
+            case Tag("bRZ"): SetBit(self->m_Flags, 2, c.Word()); break;
+            case Tag("bIPR"): SetBit(self->m_Flags, 3, c.Word()); break;
+            case Tag("SizX"): self->m_SizeX = c.Float(); break;
+            case Tag("SizY"): self->m_SizeY = c.Float(); break;
+            case Tag("PivX"): self->m_PivotX = c.Float(); break;
+            case Tag("PivY"): self->m_PivotY = c.Float(); break;
+            default: break;
+        }
         return true;
     });
 }
 
 bool SpriteParticle::Read(SpriteParticle* self, const unsigned char* payload, uint32_t size) {
     return Walk(payload, size, [self](const Chunk& c) {
-        if (self != nullptr && c.tag == Tag("bLtE")) self->m_LightingEnable = uint8_t(c.Word() & 1u);
+        if (c.tag == Tag("Key")) {
+            // Both passes take the copy, so they count alike.
+            void* copy = DataAllocator::Alloc(c.size);
+            if (self != nullptr && copy != nullptr) {
+                std::memcpy(copy, c.payload, c.size);
+                self->m_pKeys = static_cast<const unsigned char*>(copy);
+                self->m_KeyCount = uint16_t(c.size / 28u > 0xFFFFu ? 0xFFFFu : c.size / 28u);
+            }
+            return true;
+        }
+        if (self == nullptr) return true;
+        switch (c.tag) {
+            case Tag("bLtE"): SetBit(self->m_Flags, 0, c.Word()); break;
+            case Tag("bRXY"): SetBit(self->m_Flags, 1, c.Word()); break;
+            case Tag("bRZ"): SetBit(self->m_Flags, 2, c.Word()); break;
+            case Tag("bIPR"): SetBit(self->m_Flags, 3, c.Word()); break;
+            case Tag("bTxF"): SetBit(self->m_Flags, 4, c.Word()); break;
+            case Tag("DwPx"): self->m_DrawPositionX = c.Float(); break;
+            case Tag("DwPy"): self->m_DrawPositionY = c.Float(); break;
+            default: break;
+        }
         return true;
     });
 }

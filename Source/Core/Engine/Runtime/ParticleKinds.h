@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "Core/Engine/Object.h"
+#include "Core/Engine/Runtime/Parameter/ColorFunctionCurve.h"
+#include "Core/Engine/Runtime/Parameter/ValueParameter.h"
 
 namespace MIRNCore {
 
@@ -51,29 +53,48 @@ private:                                                                        
                                                                                                    \
 public:
 
-// Least form: made and counted for variety 1; reads no chunk yet.
 class LineParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(LineParticle, 1)
-};
-
-// Least form: its constructor defaults and "bLtE"; not yet its size, pivot
-// and UV chunks.
-class SimpleParticle final : public ParticleKindRecord {
-    MIRN_PARTICLE_KIND(SimpleParticle, 2)
-    uint32_t GetLightingEnable() const { return m_LightingEnable; }
-    uint32_t GetApplyRotateZ() const { return m_ApplyRotateZ; }
-    float GetSizeX() const { return m_SizeX; }
-    float GetSizeY() const { return m_SizeY; }
+    const Interface::Parameter::IValueParameter* GetLength() const { return &m_Length; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorHead() const { return &m_ColorHead; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorTail() const { return &m_ColorTail; }
 
 private:
-    uint8_t m_LightingEnable = 0;
-    uint8_t m_ApplyRotateZ = 1;
-    float m_SizeX = 1.0f, m_SizeY = 1.0f;
+    Parameter::ValueParameter m_Length;
+    Parameter::ColorFunctionCurve m_ColorHead, m_ColorTail;
 };
 
-// Least form: made and counted for variety 3; not yet its width and length.
+// Every chunk of the simple kind; it allocates nothing.
+class SimpleParticle final : public ParticleKindRecord {
+    MIRN_PARTICLE_KIND(SimpleParticle, 2)
+    uint32_t GetLightingEnable() const { return (m_Flags >> 0) & 1u; }
+    uint32_t GetApplyRotateXY() const { return (m_Flags >> 1) & 1u; }
+    uint32_t GetApplyRotateZ() const { return (m_Flags >> 2) & 1u; }
+    uint32_t GetSimpleUvType() const { return m_SimpleUvType; }
+    uint32_t GetIgnorePivotRotate() const { return (m_Flags >> 3) & 1u; }
+    uint32_t GetDivideU() const { return m_DivideU; }
+    uint32_t GetDivideV() const { return m_DivideV; }
+    uint32_t GetUvAnimationInterval() const { return m_UvAnimationInterval; }
+    float GetSizeX() const { return m_SizeX; }
+    float GetSizeY() const { return m_SizeY; }
+    float GetPivotX() const { return m_PivotX; }
+    float GetPivotY() const { return m_PivotY; }
+
+private:
+    uint8_t m_Flags = 1u << 2;  // lighting, rotate XY, rotate Z, ignore pivot rotate
+    uint8_t m_SimpleUvType = 0;
+    uint8_t m_DivideU = 0, m_DivideV = 0, m_UvAnimationInterval = 0;
+    float m_SizeX = 1.0f, m_SizeY = 1.0f;
+    float m_PivotX = 0.0f, m_PivotY = 0.0f;
+};
+
 class LaserParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(LaserParticle, 3)
+    const Interface::Parameter::IValueParameter* GetWidth() const { return &m_Width; }
+    const Interface::Parameter::IValueParameter* GetLength() const { return &m_Length; }
+
+private:
+    Parameter::ValueParameter m_Width, m_Length;
 };
 
 // Least form: reads "DTyp", "bLGT", "bAts" and the revision flags of "MPDt";
@@ -158,15 +179,25 @@ private:
     uint8_t m_ProjectionMapType = 0;
 };
 
-// Least form: its constructor default and "bLtE"; not yet its keys.
+// The frames of a sprite: 28-byte keys kept as they come.
 class SpriteParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(SpriteParticle, 11)
-    uint32_t GetLightingEnable() const { return m_LightingEnable; }
-    uint32_t GetApplyRotateZ() const { return m_ApplyRotateZ; }
+    uint32_t GetLightingEnable() const { return (m_Flags >> 0) & 1u; }
+    uint32_t GetApplyRotateXY() const { return (m_Flags >> 1) & 1u; }
+    uint32_t GetApplyRotateZ() const { return (m_Flags >> 2) & 1u; }
+    uint32_t GetIgnorePivotRotate() const { return (m_Flags >> 3) & 1u; }
+    uint32_t GetTextureFilter() const { return (m_Flags >> 4) & 1u; }
+    // No range test: index below GetSpriteParticleParameterCount().
+    const unsigned char* GetSpriteParticleParameter(unsigned index) const { return m_pKeys + 28u * index; }
+    uint32_t GetSpriteParticleParameterCount() const { return m_KeyCount; }
+    float GetDrawPositionX() const { return m_DrawPositionX; }
+    float GetDrawPositionY() const { return m_DrawPositionY; }
 
 private:
-    uint8_t m_LightingEnable = 0;
-    uint8_t m_ApplyRotateZ = 1;
+    uint8_t m_Flags = 1u << 2;  // lighting, rotate XY, rotate Z, ignore pivot rotate, texture filter
+    uint16_t m_KeyCount = 0;
+    const unsigned char* m_pKeys = nullptr;
+    float m_DrawPositionX = 0.0f, m_DrawPositionY = 0.0f;
 };
 
 // Least form: its constructor defaults and "TDT"; reads no other chunk yet.
