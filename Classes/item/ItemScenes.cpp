@@ -15,8 +15,10 @@
 #include "item/SphereListBaseScene.h"
 #include "item/SphereSortScene.h"
 #include "item/UnitDescriptionScene.h"
+#include "item/UnitDictBaseScene.h"
 #include "item/UnitDictionaryListScene.h"
 #include "master/ItemMst.h"
+#include "scene/DictionaryPages.h"
 #include "scene/ItemDetailPages.h"
 #include "scene/ProfilePages.h"
 #include "scene/SceneUtils.h"
@@ -25,6 +27,7 @@
 #include "scene/XqbListScene.h"
 
 void registerItemScenes() {
+    DictionaryPages::setReset(UnitDictBaseScene::initStaticStatus);
     SceneUtils::registerGameScene(ItemTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemTopScene(); });
     SceneUtils::registerGameScene(ImportantItemListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ImportantItemListScene(); });

@@ -5,6 +5,8 @@
 #include "core/Director.h"
 #include "scene/SceneUtils.h"
 #include "town/DurivizCreateTopScene.h"
+#include "town/DurivizDictionaryTopScene.h"
+#include "town/DurivizLibraryTopScene.h"
 #include "town/DurivizTopScene.h"
 #include "town/GamecenterTopScene.h"
 #include "town/cardarena/GamecenterCardArenaTopScene.h"
@@ -43,6 +45,10 @@ void registerTownScenes() {
     SceneUtils::registerGameScene(DurivizTopScene::SCENE_ID, [](int) -> GameScene* { return new DurivizTopScene(); });
     SceneUtils::registerGameScene(DurivizCreateTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizCreateTopScene(); });
+    SceneUtils::registerGameScene(DurivizLibraryTopScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizLibraryTopScene(); });
+    SceneUtils::registerGameScene(DurivizDictionaryTopScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizDictionaryTopScene(); });
     SceneUtils::registerGameScene(GamecenterTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new GamecenterTopScene(); });
     SceneUtils::registerGameScene(GamecenterCardArenaTopScene::SCENE_ID,
