@@ -13,6 +13,7 @@
 #include "item/SphereItemDetailScene.h"
 #include "item/SphereCreateListScene.h"
 #include "item/SphereListBaseScene.h"
+#include "item/SoundRoomScene.h"
 #include "item/SphereSortScene.h"
 #include "item/UnitDescriptionScene.h"
 #include "item/UnitDictBaseScene.h"
@@ -28,6 +29,7 @@
 
 void registerItemScenes() {
     DictionaryPages::setReset(UnitDictBaseScene::initStaticStatus);
+    SceneUtils::registerGameScene(SoundRoomScene::SCENE_ID, [](int) -> GameScene* { return new SoundRoomScene(); });
     SceneUtils::registerGameScene(ItemTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemTopScene(); });
     SceneUtils::registerGameScene(ImportantItemListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ImportantItemListScene(); });
