@@ -6,6 +6,7 @@
 #include "scene/SceneUtils.h"
 #include "town/DurivizCreateTopScene.h"
 #include "town/DurivizDictionaryTopScene.h"
+#include "town/DurivizLibraryStoryListScene.h"
 #include "town/DurivizLibraryTopScene.h"
 #include "town/DurivizTopScene.h"
 #include "town/GamecenterTopScene.h"
@@ -47,6 +48,8 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new DurivizCreateTopScene(); });
     SceneUtils::registerGameScene(DurivizLibraryTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizLibraryTopScene(); });
+    SceneUtils::registerGameScene(DurivizLibraryStoryListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizLibraryStoryListScene(0); });
     SceneUtils::registerGameScene(DurivizDictionaryTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizDictionaryTopScene(); });
     SceneUtils::registerGameScene(GamecenterTopScene::SCENE_ID,
