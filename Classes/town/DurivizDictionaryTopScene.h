@@ -32,7 +32,9 @@ public:
     bool isCheckConnectResult() const override { return false; }
 
     // --- state, also for tests
-    SpriteButton* getButton(int tag) const { return tag >= 1 && tag <= BUTTON_COUNT ? _buttons[tag - 1].get() : nullptr; }
+    SpriteButton* getButton(int tag) const {
+        return tag >= 1 && tag <= BUTTON_COUNT ? _buttons[tag - 1].get() : nullptr;
+    }
     bool hasBackground() const { return _background; }
 
 private:

@@ -39,7 +39,8 @@ protected:
         useFrames();
         addFrames({"txt_new.png"});
         world.pack("stories.cpk", {{DurivizLibraryStoryListScene::LAYOUT,
-                                    unittest::joinLines({"20,200,600,150,0,banner_frame", "40,200,560,100,0,banner_frame_s",
+                                    unittest::joinLines({"20,200,600,150,0,banner_frame",
+                                                         "40,200,560,100,0,banner_frame_s",
                                                          "0,200,640,640,0,scroll_area", "620,200,10,640,0,scroll_bar",
                                                          "0,200,640,640,0,clip_area"}),
                                     "", ""}});
@@ -153,7 +154,11 @@ TEST_F(StoryListTest, TenCharactersTakeTheLongPlateAndNineTheShort) {
     const struct {
         const char* title;
         bool long_;
-    } cases[] = {{"abcdefghij", true}, {"abcdefghi", false}, {"", false}, {"物語物語物語物語物語", true}, {"物語物語物語物語物", false}};
+    } cases[] = {{"abcdefghij", true},
+                 {"abcdefghi", false},
+                 {"", false},
+                 {"物語物語物語物語物語", true},
+                 {"物語物語物語物語物", false}};
     for (const auto& c : cases) EXPECT_EQ(DurivizLibraryStoryListScene::usesLongPlate(c.title), c.long_) << c.title;
     record(7, 0, 1, 1, "", "", "abcdefghij");
     record(71, 7, 2, 1, "", kOnText);
