@@ -6,6 +6,7 @@
 #include "scene/SceneUtils.h"
 #include "town/DurivizCreateTopScene.h"
 #include "town/DurivizDictionaryTopScene.h"
+#include "town/DurivizLibraryScriptListScene.h"
 #include "town/DurivizLibraryStoryListScene.h"
 #include "town/DurivizLibraryTopScene.h"
 #include "town/DurivizTopScene.h"
@@ -48,6 +49,8 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new DurivizCreateTopScene(); });
     SceneUtils::registerGameScene(DurivizLibraryTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizLibraryTopScene(); });
+    SceneUtils::registerGameScene(DurivizLibraryScriptListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizLibraryScriptListScene(0); });
     SceneUtils::registerGameScene(DurivizLibraryStoryListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizLibraryStoryListScene(0); });
     SceneUtils::registerGameScene(DurivizDictionaryTopScene::SCENE_ID,
