@@ -15,10 +15,13 @@
 #include "item/SphereCreateListScene.h"
 #include "item/SphereListBaseScene.h"
 #include "item/SphereSellScene.h"
+#include "item/SoundRoomScene.h"
 #include "item/SphereSortScene.h"
 #include "item/UnitDescriptionScene.h"
+#include "item/UnitDictBaseScene.h"
 #include "item/UnitDictionaryListScene.h"
 #include "master/ItemMst.h"
+#include "scene/DictionaryPages.h"
 #include "scene/ItemDetailPages.h"
 #include "scene/ProfilePages.h"
 #include "scene/SceneUtils.h"
@@ -27,6 +30,8 @@
 #include "scene/XqbListScene.h"
 
 void registerItemScenes() {
+    DictionaryPages::setReset(UnitDictBaseScene::initStaticStatus);
+    SceneUtils::registerGameScene(SoundRoomScene::SCENE_ID, [](int) -> GameScene* { return new SoundRoomScene(); });
     SceneUtils::registerGameScene(ItemTopScene::SCENE_ID, [](int) -> GameScene* { return new ItemTopScene(); });
     SceneUtils::registerGameScene(ImportantItemListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ImportantItemListScene(); });

@@ -9,6 +9,10 @@
 #include "town/DurivizAdminstrationDedicateZodScene.h"
 #include "town/DurivizAdminstrationTopScene.h"
 #include "town/DurivizCreateTopScene.h"
+#include "town/DurivizDictionaryTopScene.h"
+#include "town/DurivizLibraryScriptListScene.h"
+#include "town/DurivizLibraryStoryListScene.h"
+#include "town/DurivizLibraryTopScene.h"
 #include "town/DurivizTopScene.h"
 #include "town/GamecenterTopScene.h"
 #include "town/cardarena/GamecenterCardArenaBattleScene.h"
@@ -59,6 +63,14 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new DurivizAdminstrationDedicateScene(); });
     SceneUtils::registerGameScene(DurivizAdminstrationDedicateZodScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizAdminstrationDedicateZodScene(); });
+    SceneUtils::registerGameScene(DurivizLibraryTopScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizLibraryTopScene(); });
+    SceneUtils::registerGameScene(DurivizLibraryScriptListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizLibraryScriptListScene(0); });
+    SceneUtils::registerGameScene(DurivizLibraryStoryListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizLibraryStoryListScene(0); });
+    SceneUtils::registerGameScene(DurivizDictionaryTopScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizDictionaryTopScene(); });
     SceneUtils::registerGameScene(GamecenterTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new GamecenterTopScene(); });
     SceneUtils::registerGameScene(GamecenterCardArenaTopScene::SCENE_ID,

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430 (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30113 30130 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30113 30130 30400 30410 30420 30430 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -3574,6 +3574,100 @@ elseif(MODE STREQUAL "scene30500")
   expect_region_differs("the sphere button shows no new mark" "${WORK}/factory.png" 330 474 8 20 330 454 8 20)
   expect_region_not(differs "the item button shows a new mark" "${WORK}/factory.png" 330 354 8 20 330 334 8 20)
   expect_region_not(differs "the arms button shows a new mark" "${WORK}/factory.png" 330 594 8 20 330 574 8 20)
+elseif(MODE STREQUAL "scene30400")
+  # The library top: the librarian's picture over the library's own dark
+  # background, her balloon, the four large buttons with their marks and
+  # labels, and the new mark at the corner of the story button alone (story
+  # 13 is released and unread).
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30400 --frames 90 --width 360 --height 640 --screenshot "${WORK}/library.png")
+  expect_log("scene id entered: 30400\n")
+  expect_nothing_missing("the library top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the navigator's picture is not the librarian's" "${WORK}/library.png" 60 560 180 50)
+  expect_region_text("the balloon's text is not shown" "${WORK}/library.png" 60 826 300 26)
+  # The library's background is dark blue where the home's is lit green.
+  expect_region_dark("the background is not the library's" "${WORK}/library.png" 292 390 40 30)
+  expect_region_differs("the background is not drawn" "${WORK}/library.png" 292 390 40 30 0 1110 40 20)
+  foreach(row 0 1 2 3)
+    math(EXPR y "410 + 120 * ${row}")
+    math(EXPR iy "414 + 120 * ${row}")
+    math(EXPR ny "474 + 120 * (${row} - 1)")
+    math(EXPR by "454 + 120 * (${row} - 1)")
+    expect_region_text("button ${row}'s label is not shown" "${WORK}/library.png" 420 ${y} 110 36)
+    expect_region_differs("button ${row}'s mark is not drawn" "${WORK}/library.png" 370 ${iy} 18 28 392 ${iy} 18 28)
+    if(row EQUAL 1)
+      expect_region_differs("the story button shows no new mark" "${WORK}/library.png" 330 ${ny} 8 20 330 ${by} 8 20)
+    else()
+      expect_region_not(differs "button ${row} shows a new mark" "${WORK}/library.png" 330 ${ny} 8 20 330 ${by} 8 20)
+    endif()
+  endforeach()
+elseif(MODE STREQUAL "scene30430")
+  # The story list's top level: the one category above released stories,
+  # its banner with the new mark of its unread story 13; the malformed pair
+  # of categories each other's parent is walked once and lists nothing here.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30430 --frames 90 --width 360 --height 640 --screenshot "${WORK}/stories.png")
+  expect_log("scene id entered: 30430\n")
+  expect_nothing_missing("the story list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the category's banner is not shown" "${WORK}/stories.png" 140 435 360 36)
+  expect_region_differs("the category shows no new mark" "${WORK}/stories.png" 10 354 60 24 10 560 60 24)
+  expect_region_not(text "a second row is listed" "${WORK}/stories.png" 140 600 360 36)
+elseif(MODE STREQUAL "scene30410")
+  # The script list's top level over the library's background: the one
+  # category of the demo ("Main story") on its plate, and no second row.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30410 --frames 90 --width 360 --height 640 --screenshot "${WORK}/scripts.png")
+  expect_log("scene id entered: 30410\n")
+  expect_nothing_missing("the script list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_filled("the category's plate is not drawn" "${WORK}/scripts.png" 24 362 590 110)
+  expect_region_text("the category's title is not shown" "${WORK}/scripts.png" 40 368 200 30)
+  expect_region_not(text "a second row is listed" "${WORK}/scripts.png" 40 498 200 30)
+elseif(MODE STREQUAL "scene30420")
+  # The dictionary top: its title and the five labelled dictionary buttons
+  # over the library's background.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30420 --frames 90 --width 360 --height 640 --screenshot "${WORK}/dictionaries.png")
+  expect_log("scene id entered: 30420\n")
+  expect_nothing_missing("the dictionary top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the sub-header's title is not shown" "${WORK}/dictionaries.png" 120 270 80 40)
+  foreach(row 0 1 2 3 4)
+    math(EXPR y "328 + 120 * ${row}")
+    math(EXPR ty "360 + 120 * ${row}")
+    expect_region_filled("dictionary button ${row} is not drawn" "${WORK}/dictionaries.png" 184 ${y} 272 92)
+    expect_region_text("dictionary button ${row} has no label" "${WORK}/dictionaries.png" 250 ${ty} 140 36)
+  endforeach()
+elseif(MODE STREQUAL "scene7900")
+  # The sound room: the three unlocked demo tracks by display order, each row
+  # with its name, description and play button; the locked tracks and the
+  # one of display order 0 make no fourth row.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 7900 --frames 90 --width 360 --height 640 --screenshot "${WORK}/soundroom.png")
+  expect_log("scene id entered: 7900\n")
+  expect_nothing_missing("the sound room lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  foreach(row 0 1 2)
+    math(EXPR ny "346 + 120 * ${row}")
+    math(EXPR dy "394 + 120 * ${row}")
+    math(EXPR by "347 + 120 * ${row}")
+    expect_region_text("track ${row}'s name is not shown" "${WORK}/soundroom.png" 110 ${ny} 120 32)
+    expect_region_text("track ${row}'s description is not shown" "${WORK}/soundroom.png" 110 ${dy} 160 32)
+    expect_region_filled("track ${row}'s play button is not drawn" "${WORK}/soundroom.png" 512 ${by} 92 92)
+  endforeach()
+  expect_region_not(text "a locked or hidden track is listed" "${WORK}/soundroom.png" 110 706 120 32)
 elseif(MODE STREQUAL "scene8000")
   # The storage top of the hero's home: the keeper's picture with her sign
   # directly below it, her balloon, and the four large buttons, each with its
