@@ -275,7 +275,7 @@ TEST_F(DedicateUnitTest, SpheresAndCautionAreAskedThenTheListAndANoAtAnyStepRetu
     EXPECT_TRUE(queued().empty());
 }
 
-TEST_F(DedicateUnitTest, TwoDedicationsRecordTheirCostsAndLeavingQueuesOneRequestThenOneWithout) {
+TEST_F(DedicateUnitTest, TwoDedicationsRecordTheirCostsAndLeavingQueuesOneRequestCarryingThemAll) {
     addUnit("a", kPlain);
     addUnit("b", kSpecial);
     addUnit("c", kPlain);
@@ -331,6 +331,31 @@ TEST_F(DedicateUnitTest, SwipesSkipCautionUnitsAndChooseManyAtTheCapTakesTheFirs
     scene->allSelect();
     ASSERT_EQ(scene->getSelection().size(), 1u);
     EXPECT_NE(scene->getSelection().at(0)->getUserUnitID(), "c");
+}
+
+TEST_F(DedicateUnitTest, WithNinetyNineChosenEveryOtherUnitGreysAndItsTapDoesNothing) {
+    for (int i = 0; i < 100; ++i) addUnit("u" + std::to_string(100 + i), kPlain);
+    limit(100000);
+    auto* max = new DefineMst();
+    max->setName("MAX_ACHIEVEMENT_P_CNT");
+    max->setValue("100000");
+    DefineMstList::shared()->addObject("MAX_ACHIEVEMENT_P_CNT", max);
+    ASSERT_EQ(DefineMstList::shared()->getMaxAchivementP(), 100000);
+    open();
+    scene->allSelect();
+    ASSERT_EQ(scene->getSelection().size(), 99u);
+    UserUnitInfo* left = nullptr;
+    for (UserUnitInfo* unit : scene->getUnitListEntries())
+        if (!scene->isSelected(unit)) left = unit;
+    ASSERT_NE(left, nullptr);
+    EXPECT_TRUE(scene->getMaskVisibleFlg(left));
+    EXPECT_FALSE(scene->getMaskVisibleFlg(scene->getSelection().at(0)));
+    tap(left->getUserUnitID());
+    stepFrames(5);
+    EXPECT_EQ(running(), scene.get());
+    EXPECT_EQ(scene->getSelection().size(), 99u);
+    EXPECT_EQ(scene->getNumberText("select_num"), "99");
+    EXPECT_EQ(scene->getNumberText("dedicate_pt"), "495");
 }
 
 }  // namespace
