@@ -4,6 +4,7 @@
 #include "item/ArmsCreateListScene.h"
 #include "item/DictSortScenes.h"
 #include "item/ItemCreateListScene.h"
+#include "item/DurivizAdminstrationDedicateSphereScene.h"
 #include "item/ItemDetailScene.h"
 #include "item/ImportantItemListScene.h"
 #include "item/ItemEditTopScene.h"
@@ -47,6 +48,8 @@ void registerItemScenes() {
     SceneUtils::registerGameScene(ItemSortScene::SCENE_ID, [](int) -> GameScene* { return new ItemSortScene(); });
     SceneUtils::registerGameScene(SphereListScene::SCENE_ID, [](int) -> GameScene* { return new SphereListScene(); });
     SceneUtils::registerGameScene(SphereSellScene::SCENE_ID, [](int) -> GameScene* { return new SphereSellScene(); });
+    SceneUtils::registerGameScene(DurivizAdminstrationDedicateSphereScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizAdminstrationDedicateSphereScene(); });
     SceneUtils::registerGameScene(UnitDictionaryListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new UnitDictionaryListScene(); });
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {

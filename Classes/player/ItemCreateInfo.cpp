@@ -24,6 +24,13 @@ engine::RefVector<ItemCreateCostInfo> ItemCreateCostInfoList::getListByType(int 
     return out;
 }
 
+engine::RefVector<ItemCreateCostInfo> ItemCreateCostInfoList::takeAll() {
+    engine::RefVector<ItemCreateCostInfo> out;
+    for (ItemCreateCostInfo* record : *this) out.pushBack(record);
+    removeAllObjects();
+    return out;
+}
+
 ItemCreateResultInfoList* ItemCreateResultInfoList::shared() {
     static ItemCreateResultInfoList* instance = new ItemCreateResultInfoList();
     return instance;

@@ -7,8 +7,8 @@
 #include "master/GenericCCVector.h"
 
 // What a craft, a sphere sale or a town dedication pays: the id of what is
-// paid, the kind of cost and the amount. The screens fill the list; the item
-// crafting reply and the point exchange request empty it.
+// paid, the kind of cost and the amount. The screens fill the list; a crafting
+// or point exchange request takes what is in it when it is queued.
 class ItemCreateCostInfo : public engine::Ref {
 public:
     const std::string& getCostID() const { return _costID; }
@@ -34,6 +34,8 @@ public:
     void add(const std::string& costID, int costType, int costNum);
     // The costs of that kind in order, each with a reference for the caller.
     engine::RefVector<ItemCreateCostInfo> getListByType(int costType) const;
+    // Moves every cost out to the caller, leaving the list empty.
+    engine::RefVector<ItemCreateCostInfo> takeAll();
 
 private:
     ItemCreateCostInfoList() = default;

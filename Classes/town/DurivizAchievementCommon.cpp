@@ -10,6 +10,7 @@
 #include "master/UnitMst.h"
 #include "player/UserPointInfo.h"
 #include "rules/GameUtils.h"
+#include "scene/AchievePointReadout.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
@@ -127,27 +128,5 @@ GameSprite* DurivizAchievementCommon::createThumbnailFrame(int commonType, const
 }
 
 DurivizAchievementCommon::Readout DurivizAchievementCommon::drawAchievePointReadout() {
-    Readout out;
-    const std::string balance = std::to_string(UserPointInfoList::shared()->getAchievePoint());
-    out.balance = GraphicUtils::drawString(READOUT_LAYER, balance, READOUT_X, READOUT_Y, READOUT_W, READOUT_H,
-                                           Color3B(255, 255, 255), 9, 18, 0, true, true, 0);
-    out.textWidth = out.balance ? static_cast<float>(out.balance->getStringWidth()) : 0;
-    LayerManager* layers = LayerManager::getInstance();
-    float pictureX = READOUT_RIGHT - out.textWidth - READOUT_GAP;
-    if (GameSprite* picture = GameSprite::createWithSpriteFrameName("achievement_p_thum.png")) {
-        const Size size = picture->getContentSize();
-        if (size.width > 0 && size.height > 0)
-            picture->setScale(READOUT_PICTURE / size.width, READOUT_PICTURE / size.height);
-        picture->setAnchorPoint(Vec2(0, 1));
-        pictureX -= READOUT_PICTURE;
-        layers->addSprite(READOUT_LAYER, picture, pictureX, READOUT_Y, 0);
-        out.picture = picture;
-    }
-    if (GameSprite* label = GameSprite::createWithSpriteFrameName("c_label_orange17_achievement_pt.png")) {
-        label->setAnchorPoint(Vec2(0, 1));
-        layers->addSprite(READOUT_LAYER, label, pictureX - label->getContentSize().width - READOUT_GAP,
-                          READOUT_LABEL_Y, 0);
-        out.label = label;
-    }
-    return out;
+    return AchievePointReadout::draw(READOUT_RIGHT);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "scene/AchievePointReadout.h"
+
 class GameScene;
 class GameSprite;
 class StringLabelList;
@@ -51,13 +53,7 @@ public:
     static void downloadFileOfSubjectList(GameScene*) {}
     static void downloadFileOfTradeList(GameScene*) {}
 
-    // The readout's parts as drawn, for the callers' tests.
-    struct Readout {
-        StringLabelList* balance = nullptr;
-        GameSprite* picture = nullptr;
-        GameSprite* label = nullptr;
-        float textWidth = 0;
-    };
+    using Readout = AchievePointReadout;
     // Draws the player's achievement point balance on the top layer, after
     // the sub-header's text is set.
     static Readout drawAchievePointReadout();

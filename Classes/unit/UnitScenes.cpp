@@ -4,6 +4,7 @@
 #include "player/UserArmsInfo.h"
 #include "player/UserState.h"
 #include "player/UserUnitInfoList.h"
+#include "unit/DurivizAdminstrationDedicateUnitScene.h"
 #include "player/UserSummonerInfo.h"
 #include "scene/SceneUtils.h"
 #include "scene/ListConfirmScreens.h"
@@ -65,6 +66,9 @@ void registerUnitListDialogs() {
 
 void registerUnitScenes() {
     registerUnitListDialogs();
+    SceneUtils::registerGameScene(DurivizAdminstrationDedicateUnitScene::SCENE_ID, [](int) -> GameScene* {
+        return new DurivizAdminstrationDedicateUnitScene();
+    });
     // The own unit as a helper: the helper lists hand it their back ids and party.
     SceneUtils::registerGameSceneWithParams(
         ReinforcementMyUnitSelectScene::SCENE_ID, [](int, const std::vector<int>& p) -> GameScene* {

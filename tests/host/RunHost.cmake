@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430 (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112 (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30113 30130 30400 30410 30420 30430 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -3966,6 +3966,78 @@ elseif(MODE STREQUAL "scene8620")
   expect_region_text("the number chosen is not drawn" "${WORK}/select.png" 108 1072 40 26)
   expect_region_text("the sale's Zod is not drawn" "${WORK}/select.png" 108 1110 66 28)
   expect_region_filled("the sell button is not drawn" "${WORK}/select.png" 420 1075 280 70)
+  unset(SHOT_VIEW)
+elseif(MODE STREQUAL "scene30111")
+  # The unit dedication over the demo player's units with point rows: the
+  # party units masked, the information frame and the readout; two Rinas
+  # chosen with their numbers, 2 chosen and 60 points; the deliver button's
+  # list confirmation with the two and 60 over the mask.
+  # In pixels of a 720x1280 screen, where the frame is in view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  foreach(shot list select confirm)
+    file(REMOVE_RECURSE "${WORK}/data")
+    file(MAKE_DIRECTORY "${WORK}/data")
+    set(ENV{XDG_DATA_HOME} "${WORK}/data")
+    if(shot STREQUAL "list")
+      run_host(0 --scene 30111 --frames 120 --width 720 --height 1280 --screenshot "${WORK}/list.png")
+      expect_log("scene id entered: 30111\n")
+    else()
+      run_host(0 --scene 30111 --taps "${DEMO}/taps/dedicate-unit-${shot}.txt" --frames 240 --width 720
+               --height 1280 --screenshot "${WORK}/${shot}.png")
+    endif()
+    expect_nothing_missing("the unit dedication lacks something in the demo data" "${HOST_LOG}"
+      "no sprite frame" "cannot bind archive" "no cached control")
+  endforeach()
+  expect_log("running scene: UnitListConfirmScene")
+  set(SHOT_VIEW 720 1280)
+  expect_region_text("the title is not shown" "${WORK}/list.png" 140 200 210 40)
+  expect_region_text("the readout's balance is not shown" "${WORK}/list.png" 336 243 30 22)
+  expect_region_dark("a party unit is not masked" "${WORK}/list.png" 40 370 96 60)
+  expect_region_filled("the frame's captions are not shown" "${WORK}/list.png" 28 1070 90 80)
+  expect_region_text("the dedicated and limit are not shown" "${WORK}/list.png" 112 1126 84 24)
+  expect_region_filled("the deliver button is not drawn" "${WORK}/list.png" 412 1072 300 80)
+  expect_region_filled("the first number is not drawn" "${WORK}/select.png" 305 612 22 26)
+  expect_region_filled("the second number is not drawn" "${WORK}/select.png" 440 612 22 26)
+  expect_region_text("the chosen count is not drawn" "${WORK}/select.png" 160 1070 24 24)
+  expect_region_text("the points are not drawn" "${WORK}/select.png" 146 1096 38 24)
+  expect_region_colour("the chosen units are not listed" "${WORK}/confirm.png" 76 540 206 92)
+  expect_region_text("the confirmation's points are not shown" "${WORK}/confirm.png" 566 718 36 32)
+  unset(SHOT_VIEW)
+elseif(MODE STREQUAL "scene30112")
+  # The sphere dedication over the demo player's spheres: the refused ones
+  # masked, the information frame (chosen, points, dedicated "/" limit) and
+  # the readout; two Fury Stones chosen with badges 1 and 2 and their 12
+  # points; the deliver button's list confirmation with the two and 12.
+  # In pixels of a 720x1280 screen, where the frame is in view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  foreach(shot list select confirm)
+    file(REMOVE_RECURSE "${WORK}/data")
+    file(MAKE_DIRECTORY "${WORK}/data")
+    set(ENV{XDG_DATA_HOME} "${WORK}/data")
+    if(shot STREQUAL "list")
+      run_host(0 --scene 30112 --frames 120 --width 720 --height 1280 --screenshot "${WORK}/list.png")
+      expect_log("scene id entered: 30112\n")
+    else()
+      run_host(0 --scene 30112 --taps "${DEMO}/taps/dedicate-sphere-${shot}.txt" --frames 240 --width 720
+               --height 1280 --screenshot "${WORK}/${shot}.png")
+    endif()
+    expect_nothing_missing("the sphere dedication lacks something in the demo data" "${HOST_LOG}"
+      "no sprite frame" "cannot bind archive" "no cached control" "drawItemThumbnail")
+  endforeach()
+  expect_log("running scene: UnitListConfirmScene")
+  set(SHOT_VIEW 720 1280)
+  expect_region_text("the title is not shown" "${WORK}/list.png" 140 200 210 40)
+  expect_region_text("the readout's balance is not shown" "${WORK}/list.png" 328 243 40 22)
+  expect_region_dark("the unsellable Old Relic is not masked" "${WORK}/list.png" 430 378 100 100)
+  expect_region_filled("the frame's captions are not shown" "${WORK}/list.png" 28 1070 90 80)
+  expect_region_text("the dedicated and limit are not shown" "${WORK}/list.png" 112 1126 84 24)
+  expect_region_filled("the deliver button is not drawn" "${WORK}/list.png" 412 1072 300 80)
+  expect_region_colour("the first badge is not drawn" "${WORK}/select.png" 645 360 26 26)
+  expect_region_colour("the second badge is not drawn" "${WORK}/select.png" 124 506 26 26)
+  expect_region_text("the chosen count is not drawn" "${WORK}/select.png" 160 1070 24 24)
+  expect_region_text("the points are not drawn" "${WORK}/select.png" 146 1096 38 24)
+  expect_region_colour("the chosen spheres are not listed" "${WORK}/confirm.png" 76 540 206 92)
+  expect_region_text("the confirmation's points are not shown" "${WORK}/confirm.png" 566 718 36 32)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "scene30100")
   # The administration over the demo data: the top with the clerk, her

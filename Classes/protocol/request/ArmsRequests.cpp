@@ -21,7 +21,8 @@ ArmsPriceRules& priceRules() {
 
 // The crafting lists: what is made (recipe and count), then what it costs.
 // The two crafts differ only in where the summoner type goes.
-void addCraftGroups(BaseRequest* request, bool summonerTypeOnRecipes) {
+template <typename Costs>
+void addCraftGroups(BaseRequest* request, bool summonerTypeOnRecipes, const Costs& costList) {
     using V = OpeValue;
     const ItemCreateResultInfoList* results = ItemCreateResultInfoList::shared();
     std::vector<int> recipes = results->getAllKeys();
@@ -35,7 +36,7 @@ void addCraftGroups(BaseRequest* request, bool summonerTypeOnRecipes) {
         node->addParam("wJsB35iH", result->getItemNum());
     }
     JsonGroup* costs = request->addGroup("8Z2NQrx1");
-    for (const ItemCreateCostInfo* cost : *ItemCreateCostInfoList::shared()) {
+    for (const ItemCreateCostInfo* cost : costList) {
         if (cost->getCostID().empty()) continue;
         OperationTarget target{2, cost->getCostType(), cost->getCostID(), cost->getCostNum()};
         if (summonerTypeOnRecipes) {
@@ -98,12 +99,12 @@ void ArmsEvoRequest::createBody() {
 
 void ArmsCreateRequest::createBody() {
     createCommonTags();
-    addCraftGroups(this, false);
+    addCraftGroups(this, false, *ItemCreateCostInfoList::shared());
 }
 
 void ItemCreateRequest::createBody() {
     createCommonTags();
-    addCraftGroups(this, true);
+    addCraftGroups(this, true, _costs);
 }
 
 ArmsSkillEquipRequest::ArmsSkillEquipRequest(int summonerID, UserArmsInfo* arms)

@@ -5,6 +5,7 @@
 
 #include "base/Ref.h"
 #include "base/RefVector.h"
+#include "player/ItemCreateInfo.h"
 #include "protocol/BaseRequest.h"
 
 // Arms requests: evolution, fusion, sale, arms crafting, the arms skills
@@ -120,13 +121,17 @@ protected:
     void createBody() override;
 };
 
-// Items crafted from the crafting lists; the reply empties both lists.
+// Items crafted from the crafting lists; it takes the costs in the cost list
+// when it is made, so a dedication recorded later is not sent with it.
 class ItemCreateRequest : public BaseRequest {
 public:
-    ItemCreateRequest() = default;
+    ItemCreateRequest() : _costs(ItemCreateCostInfoList::shared()->takeAll()) {}
     std::string getRequestID() const override { return "cU5i9BmL"; }
     std::string getUrl() const override { return "/actionSymbol/cmk86pt4.php"; }
 
 protected:
     void createBody() override;
+
+private:
+    engine::RefVector<ItemCreateCostInfo> _costs;
 };

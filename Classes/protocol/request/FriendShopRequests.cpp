@@ -90,12 +90,9 @@ void PointExchangeRequest::createBody() {
     using V = OpeValue;
     JsonGroup* group = addGroup("8Z2NQrx1");
     addOperationTarget(group, {3, _commonType, "0", _point}, {V::Id, V::Role, V::Kind, V::Count});
-    ItemCreateCostInfoList* costs = ItemCreateCostInfoList::shared();
-    for (const ItemCreateCostInfo* cost : *costs) {
+    for (const ItemCreateCostInfo* cost : _costs) {
         addOperationTarget(group, {2, cost->getCostType(), cost->getCostID(), cost->getCostNum()},
                            {V::Id, V::Role, V::Kind, V::Count, V::SummonerType});
     }
-    // Paid once: a re-send carries this body, not an empty list.
-    costs->removeAllObjects();
     addGroup("sj8Nc0TK")->addNode()->addParam("1BMQW4Xh", UserState::shared()->getSceneID());
 }

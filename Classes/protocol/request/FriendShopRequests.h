@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/RefVector.h"
+#include "player/ItemCreateInfo.h"
 #include "protocol/BaseRequest.h"
 
 // Friend, follower, support unit, summon and exchange requests.
@@ -158,17 +160,21 @@ private:
     int _ticketID;
 };
 
-// Points of a common type gained for the costs listed in
-// ItemCreateCostInfoList, which its body empties.
+// Points of a common type gained for the costs in ItemCreateCostInfoList
+// when it is made: it takes them, so a crafting request queued after it (or
+// before it) carries only its own.
 class PointExchangeRequest : public BaseRequest {
 public:
-    explicit PointExchangeRequest(int commonType = 0) : _commonType(commonType) {}
+    explicit PointExchangeRequest(int commonType = 0)
+        : _commonType(commonType), _costs(ItemCreateCostInfoList::shared()->takeAll()) {}
     std::string getRequestID() const override { return "2UTMr76L"; }
     std::string getUrl() const override { return "/actionSymbol/27U6b3L4.php"; }
     int getCommonType() const { return _commonType; }
     void setCommonType(int v) { _commonType = v; }
     int getPoint() const { return _point; }
     void setPoint(int v) { _point = v; }
+    // The cost entries it took when it was made.
+    const engine::RefVector<ItemCreateCostInfo>& getCostList() const { return _costs; }
 
 protected:
     void createBody() override;
@@ -176,4 +182,5 @@ protected:
 private:
     int _commonType;
     int _point = 0;
+    engine::RefVector<ItemCreateCostInfo> _costs;
 };

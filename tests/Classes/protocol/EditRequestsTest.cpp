@@ -26,6 +26,7 @@
 #include "player/UserUnitEquipInfo.h"
 #include "protocol/request/ArmsItemRequests.h"
 #include "protocol/request/ArmsRequests.h"
+#include "protocol/request/FriendShopRequests.h"
 #include "protocol/request/PetRequests.h"
 #include "protocol/request/MissionRequests.h"
 #include "protocol/request/UnitRequests.h"
@@ -544,6 +545,34 @@ TEST_F(EditRequestsTest, ArmsSkillEquipRequestsWaitOnePerArmsAndFunctionType) {
     }
     EXPECT_EQ(queued, (std::vector<std::string>{"1 A-2", "1 A-1", "2 A-1"}));
     list->removeAllObjects();
+}
+
+TEST_F(EditRequestsTest, ACraftAndADedicationQueuedTogetherEachSendOnlyTheirOwnCosts) {
+    ItemCreateResultInfoList::shared()->add(1001, 1);
+    ItemCreateCostInfoList::shared()->add("S-craft", 21, 1);
+    auto* craft = new ItemCreateRequest();
+    ItemCreateCostInfoList::shared()->add("S-1", 21, 1);
+    ItemCreateCostInfoList::shared()->add("S-2", 21, 1);
+    auto* dedication = new PointExchangeRequest(33);
+    dedication->setPoint(4);
+    EXPECT_EQ(ItemCreateCostInfoList::shared()->getCount(), 0);
+    // Built in the opposite order to the queue: what each took stays its own.
+    const std::string dedicated = decodedByServer(dedication);
+    const std::string crafted = decodedByServer(craft);
+    EXPECT_NE(crafted.find("S-craft"), std::string::npos);
+    EXPECT_EQ(crafted.find("S-1"), std::string::npos);
+    EXPECT_EQ(crafted.find("S-2"), std::string::npos);
+    EXPECT_EQ(dedicated.find("S-craft"), std::string::npos);
+    EXPECT_NE(dedicated.find(R"({"TdDHf59J":"S-1","mnZ5K4Ii":"2","29MgiJIQ":"21","wJsB35iH":"1","73BLWpUu":"1"})"), std::string::npos)
+        << dedicated;
+    EXPECT_NE(dedicated.find(R"({"TdDHf59J":"S-2","mnZ5K4Ii":"2","29MgiJIQ":"21","wJsB35iH":"1","73BLWpUu":"1"})"), std::string::npos)
+        << dedicated;
+    // Built again for a re-send, each body is the same.
+    EXPECT_EQ(decodedByServer(craft), crafted);
+    EXPECT_EQ(decodedByServer(dedication), dedicated);
+    craft->release();
+    dedication->release();
+    ItemCreateResultInfoList::shared()->removeAllObjects();
 }
 
 }  // namespace
