@@ -122,13 +122,7 @@ void XqbListScene::addInfo(XQBMst* combo) {
 
 void XqbListScene::initialize() {
     clearWorkLayer();
-    GameUtils::groupBindCpk("unit");
-    GameUtils::groupBindCpk("xqb");
-    loadSpriteFrame("arena.plist", "arena.png");
-    loadSpriteFrame("battle.plist", "battle.png");
-    loadSpriteFrame("colorlabel.plist", "colorlabel.png");
-    loadSpriteFrame("unit2.plist", "unit2.png");
-    loadSpriteFrame("battle.plist", "battle_ui.png");
+    loadListSheets();
     setMask("xqb_list_mask", 1, 100);
     loadLayout(LAYOUT_XQB_DICT_LIST_BASE);
     createInfoList();
@@ -137,6 +131,16 @@ void XqbListScene::initialize() {
         setLayerVisible(2, _baseLayer - 1, false);
         setLayerActive(2, _baseLayer - 1, false);
     }
+}
+
+void XqbListScene::loadListSheets() {
+    GameUtils::groupBindCpk("unit");
+    GameUtils::groupBindCpk("xqb");
+    loadSpriteFrame("arena.plist", "arena.png");
+    loadSpriteFrame("battle.plist", "battle.png");
+    loadSpriteFrame("colorlabel.plist", "colorlabel.png");
+    loadSpriteFrame("unit2.plist", "unit2.png");
+    loadSpriteFrame("battle.plist", "battle_ui.png");
 }
 
 void XqbListScene::drawInfoList(int, int) {
@@ -367,10 +371,9 @@ void XqbListScene::sortXQBList(std::vector<engine::RefPtr<XQBMst>>& combos, int 
                      });
 }
 
-void XqbListScene::onSceneInvisible() {
-    GameScene::onSceneInvisible();
-    clearLayer(_baseLayer, getTopLayer());
-}
+// The rows stay while a pushed screen is over the list, to be seen again
+// on its return; a list that pops itself clears its layers on the way out.
+void XqbListScene::onSceneInvisible() { GameScene::onSceneInvisible(); }
 
 void XqbListScene::onSceneVisible() {
     GameScene::onSceneVisible();
@@ -388,6 +391,7 @@ void XqbListScene::onSceneVisible() {
 
 bool XqbListScene::touchBackPressed() {
     playCancelSe();
+    clearLayer(_baseLayer, getTopLayer());
     popScene();
     return true;
 }

@@ -152,6 +152,9 @@ protected:
     // plain rows answers no.
     virtual bool isRowDrawerUsed() const { return true; }
     void setSlideIn(bool on) { _slideIn = on; }
+    // The sheets the rows are drawn from; a screen pushed over the list may
+    // have dropped them.
+    void loadListSheets();
     // The plain rows, without a row drawer.
     void drawPlainRows();
     void recordMembers(int row, const std::map<std::string, GameSprite*>& thums);

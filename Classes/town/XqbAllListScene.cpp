@@ -8,6 +8,7 @@
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/TextManager.h"
 #include "ui/UICacheList.h"
@@ -87,8 +88,18 @@ void XqbAllListScene::redrawXQBList() {
     _redraw = false;
     XqbDictSortInfo::shared()->getFlgWithSceneID(SCENE_ID);
     updateSortFilterBtn();
-    if (GameLayer* list = getLayer(getListLayer())) list->setScrollPosition(Vec2(0, 0));
+    if (GameLayer* list = getLayer(getListLayer())) {
+        list->setScrollPosition(Vec2(0, 0));
+        // The rows draw a new bar for their new height.
+        if (ScrollBar* bar = list->getScrollBar()) bar->removeFromParent();
+        list->setScrollBar(nullptr);
+    }
     getUICacheList()->remove("filter_remove");
+    // The rows, their windows and the bar are drawn again from nothing.
+    clearLayer(getListLayer(), getControlLayer());
+    getUICacheList()->remove("sort_filter_btn");
+    loadListSheets();
+    updateSortFilterBtn();
     createInfoList();
     drawInfoList(0, 6);
     slideInWorkLayer();
