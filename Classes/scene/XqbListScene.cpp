@@ -9,7 +9,13 @@
 #include "master/XQBMst.h"
 #include "common/CommonUtils.h"
 #include "core/Touch.h"
+#include "constants/LayoutPaths.h"
 #include "player/UnitSortInfo.h"
+#include "player/UserSwitchInfo.h"
+#include "rules/GameUtils.h"
+#include "ui/GameLayer.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/ScrollBar.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
@@ -33,7 +39,32 @@ XqbListScene::PreviewMaker& previewMaker() {
     return maker;
 }
 
+XqbListScene::RowDrawer& rowDrawer() {
+    static XqbListScene::RowDrawer drawer;
+    return drawer;
+}
+
+std::string switchText(long long id) {
+    const UserSwitchInfo* info = UserSwitchInfoList::shared()->getObject(id);
+    return info ? info->getValue() : std::string();
+}
+
 }  // namespace
+
+void XqbListScene::setRowDrawer(RowDrawer drawer) { rowDrawer() = std::move(drawer); }
+std::string XqbListScene::getUnitBits() { return switchText(UNIT_SWITCH); }
+std::string XqbListScene::getArmsBits() { return switchText(ARMS_SWITCH); }
+
+std::vector<std::pair<int, int>> XqbListScene::conditionMembers(const XQBMst* combo) {
+    std::vector<std::pair<int, int>> members;
+    if (!combo) return members;
+    for (const std::string& entry : combo->getActiveCondUnitID()) {
+        const std::vector<std::string> parts = CommonUtils::split(entry, ":");
+        if (parts.size() < 2) continue;
+        members.emplace_back(std::atoi(parts[0].c_str()), std::atoi(parts[1].c_str()));
+    }
+    return members;
+}
 
 void XqbListScene::setUnitPageMaker(UnitPageMaker maker) { unitPageMaker() = std::move(maker); }
 void XqbListScene::setArmsPageMaker(ArmsPageMaker maker) { armsPageMaker() = std::move(maker); }
@@ -51,15 +82,38 @@ XqbListScene::~XqbListScene() = default;
 
 void XqbListScene::setUseLayer(int layer) { _baseLayer = layer; }
 
-void XqbListScene::createInfoList() { resetInfoList(); }
+void XqbListScene::createInfoList() {
+    resetInfoList();
+    const std::string unitBits = getUnitBits();
+    const std::string armsBits = getArmsBits();
+    for (XQBMst* combo : XQBMstList::shared()->getList()) {
+        if (!combo || combo->getDictionaryFlag() == 0) continue;
+        for (const auto& [kind, id] : conditionMembers(combo)) {
+            bool registered = false;
+            if (kind == UNIT_KIND) {
+                if (const UnitMst* unit = UnitMstList::shared()->getObject(id)) registered = isUnitThumEnable(unitBits, unit);
+            } else if (kind == ARMS_KIND) {
+                if (const ArmsMst* arms = ArmsMstList::shared()->getObject(id)) registered = isArmsThumEnable(armsBits, arms);
+            }
+            if (registered) {
+                addInfo(combo);
+                break;
+            }
+        }
+    }
+}
 
-bool XqbListScene::isUnitThumEnable(const std::string&, const UnitMst* unit) const { return unit != nullptr; }
+bool XqbListScene::isUnitThumEnable(const std::string& bits, const UnitMst* unit) const {
+    return unit && CommonUtils::getSwitchInfoBitFlag(bits, unit->getDictionaryBit());
+}
 
-bool XqbListScene::isArmsThumEnable(const std::string&, const ArmsMst* arms) const { return arms != nullptr; }
+bool XqbListScene::isArmsThumEnable(const std::string& bits, const ArmsMst* arms) const {
+    return arms && CommonUtils::getSwitchInfoBitFlag(bits, arms->getDictionarySwitchID());
+}
 
 void XqbListScene::resetInfoList() {
     _infoList.clear();
-    clearLayer(_baseLayer);
+    clearLayer(getListLayer());
 }
 
 void XqbListScene::addInfo(XQBMst* combo) {
@@ -68,10 +122,100 @@ void XqbListScene::addInfo(XQBMst* combo) {
 
 void XqbListScene::initialize() {
     clearWorkLayer();
+    loadListSheets();
+    setMask("xqb_list_mask", 1, 100);
+    loadLayout(LAYOUT_XQB_DICT_LIST_BASE);
     createInfoList();
+    drawInfoList(0, 6);
+    if (_baseLayer > 2) {
+        setLayerVisible(2, _baseLayer - 1, false);
+        setLayerActive(2, _baseLayer - 1, false);
+    }
+}
+
+void XqbListScene::loadListSheets() {
+    GameUtils::groupBindCpk("unit");
+    GameUtils::groupBindCpk("xqb");
+    loadSpriteFrame("arena.plist", "arena.png");
+    loadSpriteFrame("battle.plist", "battle.png");
+    loadSpriteFrame("colorlabel.plist", "colorlabel.png");
+    loadSpriteFrame("unit2.plist", "unit2.png");
+    loadSpriteFrame("battle.plist", "battle_ui.png");
+}
+
+void XqbListScene::drawInfoList(int, int) {
     _members.clear();
     _rowAreas.clear();
-    const int listLayer = _baseLayer + 1;
+    if (!rowDrawer() || !isRowDrawerUsed()) {
+        drawPlainRows();
+        return;
+    }
+    std::vector<XQBMst*> combos;
+    for (const engine::RefPtr<XQBMst>& combo : _infoList) combos.push_back(combo.get());
+    // Autoreleased: alive until the frame ends.
+    XqbListExt* ext = getXqbListExt();
+    const std::vector<DrawnRow> rows = rowDrawer()(this, combos, getListLayer(), getControlLayer(), ext);
+    int listHeight = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        _rowAreas.push_back(rows[i].area);
+        recordMembers(static_cast<int>(i), rows[i].thums);
+        listHeight += rows[i].height + 16;
+    }
+    listHeight = std::max(0, listHeight - 16);
+    // The list opens at its first row.
+    if (GameLayer* list = getLayer(getListLayer())) {
+        list->setScrollPosition(engine::Vec2(0, 0));
+        const LayoutCache* area = getCacheLayout("scroll_area");
+        if (ScrollBar* bar = list->getScrollBar())
+            if (area && static_cast<float>(listHeight) < area->rect.size.height) bar->setVisible(false);
+    }
+}
+
+// The members of a row in condition order, each with its thumbnail when the
+// drawer made one; a member without a record is skipped.
+void XqbListScene::recordMembers(int row, const std::map<std::string, GameSprite*>& thums) {
+    const std::string unitBits = getUnitBits();
+    const std::string armsBits = getArmsBits();
+    const int listLayer = getListLayer();
+    int index = 0;
+    for (const auto& [kind, id] : conditionMembers(_infoList[static_cast<size_t>(row)].get())) {
+        const int slot = index++;
+        bool enabled = false;
+        if (kind == UNIT_KIND) {
+            const UnitMst* unit = UnitMstList::shared()->getObject(id);
+            if (!unit) continue;
+            enabled = isUnitThumEnable(unitBits, unit);
+        } else if (kind == ARMS_KIND) {
+            const ArmsMst* arms = ArmsMstList::shared()->getObject(id);
+            if (!arms) continue;
+            enabled = isArmsThumEnable(armsBits, arms);
+        } else {
+            continue;
+        }
+        const auto found = thums.find(std::to_string(kind) + std::to_string(id));
+        GameSprite* thum = found == thums.end() ? nullptr : found->second;
+        engine::Rect area;
+        if (thum) {
+            const engine::Size size(thum->getContentSize().width * thum->getScaleX(),
+                                    thum->getContentSize().height * thum->getScaleY());
+            const engine::Vec2 at = thum->getPositionUI();
+            const engine::Vec2 anchor = thum->getAnchorPoint();
+            area = engine::Rect(at.x - anchor.x * size.width, at.y - (1 - anchor.y) * size.height, size.width,
+                                size.height);
+            const int tag = getUnitTouchTag(row, slot);
+            thum->setTag(tag);
+            if (!enabled)
+                GraphicUtils::fillRect(listLayer, area.origin.x, area.origin.y, area.size.width, area.size.height,
+                                       engine::Color3B(0, 0, 0), 15, 155);
+        }
+        _members.push_back({row, kind, id, enabled, getUnitTouchTag(row, slot), area});
+    }
+}
+
+void XqbListScene::drawPlainRows() {
+    const int listLayer = getListLayer();
+    const std::string unitBits = getUnitBits();
+    const std::string armsBits = getArmsBits();
     constexpr float kThumb = 100, kThumbGap = 10, kLeft = 40, kNameHeight = 44;
     for (size_t i = 0; i < _infoList.size(); ++i) {
         const XQBMst* combo = _infoList[i].get();
@@ -80,25 +224,20 @@ void XqbListScene::initialize() {
         GraphicUtils::drawString(listLayer, combo->getXqbName(), kLeft, y, 560, 40, engine::Color3B(255, 255, 255), 4,
                                  26, 0, false, true, 10);
         int slot = 0;
-        for (const std::string& entry : combo->getActiveCondUnitID()) {
-            const std::vector<std::string> parts = CommonUtils::split(entry, ":");
-            if (parts.size() < 2) continue;
-            const int kind = std::atoi(parts[0].c_str());
-            const int id = std::atoi(parts[1].c_str());
+        for (const auto& [kind, id] : conditionMembers(combo)) {
             if (kind != UNIT_KIND && kind != ARMS_KIND) continue;
-            const std::string name = "member_" + std::to_string(slot);
-            const std::string key = "xqb_" + std::to_string(i) + "_" + name;
+            const std::string key = "xqb_" + std::to_string(i) + "_member_" + std::to_string(slot);
             const float x = kLeft + static_cast<float>(slot) * (kThumb + kThumbGap);
             GraphicUtils::SpriteList sprites;
             bool enabled = false;
             if (kind == UNIT_KIND) {
                 const UnitMst* unit = UnitMstList::shared()->getObject(id);
-                enabled = isUnitThumEnable(name, unit);
+                enabled = isUnitThumEnable(unitBits, unit);
                 sprites = GraphicUtils::drawUnitThumbnail(this, listLayer, 10, x, y + kNameHeight, kThumb, kThumb, 0, key,
                                                           unit, 0);
             } else {
                 const ArmsMst* arms = ArmsMstList::shared()->getObject(id);
-                enabled = isArmsThumEnable(name, arms);
+                enabled = isArmsThumEnable(armsBits, arms);
                 sprites = GraphicUtils::drawArmsThumbnail(this, listLayer, 10, x, y + kNameHeight, kThumb, kThumb, 0, key,
                                                           arms);
             }
@@ -129,8 +268,14 @@ void XqbListScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     if (touch) touchAt(touch->getLocationInView());
 }
 
-XqbListScene::Touched XqbListScene::touchAt(const engine::Vec2& point) {
+XqbListScene::Touched XqbListScene::touchAt(const engine::Vec2& viewPoint) {
     const int pushLayer = getTopLayer() + 1;
+    // The rows scroll with the list layer.
+    engine::Vec2 point = viewPoint;
+    if (GameLayer* list = LayerManager::getInstance()->get(getListLayer())) {
+        point.x -= list->getRealPosition().x;
+        point.y += list->getRealPosition().y;
+    }
     for (const Member& member : _members) {
         if (!member.area.containsPoint(point)) continue;
         // The per-unit and per-arms lists' members take no taps, nor do their rows then.
@@ -226,8 +371,16 @@ void XqbListScene::sortXQBList(std::vector<engine::RefPtr<XQBMst>>& combos, int 
                      });
 }
 
+// The rows stay while a pushed screen is over the list, to be seen again
+// on its return; a list that pops itself clears its layers on the way out.
+void XqbListScene::onSceneInvisible() { GameScene::onSceneInvisible(); }
+
 void XqbListScene::onSceneVisible() {
     GameScene::onSceneVisible();
+    if (_slideIn) {
+        slideInSubHeader();
+        slideInWorkLayer();
+    }
     _slideIn = false;
     // The screens below stay as they are, out of reach, under this list.
     setLayerActive(LayerManager::LAYER_WORK_FIRST, _baseLayer - 1, false);
@@ -238,6 +391,7 @@ void XqbListScene::onSceneVisible() {
 
 bool XqbListScene::touchBackPressed() {
     playCancelSe();
+    clearLayer(_baseLayer, getTopLayer());
     popScene();
     return true;
 }
@@ -250,4 +404,41 @@ XqbUnitListScene::XqbUnitListScene() : XqbListScene(SCENE_ID) {
 XqbArmsListScene::XqbArmsListScene() : XqbListScene(SCENE_ID) {
     setName("XqbArmsListScene");
     setThumbTouchable(false);
+}
+
+namespace {
+
+bool names(const XQBMst* combo, int kind, int id) {
+    for (const auto& member : XqbListScene::conditionMembers(combo))
+        if (member.first == kind && member.second == id) return true;
+    return false;
+}
+
+// "No." and the library number, then the name.
+std::string recordTitle(int number, const std::string& name) { return "No." + std::to_string(number) + " " + name; }
+
+}  // namespace
+
+void XqbUnitListScene::createInfoList() {
+    resetInfoList();
+    if (!_unit) return;
+    for (XQBMst* combo : XQBMstList::shared()->getList())
+        if (names(combo, UNIT_KIND, _unit->getUnitID())) addInfo(combo);
+}
+
+void XqbUnitListScene::initSubHeader() {
+    GameScene::initSubHeader();
+    if (_unit) setSubHeader(recordTitle(_unit->getDictionaryBit(), _unit->getUnitName()));
+}
+
+void XqbArmsListScene::createInfoList() {
+    resetInfoList();
+    if (!_arms) return;
+    for (XQBMst* combo : XQBMstList::shared()->getList())
+        if (names(combo, ARMS_KIND, _arms->getArmsID())) addInfo(combo);
+}
+
+void XqbArmsListScene::initSubHeader() {
+    GameScene::initSubHeader();
+    if (_arms) setSubHeader(recordTitle(_arms->getDictionarySwitchID(), _arms->getName()));
 }

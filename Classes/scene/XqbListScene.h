@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/Ref.h"
@@ -12,6 +13,7 @@
 #include "master/XQBMst.h"
 #include "scene/GameScene.h"
 
+class GameSprite;
 class XqbListExt;
 
 // The base of the XQB catalogue lists: four layers from its use layer L
@@ -21,8 +23,10 @@ class XqbListExt;
 // combo on the list layer: its name, then a thumbnail of each unit and arms
 // it names, dimmed when the answer is no. A tap on a member opens its
 // page (an unregistered unit: how to get it); a tap on a row opens the
-// combo's preview, or says the combo is not complete yet.
-// Least form: the rows do not scroll.
+// combo's preview, or says the combo is not complete yet. The rows are
+// drawn by the row drawer installed from above (the party-combo rows with
+// their explanations, scrolling); without one, by plain rows of names and
+// thumbnails.
 class XqbListScene : public GameScene {
 public:
     static constexpr int BACK_SCENE_ID = 30420;
@@ -34,7 +38,8 @@ public:
     ~XqbListScene() override;
 
     // --- what a subclass decides
-    // The combos to list, kept in the info list; none by default.
+    // The library's combos (catalogue flag not 0) with at least one member
+    // registered in the player's dictionaries, in table order.
     virtual void createInfoList();
     virtual bool isUnitThumEnable(const std::string& name, const UnitMst* unit) const;
     virtual bool isArmsThumEnable(const std::string& name, const ArmsMst* arms) const;
@@ -42,6 +47,10 @@ public:
     virtual bool isDescDispXqbBtn() const { return true; }
     // A new extension record for the rows' drawing; null for none.
     virtual XqbListExt* getXqbListExt() const { return nullptr; }
+
+    // The rows of the info list on the list layer, members tagged, recorded
+    // and the unregistered dimmed; the values are not used.
+    virtual void drawInfoList(int first, int count);
 
     void initialize() override;
     const std::vector<engine::RefPtr<XQBMst>>& getInfoList() const { return _infoList; }
@@ -58,6 +67,26 @@ public:
     const std::vector<Member>& getMembers() const { return _members; }
     static constexpr int UNIT_KIND = 10;
     static constexpr int ARMS_KIND = 11;
+
+    // The dictionaries' registration bit texts (switches 50 and 51); empty
+    // without the record.
+    static constexpr long long UNIT_SWITCH = 50;
+    static constexpr long long ARMS_SWITCH = 51;
+    static std::string getUnitBits();
+    static std::string getArmsBits();
+    // The condition's members as kind and id; an entry without ":" is skipped.
+    static std::vector<std::pair<int, int>> conditionMembers(const XQBMst* combo);
+
+    // What the row drawer gives back per row: its touch area (UI points on
+    // the list layer) and the member thumbnails under kind digits + id.
+    struct DrawnRow {
+        engine::Rect area;
+        int height = 0;
+        std::map<std::string, GameSprite*> thums;
+    };
+    using RowDrawer = std::function<std::vector<DrawnRow>(XqbListScene* scene, const std::vector<XQBMst*>& combos,
+                                                          int listLayer, int controlLayer, XqbListExt* ext)>;
+    static void setRowDrawer(RowDrawer drawer);
 
     static constexpr int MEMBER_TAG_BASE = 10000;
     static constexpr int ROW_TOUCH_BASE = 100000;
@@ -103,9 +132,13 @@ public:
     virtual void setUseLayer(int layer);
     int getUseLayer() const { return _baseLayer; }
     int getTopLayer() const { return _baseLayer + LAYER_COUNT - 1; }
+    int getListLayer() const { return _baseLayer + 1; }
+    int getControlLayer() const { return _baseLayer + 2; }
 
     bool isCheckConnectResult() const override { return false; }
+    void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
     void onSceneVisible() override;
+    void onSceneInvisible() override;
     // A list pushed over a page pops itself.
     bool touchBackPressed() override;
     void onTouchAndroidBackKey() override { touchBackPressed(); }
@@ -114,6 +147,17 @@ protected:
     // The previous list released and the first layer emptied.
     void resetInfoList();
     void addInfo(XQBMst* combo);
+    void setInfoList(std::vector<engine::RefPtr<XQBMst>> list) { _infoList = std::move(list); }
+    // Whether the rows go to the installed row drawer; a list that keeps the
+    // plain rows answers no.
+    virtual bool isRowDrawerUsed() const { return true; }
+    void setSlideIn(bool on) { _slideIn = on; }
+    // The sheets the rows are drawn from; a screen pushed over the list may
+    // have dropped them.
+    void loadListSheets();
+    // The plain rows, without a row drawer.
+    void drawPlainRows();
+    void recordMembers(int row, const std::map<std::string, GameSprite*>& thums);
 
 private:
     int _baseLayer = 2;
@@ -131,6 +175,9 @@ public:
     static constexpr int SCENE_ID = 30602;
     XqbUnitListScene();
     void setParam(UnitMst* unit) { _unit = unit; }
+    // Every combo naming the unit, catalogue flag and registration aside.
+    void createInfoList() override;
+    void initSubHeader() override;
     UnitMst* getUnit() const { return _unit.get(); }
 
 private:
@@ -144,6 +191,8 @@ public:
     static constexpr int SCENE_ID = 30603;
     XqbArmsListScene();
     void setParam(ArmsMst* arms) { _arms = arms; }
+    void createInfoList() override;
+    void initSubHeader() override;
     ArmsMst* getArms() const { return _arms.get(); }
 
 private:

@@ -30,6 +30,8 @@ public:
     bool isXqbAnime() const override { return false; }
     bool isDescDispXqbBtn() const override { return false; }
     XqbListExt* getXqbListExt() const override;
+    // Its rows stay the plain ones for now.
+    bool isRowDrawerUsed() const override { return false; }
 
     void initialize() override;
     void initSubHeader() override;

@@ -1,5 +1,7 @@
 #include "town/TownScenes.h"
 
+#include "battle/view/BattleUtils.h"
+#include "battle/view/XqbListExt.h"
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
 #include "core/Director.h"
@@ -23,7 +25,10 @@
 #include "town/ShopTopScene.h"
 #include "town/minigame/MiniGameFifteenPuzzleScene.h"
 #include "town/minigame/MiniGamePassWardScene.h"
+#include "player/UserTeamInfo.h"
 #include "scene/XqbListScene.h"
+#include "town/XqbAllListScene.h"
+#include "ui/LayoutCacheList.h"
 
 namespace {
 
@@ -48,9 +53,36 @@ bool startScriptMiniGame(int gimmickId, int layer, MiniGameBaseScene::CResult* r
     return true;
 }
 
+// The library's combo rows: the party-combo rows of the battle's list,
+// scrolling inside the list's clip.
+std::vector<XqbListScene::DrawnRow> drawXqbRows(XqbListScene* scene, const std::vector<XQBMst*>& combos, int listLayer,
+                                                int controlLayer, XqbListExt* ext) {
+    const LayoutCache* area = scene->getCacheLayout("scroll_area");
+    const LayoutCache* clip = scene->getCacheLayout("clip_area");
+    const LayoutCache* bar = scene->getCacheLayout("scroll_bar");
+    const UserTeamInfo* team = UserTeamInfo::shared();
+    const float x = area ? area->rect.origin.x : 0;
+    const float y = area ? area->rect.origin.y : 0;
+    const std::vector<BattleUtils::frameInfo> frames =
+        BattleUtils::drawXQBList(combos, scene, team->getSummonerSex(), team->getSummonerHair(), x, y, listLayer,
+                                 controlLayer, clip, bar, area, XqbListScene::ROW_TOUCH_BASE, ext);
+    std::vector<XqbListScene::DrawnRow> rows;
+    for (const BattleUtils::frameInfo& frame : frames) {
+        XqbListScene::DrawnRow row;
+        row.area = engine::Rect(static_cast<float>(frame.x), static_cast<float>(frame.y),
+                                static_cast<float>(frame.width), static_cast<float>(frame.height));
+        row.height = frame.height;
+        for (const auto& [key, thum] : frame.thums) row.thums[key] = thum.get();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 }  // namespace
 
 void registerTownScenes() {
+    XqbListScene::setRowDrawer(drawXqbRows);
+    SceneUtils::registerGameScene(XqbAllListScene::SCENE_ID, [](int) -> GameScene* { return new XqbAllListScene(); });
     MiniGameBaseScene::setMaker(startScriptMiniGame);
     SceneUtils::registerGameScene(DurivizTopScene::SCENE_ID, [](int) -> GameScene* { return new DurivizTopScene(); });
     SceneUtils::registerGameScene(DurivizCreateTopScene::SCENE_ID,

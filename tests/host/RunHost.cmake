@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112 (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600 (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30600 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -3550,6 +3550,46 @@ elseif(MODE STREQUAL "dimention")
   expect_region_not(text "the locked chapter's OK button is not disabled" "${window}" 60 850 240 70)
   expect_region_differs("the OK button is not drawn" "${window}" 60 850 240 70 60 930 240 6)
   expect_region_text("the return button's label is not drawn" "${window}" 340 850 240 70)
+elseif(MODE STREQUAL "scene30600")
+  # The library's combo list over the demo masters and switches 50 and 51
+  # (Rina, Rina++ and the Hero Sword registered): the title, the sort button,
+  # the first four rows by library number with their names, explanation
+  # lines and member thumbnails, Sol and Rina+ dimmed; then the sort dialog's
+  # member count filters by taps. Regions in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30600 --frames 90 --width 360 --height 640 --screenshot "${WORK}/list.png")
+  expect_log("scene id entered: 30600\n")
+  # The members' element frames are left out of the demo sheets, as in the battle's combo choice.
+  expect_nothing_missing("the combo list lacks something in the demo data" "${HOST_LOG}"
+    "'battle_xqb_icon_improper.png'" "'btn_square_sub" "is in no bound archive" "cannot bind archive" "no cached control")
+  set(shot "${WORK}/list.png")
+  expect_region_text("the list has no title" "${shot}" 124 262 150 40)
+  expect_region_text("the sort button's label is not shown" "${shot}" 556 284 80 44)
+  foreach(row 0 1 2)
+    math(EXPR y "436 + 153 * ${row}")
+    math(EXPR ey "${y} + 46")
+    math(EXPR ty "${y} + 86")
+    expect_region_text("row ${row} has no combo name" "${shot}" 20 ${y} 160 34)
+    expect_region_text("row ${row} has no explanation line" "${shot}" 62 ${ey} 300 26)
+    expect_region_filled("row ${row} has no first member" "${shot}" 16 ${ty} 92 38)
+  endforeach()
+  expect_region_text("the fourth row has no combo name" "${shot}" 20 895 160 30)
+  # Rina and Rina++ are registered, Rina+ is not.
+  expect_region_colour("Rina is not shown in the first row" "${shot}" 20 524 84 34)
+  expect_region_dark("Rina+ is not dimmed in the second row" "${shot}" 116 677 84 34)
+  expect_region_lit("Rina++ is dimmed in the third row" "${shot}" 116 830 84 34)
+  run_host(0 --scene 30600 --taps "${DEMO}/taps/xqb-dict-sort.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/dialog.png")
+  expect_log("scene id entered: 2010\n")
+  expect_nothing_missing("the combo list's dialog lacks something in the demo data" "${HOST_LOG}"
+    "'sort_btn_" "'filter_label_" "'battle_xqb_icon_improper.png'" "is in no bound archive" "no cached control")
+  expect_region_filled("the member count caption is not shown" "${WORK}/dialog.png" 120 446 110 24)
+  foreach(i 0 1 2 3 4)
+    math(EXPR x "52 + 100 * ${i}")
+    expect_region_text("member count button ${i} is not shown" "${WORK}/dialog.png" ${x} 478 96 32)
+  endforeach()
+  expect_region_text("the decide button's label is not shown" "${WORK}/dialog.png" 200 862 240 60)
 elseif(MODE STREQUAL "scene30500")
   # The factory menu of the hero's home: the smith's picture, his balloon
   # under it, the three crafting buttons with their labels and marks, and the

@@ -186,6 +186,8 @@ std::vector<BattleUtils::frameInfo> BattleUtils::drawXQBList(const std::vector<X
         const float w = y + static_cast<float>(running);
         StringLabelList* name = GraphicUtils::drawString(layer, combo->getXqbName(), x + kNameX, w + kNameY,
                                                          COLOR_WHITE, kAlignTopLeft, kNameFontSize, 0, false);
+        // Above the row's window, which is drawn after it.
+        if (name) name->setLocalZOrder(kZ);
         GraphicUtils::drawWindowLine(layer, x + kNameX, w + kNameY + static_cast<float>(heightOf(name)), kZ,
                                      kNameLineScale);
         if (ext && ext->isCatalog()) {
