@@ -96,10 +96,6 @@ constexpr SpriteRow kSprites[] = {
     {"orb_not_full_label", "arena_label_recovery.png", true},
 };
 
-std::vector<std::string> ownPageHosts() {
-    return WebviewBaseScene::getHostsSetting("game.web_page_hosts", {"game.web_url", "game.server_url", "game.resource_url"});
-}
-
 }  // namespace
 
 void ArenaTopScene::setSphereListMaker(SphereListMaker maker) { sphereListMaker() = std::move(maker); }
@@ -135,13 +131,7 @@ std::string ArenaTopScene::makeSeasonDateText(const std::string& date) {
     return std::regex_replace(date, pattern, "$2/$3<br>$4");
 }
 
-bool ArenaTopScene::isOwnWebPage(const std::string& url) {
-    if (CommonUtils::getUrlScheme(url) != "https") return false;
-    const std::string host = CommonUtils::getUrlHost(url);
-    if (host.empty()) return false;
-    const std::vector<std::string> hosts = ownPageHosts();
-    return std::find(hosts.begin(), hosts.end(), host) != hosts.end();
-}
+bool ArenaTopScene::isOwnWebPage(const std::string& url) { return WebviewBaseScene::isOwnWebPage(url); }
 
 int ArenaTopScene::checkJoinState() {
     if (UserActionPointInfoList::shared()->getArenaTicket() > 0) return JOIN_ORB;

@@ -20,6 +20,10 @@ void AreaMst::setImg(const std::string& text) { m_Images = mst_convert::pieces(t
 
 void AreaMst::setBannerImg(const std::string& text) { m_BannerImages = mst_convert::pieces(text); }
 
+std::string AreaMst::getBannerImg(int index) const {
+    return index >= 0 ? entryOr(m_BannerImages, static_cast<size_t>(index)) : std::string();
+}
+
 bool AreaMst::ParseArrowInfo(std::vector<AreaMstArrowInfo>& list, const std::string& text) {
     list.clear();
     for (const std::string& piece : mst_convert::pieces(text)) {

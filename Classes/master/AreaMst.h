@@ -82,6 +82,8 @@ class AreaMst : public engine::Ref {
     // The "," pieces replace the list.
     void setImg(const std::string& text);
     void setBannerImg(const std::string& text);
+    // Banner picture n (0 the banner, 1 its second picture), "" past the list.
+    std::string getBannerImg(int index) const;
     // Arrows "from:value@to" joined by ","; a text not in that form gives no
     // arrow, and its non-empty pieces are appended to the link ids instead.
     void setArrowInfo(const std::string& text);

@@ -1,19 +1,14 @@
 #include "quest/LaboratoryMissionCheckScene.h"
 
-#include "player/UserState.h"
-#include "quest/MissionStartScene.h"
+int LaboratoryMissionCheckScene::s_backSceneId = 0;
 
-LaboratoryMissionCheckScene* LaboratoryMissionCheckScene::Create(int backSceneId) { return new LaboratoryMissionCheckScene(backSceneId); }
-
-LaboratoryMissionCheckScene::LaboratoryMissionCheckScene(int backSceneId) {
-    setName("LaboratoryMissionCheckScene");
-    setMySceneID(SCENE_ID);
-    setBackSceneID(backSceneId);
+LaboratoryMissionCheckScene* LaboratoryMissionCheckScene::Create(int backSceneId) {
+    // Unlike the plain check, a new entry keeps the repetition settings.
+    if (backSceneId != 0) s_backSceneId = backSceneId;
+    return new LaboratoryMissionCheckScene(s_backSceneId);
 }
 
-void LaboratoryMissionCheckScene::initialize() {
-    const int functionType = UserState::shared()->getFunctionType();
-    auto* start = new MissionStartScene();
-    start->setParam(functionType, functionType, false);
-    changeScene(start);
+LaboratoryMissionCheckScene::LaboratoryMissionCheckScene(int backSceneId) : MissionCheckScene(backSceneId) {
+    setName("LaboratoryMissionCheckScene");
+    setMySceneID(SCENE_ID);
 }

@@ -1,18 +1,19 @@
 #pragma once
-#include "scene/GameScene.h"
+#include "quest/MissionCheckScene.h"
 
-// The laboratory mission check before a battle (33300).
-// Least form: goes on to the mission start with the current function type; does not yet show the party or costs.
-class LaboratoryMissionCheckScene : public GameScene {
+// The laboratory's mission check (33300): the mission check itself; entering
+// it keeps the automatic-repetition settings.
+class LaboratoryMissionCheckScene : public MissionCheckScene {
 public:
     static constexpr int SCENE_ID = 33300;
 
+    // A non-zero back id is remembered for later entries with 0.
     static LaboratoryMissionCheckScene* Create(int backSceneId);
-
-    void initialize() override;
-    void initSubHeader() override {}
-    bool isCheckConnectResult() const override { return false; }
+    static int getRememberedBackSceneID() { return s_backSceneId; }
+    static void setRememberedBackSceneID(int id) { s_backSceneId = id; }
 
 private:
     explicit LaboratoryMissionCheckScene(int backSceneId);
+
+    static int s_backSceneId;
 };

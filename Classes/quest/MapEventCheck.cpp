@@ -1,6 +1,7 @@
 #include "quest/MapEventCheck.h"
 
 #include "base/Log.h"
+#include "player/DimentionInfo.h"
 #include "player/UserState.h"
 #include "scene/EventReturnCode.h"
 #include "scene/GameScene.h"
@@ -18,6 +19,7 @@ const KeyRow kKeys[] = {
     {15000, [] { return std::string("10000"); }},
     {15100, [] { return std::to_string(UserState::shared()->getLastWorldID()); }},
     {15200, [] { return std::to_string(UserState::shared()->getLastAreaID()); }},
+    {16504, [] { return std::to_string(DimentionInfo::shared()->GetLatestSelectAreaID()); }},
 };
 
 }  // namespace

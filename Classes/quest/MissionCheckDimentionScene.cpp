@@ -1,19 +1,23 @@
 #include "quest/MissionCheckDimentionScene.h"
 
-#include "player/UserState.h"
-#include "quest/MissionStartScene.h"
+#include "rules/GameUtils.h"
 
-MissionCheckDimentionScene* MissionCheckDimentionScene::Create(int backSceneId) { return new MissionCheckDimentionScene(backSceneId); }
+int MissionCheckDimentionScene::s_BACK_SCENE_ID = 0;
 
-MissionCheckDimentionScene::MissionCheckDimentionScene(int backSceneId) {
+MissionCheckDimentionScene* MissionCheckDimentionScene::Create(int backSceneId) {
+    if (backSceneId != 0) s_BACK_SCENE_ID = backSceneId;
+    return new MissionCheckDimentionScene(s_BACK_SCENE_ID);
+}
+
+MissionCheckDimentionScene::MissionCheckDimentionScene(int backSceneId) : MissionCheckScene(backSceneId) {
     setName("MissionCheckDimentionScene");
     setMySceneID(SCENE_ID);
-    setBackSceneID(backSceneId);
 }
 
-void MissionCheckDimentionScene::initialize() {
-    const int functionType = UserState::shared()->getFunctionType();
-    auto* start = new MissionStartScene();
-    start->setParam(functionType, functionType, false);
-    changeScene(start);
+void MissionCheckDimentionScene::bindCpk() {
+    MissionCheckScene::bindCpk();
+    GameUtils::groupBindCpk("effectSS");
+    GameUtils::groupBindCpk("dungeon");
 }
+
+void MissionCheckDimentionScene::setBackGround() { setBaseLayerDimentionTop(); }

@@ -139,7 +139,7 @@ void MissionCheckScene::touchItemEdit() {
     playOkSe();
     if (_controller) UserState::shared()->setFunctionType(_controller->getItemFunctionType());
     if (GameScene* edit = SceneUtils::getGameScene(ITEM_EDIT_SCENE_ID)) {
-        edit->setBackSceneID(SCENE_ID);
+        edit->setBackSceneID(getMySceneID());
         edit->setHeaderActionPointType(getHeaderActionPointType());
         changeScene(edit);
     }
@@ -148,7 +148,7 @@ void MissionCheckScene::touchItemEdit() {
 void MissionCheckScene::touchPartyEdit() {
     playOkSe();
     if (GameScene* edit = SceneUtils::getGameScene(PARTY_EDIT_SCENE_ID)) {
-        edit->setBackSceneID(SCENE_ID);
+        edit->setBackSceneID(getMySceneID());
         edit->setHeaderActionPointType(getHeaderActionPointType());
         changeScene(edit);
     }
@@ -470,7 +470,7 @@ void MissionCheckScene::buildFooter() {
 void MissionCheckScene::onTouchRepeat() {
     playOkSe();
     if (GameScene* options = SceneUtils::getGameScene(REPEAT_OPTION_SCENE_ID)) {
-        options->setBackSceneID(SCENE_ID);
+        options->setBackSceneID(getMySceneID());
         changeScene(options);
     }
 }

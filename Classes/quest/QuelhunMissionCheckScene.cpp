@@ -1,21 +1,32 @@
 #include "quest/QuelhunMissionCheckScene.h"
 
-#include "player/UserState.h"
-#include "quest/MissionStartScene.h"
+#include "base/Log.h"
+#include "master/LibraryMst.h"
+#include "player/QuelhunInfo.h"
+#include "ui/GameSprite.h"
+#include "ui/HomeBgView.h"
+#include "ui/LayerManager.h"
+
+int QuelhunMissionCheckScene::s_backSceneId = 0;
 
 QuelhunMissionCheckScene* QuelhunMissionCheckScene::Create(int backSceneId) {
-    return new QuelhunMissionCheckScene(backSceneId);
+    // Unlike the plain check, a new entry keeps the repetition settings.
+    if (backSceneId != 0) s_backSceneId = backSceneId;
+    return new QuelhunMissionCheckScene(s_backSceneId);
 }
 
-QuelhunMissionCheckScene::QuelhunMissionCheckScene(int backSceneId) {
+QuelhunMissionCheckScene::QuelhunMissionCheckScene(int backSceneId) : MissionCheckScene(backSceneId) {
     setName("QuelhunMissionCheckScene");
     setMySceneID(SCENE_ID);
-    setBackSceneID(backSceneId);
+    setHeaderActionPointType(ORB_GAUGE_TYPE);
 }
 
-void QuelhunMissionCheckScene::initialize() {
-    const int functionType = UserState::shared()->getFunctionType();
-    auto* start = new MissionStartScene();
-    start->setParam(functionType, functionType, false);
-    changeScene(start);
+void QuelhunMissionCheckScene::setBackGround() {
+    const NaviCharaMst* navi = NaviCharaMstList::shared()->getMstByScene(NAVI_BACKGROUND_SCENE_ID);
+    if (!navi) return;
+    HomeBgView::SetupBGToLayerWithNaviCharaMst(BASE_LAYER, navi);
+    ENGINE_LOGI("QuelhunMissionCheck", "the laboratory's background");
+    // The mode's list leaves its mask up on the way here.
+    if (LayerManager::getInstance()->isExistMask(MASK_NAME) || QuelhunInfo::shared()->getHuntState() != 1) return;
+    if (GameSprite* mask = setMask(MASK_NAME, BASE_LAYER, MASK_ALPHA)) mask->setLocalZOrder(MASK_Z);
 }

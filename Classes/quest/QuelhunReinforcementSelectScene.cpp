@@ -2,8 +2,11 @@
 
 #include "quest/QuelhunMissionCheckScene.h"
 
+int QuelhunReinforcementSelectScene::s_backSceneId = LIST_SCENE_ID;
+
 QuelhunReinforcementSelectScene* QuelhunReinforcementSelectScene::Create(int backSceneId, int partyIndex) {
-    return new QuelhunReinforcementSelectScene(backSceneId != 0 ? backSceneId : LIST_SCENE_ID, partyIndex);
+    if (backSceneId != 0) s_backSceneId = backSceneId;
+    return new QuelhunReinforcementSelectScene(s_backSceneId, partyIndex);
 }
 
 QuelhunReinforcementSelectScene::QuelhunReinforcementSelectScene(int backSceneId, int partyIndex)
@@ -12,9 +15,11 @@ QuelhunReinforcementSelectScene::QuelhunReinforcementSelectScene(int backSceneId
     setMySceneID(SCENE_ID);
     setBackSceneID(backSceneId);
     setSortSceneID(SCENE_ID);
+    setHeaderActionPointType(ORB_GAUGE_TYPE);
 }
 
 void QuelhunReinforcementSelectScene::initialize() {
+    showFooter(-2, false);
     loadLayout(LAYOUT);
     ReinforcementListBaseScene::initialize();
 }

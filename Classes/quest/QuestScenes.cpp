@@ -4,16 +4,24 @@
 
 #include "quest/AreaEventScene.h"
 #include "quest/AreaSelectScene.h"
+#include "quest/DimentionMissionListScene.h"
+#include "quest/DimentionStoryAreaListScene.h"
+#include "quest/DimentionTopScene.h"
 #include "quest/DungeonSelectScene.h"
 #include "quest/DualPartyEditScene.h"
 #include "quest/InduceHowToGetUnitScene.h"
 #include "quest/LaboratoryMissionCheckScene.h"
+#include "quest/LaboratoryMissionSelectScene.h"
+#include "quest/LaboratoryReinforcementSelectScene.h"
+#include "quest/LaboratoryTopScene.h"
+#include "quest/MissionAchievementListScene.h"
 #include "quest/MissionCheckDimentionScene.h"
 #include "quest/MissionCheckScene.h"
 #include "quest/MissionRestartScene.h"
 #include "quest/MissionSelectScene.h"
 #include "quest/MissionStartScene.h"
 #include "quest/PartyEditMainScene.h"
+#include "quest/QuelhunListScene.h"
 #include "quest/QuelhunMissionCheckScene.h"
 #include "quest/QuelhunReinforcementSelectScene.h"
 #include "quest/ReinforcementMyFriendSelectScene.h"
@@ -95,14 +103,40 @@ void registerQuestScenes() {
     SceneUtils::registerGameSceneClass("MissionCheckDimentionScene", [](const SceneEntry& e) -> GameScene* {
         return MissionCheckDimentionScene::Create(e.args[0]);
     });
+    // The laboratory: its top, a dungeon's missions, its helper list and check.
+    SceneUtils::registerGameSceneClass("LaboratoryTopScene",
+                                       [](const SceneEntry&) -> GameScene* { return new LaboratoryTopScene(); });
+    SceneUtils::registerGameSceneClass("LaboratoryMissionSelectScene", [](const SceneEntry&) -> GameScene* {
+        return new LaboratoryMissionSelectScene();
+    });
+    SceneUtils::registerGameSceneClass("LaboratoryReinforcementSelectScene", [](const SceneEntry&) -> GameScene* {
+        return new LaboratoryReinforcementSelectScene();
+    });
+    // The built-in sample of a mission's achievement list.
+    SceneUtils::registerGameSceneClass("MissionAchievementListScene", [](const SceneEntry&) -> GameScene* {
+        return new MissionAchievementListScene();
+    });
     SceneUtils::registerGameSceneClass("LaboratoryMissionCheckScene", [](const SceneEntry& e) -> GameScene* {
         return LaboratoryMissionCheckScene::Create(e.args[0]);
     });
+    // The Quelhun ranking mode: its top, helper list and mission check.
+    SceneUtils::registerGameSceneClass("QuelhunListScene",
+                                       [](const SceneEntry&) -> GameScene* { return new QuelhunListScene(); });
     SceneUtils::registerGameSceneClass("QuelhunReinforcementSelectScene", [](const SceneEntry& e) -> GameScene* {
         return QuelhunReinforcementSelectScene::Create(e.args[0], e.args[1]);
     });
     SceneUtils::registerGameSceneClass("QuelhunMissionCheckScene", [](const SceneEntry& e) -> GameScene* {
         return QuelhunMissionCheckScene::Create(e.args[0]);
+    });
+    // The dimension gate: its top, a key area's missions and a story's chapters.
+    SceneUtils::registerGameSceneClass("DimentionTopScene", [](const SceneEntry& e) -> GameScene* {
+        return DimentionTopScene::Create(e.args[0] != 0);
+    });
+    SceneUtils::registerGameSceneClass("DimentionMissionListScene", [](const SceneEntry& e) -> GameScene* {
+        return DimentionMissionListScene::Create(e.args[0]);
+    });
+    SceneUtils::registerGameSceneClass("DimentionStoryAreaListScene", [](const SceneEntry&) -> GameScene* {
+        return new DimentionStoryAreaListScene();
     });
     SceneUtils::registerGameSceneClass("DualPartyEditScene", [](const SceneEntry& e) -> GameScene* {
         return DualPartyEditScene::Create(e.args[0]);

@@ -26,8 +26,7 @@ void UIPartsAreaSelectionPlate::BuildUI() {
     const LayoutCache* base = needLayout("plate_base", "the area plate");
     if (!base) return;
     setContentSize(base->rect.size);
-    const std::vector<std::string>& banners = _area ? _area->getBannerImages() : std::vector<std::string>();
-    const std::string name = banners.empty() ? std::string() : banners.front();
+    const std::string name = _area ? _area->getBannerImg(0) : std::string();
     Texture2D* texture = name.empty() ? nullptr : CommonUtils::getTextureForCpk(name);
     if (GameSprite* picture = GameSprite::initWithSize(texture, base->rect.size.width, base->rect.size.height)) {
         picture->setName(name);

@@ -103,9 +103,9 @@ void UIPartsDimentionBannerPlate::CreateUIHaveCountToNeedItem() {
     }
     if (!found) return;
     const float height = getContentSize().height;
-    const std::vector<std::string>& banners = _area->getBannerImages();
-    if (banners.size() > 1 && GetLayoutCache("key_icon")) {
-        if (GameSprite* key = archiveSprite(banners[1])) placeAt(this, key, "key_icon", 1);
+    const std::string keyImage = _area->getBannerImg(1);
+    if (!keyImage.empty() && GetLayoutCache("key_icon")) {
+        if (GameSprite* key = archiveSprite(keyImage)) placeAt(this, key, "key_icon", 1);
     }
     const LayoutCache* rect = needLayout("key_num_str", "the key count");
     if (!rect) return;

@@ -53,8 +53,7 @@ Vec2 numberPoint(const LayoutCache* rect, float reference) {
 std::string quest_parts::getMissionKeyImage(const MissionMst& mission) {
     const AreaMst* area = AreaMstList::shared()->getObject(mission.getAreaID());
     if (!area) return std::string();
-    const std::vector<std::string>& banners = area->getBannerImages();
-    return banners.size() > 1 ? banners[1] : std::string();
+    return area->getBannerImg(1);
 }
 
 bool quest_parts::findKeyCost(const MissionMst& mission, int& itemId, std::string& image) {

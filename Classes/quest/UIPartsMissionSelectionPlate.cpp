@@ -195,8 +195,7 @@ void UIPartsMissionSelectionPlate::drawCosts() {
             addFrameAt(_background, "lab_orb.png", "heart_large", 2);
         } else if (cost.type == kCostItem) {
             const AreaMst* area = AreaMstList::shared()->getObject(_mission->getAreaID());
-            const std::vector<std::string> banners = area ? area->getBannerImages() : std::vector<std::string>();
-            const std::string key = banners.size() > 1 ? banners[1] : std::string();
+            const std::string key = area ? area->getBannerImg(1) : std::string();
             if (!key.empty() && GetLayoutCache("heart_large")) {
                 if (GameSprite* icon = GameSprite::createWithTexture(CommonUtils::getTextureForCpk(key))) {
                     icon->setName(key);

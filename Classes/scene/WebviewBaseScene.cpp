@@ -145,6 +145,15 @@ std::vector<std::string> WebviewBaseScene::getHostsSetting(const std::string& li
     return hosts;
 }
 
+bool WebviewBaseScene::isOwnWebPage(const std::string& url) {
+    if (CommonUtils::getUrlScheme(url) != "https") return false;
+    const std::string host = CommonUtils::getUrlHost(url);
+    if (host.empty()) return false;
+    const std::vector<std::string> hosts =
+        getHostsSetting("game.web_page_hosts", {"game.web_url", "game.server_url", "game.resource_url"});
+    return std::find(hosts.begin(), hosts.end(), host) != hosts.end();
+}
+
 bool WebviewBaseScene::isCommandPage(const std::string& pageUrl) const {
     if (!_ownFileUrl.empty() && pageUrl == _ownFileUrl) return true;
     const std::string scheme = CommonUtils::getUrlScheme(pageUrl);

@@ -90,6 +90,10 @@ public:
     // empty, the hosts of the addresses in the fallback settings.
     static std::vector<std::string> getHostsSetting(const std::string& listSetting,
                                                     const std::vector<std::string>& fallbackUrlSettings);
+    // An https address on one of the game's own page hosts (game.web_page_hosts,
+    // or the hosts of the game's servers when it is empty): the pages the
+    // screens open from a master address.
+    static bool isOwnWebPage(const std::string& url);
 
     void startWebViewIndicatorAnime() {}
     void stopWebViewIndicatorAnime() {}

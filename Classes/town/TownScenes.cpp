@@ -9,6 +9,7 @@
 #include "town/GamecenterTopScene.h"
 #include "town/cardarena/GamecenterCardArenaTopScene.h"
 #include "town/ShopBuyFriendExtScene.h"
+#include "town/ShopItemListScene.h"
 #include "town/minigame/MiniGameFifteenPuzzleScene.h"
 #include "town/minigame/MiniGamePassWardScene.h"
 #include "scene/XqbListScene.h"
@@ -52,6 +53,10 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new MiniGameFifteenPuzzleScene(); });
     SceneUtils::registerGameScene(MiniGamePassWardScene::SCENE_ID,
                                   [](int) -> GameScene* { return new MiniGamePassWardScene(); });
+    // The shop's item lists by their shop type.
+    SceneUtils::registerGameSceneClass("ShopItemListScene", [](const SceneEntry& e) -> GameScene* {
+        return new ShopItemListScene(e.args[0]);
+    });
     SceneUtils::registerGameScene(ShopBuyFriendExtScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ShopBuyFriendExtScene(); });
     SceneUtils::registerGameSceneWithParams(XqbUnitListScene::SCENE_ID, [](int, const std::vector<int>& params) {

@@ -19,7 +19,8 @@ TEST(NoiseHash, UnitVectorsAreUnitAndAdvanceByWholeTriples) {
     uint32_t counter = 1000;
     for (int i = 0; i < 500; ++i) {
         const uint32_t before = counter;
-        const Vector3 v = hashedRandomUnitVector(counter);
+        Vector3 v;
+        HashedRandomUnitVector(v, counter);
         ASSERT_NEAR(Vector3::LengthSq(v), 1.0f, 1e-5f);
         ASSERT_GE(counter - before, 3u);
         ASSERT_EQ((counter - before) % 3u, 0u);

@@ -301,12 +301,13 @@ TEST_F(SchedulerTest, LifeTypesGiveTheUnitsLengthRateAndLifeControl) {
     }
 }
 
+// Three emitters (the count has two bits) are built as the first two.
 TEST_F(SchedulerTest, TheCreationTableEntryFollowsTheUnitsCounts) {
     struct Case {
         uint32_t particles, emitters, effectors;
         int entry;
     };
-    const Case cases[] = {{2, 1, 0, 14}, {1, 0, 1, 7}, {3, 2, 1, 23}, {0, 0, 0, 0}, {4, 0, 0, -1}, {0, 3, 0, -1}};
+    const Case cases[] = {{2, 1, 0, 14}, {1, 0, 1, 7}, {3, 2, 1, 23}, {0, 0, 0, 0}, {4, 0, 0, -1}, {0, 3, 0, 4}, {1, 3, 1, 11}};
     for (const Case& c : cases) EXPECT_EQ(UnitCreateIndex(c.particles, c.emitters, c.effectors), c.entry);
     EXPECT_EQ(pCreateProcTbl[14], (&UnitInstanceImplement<2, 1, 0>::Create));
     EXPECT_EQ(pCreateProcTbl[7], (&UnitInstanceImplement<1, 0, 1>::Create));

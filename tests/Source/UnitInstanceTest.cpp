@@ -455,7 +455,15 @@ TEST_F(UnitInstanceTest, ALoadedReferencedEffectStartsAChildInstanceAndHoldsTheU
     EXPECT_EQ(h->m_DrawLayer, 3);
     EXPECT_EQ(h->m_Speed, 1.0f);
     const Instance child = u->m_pChildVfxWork->Handle;
+    // Running, and told which unit plays it: the teardown detaches it first.
+    Frame();
+    PackageInstance* running = Entry(child).m_pPackageInstance;
+    ASSERT_NE(running, nullptr);
+    running->m_pReferencingInstance = u;
     InstanceAllocator::Delete(u);
+    EXPECT_EQ(running->m_pReferencingInstance, nullptr);
+    EXPECT_EQ(Entry(child).m_State, eInstanceState_DeleteRequested);
+    Frame();
     EXPECT_EQ(Engine::GetInstanceHolder(child), nullptr) << "the unit's teardown deletes its child";
     ExpectReleased(root);
 

@@ -1024,6 +1024,14 @@ void missionRequirementSeeds() {
         {"edge", "0:59.999"},      {"broken", ",x,-2,1e400"},    {"huge", "99999999999999999999:1e308"},
     };
     for (const auto& [name, text] : quelhun) seed("quelhun_texts", name, text);
+    // The Quelhun top: a period, then a rank and a result text per mission.
+    const std::pair<const char*, const char*> rows[] = {
+        {"held", "2024-05-31 23:59:59\n12\n184200\n1000000\n01:42.35"},
+        {"short", "ab\n0\n\n-5\n-"},
+        {"japanese", "\xE6\x9C\x88\xE6\x9C\xAB\xE3\x81\xBE\xE3\x81\xA7\n999999\n\xE7\x82\x8E\n2147483647\n1:05.3"},
+        {"empty", ""},
+    };
+    for (const auto& [name, text] : rows) seed("quelhun_list_rows", name, text);
     // The book rows' descriptions: width / 4, height and font size bytes, then the text.
     const std::pair<const char*, std::string> books[] = {
         {"lines", std::string("\x64\x28\x14") + "Win ten battles<br>in the desert<br>at night"},
@@ -1369,6 +1377,7 @@ int main(int argc, char** argv) {
     dictionary("mission_drops", {}, {"@", "|", " ", "-", "/", ":", ",", "4:0:", "/2/"});
     dictionary("mission_requirement_texts", {}, {"|", ",", "<", ">", "1", "2", "3", "\xEF\xBC\x9F"});
     dictionary("quelhun_texts", {}, {",", ":", ".", "-", "e308", "nan", "inf", "59.999"});
+    dictionary("quelhun_list_rows", {}, {"\n", "-", ":", " ", "999999", "1000000", "<br>", "\xE3\x80\x9C"});
     dictionary("book_descriptions", {}, {"<br>", "<br", "\xE3\x81\x82", "\xF0\x9F\x98\x80", "\xC3"});
     dictionary("units_qb_exp", {}, {":", ",", "-1", "-2", "u1", "2147483648", "-2147483648"});
     dictionary("battle_monster_texts", {}, {":", ",", "|", "@", ":::", "1e39", "nan", "-2147483648"});

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 14000 14001 14002 14005 14007 15000 15100 15200 15300 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 33300 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3320 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 8000 8200 8220 8510 8610 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30500 30602 30603 31010 31011 31020 31030 31040 32000 32001 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -2591,6 +2591,89 @@ elseif(MODE STREQUAL "dualroad")
   list(GET checks 0 check)
   expect_png("${check}")
   expect_region_text("the mission check's title is not the mission's name" "${check}" 120 270 280 50)
+elseif(MODE STREQUAL "quelhun")
+  # The Quelhun top while the mode runs: the title, the held period, the
+  # ranking button and the rows of 9201 (a score, rank 12) and 9202 (a time,
+  # ranked past 999999), 9299 the masters lack left out; then the first
+  # plate's tap opens the mode's helper list, and its first helper the
+  # mode's mission check. Regions in units of the 640x1136 view (the
+  # layout's y plus the view's 88-unit margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 35000 --frames 300 --width 360 --height 640 --screenshot "${WORK}/top.png")
+  expect_log("QuelhunList: mission 9299 unknown: no row\n")
+  expect_log("QuelhunList: 2 row(s) of 3 listed mission(s)\n")
+  set(SHOT_VIEW 640 1136)
+  expect_png("${WORK}/top.png")
+  expect_region_text("the mode's title is not the sub-header" "${WORK}/top.png" 125 268 250 40)
+  expect_region_text("the held period is not drawn" "${WORK}/top.png" 345 275 165 50)
+  expect_region_filled("the ranking button is blank" "${WORK}/top.png" 532 250 84 76)
+  expect_region_text("the first mission's name is not drawn" "${WORK}/top.png" 38 360 250 36)
+  expect_region_text("the first row's rank is not drawn" "${WORK}/top.png" 200 450 66 34)
+  expect_region_text("the first row's score is not drawn" "${WORK}/top.png" 410 450 120 34)
+  expect_region_text("the second mission's name is not drawn" "${WORK}/top.png" 38 510 250 36)
+  expect_region_text("the second row's capped rank is not drawn" "${WORK}/top.png" 150 600 116 34)
+  expect_region_text("the second row's time is not drawn" "${WORK}/top.png" 400 600 130 34)
+  expect_nothing_missing("the Quelhun top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no cached control" "is in no bound archive" "the scene must load the part's layout")
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 35000 --frames 400 --width 360 --height 640
+           --taps "${DEMO}/taps/quelhun.txt" --scene-shots "${WORK}/road")
+  expect_screens_in_order("the Quelhun road" 35000 35010 35020)
+  file(GLOB checks "${WORK}/road/*_scene_35020.png")
+  list(GET checks 0 check)
+  expect_png("${check}")
+  expect_region_text("the check's mission name is not the sub-header" "${check}" 120 270 280 50)
+  expect_region_filled("the check's party strip is blank" "${check}" 40 330 560 200)
+  expect_log("QuelhunMissionCheck: the laboratory's background\n")
+elseif(MODE STREQUAL "laboratory")
+  # The laboratory top: the navigator with its balloon, the Quelhun hunt's
+  # banner (display type 6) with its mark and the orb count 4/5, the
+  # study's banner below; then a tap on the study's banner opens its mission
+  # list with the plates of 9301 and 9302. Regions in units of the 640x1136
+  # view (the layout's y plus the view's 88-unit margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 33000 --frames 200 --width 360 --height 640 --screenshot "${WORK}/top.png")
+  expect_log("LaboratoryTop: 2 banner(s), the orb count on the Quelhun banner\n")
+  set(SHOT_VIEW 640 1136)
+  expect_png("${WORK}/top.png")
+  expect_region_text("the laboratory's title is not the sub-header" "${WORK}/top.png" 120 268 140 40)
+  expect_region_text("the Quelhun banner's picture is not drawn" "${WORK}/top.png" 150 390 320 50)
+  expect_region_filled("the Quelhun banner's mark is not drawn" "${WORK}/top.png" 490 370 100 100)
+  expect_region_text("the orb count is not drawn" "${WORK}/top.png" 290 452 70 40)
+  expect_region_text("the study's banner is not drawn" "${WORK}/top.png" 150 570 320 50)
+  expect_region_text("the navigator's balloon is not drawn" "${WORK}/top.png" 50 800 520 40)
+  expect_region_filled("the navigator's picture is not drawn" "${WORK}/top.png" 390 860 220 60)
+  expect_nothing_missing("the laboratory top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no cached control" "is in no bound archive" "no banners")
+  file(REMOVE_RECURSE "${WORK}/road")
+  run_host(0 --scene 33000 --frames 300 --width 360 --height 640
+           --taps "${DEMO}/taps/lab.txt" --scene-shots "${WORK}/road")
+  expect_screens_in_order("the study's banner" 33000 33100)
+  expect_log("LaboratoryMissionSelect: dungeon 302: 2 plate(s)\n")
+  file(GLOB lists "${WORK}/road/*_scene_33100.png")
+  list(GET lists -1 list)
+  expect_png("${list}")
+  expect_region_text("the study's name is not the sub-header" "${list}" 120 268 250 40)
+  expect_region_text("the first mission's name is not drawn" "${list}" 38 340 240 36)
+  expect_region_text("the second mission's name is not drawn" "${list}" 38 488 240 36)
+  expect_nothing_missing("the laboratory's mission list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "no cached control" "is in no bound archive" "response code")
+elseif(MODE STREQUAL "scene13200")
+  # The built-in sample of a mission's achievement list over its mask: the
+  # first-clear row and the three achievement rows, each with its yellow and
+  # light blue squares and its one-diamond reward.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 13200 --frames 120 --width 360 --height 640 --screenshot "${WORK}/list.png")
+  set(SHOT_VIEW 640 1136)
+  expect_png("${WORK}/list.png")
+  expect_region_text("the first-clear caption is not drawn" "${WORK}/list.png" 240 366 160 24)
+  foreach(y 398 548 658 768)
+    expect_region_colour("a row's yellow square is not drawn" "${WORK}/list.png" 34 ${y} 70 70)
+    expect_region_colour("a row's light blue square is not drawn" "${WORK}/list.png" 524 ${y} 70 70)
+  endforeach()
+  foreach(y 462 612 722 832)
+    expect_region_text("a row's reward is not drawn" "${WORK}/list.png" 410 ${y} 110 32)
+  endforeach()
 elseif(MODE STREQUAL "resumeroad")
   # A battle of Warden's Gate (9001) cut off in its second wave: the run
   # ends there, its suspended battle stored. The next start over the same
@@ -3302,6 +3385,57 @@ elseif(MODE STREQUAL "scene30000")
   run_host(0 --scene 30000 --frames 200 --width 180 --height 320 --no-render --taps "${WORK}/taps.txt")
   expect_in_order("the town's taps" "scene id entered: 30000\n" "tap at UI (320, 410)" "tap at UI (160, 300)"
                   "scene id entered: 30500\n")
+elseif(MODE STREQUAL "dimention")
+  # The dimension gate's top: the two tabs of the demo's worlds with their
+  # labels, the key area's banner with its new badge and key count; a tap on
+  # that banner opens its mission list with the two plates and the key
+  # counter; the story tab, its banner and its chapter open the chapter list
+  # and the condition window with its title, description, condition caption
+  # and text, the two series icons and the two buttons.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 16500 --frames 90 --width 360 --height 640 --screenshot "${WORK}/top.png")
+  expect_log("scene id entered: 16500\n")
+  expect_nothing_missing("the dimension top lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "lacks its rectangles")
+  expect_region_filled("the event tab is not drawn" "${WORK}/top.png" 30 340 190 44)
+  expect_region_text("the event tab's label is not drawn" "${WORK}/top.png" 40 346 170 34)
+  expect_region_filled("the story tab is not drawn" "${WORK}/top.png" 240 340 190 44)
+  # The story tab's label is drawn in its unselected grey: it differs from the tab beside it.
+  expect_region_differs("the story tab's label is not drawn" "${WORK}/top.png" 300 350 60 26 236 350 60 26)
+  expect_region_filled("the key area's banner is not drawn" "${WORK}/top.png" 60 420 520 130)
+  expect_region_text("the key area's banner has no new badge" "${WORK}/top.png" 52 412 64 30)
+  expect_region_text("the key area's banner shows no key count" "${WORK}/top.png" 480 518 90 24)
+  run_host(0 --scene 16500 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/dimention-key.txt"
+           --scene-shots "${WORK}/key")
+  expect_in_order("the key area's road" "scene id entered: 16500\n" "scene id entered: 16504\n")
+  file(GLOB list "${WORK}/key/*_scene_16504.png")
+  expect_region_text("the first mission plate has no name" "${list}" 34 340 200 40)
+  expect_region_text("the second mission plate has no name" "${list}" 34 488 200 40)
+  expect_region_text("the key counter is not shown" "${list}" 320 302 130 34)
+  run_host(0 --scene 16500 --frames 260 --width 360 --height 640 --taps "${DEMO}/taps/dimention-story.txt"
+           --scene-shots "${WORK}/story")
+  expect_in_order("the story's road" "scene id entered: 16500\n" "scene id entered: 16505\n"
+                  "scene id entered: 16506\n")
+  expect_nothing_missing("the chapter window lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "cannot bind archive" "no cached control" "has no condition window")
+  file(GLOB chapters "${WORK}/story/*_scene_16505.png")
+  expect_region_filled("the chapter's banner is not drawn" "${chapters}" 60 360 520 130)
+  expect_region_filled("the chapter's lock is not drawn" "${chapters}" 52 352 40 44)
+  file(GLOB window "${WORK}/story/*_scene_16506.png")
+  expect_region_text("the chapter's title is not drawn" "${window}" 80 300 480 80)
+  expect_region_text("the chapter's description is not drawn" "${window}" 80 410 480 50)
+  expect_region_differs("the condition caption is not drawn" "${window}" 90 564 170 22 400 564 170 22)
+  expect_region_text("the condition text is not drawn" "${window}" 60 606 520 32)
+  expect_region_filled("the first series icon is not drawn" "${window}" 210 650 100 100)
+  # The second series is not met: its icon is the mask, one shade over the window.
+  expect_region_differs("the second series icon is not drawn" "${window}" 326 650 100 100 480 650 100 100)
+  expect_region_differs("the two series icons look the same" "${window}" 210 650 100 100 326 650 100 100)
+  # The demo's chapter is locked (Sol is not met): its OK is drawn disabled, unlike return.
+  expect_region_not(text "the locked chapter's OK button is not disabled" "${window}" 60 850 240 70)
+  expect_region_differs("the OK button is not drawn" "${window}" 60 850 240 70 60 930 240 6)
+  expect_region_text("the return button's label is not drawn" "${window}" 340 850 240 70)
 elseif(MODE STREQUAL "scene30500")
   # The factory menu of the hero's home: the smith's picture, his balloon
   # under it, the three crafting buttons with their labels and marks, and the

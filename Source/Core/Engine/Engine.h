@@ -9,6 +9,13 @@
 #include <cstdint>
 #include <new>
 
+#include "Core/Engine/Effector/EffectorUnit.h"
+#include "Core/Engine/Emitter/DelayEmitterUnit.h"
+#include "Core/Engine/Emitter/ConeEmitterUnit.h"
+#include "Core/Engine/Emitter/DiskEmitterUnit.h"
+#include "Core/Engine/Emitter/EmitterUnit.h"
+#include "Core/Engine/Emitter/ModelEmitterUnit.h"
+#include "Core/Engine/Emitter/PointEmitterUnit.h"
 #include "Core/Engine/Graphics/GraphicsDevice.h"
 #include "Core/Engine/Instance/BinderInstance.h"
 #include "Core/Engine/Instance/ClipInstance.h"
@@ -21,6 +28,9 @@
 #include "Core/Engine/Math/Noise.h"
 #include "Core/Engine/Math/Random.h"
 #include "Core/Engine/Memory.h"
+#include "Core/Engine/Particle/QuadParticleUnit.h"
+#include "Core/Engine/Particle/SimpleParticleUnit.h"
+#include "Core/Engine/Particle/TrailParticleUnit.h"
 #include "Core/Engine/Object.h"
 
 namespace MIRNCore {
@@ -108,7 +118,10 @@ using InstancePoolTypeList = InstancePoolTypes<
     UnitInstanceImplement<2, 1, 1>, UnitInstanceImplement<2, 2, 0>, UnitInstanceImplement<2, 2, 1>,
     UnitInstanceImplement<3, 0, 0>, UnitInstanceImplement<3, 0, 1>, UnitInstanceImplement<3, 1, 0>,
     UnitInstanceImplement<3, 1, 1>, UnitInstanceImplement<3, 2, 0>, UnitInstanceImplement<3, 2, 1>,
-    UnitInstanceWork, UnitCollisionWork, UnitChildVfxWork>;
+    UnitInstanceWork, UnitCollisionWork, UnitChildVfxWork, DelayEmitterUnit, EmitterItemBlock, PointEmitterUnit, ConeEmitterUnit, DiskEmitterUnit,
+    SphereModelEmitterUnit,
+    DirectionalLightEffectorUnit, AlphaLightEffectorUnit, ParticleDrawWork, SimpleParticleUnit,
+    QuadParticleUnit<VertexShape<6>>, TrailParticleUnit_Axis2<VertexShape<6>>>;
 constexpr uint32_t kInstanceBlockSize = uint32_t((InstancePoolTypeList::kLargest() + 15) & ~size_t(15));
 
 // Fixed-block pool over the host's unit-instance area; last freed, first

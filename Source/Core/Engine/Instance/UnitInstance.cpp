@@ -118,6 +118,14 @@ const U::Proc U::pUpdateBaseDirectionProcTbl[3][8] = {
 const U::VelocityProc U::pVelocityRotateProcTb[2] = {&U::VelocityRotate_On_Normal,
                                                      &U::VelocityRotate_On_InjectionDirection};
 
+namespace {
+void RotationNone(UnitInstance*, Vector3& out) { out = Vector3::ZERO; }
+void RotationXY(UnitInstance* u, Vector3& out) { u->GetBillboardRotationOnlyXY(out); }
+void RotationZ(UnitInstance* u, Vector3& out) { u->GetBillboardRotationOnlyZ(out); }
+void RotationAll(UnitInstance* u, Vector3& out) { u->GetBillboardRotation(out); }
+}  // namespace
+const U::RotationSelector U::pGetRotationProcTbl[4] = {&RotationNone, &RotationXY, &RotationZ, &RotationAll};
+
 UnitInstance::UnitInstance(PackageInstance* package, const EmitterUnit* emitter,
                            const InstanceCreateParameter& parameter, const Interface::IUnit* unit,
                            const GenerateParameters& generate, int vertexNumber, const Vector3& emitterPosition,
@@ -179,6 +187,7 @@ UnitInstance::UnitInstance(PackageInstance* package, const EmitterUnit* emitter,
       m_ParticleDrawPriorities{0, 0, 0},
       m_IsShow(1),
       m_IsCollidePending(0),
+      m_IsDistanceFadeOut(0),
       m_IgnorePivotScale(0) {
     m_pWork = unit != nullptr ? static_cast<UnitInstanceWork*>(InstanceAllocator::Allocate(sizeof(UnitInstanceWork)))
                               : nullptr;
@@ -499,13 +508,47 @@ UnitInstance::UnitInstance(PackageInstance* package, const EmitterUnit* emitter,
 }
 
 UnitInstance::~UnitInstance() {
+    for (BaseInstance* t = m_pUnitTimelineHead; t != nullptr;) {
+        BaseInstance* next = t->GetNext();
+        InstanceAllocator::Delete(t);
+        t = next;
+    }
+    m_pUnitTimelineHead = m_pUnitTimelineTail = nullptr;
     if (m_pChildVfxWork != nullptr) {
+        // The child must not call back into this unit once it is gone.
+        if (InstanceHolder* h = Engine::GetInstanceHolder(m_pChildVfxWork->Handle)) {
+            PackageInstance* child = h->m_pPackageInstance;
+            if (child != nullptr && child->m_pReferencingInstance == this) child->m_pReferencingInstance = nullptr;
+        }
+        if (m_pChildVfxWork->Child != nullptr && m_pChildVfxWork->Child->m_pReferencingInstance == this)
+            m_pChildVfxWork->Child->m_pReferencingInstance = nullptr;
         DeleteInstance(m_pChildVfxWork->Handle);
         InstanceAllocator::Deallocate(m_pChildVfxWork);
+        m_pChildVfxWork = nullptr;
     }
-    InstanceAllocator::Deallocate(m_pCollisionWork);
+    InstanceAllocator::Deallocate(m_pEventControl);
+    m_pEventControl = nullptr;
     if (m_pWork != nullptr) InstanceAllocator::Deallocate(m_pWork->PointLight);
     InstanceAllocator::Deallocate(m_pWork);
+    m_pWork = nullptr;
+    if (m_pCollisionWork != nullptr) {
+        IInstanceListenner* listener = m_pPackage->m_pListenner;
+        for (UnitCollisionWork::Query* q : {&m_pCollisionWork->Ground, &m_pCollisionWork->Reaction}) {
+            if (q->Handle != nullptr && listener != nullptr) listener->ReleaseCollisionHandle(q->Handle);
+            q->Handle = nullptr;
+        }
+        InstanceAllocator::Deallocate(m_pCollisionWork);
+        m_pCollisionWork = nullptr;
+    }
+}
+
+void UnitInstance::OnSetupUpdate() {
+    if (m_IsCollidePending != 0) {
+        m_IsCollidePending = 0;
+        OnCollide();
+    }
+    (this->*m_ExecuteUnitTimelineProc)();
+    BaseInstance::OnSetupUpdate();
 }
 
 uint8_t UnitInstance::LinkFlags() const {
@@ -1077,31 +1120,5 @@ void UnitInstance::OnUpdateAnimation_On_RT(const TimeParameter& t) {
 }
 void UnitInstance::OnUpdateAnimation_On_R(const TimeParameter& t) { PlayTracks(*this, t, kTrackRotation); }
 void UnitInstance::OnUpdateAnimation_On_T(const TimeParameter& t) { PlayTracks(*this, t, kTrackTranslation); }
-
-// ---- the creation table
-
-template <int P, int E, int X>
-UnitInstance* UnitInstanceImplement<P, E, X>::Create(PackageInstance* package, const EmitterUnit* emitter,
-                                                     const InstanceCreateParameter& parameter,
-                                                     const Interface::IUnit* unit, const GenerateParameters& generate,
-                                                     int vertexNumber, const Vector3& emitterPosition,
-                                                     const Vector3& position, const Vector3& velocity,
-                                                     const Vector3& rotation, const Vector3& direction) {
-    return InstanceAllocator::New<UnitInstanceImplement<P, E, X>>(package, emitter, parameter, unit, generate,
-                                                                   vertexNumber, emitterPosition, position, velocity,
-                                                                   rotation, direction);
-}
-
-#define TV2_UNIT_ROW(P)                                                                                       \
-    &UnitInstanceImplement<P, 0, 0>::Create, &UnitInstanceImplement<P, 0, 1>::Create,                         \
-        &UnitInstanceImplement<P, 1, 0>::Create, &UnitInstanceImplement<P, 1, 1>::Create,                     \
-        &UnitInstanceImplement<P, 2, 0>::Create, &UnitInstanceImplement<P, 2, 1>::Create
-const UnitCreateProc pCreateProcTbl[24] = {TV2_UNIT_ROW(0), TV2_UNIT_ROW(1), TV2_UNIT_ROW(2), TV2_UNIT_ROW(3)};
-#undef TV2_UNIT_ROW
-
-int UnitCreateIndex(uint32_t particles, uint32_t emitters, uint32_t effectors) {
-    if (particles > 3 || emitters > 2 || effectors > 1) return -1;
-    return int(particles * 6 + emitters * 2 + effectors);
-}
 
 }  // namespace MIRNCore

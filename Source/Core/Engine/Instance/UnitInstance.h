@@ -90,6 +90,8 @@ public:
     bool IsEqual(const void* unit) const override { return unit == m_pUnitData; }
     void OnCreate() override;
     void OnDestroy() override;
+    // The set-up step: a pending collision, then the unit timelines.
+    void OnSetupUpdate() override;
     // The update step: flip the world-matrix buffers, colour, transform,
     // then the host-facing steps.
     void OnUpdate() override;
@@ -109,6 +111,8 @@ public:
     const EmitterUnit* GetEmitterUnit() const override { return m_pCreatorEmitter; }
     int GetType() const override { return 4; }
     virtual void RequireCollideEvent() { m_IsCollidePending = 1; }
+    // The composed classes' collide spawns; run by the next set-up step.
+    virtual void OnCollide() {}
     virtual bool IsIgnorePivotScale() const { return m_IgnorePivotScale != 0; }
 
     // The transform step: curves, world matrix, orientation, follow-up.
@@ -206,6 +210,10 @@ public:
     static const Proc pUpdateMatrixProcTbl[4];
     static const Proc pUpdateBaseDirectionProcTbl[3][8];
     static const VelocityProc pVelocityRotateProcTb[2];
+    // The rotation a particle takes by its data's selector: 0 none, 1 the
+    // billboard's x and y, 2 its z, 3 all three.
+    using RotationSelector = void (*)(UnitInstance* unit, Vector3& out);
+    static const RotationSelector pGetRotationProcTbl[4];
 
     Vector3 m_BaseRotation;
     Vector3 m_ParentGlobalScale;
@@ -262,6 +270,7 @@ public:
     int8_t m_ParticleDrawPriorities[3];
     uint8_t m_IsShow;
     uint8_t m_IsCollidePending;
+    uint8_t m_IsDistanceFadeOut;  // outside the distance fade's range: not drawn
     uint8_t m_IgnorePivotScale;
 
 private:

@@ -32,17 +32,16 @@ uint32_t NoiseHash(uint32_t s) {
     return h;
 }
 
-Vector3 hashedRandomUnitVector(uint32_t& counter) {
-    uint32_t c = counter;
+void HashedRandomUnitVector(Vector3& out, unsigned int& seed) {
     for (;;) {
-        const Vector3 v = {HashToSigned(NoiseHash(c)), HashToSigned(NoiseHash(c + 1)),
-                           HashToSigned(NoiseHash(c + 2))};
-        const float lengthSq = Vector3::LengthSq(v);
-        c += 3;
+        const float c0 = HashToSigned(NoiseHash(seed)), c1 = HashToSigned(NoiseHash(seed + 1)),
+                    c2 = HashToSigned(NoiseHash(seed + 2));
+        const float lengthSq = (c2 * c2 + c1 * c1) + c0 * c0;
+        seed += 3;
         if (lengthSq != 0.0f && lengthSq <= 1.0f) {
-            counter = c;
-            const float length = std::sqrt(lengthSq);
-            return {v.x / length, v.y / length, v.z / length};
+            const float inverse = 1.0f / std::sqrt(lengthSq);
+            out = {c0 * inverse, c1 * inverse, c2 * inverse};
+            return;
         }
     }
 }
@@ -92,7 +91,7 @@ float PerlinNoise::OctaveNoise(float x, float y, float z, int octaves) const {
 Noise3::Noise3(uint32_t seed) {
     uint32_t c = seed;
     for (int i = 0; i < kSize; ++i) {
-        basis_[i] = hashedRandomUnitVector(c);
+        HashedRandomUnitVector(basis_[i], c);
         perm_[i] = i;
     }
     reinitialize(c);
@@ -136,7 +135,7 @@ FlowNoise3::FlowNoise3(uint32_t seed, float spinVariation) : Noise3(seed) {
     const float hi = 1.0f + 0.5f * spinVariation;
     for (int i = 0; i < kSize; ++i) {
         rest_[i] = basis_[i];
-        axis_[i] = hashedRandomUnitVector(c);
+        HashedRandomUnitVector(axis_[i], c);
         rate_[i] = kTwoPi * (lo + (hi - lo) * static_cast<float>(NoiseHash(c)) * 2.3283064365386963e-10f);
         ++c;
     }

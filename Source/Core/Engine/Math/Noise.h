@@ -8,11 +8,11 @@
 
 namespace MIRNCore {
 
-// Counter hash shared by the gradient noises and hashedRandomUnitVector.
+// Counter hash shared by the gradient noises and HashedRandomUnitVector.
 uint32_t NoiseHash(uint32_t s);
-// Unit vector by rejection from hashed triples; advances counter past the
-// accepted triple.
-Vector3 hashedRandomUnitVector(uint32_t& counter);
+// Unit vector by rejection from hashed triples; the seed moves on by 3 for
+// every triple tried.
+void HashedRandomUnitVector(Vector3& out, unsigned int& seed);
 
 // Improved Perlin noise over a 256-entry permutation repeated once, so no
 // index up to 511 needs wrapping.

@@ -268,6 +268,7 @@ void Renderer::SetupDrawByLayer(eDrawLayerType layer) {
     w->m_CommandBufferBottom = 0;
     w->m_CommandBufferTop = 0;
     w->m_DrawLayerType = layer;
+    ++w->m_DrawPassSerial;
     GeometryCacheSet& set = CurrentCacheSet();
     bool noMap = false;
     w->m_pVertexWrite = LockRest(w->m_pDevice, set.m_VertexCache, noMap);
@@ -571,6 +572,31 @@ bool Renderer::ReserveGeometry(IShader* shader, RenderState state, const Texture
     w->m_pIndexWrite += indexBytes;
     e.m_PendingBytes += vertexBytes;
     f.m_PendingBytes += indexBytes;
+    w->m_VertexStride = stride;
+    return true;
+}
+
+bool Renderer::ReserveVertexGeometry(IShader* shader, RenderState state, const TextureStateBlock& block,
+                                     uint32_t stride, uint32_t vertexBytes, GeometryReservation& out) {
+    WorkData* w = m_pWorkData;
+    GeometryCacheSet& set = CurrentCacheSet();
+    if (set.m_VertexCache.m_pEntries == nullptr) return false;
+    if (set.m_VertexCache.m_BufferSize < vertexBytes || w->m_IsCacheFull) return false;
+    CheckGeometrySwitch(shader, state, block, 0);
+    {
+        const CacheData::Entry<IVertexBuffer>& e = set.m_VertexCache.Current();
+        if (uint64_t(e.m_UsedBytes) + e.m_PendingBytes + vertexBytes > set.m_VertexCache.m_BufferSize) {
+            FlushGeometryCache();
+            if (!NextVertexBufferCache()) return false;
+        }
+    }
+    if (w->m_pVertexWrite == nullptr) return false;
+    CacheData::Entry<IVertexBuffer>& e = set.m_VertexCache.Current();
+    out.m_pVertex = w->m_pVertexWrite;
+    out.m_pIndex = nullptr;
+    out.m_BaseVertex = stride != 0 ? e.m_PendingBytes / stride : 0;
+    w->m_pVertexWrite += vertexBytes;
+    e.m_PendingBytes += vertexBytes;
     w->m_VertexStride = stride;
     return true;
 }

@@ -173,6 +173,7 @@ public:
         EngineDrawParameter m_DrawParameter;
         eDrawViewType m_DrawViewType;
         eDrawLayerType m_DrawLayerType;
+        uint32_t m_DrawPassSerial;  // raised at every draw pass
         uint32_t m_TextureCheckFlags;
         GeometryCacheSet m_GeometryCache[2];
         uint32_t m_CacheSetIndex;
@@ -269,6 +270,10 @@ public:
     static bool ReserveGeometry(IShader* shader, RenderState state, const TextureStateBlock& block, uint32_t flags,
                                 uint32_t stride, uint32_t vertexBytes, uint32_t indexBytes, uint32_t vertexCount,
                                 GeometryReservation& out);
+    // The same on the vertex side alone (no index room, no 16-bit limit, no
+    // texture stages in the batch key).
+    static bool ReserveVertexGeometry(IShader* shader, RenderState state, const TextureStateBlock& block,
+                                      uint32_t stride, uint32_t vertexBytes, GeometryReservation& out);
     static void CheckGeometrySwitch(IShader* shader, RenderState state, const TextureStateBlock& block,
                                    uint32_t flags);
     static void FlushGeometryCache();

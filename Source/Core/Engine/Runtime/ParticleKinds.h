@@ -13,12 +13,23 @@ namespace Interface {
 class IPackage;
 }
 
+// The parameter block of a mass particle.
+// Least form: flag byte 3 with its revision bits; not yet the other fields.
+struct MassParticleParameter {
+    enum : uint8_t { kRevision3903 = 0x10, kRevision4305 = 0x20 };
+    uint8_t m_Flags3;
+};
+
 namespace Runtime {
 
 class ParticleKindRecord {
 public:
     virtual ~ParticleKindRecord() = default;
     virtual uint32_t GetKindVariety() const = 0;
+
+protected:
+    // A kind whose defaults depend on the data version hides this.
+    void SetDataVersion(uint32_t) {}
 };
 
 // The reader of a kind's chunks: a null record is the size pass. False: a
@@ -30,7 +41,8 @@ public:                                                                         
     static bool CalculateNeedMemorySize(const unsigned char* payload, uint32_t size) {             \
         return Read(nullptr, payload, size);                                                       \
     }                                                                                              \
-    bool LoadBinary(unsigned char* payload, uint32_t size, IObjectListenner*, uint32_t = 0) {      \
+    bool LoadBinary(unsigned char* payload, uint32_t size, IObjectListenner*, uint32_t version = 0) { \
+        SetDataVersion(version);                                                                   \
         return Read(this, payload, size);                                                          \
     }                                                                                              \
                                                                                                    \
@@ -64,11 +76,12 @@ class LaserParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(LaserParticle, 3)
 };
 
-// Least form: reads "DTyp", "bLGT" and "bAts" of "MPDt"; not yet the rest of
-// the parameter block or the item table (CreateMassParticleInitializeItem
-// does nothing yet).
+// Least form: reads "DTyp", "bLGT", "bAts" and the revision flags of "MPDt";
+// not yet the rest of the parameter block or the item table
+// (CreateMassParticleInitializeItem does nothing yet).
 class MassParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(MassParticle, 4)
+    const MassParticleParameter* GetMassParticleParameter() const { return &m_Parameter; }
     // 0 and 1 line, 2 simple, 3 and 4 shape geometry.
     uint32_t GetGeometryType() const { return m_GeometryType; }
     uint32_t GetLightingEnable() const { return (m_Flags2 >> 4) & 1u; }
@@ -77,8 +90,11 @@ class MassParticle final : public ParticleKindRecord {
     void CreateMassParticleInitializeItem(const Interface::IPackage* package) const;
 
 private:
+    void SetDataVersion(uint32_t version) { m_DataVersion = version; }
     uint8_t m_GeometryType = 0;
     uint8_t m_Flags2 = 0;
+    uint32_t m_DataVersion = 0;
+    MassParticleParameter m_Parameter = {0x80};
 };
 
 // Least form: its lighting, morphing, stretch, falloff and vertex colour
@@ -99,14 +115,23 @@ private:
     uint8_t m_VertexColorConvertType = 0;
 };
 
-// Least form: made and counted for variety 6; reads no chunk yet.
+// Least form: made and counted for variety 6; reads only "Type" yet.
 class PolylineParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(PolylineParticle, 6)
+    // 0 on axis, 1 on motion, 2 on parent, 3 on position, 4 on binder.
+    uint32_t GetPolylineCreationType() const { return m_PolylineCreationType; }
+
+private:
+    uint8_t m_PolylineCreationType = 0;
 };
 
-// Least form: made and counted for variety 7; reads no chunk yet.
+// Least form: made and counted for variety 7; reads only "bTcR" yet.
 class RingParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(RingParticle, 7)
+    uint32_t GetTexcoordReverseUV() const { return m_TexcoordReverseUV; }
+
+private:
+    uint8_t m_TexcoordReverseUV = 1;
 };
 
 // Least form: made and counted for variety 8; reads no chunk yet.
@@ -144,15 +169,18 @@ private:
     uint8_t m_ApplyRotateZ = 1;
 };
 
-// Least form: its constructor defaults; reads no chunk yet.
+// Least form: its constructor defaults and "TDT"; reads no other chunk yet.
 class TrailParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(TrailParticle, 12)
+    // 0 camera-facing, 1 to 3 one axis, 4 to 6 two axes, 7 none.
+    uint32_t GetTrailDirectionType() const { return m_TrailDirectionType; }
     uint32_t GetPointCount() const { return m_PointCount; }
     uint32_t GetPointInterval() const { return m_PointInterval; }
     float GetMaxLength() const { return m_MaxLength; }
     uint32_t GetTexcoordReverseUV() const { return m_TexcoordReverseUV; }
 
 private:
+    uint8_t m_TrailDirectionType = 0;
     uint8_t m_PointCount = 2;
     uint8_t m_PointInterval = 1;
     uint8_t m_TexcoordReverseUV = 0;
