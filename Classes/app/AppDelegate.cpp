@@ -5,6 +5,7 @@
 
 #include "base/Log.h"
 #include "constants/ConsoleTopics.h"
+#include "devtools/DevtoolsScenes.h"
 #include "base/Settings.h"
 #include "core/Director.h"
 #include "lib/anime/AnimeSetup.h"
@@ -151,6 +152,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerScriptScenes();
     registerStartupScenes();
     registerHomeScenes();
+    registerDevtoolsScenes();
     registerAccountScenes();
     registerQuestScenes();
     registerArenaPartyEditScenes();
