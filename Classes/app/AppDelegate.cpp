@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DevtoolsEntries.h"
 #include "base/Log.h"
 #include "constants/ConsoleTopics.h"
 #include "devtools/DevtoolsScenes.h"
@@ -168,6 +169,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerMissionResultScenes();
     registerMissionBattleScenes();
     registerArenaScenes();
+    installDevtoolsEntries();
     MissionResultRepeatCheckScene::setMissionStartMaker([](int deckKind, int functionType) -> GameScene* {
         auto* start = new MissionStartScene();
         start->setParam(deckKind, functionType, false);

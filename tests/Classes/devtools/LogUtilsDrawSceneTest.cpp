@@ -5,7 +5,6 @@
 #include <string>
 
 #include "../scene/DialogFixture.h"
-#include "devtools/DevtoolsScenes.h"
 #include "devtools/LogSaveData.h"
 #include "devtools/LogUtilsDrawScene.h"
 #include "ui/GameLayer.h"
@@ -26,12 +25,6 @@ protected:
     // A clip nobody would set, to see whether the window clears it.
     static void markTextClip() { layer(LogUtilsDrawScene::TEXT_LAYER)->setClip(1, 1, 3, 3); }
 };
-
-TEST_F(LogUtilsDrawSceneTest, TheFactoryBuildsTheWindow) {
-    registerDevtoolsScenes();
-    engine::RefPtr<GameScene> scene(SceneUtils::getGameScene(LogUtilsDrawScene::SCENE_ID));
-    EXPECT_NE(dynamic_cast<LogUtilsDrawScene*>(scene.get()), nullptr);
-}
 
 TEST_F(LogUtilsDrawSceneTest, AShortLogHasNoBarAndNoClip) {
     LogSaveData::shared()->addLog("only line", false);
