@@ -10,6 +10,7 @@
 #include "core/Director.h"
 #include "devtools/LogSaveData.h"
 #include "devtools/LogUtilsDrawScene.h"
+#include "devtools/PlayMovieDummyScene.h"
 #include "player/UserState.h"
 #include "scene/SceneManager.h"
 #include "scene/SceneUtils.h"
@@ -195,6 +196,8 @@ void DummyHomeScene::act(const Entry& entry) {
     GameScene* next = nullptr;
     if (entry.tag == TAG_LOG) {
         next = new LogUtilsDrawScene();
+    } else if (entry.tag == TAG_MOVIE) {
+        next = new PlayMovieDummyScene();
     } else if (entry.sceneId != 0) {
         if (entry.tag == TAG_TUTORIAL_START) UserState::shared()->setLastMissionID(kFirstMissionId);
         next = SceneUtils::getGameScene(entry.sceneId);

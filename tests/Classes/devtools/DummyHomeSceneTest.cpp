@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../scene/DialogFixture.h"
+#include "common/CommonUtils.h"
 #include "constants/ColorPalette.h"
 #include "core/Director.h"
 #include "core/Touch.h"
 #include "devtools/DevtoolsScenes.h"
 #include "devtools/DummyHomeScene.h"
+#include "devtools/GameSceneSimple.h"
 #include "devtools/LogSaveData.h"
 #include "devtools/LogUtilsDrawScene.h"
-#include "common/CommonUtils.h"
+#include "devtools/PlayMovieDummyScene.h"
 #include "player/UserState.h"
 #include "scene/SceneManager.h"
 #include "ui/GameSprite.h"
@@ -23,7 +26,6 @@ namespace {
 
 using engine::Vec2;
 using Tag = DummyHomeScene::Tag;
-using Open = DummyHomeScene::Open;
 
 class DummyHomeSceneTest : public dialogtest::DialogFixture {
 protected:
@@ -264,6 +266,52 @@ TEST_F(DummyHomeSceneTest, OnlyADeveloperBuildRegistersTheMenuAndTheLog) {
     EXPECT_EQ(dynamic_cast<DummyHomeScene*>(menuScene.get()), nullptr);
     EXPECT_EQ(dynamic_cast<LogUtilsDrawScene*>(logScene.get()), nullptr);
 #endif
+}
+
+}  // namespace
+
+namespace {
+
+using SimpleScenesTest = DummyHomeSceneTest;
+
+// The movie test without the movie: an empty screen that a tap takes home.
+TEST_F(SimpleScenesTest, TheMovieBoxOpensTheMovieTestAndATapGoesHome) {
+    registerStandIns({1000});
+    ASSERT_TRUE(openMenu());
+    tapBox(Tag::TAG_MOVIE);
+    auto* movie = dynamic_cast<PlayMovieDummyScene*>(running());
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ(movie->getMovie(), nullptr);
+    tap(Vec2(320, 500));
+    settle();
+    auto* home = dynamic_cast<GameScene*>(running());
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->getMySceneID(), 1000);
+}
+
+class VisibleCounter : public GameSceneSimple {
+public:
+    std::vector<bool> shown;
+
+protected:
+    void onVisible(bool again) override { shown.push_back(again); }
+};
+
+TEST_F(SimpleScenesTest, ASimpleSceneHearsEachShowingAndWhetherItCameBack) {
+    engine::RefPtr<VisibleCounter> simple(new VisibleCounter());
+    runScene(simple.get());
+    ASSERT_TRUE(stepUntil([&] { return simple->isInitialized(); }, 20));
+    settle();
+    ASSERT_FALSE(simple->shown.empty());
+    EXPECT_FALSE(simple->shown.front());
+    simple->pushScene(new LogUtilsDrawScene());
+    settle();
+    tap(Vec2(300, 300));
+    settle();
+    EXPECT_EQ(running(), simple.get());
+    ASSERT_GE(simple->shown.size(), 2u);
+    EXPECT_TRUE(simple->shown.back());
+    EXPECT_FALSE(simple->isUseConnectScene());
 }
 
 }  // namespace
