@@ -8,6 +8,7 @@
 #include "constants/ColorPalette.h"
 #include "constants/TextConstants.h"
 #include "core/Director.h"
+#include "devtools/EditorTopScene.h"
 #include "devtools/LogSaveData.h"
 #include "devtools/LogUtilsDrawScene.h"
 #include "devtools/PlayMovieDummyScene.h"
@@ -196,6 +197,8 @@ void DummyHomeScene::act(const Entry& entry) {
     GameScene* next = nullptr;
     if (entry.tag == TAG_LOG) {
         next = new LogUtilsDrawScene();
+    } else if (entry.tag == TAG_EFFECT_VIEWER) {
+        next = new EditorTopScene();
     } else if (entry.tag == TAG_MOVIE) {
         next = new PlayMovieDummyScene();
     } else if (entry.sceneId != 0) {

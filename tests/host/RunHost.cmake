@@ -2581,6 +2581,22 @@ elseif(MODE STREQUAL "devmenu")
   expect_region_differs("the log window is not drawn" "${WORK}/log.png" 20 400 600 400 0 100 40 60)
   expect_region_not(filled "the log window does not cover the LOG box" "${WORK}/log.png" 100 508 80 80)
   expect_region_filled("the menu's first row is not left above the window" "${WORK}/log.png" 100 108 80 80)
+  # The effect viewer's box opens the editors' top with its six rows; its
+  # "Effect" row opens the demo's effects, one row each under the controls.
+  run_host(0 --scene 1900 --frames 120 --width 360 --height 640 --tap 440,560@30 --screenshot "${WORK}/editor.png")
+  expect_log("scene entered: EditorTopScene")
+  foreach(row RANGE 0 5)
+    math(EXPR y "138 + 100 * ${row}")
+    expect_region_text("the editors' top row ${row} has no label" "${WORK}/editor.png" 0 ${y} 320 100)
+  endforeach()
+  run_host(0 --scene 1900 --frames 150 --width 360 --height 640 --tap 440,560@30 --tap 300,100@90
+           --screenshot "${WORK}/effects.png")
+  expect_log("scene entered: EditorEffectListScene")
+  expect_nothing_missing("the effect list lacks something in the demo data" "${HOST_LOG}" "no sprite frame")
+  expect_region_filled("the previous-page arrow is not drawn" "${WORK}/effects.png" 408 138 32 32)
+  expect_region_filled("the next-page arrow is not drawn" "${WORK}/effects.png" 552 138 32 32)
+  expect_region_text("the effect list's first row has no label" "${WORK}/effects.png" 0 188 400 100)
+  expect_region_text("the effect list's page label is not drawn" "${WORK}/effects.png" 440 130 120 40)
 elseif(MODE STREQUAL "dualroad")
   # The two-party road from the mission list of dungeon 901: Twin Wardens'
   # plate (9004), the two-party edit's Next, the mission check's start and
