@@ -34,7 +34,7 @@ public:
     void onSceneVisible() override;
     void onSceneInvisible() override {}
     void initConnect() override {}
-    void loadFiles() override { setUseConnectScene(false); }
+    void loadFiles() override { setLoadingFilesFlg(false); }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void updateEvent() override;

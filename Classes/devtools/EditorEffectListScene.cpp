@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "common/TextNumbers.h"
 #include "master/EffectMst.h"
+#include "protocol/request/PlayerRequests.h"
 
 namespace {
 
@@ -22,7 +23,26 @@ void fillFrom(EditorBaseListScene* scene) {
     }
 }
 
+constexpr int kGetList = 1;
+
 }  // namespace
+
+EffectEditorRequest* makeEditorListRequest(int targetType) {
+    auto* request = new EffectEditorRequest();
+    request->setGettingType(kGetList);
+    request->setTargetType(targetType);
+    return request;
+}
+
+void EditorEffectListScene::initConnect() {
+    setUseConnectScene(true);
+    accessPhp(makeEditorListRequest(TARGET_TYPE));
+}
+
+void EditorEffectGroupListScene::initConnect() {
+    setUseConnectScene(true);
+    accessPhp(makeEditorListRequest(TARGET_TYPE));
+}
 
 void EditorEffectListScene::fillList() { fillFrom<EffectMstList>(this); }
 

@@ -21,7 +21,7 @@ public:
 
     void initialize() override;
     void initConnect() override {}
-    void loadFiles() override { setUseConnectScene(false); }
+    void loadFiles() override { setLoadingFilesFlg(false); }
     void onSceneVisible() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void initSubHeader() override {}

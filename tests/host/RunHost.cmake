@@ -2582,7 +2582,8 @@ elseif(MODE STREQUAL "devmenu")
   expect_region_not(filled "the log window does not cover the LOG box" "${WORK}/log.png" 100 508 80 80)
   expect_region_filled("the menu's first row is not left above the window" "${WORK}/log.png" 100 108 80 80)
   # The effect viewer's box opens the editors' top with its six rows; its
-  # "Effect" row opens the demo's effects, one row each under the controls.
+  # "Effect" row asks the demo server for the current effects and lists
+  # them, one row each under the controls.
   run_host(0 --scene 1900 --frames 120 --width 360 --height 640 --tap 440,560@30 --screenshot "${WORK}/editor.png")
   expect_log("scene entered: EditorTopScene")
   foreach(row RANGE 0 5)
@@ -2592,6 +2593,8 @@ elseif(MODE STREQUAL "devmenu")
   run_host(0 --scene 1900 --frames 150 --width 360 --height 640 --tap 440,560@30 --tap 300,100@90
            --screenshot "${WORK}/effects.png")
   expect_log("scene entered: EditorEffectListScene")
+  # Asked of the demo server first; its reply's effect 102 replaces the master's.
+  expect_log("HttpConnector: request xc2FQ7CK")
   expect_nothing_missing("the effect list lacks something in the demo data" "${HOST_LOG}" "no sprite frame")
   expect_region_filled("the previous-page arrow is not drawn" "${WORK}/effects.png" 408 138 32 32)
   expect_region_filled("the next-page arrow is not drawn" "${WORK}/effects.png" 552 138 32 32)

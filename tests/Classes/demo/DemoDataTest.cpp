@@ -891,6 +891,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "reinforcement_list", // helper list
         "arena_info",         // the arena top's info
         "deck_edit",          // the arena entry's deck save
+        "effect_editor",      // the developer effect lists' current rows
         "unit_equip_sphere",  // the arena entry's sphere save
         "gacha_list",         // the summon list of the summon top and the friend summon
         "gacha_exe",          // the friend summon's draw
