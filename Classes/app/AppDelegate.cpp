@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "app/DevtoolsEntries.h"
 #include "base/Log.h"
 #include "constants/ConsoleTopics.h"
+#include "devtools/DevtoolsScenes.h"
 #include "base/Settings.h"
 #include "core/Director.h"
 #include "lib/anime/AnimeSetup.h"
@@ -151,6 +153,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerScriptScenes();
     registerStartupScenes();
     registerHomeScenes();
+    registerDevtoolsScenes();
     registerAccountScenes();
     registerQuestScenes();
     registerArenaPartyEditScenes();
@@ -166,6 +169,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerMissionResultScenes();
     registerMissionBattleScenes();
     registerArenaScenes();
+    installDevtoolsEntries();
     MissionResultRepeatCheckScene::setMissionStartMaker([](int deckKind, int functionType) -> GameScene* {
         auto* start = new MissionStartScene();
         start->setParam(deckKind, functionType, false);

@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
-// The developer tools' logging entry points the game calls.
-// Least form: the developer error list only keeps the texts it was handed,
-// for tests to read; no dialog shows them yet.
+class GameScene;
+
+// The developer tools' logging entry points the game calls. They reach
+// nothing in this build: no line is logged and no dialog shown. The
+// developer error list only keeps the texts it was handed, for tests.
 class LogUtils {
 public:
     LogUtils() = delete;
@@ -12,6 +14,11 @@ public:
     // Missing pictures report every time they are asked for, so a long run
     // keeps only the latest messages.
     static constexpr size_t kErrDebugDialogListMax = 256;
+
+    static void logSave(const std::string& /*text*/, bool /*save*/) {}
+    static void saveScreen() {}
+    static void errDebugDialog(GameScene* /*scene*/, const std::string& /*text*/) {}
+    static void errDebugDialogListUpdate(GameScene* /*scene*/) {}
 
     // Takes a message for the developer error list.
     static void errDebugDialogListAdd(const char* text) { errDebugDialogListAdd(std::string(text ? text : "")); }

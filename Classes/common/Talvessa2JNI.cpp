@@ -152,6 +152,7 @@ void openLogFileNative() {}
 void appendLogFileNative(const std::string&) {}
 std::string loadLogFileNative() { return std::string(); }
 void debugMenuNativeHook() {}
+void debugMenuNativeHook(const std::string&, int) {}
 
 void BrowserLauncher::launchUrl(const char* url) { CommonUtils::openUrl(url ? url : ""); }
 

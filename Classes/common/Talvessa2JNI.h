@@ -81,6 +81,8 @@ void openLogFileNative();
 void appendLogFileNative(const std::string& text);
 std::string loadLogFileNative();
 void debugMenuNativeHook();
+// The developer menu hands its build line over; nothing on this platform.
+void debugMenuNativeHook(const std::string& text, int kind);
 
 // Opens a URL through CommonUtils::openUrl.
 class BrowserLauncher {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/Log.h"
+#include "common/LogUtils.h"
 #include "core/ActionInterval.h"
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
@@ -174,6 +175,7 @@ void GameScene::resumeFsm(StateMachine& machine) {
 void GameScene::setMySceneID(int id) {
     _mySceneId = id;
     engine::Log::write(engine::LogLevel::Info, "GameScene", "SceneID[" + std::to_string(id) + "]");
+    LogUtils::logSave("", true);
 }
 
 void GameScene::setHeader(std::shared_ptr<HomeHeader> header) { _header = std::move(header); }

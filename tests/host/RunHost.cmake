@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30600 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30600 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -2568,6 +2568,46 @@ elseif(MODE STREQUAL "repeatoptions")
     expect_region_text("slot ${slot}'s save button is not drawn" "${WORK}/slots.png" 424 ${button_y} 96 96)
     expect_region_text("slot ${slot}'s load button is not drawn" "${WORK}/slots.png" 522 ${button_y} 96 96)
   endforeach()
+elseif(MODE STREQUAL "devmenu")
+  # The developer menu (1900): its 26 boxes in rows of four, each a white or
+  # coloured box with its black label, and the empty slots left bare; a tap
+  # on the "LOG" box pushes the log window over it. Regions in units of the
+  # 640x1136 view (the menu's UI y plus the 88-unit margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 1900 --frames 60 --width 360 --height 640 --screenshot "${WORK}/devmenu.png")
+  expect_log("scene entered: DummyHomeScene")
+  foreach(slot RANGE 0 25)
+    math(EXPR x "100 + 100 * (${slot} % 4)")
+    math(EXPR y "108 + 100 * (${slot} / 4)")
+    expect_region_filled("the menu's box ${slot} is not drawn with its label" "${WORK}/devmenu.png" ${x} ${y} 80 80)
+  endforeach()
+  expect_region_colour("the sound test box is not light blue" "${WORK}/devmenu.png" 300 308 80 80)
+  expect_region_not(filled "the empty slot 27 shows something" "${WORK}/devmenu.png" 400 708 80 80)
+  run_host(0 --scene 1900 --frames 90 --width 360 --height 640 --tap 140,460@30 --screenshot "${WORK}/log.png")
+  expect_log("scene entered: LogUtilsDrawScene")
+  expect_region_differs("the log window is not drawn" "${WORK}/log.png" 20 400 600 400 0 100 40 60)
+  expect_region_not(filled "the log window does not cover the LOG box" "${WORK}/log.png" 100 508 80 80)
+  expect_region_filled("the menu's first row is not left above the window" "${WORK}/log.png" 100 108 80 80)
+  # The effect viewer's box opens the editors' top with its six rows; its
+  # "Effect" row asks the demo server for the current effects and lists
+  # them, one row each under the controls.
+  run_host(0 --scene 1900 --frames 120 --width 360 --height 640 --tap 440,560@30 --screenshot "${WORK}/editor.png")
+  expect_log("scene entered: EditorTopScene")
+  foreach(row RANGE 0 5)
+    math(EXPR y "138 + 100 * ${row}")
+    expect_region_text("the editors' top row ${row} has no label" "${WORK}/editor.png" 0 ${y} 320 100)
+  endforeach()
+  run_host(0 --scene 1900 --frames 150 --width 360 --height 640 --tap 440,560@30 --tap 300,100@90
+           --screenshot "${WORK}/effects.png")
+  expect_log("scene entered: EditorEffectListScene")
+  # Asked of the demo server first; its reply's effect 102 replaces the master's.
+  expect_log("HttpConnector: request xc2FQ7CK")
+  expect_nothing_missing("the effect list lacks something in the demo data" "${HOST_LOG}" "no sprite frame")
+  expect_region_filled("the previous-page arrow is not drawn" "${WORK}/effects.png" 408 138 32 32)
+  expect_region_filled("the next-page arrow is not drawn" "${WORK}/effects.png" 552 138 32 32)
+  expect_region_text("the effect list's first row has no label" "${WORK}/effects.png" 0 188 400 100)
+  expect_region_text("the effect list's page label is not drawn" "${WORK}/effects.png" 440 130 120 40)
 elseif(MODE STREQUAL "dualroad")
   # The two-party road from the mission list of dungeon 901: Twin Wardens'
   # plate (9004), the two-party edit's Next, the mission check's start and

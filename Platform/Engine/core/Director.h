@@ -88,6 +88,9 @@ public:
     void resume();
     bool isPaused() const { return _paused; }
     uint64_t getTotalFrames() const { return _totalFrames; }
+    // The frame statistics overlay's switch; this platform draws no overlay.
+    void setDisplayStats(bool on) { _displayStats = on; }
+    bool isDisplayStats() const { return _displayStats; }
     float getDeltaTime() const { return _deltaTime; }
     // The next frame runs with dt 0 (after a long stall, so nothing jumps).
     bool isNextDeltaTimeZero() const { return _nextDeltaTimeZero; }
@@ -146,6 +149,7 @@ private:
     double _animationInterval = 1.0 / 60.0;
     bool _animating = true;
     bool _paused = false;
+    bool _displayStats = false;
     bool _nextDeltaTimeZero = false;
     uint64_t _totalFrames = 0;
     float _deltaTime = 0;

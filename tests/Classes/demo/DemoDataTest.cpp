@@ -892,6 +892,7 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "arena_info",         // the arena top's info
         "deck_edit",          // the arena entry's deck save
         "exchange_shop_use",  // the Zod shop's purchase
+        "effect_editor",      // the developer effect lists' current rows
         "unit_equip_sphere",  // the arena entry's sphere save
         "gacha_list",         // the summon list of the summon top and the friend summon
         "gacha_exe",          // the friend summon's draw
