@@ -1,6 +1,7 @@
 #include "item/ItemScenes.h"
 
 #include "item/ArmDescriptionScene.h"
+#include "item/ArmDictionaryListScene.h"
 #include "item/DictSortScenes.h"
 #include "item/ItemDetailScene.h"
 #include "item/ImportantItemListScene.h"
@@ -31,6 +32,8 @@ void registerItemScenes() {
     SceneUtils::registerGameScene(SphereListScene::SCENE_ID, [](int) -> GameScene* { return new SphereListScene(); });
     SceneUtils::registerGameScene(UnitDictionaryListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new UnitDictionaryListScene(); });
+    SceneUtils::registerGameScene(ArmDictionaryListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ArmDictionaryListScene(); });
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {
         SphereItemDetailScene* page = SphereItemDetailScene::create();
         page->setParam(sphere, returnLayer);
