@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|armsdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1670,6 +1670,40 @@ elseif(MODE STREQUAL "unitdict")
   expect_log("scene id entered: 7302\n")
   expect_region_text("the unit page's story tab is not shown" "${WORK}/page.png" 30 700 190 44)
   expect_region_text("the unit page's story is not shown" "${WORK}/page.png" 30 760 300 40)
+elseif(MODE STREQUAL "armsdict")
+  # The arms dictionary over the demo masters and switch 51 (bits 0 to 2):
+  # the Hero Sword (bit 55) secret in the first cell, the heroine's Staff
+  # secret while she is not open, the Hero Spear and Bow shown, the Blade
+  # (bit 3) secret; the title and the number plates; then dialog 2010's
+  # filter page by taps, and the Spear's page opened from the grid.
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30700 --frames 90 --width 360 --height 640 --screenshot "${WORK}/grid.png")
+  expect_png("${WORK}/grid.png")
+  expect_log("scene id entered: 30700\n")
+  expect_nothing_missing("the arms dictionary lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot load texture")
+  expect_region_text("the title is not shown" "${WORK}/grid.png" 120 268 200 32)
+  expect_region_filled("the first cell's secret mark is not shown" "${WORK}/grid.png" 44 392 86 80)
+  expect_region_filled("the Spear's thumbnail is not shown in the third cell" "${WORK}/grid.png" 274 392 86 80)
+  expect_region_differs("the Spear's cell looks like the heroine's secret cell" "${WORK}/grid.png" 274 392 86 80 158 392 86 80)
+  expect_region_differs("the Bow's cell looks like the Blade's secret cell" "${WORK}/grid.png" 390 392 86 80 506 392 86 80)
+  expect_region_text("the first cell's number plate is not shown" "${WORK}/grid.png" 70 474 50 22)
+  expect_region_filled("the grid's second row is not drawn" "${WORK}/grid.png" 44 514 86 80)
+  run_host(0 --scene 30700 --taps "${DEMO}/taps/arms-dict-sort.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/dialog.png")
+  expect_log("scene id entered: 2010\n")
+  expect_nothing_missing("the arms dictionary's dialog lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no cached control")
+  expect_region_filled("the element buttons are not shown" "${WORK}/dialog.png" 50 478 450 48)
+  expect_region_text("the rarity buttons are not shown" "${WORK}/dialog.png" 50 570 500 36)
+  expect_region_text("the hero and heroine buttons are not shown" "${WORK}/dialog.png" 50 646 250 36)
+  expect_region_text("the obtained buttons are not shown" "${WORK}/dialog.png" 50 720 250 36)
+  expect_region_text("the decide button's label is not shown" "${WORK}/dialog.png" 200 860 240 60)
+  run_host(0 --scene 30700 --taps "${DEMO}/taps/arms-dict-page.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/page.png")
+  expect_log("scene id entered: 30701\n")
+  expect_region_text("the arms page's story tab is not shown" "${WORK}/page.png" 30 704 180 40)
+  expect_region_filled("the summoner is not on the arms page's stage" "${WORK}/page.png" 280 590 80 90)
 elseif(MODE STREQUAL "armspage")
   # The library's arms page of the Hero Sword: the player's summoner holding
   # it on the stage, the sub-header, the story tab alone with its story, and
