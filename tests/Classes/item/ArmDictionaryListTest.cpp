@@ -129,6 +129,31 @@ TEST_F(ArmDictionaryListTest, AnObtainedHeroinesArmsIsSecretWhileSheIsNotOpen) {
     EXPECT_TRUE(ArmDictionaryListScene::isArmHidden(heroine, {{34, true}}, true));
 }
 
+TEST_F(ArmDictionaryListTest, RarityIconsAndStatusNumbersShowForShownArmsUnderTheirOwnSortOnly) {
+    const char* status[4] = {"sort_hp", "sort_atk", "sort_def", "sort_mdef"};
+    for (int state = 0; state < 8; ++state) {
+        tv2test::GameWorld::reset();
+        setSwitch(51, "C0");  // both obtained; the heroine is not open
+        addArms({101, 0, 1, 1, 2});
+        addArms({201, 1, 2, 2, 2});
+        sort(state, 0);
+        make()->initialize();
+        for (int i = 0; i < 2; ++i) {
+            const std::string star = "rare" + std::to_string(i);
+            ASSERT_NE(scene->getCacheSprite("unit101", star), nullptr);
+            EXPECT_EQ(scene->getCacheSprite("unit101", star)->isVisible(), state == 2) << star << " sort " << state;
+            EXPECT_FALSE(scene->getCacheSprite("unit201", star)->isVisible()) << star << " sort " << state;
+        }
+        for (int s = 0; s < 4; ++s) {
+            BitmapLabelEx* hero = scene->getUICacheList()->getBitmapLabelEx("unit101", status[s]);
+            BitmapLabelEx* heroine = scene->getUICacheList()->getBitmapLabelEx("unit201", status[s]);
+            ASSERT_TRUE(hero && heroine);
+            EXPECT_EQ(hero->isVisible(), state == 4 + s) << status[s] << " sort " << state;
+            EXPECT_FALSE(heroine->isVisible()) << status[s] << " sort " << state;
+        }
+    }
+}
+
 TEST_F(ArmDictionaryListTest, EachFilterBitHidesItsCategory) {
     struct Case {
         const char* name;
