@@ -31,6 +31,8 @@
 #include "ui/LayoutCacheList.h"
 #include "ui/StringLabelList.h"
 #include "ui/UICacheList.h"
+#include "ui/HomeHeader.h"
+#include "ui/NormalFooter.h"
 
 using engine::Rect;
 using engine::Vec2;
@@ -701,6 +703,10 @@ void DescriptionBaseScene::onSceneInvisible() {
     }
     setLayerOn(LayerManager::LAYER_FOOTER, true);
     for (int k = 0; k < LAYER_COUNT; ++k) layerManager()->clear(layerAt(k), true);
+    if (HomeHeader* header = getHeader(); header && header->getStatusAtStart() != HFControllBase::NONE)
+        showHeader(header->getStatusAtStart(), false);
+    if (NormalFooter* footer = getFooter(); footer && footer->getStatusAtStart() != HFControllBase::NONE)
+        showFooter(footer->getStatusAtStart(), false);
 }
 
 // --- frames

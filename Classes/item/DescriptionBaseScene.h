@@ -181,6 +181,12 @@ public:
     // --- GameScene
     void initialize() override;
     void onSceneVisible() override;
+    // The page's number, name and stars stand where the header is: header
+    // and footer go while it shows and come back as the opener had them.
+    void onInitializeParams(InitializeParams& params) const override {
+        params.headerMode = 0;
+        params.footerMode = 0;
+    }
     void onSceneInvisible() override;
     void updateEvent() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;

@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
 
-#include "scene/GameScene.h"
+#include "scene/SortFilterBaseScene.h"
 
 class SortInfoBase;
 
@@ -17,48 +18,83 @@ struct armDictSortStruct {
     static bool desc(const armDictSortStruct& a, const armDictSortStruct& b);
 };
 
-// The sort and filter dialog of the arms dictionary for the opener's scene
-// id (the unit dictionary's is UnitDictSortScene beside its list): it keeps
-// the chosen sort key, order and filter bits and stores them in
-// UserArmsDictSortInfo on leaving.
-// Least form: no buttons are drawn yet; leaving (back, or decide from a
-// caller) stores the kept choice and pops.
-class DictSortSceneBase : public GameScene {
+// The sort and filter dialog of a dictionary, one row of differences per
+// dictionary: its store, layouts, title, sort buttons and the rule choosing
+// the order, its filter buttons, exclusive pairs and captions. The opener's
+// scene id names the stored settings.
+class DictSortSceneBase : public SortFilterBaseScene {
 public:
-    void setParam(int firstLayer, int lastLayer, int sceneId);
-    int getFirstLayer() const { return _firstLayer; }
-    int getLastLayer() const { return _lastLayer; }
-    int getTargetSceneID() const { return _sceneId; }
+    static constexpr int SORT_TAG_FIRST = 10100;
+    static constexpr int NO_SORT_KEY = -1;
 
-    void setSortKey(int key) { _sortKey = key; }
-    void setOrder(int order) { _order = order; }
-    void setFilterBit(int bit, bool hidden);
-    int getSortKey() const { return _sortKey; }
-    int getOrder() const { return _order; }
-    // The kept choice into the store, saved for the scene id.
-    void pushDecideButton();
+    enum class Shape { Square, Middle, Large };
+    // One filter button: where it stands is the control moved by step; a
+    // control of several buttons lays them in a row (columns 0, spaced by
+    // the width minus 4) or a grid of that many columns.
+    struct FilterButton {
+        int tag;
+        int bit;
+        std::string control;
+        int step;  // -1 for a control of its own
+        std::string label;
+        Shape shape;
+        int columns = 0;
+    };
+    struct SortButton {
+        int tag;
+        int state;
+        std::string label;
+        std::string control;  // "" for the eight-button grid at "sort_type_btn"
+    };
+    struct Caption {
+        std::string image;
+        std::string control;
+    };
+    struct Row {
+        std::vector<std::string> layouts;
+        std::string title;
+        std::vector<SortButton> sorts;
+        int firstDescendingState;  // choosing this state or a later one sets descending
+        std::vector<FilterButton> filters;
+        std::vector<std::pair<int, int>> exclusivePairs;  // tags
+        std::vector<Caption> captions;
+    };
 
-    void initSubHeader() override {}
-    bool touchBackPressed() override;
-    bool isCheckConnectResult() const override { return false; }
+    void setParam(int firstHiddenLayer, int baseLayer, int sceneId) override;
+    void pushDecideButton() override;
+    void updateSortBtn() override;
+    void updateFilterBtn(int tag) override;
+    void resistFilterBtn() override;
+    void drawFilterUI() override;
+
+    // A sort button's state, with the order its row's rule gives.
+    void chooseSort(int state);
+    int getCallerSceneId() const { return _callerSceneId; }
+    // Where a filter button stands, from its control's rectangle.
+    static engine::Rect filterButtonRect(const FilterButton& button, const engine::Rect& control);
+
+    void initialize() override;
+    void initSubHeader() override;
+    void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+    virtual SortInfoBase* store() const = 0;
+    virtual const Row& row() const = 0;
 
 protected:
-    DictSortSceneBase() = default;
-    virtual SortInfoBase* store() const = 0;
+    DictSortSceneBase();
 
 private:
-    int _firstLayer = 0;
-    int _lastLayer = 0;
-    int _sceneId = 0;
-    int _sortKey = 0;
-    int _order = 0;
-    bool _left = false;
+    int _callerSceneId = 0;
 };
 
+// The arms dictionary's dialog (2010): the unit dialog's eight sorts, the
+// element and rarity filters, hero and heroine, obtained and not obtained.
 class ArmDictSortScene : public DictSortSceneBase {
 public:
-    ArmDictSortScene() { setName("ArmDictSortScene"); }
-
-protected:
+    static constexpr int SCENE_ID = 2010;
+    ArmDictSortScene();
     SortInfoBase* store() const override;
+    const Row& row() const override;
+    static const Row& armsRow();
 };

@@ -2,6 +2,7 @@
 
 #include "item/ArmDescriptionScene.h"
 #include "item/ArmsCreateListScene.h"
+#include "item/ArmDictionaryListScene.h"
 #include "item/DictSortScenes.h"
 #include "item/ItemCreateListScene.h"
 #include "item/DurivizAdminstrationDedicateSphereScene.h"
@@ -52,6 +53,8 @@ void registerItemScenes() {
                                   [](int) -> GameScene* { return new DurivizAdminstrationDedicateSphereScene(); });
     SceneUtils::registerGameScene(UnitDictionaryListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new UnitDictionaryListScene(); });
+    SceneUtils::registerGameScene(ArmDictionaryListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ArmDictionaryListScene(); });
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {
         SphereItemDetailScene* page = SphereItemDetailScene::create();
         page->setParam(sphere, returnLayer);

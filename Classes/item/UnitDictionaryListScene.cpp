@@ -488,146 +488,49 @@ void UnitDictionaryListScene::onTouchEnded2(Touch* touch, Event* event) {
 
 // ---------------------------------------------------------------- the dialog
 
-namespace {
-constexpr float kTitleX = 57;
-constexpr float kTitleY = 175;
-constexpr float kSortRowGap = 18;
-constexpr float kElementLabelScale = 0.68f;
-constexpr const char* kLarge1 = "sort_btn_large1.png";
-constexpr const char* kLarge2 = "sort_btn_large2.png";
-}  // namespace
-
 UnitDictSortScene::UnitDictSortScene() {
     setName("UnitDictSortScene");
     setMySceneID(SCENE_ID);
-    setFilterSweep(true);
 }
 
-const std::vector<UnitDictSortScene::FilterButton>& UnitDictSortScene::filterButtons() {
-    static const std::vector<FilterButton> buttons = [] {
-        std::vector<FilterButton> b;
+SortInfoBase* UnitDictSortScene::store() const { return UserUnitDictSortInfo::shared(); }
+
+const DictSortSceneBase::Row& UnitDictSortScene::row() const { return unitRow(); }
+
+const DictSortSceneBase::Row& UnitDictSortScene::unitRow() {
+    static const Row row = [] {
+        Row r;
+        r.layouts = {LAYOUT_SORT_FILTER_BASE, LAYOUT_UNIT_DICT_SORT, LAYOUT_UNIT_DICT_FILTER};
+        r.title = "LIBRARY_UNIT_DICTIONARY_TITLE";
+        const char* const labels[SORT_COUNT] = {
+            "sort_btn_large_label_librarynumber.png", "sort_btn_large_label_evo.png",
+            "sort_btn_large_label_rare.png",          "sort_btn_large_label_element.png",
+            "sort_btn_large_label_hp.png",            "sort_btn_large_label_attack.png",
+            "sort_btn_large_label_defense.png",       "sort_btn_large_label_mdefense.png"};
+        for (int i = 0; i < SORT_COUNT; ++i) r.sorts.push_back({SORT_TAG_FIRST + i, i, labels[i], ""});
+        r.firstDescendingState = 4;
         for (int i = 0; i < 7; ++i)
-            b.push_back({10200 + i, i + 1, "element_btn", i, "attribute_mark_" + std::to_string(i + 1) + ".png", true});
+            r.filters.push_back({10200 + i, i + 1, "element_btn", i, "attribute_mark_" + std::to_string(i + 1) + ".png",
+                                 Shape::Square});
         for (int i = 0; i < 5; ++i)
-            b.push_back({10210 + i, 8 + i, "rare_btn", i, "sort_star_" + std::to_string(i + 1) + ".png", true});
-        b.push_back({10240, 13, "general_btn", -1, "sort_btn_large_label_common.png", false});
-        b.push_back({10241, 14, "evo_btn", -1, "sort_btn_large_label_evo.png", false});
-        b.push_back({10242, 15, "reinforce_btn", -1, "sort_btn_large_label_powerup.png", false});
-        b.push_back({10243, 16, "sell_btn", -1, "sort_btn_large_label_sale.png", false});
-        b.push_back({10220, 27, "sex_0_btn", -1, "sort_btn_large_label_male.png", false});
-        b.push_back({10221, 28, "sex_1_btn", -1, "sort_btn_large_label_female.png", false});
-        b.push_back({10222, 29, "sex_2_btn", -1, "sort_btn_large_label_otherwise.png", false});
-        b.push_back({10269, 43, "obtain_btn", -1, "sort_btn_large_label_gotten.png", false});
-        b.push_back({10270, 44, "not_obtain_btn", -1, "sort_btn_large_label_notgotten.png", false});
-        return b;
+            r.filters.push_back(
+                {10210 + i, 8 + i, "rare_btn", i, "sort_star_" + std::to_string(i + 1) + ".png", Shape::Middle});
+        r.filters.push_back({10240, 13, "general_btn", -1, "sort_btn_large_label_common.png", Shape::Large});
+        r.filters.push_back({10241, 14, "evo_btn", -1, "sort_btn_large_label_evo.png", Shape::Large});
+        r.filters.push_back({10242, 15, "reinforce_btn", -1, "sort_btn_large_label_powerup.png", Shape::Large});
+        r.filters.push_back({10243, 16, "sell_btn", -1, "sort_btn_large_label_sale.png", Shape::Large});
+        r.filters.push_back({10220, 27, "sex_0_btn", -1, "sort_btn_large_label_male.png", Shape::Large});
+        r.filters.push_back({10221, 28, "sex_1_btn", -1, "sort_btn_large_label_female.png", Shape::Large});
+        r.filters.push_back({10222, 29, "sex_2_btn", -1, "sort_btn_large_label_otherwise.png", Shape::Large});
+        r.filters.push_back({10269, 43, "obtain_btn", -1, "sort_btn_large_label_gotten.png", Shape::Large});
+        r.filters.push_back({10270, 44, "not_obtain_btn", -1, "sort_btn_large_label_notgotten.png", Shape::Large});
+        r.exclusivePairs = {{10269, 10270}};
+        r.captions = {{"filter_label_attribute.png", "element_cap"},
+                      {"filter_label_rarity.png", "rare_cap"},
+                      {"filter_label_unit_type.png", "type_cap"},
+                      {"filter_label_sex.png", "sex_cap"},
+                      {"filter_label_gotten.png", "obtain_cap"}};
+        return r;
     }();
-    return buttons;
-}
-
-void UnitDictSortScene::setParam(int firstHiddenLayer, int baseLayer, int sceneId) {
-    _callerSceneId = sceneId;
-    UserUnitDictSortInfo* sort = UserUnitDictSortInfo::shared();
-    sort->getFlgWithSceneID(sceneId);
-    setWorkingState(sort->getSelectTab(), sort->getSortState(), sort->getOrderFlg() == 1, sort->getFilterState());
-    setHiddenLayers(firstHiddenLayer, baseLayer);
-}
-
-void UnitDictSortScene::initialize() {
-    for (const char* path : {LAYOUT_SORT_FILTER_BASE, LAYOUT_UNIT_DICT_SORT, LAYOUT_UNIT_DICT_FILTER}) loadLayout(path);
-    SortFilterBaseScene::initialize();
-}
-
-void UnitDictSortScene::initSubHeader() {
-    SortFilterBaseScene::initSubHeader();
-    setSubHeader(kTitleX, kTitleY, TextManager::shared()->getText("LIBRARY_UNIT_DICTIONARY_TITLE"), true, false,
-                 false);
-}
-
-void UnitDictSortScene::chooseSort(int state) {
-    if (state < 0 || state >= SORT_COUNT) return;
-    setSortState(state);
-    setDescending(state >= 4);
-}
-
-void UnitDictSortScene::updateSortBtn() {
-    static const char* const labels[SORT_COUNT] = {
-        "sort_btn_large_label_librarynumber.png", "sort_btn_large_label_evo.png",
-        "sort_btn_large_label_rare.png",          "sort_btn_large_label_element.png",
-        "sort_btn_large_label_hp.png",            "sort_btn_large_label_attack.png",
-        "sort_btn_large_label_defense.png",       "sort_btn_large_label_mdefense.png"};
-    if (const LayoutCache* at = getCacheLayout("sort_type_btn")) {
-        const Rect& r = at->rect;
-        for (int i = 0; i < SORT_COUNT; ++i)
-            setChangeBtn2(r.origin.x + static_cast<float>(i % 4) * r.size.width,
-                          r.origin.y + static_cast<float>(i / 4) * (r.size.height + kSortRowGap), getSortLayer(),
-                          SORT_TAG_FIRST + i, checkSortState(i), kLarge2, kLarge1, labels[i], labels[i], 1.0f);
-    }
-    changeOrderBtn();
-}
-
-void UnitDictSortScene::updateFilterBtn(int tag) {
-    for (const FilterButton& b : filterButtons()) {
-        if (tag != 0 && tag != b.tag) continue;
-        const LayoutCache* control = getCacheLayout(b.control);
-        if (!control) continue;
-        Rect r = control->rect;
-        if (b.step >= 0) r.origin.x += static_cast<float>(b.step) * (r.size.width - 4);
-        const bool element = b.control == "element_btn";
-        const bool rarity = b.control == "rare_btn";
-        const char* base = element ? "sort_btn_square2.png" : rarity ? "sort_btn_middle2.png" : kLarge2;
-        const char* on = element ? "sort_btn_square1.png" : rarity ? "sort_btn_middle1.png" : kLarge1;
-        setChangeBtn2(r.origin.x, r.origin.y, getFilterScrollLayer(), b.tag, !checkFilterState(b.bit), base, on,
-                      b.label, b.label, element ? kElementLabelScale : 1.0f);
-    }
-}
-
-void UnitDictSortScene::resistFilterBtn() {
-    clearFilterButtons();
-    for (const FilterButton& b : filterButtons()) registerFilterButton(b.tag, b.bit);
-    // Hiding obtained and other units at once would empty the list.
-    setFilterPartners({{10269, 10270}, {10270, 10269}});
-}
-
-void UnitDictSortScene::drawFilterUI() {
-    static const char* const caps[5][2] = {{"filter_label_attribute.png", "element_cap"},
-                                           {"filter_label_rarity.png", "rare_cap"},
-                                           {"filter_label_unit_type.png", "type_cap"},
-                                           {"filter_label_sex.png", "sex_cap"},
-                                           {"filter_label_gotten.png", "obtain_cap"}};
-    for (const auto& cap : caps) {
-        const LayoutCache* at = getCacheLayout(cap[1]);
-        if (!at) continue;
-        GameSprite* sprite = GameSprite::createWithSpriteFrameName(cap[0]);
-        if (!sprite) continue;
-        sprite->setAnchorPoint(Vec2(0, 1));
-        LayerManager::getInstance()->addSprite(getFilterScrollLayer(), sprite, at->rect.origin.x, at->rect.origin.y,
-                                               0);
-    }
-}
-
-bool UnitDictSortScene::onTouchBegan(Touch* touch, Event* event) {
-    SortFilterBaseScene::onTouchBegan(touch, event);
-    if (!touch || isFilterPage()) return true;
-    for (int i = 0; i < SORT_COUNT; ++i) {
-        if (!isTouchTag(touch, getSortLayer(), SORT_TAG_FIRST + i)) continue;
-        chooseSort(i);
-        break;
-    }
-    updateSortBtn();
-    return true;
-}
-
-void UnitDictSortScene::pushDecideButton() {
-    UserUnitDictSortInfo* sort = UserUnitDictSortInfo::shared();
-    sort->setSelectTab(isFilterPage());
-    if (getSortState() == NO_SORT_KEY) {
-        sort->setSortState(0);
-        sort->setOrderFlg(0);
-    } else {
-        sort->setSortState(getSortState());
-        sort->setOrderFlg(isDescending() ? 1 : 0);
-    }
-    sort->setFilterState(getFilterHidden());
-    sort->setFlgWithSceneID(_callerSceneId);
-    SortFilterBaseScene::pushDecideButton();
+    return row;
 }

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "base/RefVector.h"
+#include "item/DictSortScenes.h"
 #include "master/UnitMst.h"
 #include "player/SortInfoBase.h"
 #include "scene/GameScene.h"
-#include "scene/SortFilterBaseScene.h"
 
 class BitmapLabelEx;
 class GameSprite;
@@ -134,46 +134,17 @@ private:
     float _contentHeight = 0;
 };
 
-// The unit dictionary's sort and filter dialog (scene id 2010): eight sorts
-// (the four status sorts descending, the others ascending) and the element,
-// rarity, kind, sex and obtained filters, the last two excluding each other.
-class UnitDictSortScene : public SortFilterBaseScene {
+// The unit dictionary's sort and filter dialog (scene id 2010), a row of the
+// dictionaries' dialog: eight sorts (the four status sorts descending, the
+// others ascending) and the element, rarity, kind, sex and obtained filters,
+// the last two excluding each other.
+class UnitDictSortScene : public DictSortSceneBase {
 public:
     static constexpr int SCENE_ID = 2010;
-    static constexpr int SORT_TAG_FIRST = 10100;
     static constexpr int SORT_COUNT = 8;
-    static constexpr int NO_SORT_KEY = -1;
 
     UnitDictSortScene();
-
-    void setParam(int firstHiddenLayer, int baseLayer, int sceneId) override;
-    void pushDecideButton() override;
-    void updateSortBtn() override;
-    void updateFilterBtn(int tag) override;
-    void resistFilterBtn() override;
-    void drawFilterUI() override;
-
-    // The status sorts (4 to 7) descending, the others ascending.
-    void chooseSort(int state);
-
-    void initialize() override;
-    void initSubHeader() override;
-    void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-
-    int getCallerSceneId() const { return _callerSceneId; }
-
-    // One filter group: its button tags, bits and where they stand.
-    struct FilterButton {
-        int tag;
-        int bit;
-        std::string control;
-        int step;  // place in a row of one control, -1 for a control of its own
-        std::string label;
-        bool square;
-    };
-    static const std::vector<FilterButton>& filterButtons();
-
-private:
-    int _callerSceneId = 0;
+    SortInfoBase* store() const override;
+    const Row& row() const override;
+    static const Row& unitRow();
 };

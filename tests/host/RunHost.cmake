@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600 (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600|armsdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30600 30602 30603 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30600 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1657,13 +1657,13 @@ elseif(MODE STREQUAL "unitdict")
   expect_log("scene id entered: 7300\n")
   expect_nothing_missing("the unit dictionary lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
-  expect_region_filled("Rina's thumbnail is not shown in the first cell" "${WORK}/grid.png" 40 300 92 92)
-  expect_region_differs("Rina's cell looks like the secret cell beside it" "${WORK}/grid.png" 40 300 92 92 156 300 92 92)
-  expect_region_filled("the second cell's secret mark is not shown" "${WORK}/grid.png" 156 300 92 92)
-  expect_region_filled("Rina++'s thumbnail is not shown in the third cell" "${WORK}/grid.png" 272 300 92 92)
-  expect_region_colour("the first cell's number plate is not shown" "${WORK}/grid.png" 66 384 72 28)
+  expect_region_filled("Rina's thumbnail is not shown in the first cell" "${WORK}/grid.png" 44 392 86 80)
+  expect_region_differs("Rina's cell looks like the secret cell beside it" "${WORK}/grid.png" 44 392 86 80 158 392 86 80)
+  expect_region_filled("the second cell's secret mark is not shown" "${WORK}/grid.png" 158 392 86 80)
+  expect_region_filled("Rina++'s thumbnail is not shown in the third cell" "${WORK}/grid.png" 274 392 86 80)
+  expect_region_text("the first cell's number plate is not shown" "${WORK}/grid.png" 70 474 50 22)
   expect_region_text("the sort button's label is not shown" "${WORK}/grid.png" 556 196 80 44)
-  expect_region_filled("the grid's sixth row is not drawn" "${WORK}/grid.png" 40 796 92 92)
+  expect_region_filled("the grid's fourth row is not drawn" "${WORK}/grid.png" 44 762 86 80)
   run_host(0 --scene 7300 --taps "${DEMO}/taps/unit-dict-sort.txt" --frames 300 --width 360 --height 640
            --screenshot "${WORK}/dialog.png")
   expect_log("scene id entered: 2010\n")
@@ -1676,8 +1676,46 @@ elseif(MODE STREQUAL "unitdict")
   run_host(0 --scene 7300 --taps "${DEMO}/taps/unit-dict-page.txt" --frames 300 --width 360 --height 640
            --screenshot "${WORK}/page.png")
   expect_log("scene id entered: 7302\n")
+  expect_region_text("the unit page's sub-header has no name" "${WORK}/page.png" 150 190 120 36)
+  expect_region_colour("the unit page's sub-header has no stars" "${WORK}/page.png" 150 232 64 24)
   expect_region_text("the unit page's story tab is not shown" "${WORK}/page.png" 30 700 190 44)
   expect_region_text("the unit page's story is not shown" "${WORK}/page.png" 30 760 300 40)
+elseif(MODE STREQUAL "armsdict")
+  # The arms dictionary over the demo masters and switch 51 (bits 0 to 2):
+  # the Hero Sword (bit 55) secret in the first cell, the heroine's Staff
+  # secret while she is not open, the Hero Spear and Bow shown, the Blade
+  # (bit 3) secret; the title and the number plates; then dialog 2010's
+  # filter page by taps, and the Spear's page opened from the grid.
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30700 --frames 90 --width 360 --height 640 --screenshot "${WORK}/grid.png")
+  expect_png("${WORK}/grid.png")
+  expect_log("scene id entered: 30700\n")
+  expect_nothing_missing("the arms dictionary lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot load texture")
+  expect_region_text("the title is not shown" "${WORK}/grid.png" 120 268 200 32)
+  expect_region_filled("the first cell's secret mark is not shown" "${WORK}/grid.png" 44 392 86 80)
+  expect_region_filled("the Spear's thumbnail is not shown in the third cell" "${WORK}/grid.png" 274 392 86 80)
+  expect_region_differs("the Spear's cell looks like the heroine's secret cell" "${WORK}/grid.png" 274 392 86 80 158 392 86 80)
+  expect_region_differs("the Bow's cell looks like the Blade's secret cell" "${WORK}/grid.png" 390 392 86 80 506 392 86 80)
+  expect_region_text("the first cell's number plate is not shown" "${WORK}/grid.png" 70 474 50 22)
+  expect_region_filled("the grid's second row is not drawn" "${WORK}/grid.png" 44 514 86 80)
+  run_host(0 --scene 30700 --taps "${DEMO}/taps/arms-dict-sort.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/dialog.png")
+  expect_log("scene id entered: 2010\n")
+  expect_nothing_missing("the arms dictionary's dialog lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no cached control")
+  expect_region_filled("the element buttons are not shown" "${WORK}/dialog.png" 50 478 450 48)
+  expect_region_text("the rarity buttons are not shown" "${WORK}/dialog.png" 50 570 500 36)
+  expect_region_text("the hero and heroine buttons are not shown" "${WORK}/dialog.png" 50 646 250 36)
+  expect_region_text("the obtained buttons are not shown" "${WORK}/dialog.png" 50 720 250 36)
+  expect_region_text("the decide button's label is not shown" "${WORK}/dialog.png" 200 860 240 60)
+  run_host(0 --scene 30700 --taps "${DEMO}/taps/arms-dict-page.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/page.png")
+  expect_log("scene id entered: 30701\n")
+  expect_region_text("the arms page's sub-header has no name" "${WORK}/page.png" 150 190 120 36)
+  expect_region_colour("the arms page's sub-header has no stars" "${WORK}/page.png" 150 232 64 24)
+  expect_region_text("the arms page's story tab is not shown" "${WORK}/page.png" 30 704 180 40)
+  expect_region_filled("the summoner is not on the arms page's stage" "${WORK}/page.png" 280 590 80 90)
 elseif(MODE STREQUAL "armspage")
   # The library's arms page of the Hero Sword: the player's summoner holding
   # it on the stage, the sub-header, the story tab alone with its story, and

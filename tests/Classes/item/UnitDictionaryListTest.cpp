@@ -370,6 +370,20 @@ TEST_F(UnitDictionaryCellsTest, StatusNumbersShowForObtainedUnitsUnderTheirOwnSo
     }
 }
 
+TEST_F(UnitDictionaryCellsTest, TheRarityIconShowsForObtainedUnitsUnderTheRaritySortOnly) {
+    for (int state = 0; state < 8; ++state) {
+        tv2test::GameWorld::reset();
+        drawUnder(state);
+        // Both units are of rarity 3: three stars each.
+        for (int i = 0; i < 3; ++i) {
+            const std::string star = "rare" + std::to_string(i);
+            EXPECT_EQ(shown("unit10011", star.c_str()), state == 2) << star << " sort " << state;
+            EXPECT_FALSE(shown("unit10030", star.c_str())) << star << " sort " << state;
+        }
+        EXPECT_EQ(scene->getCacheSprite("unit10011", "rare3"), nullptr);
+    }
+}
+
 TEST_F(UnitDictionaryCellsTest, TheReleaseButtonStandsOnlyWhileAFilterIsInUseAndClearsIt) {
     drawUnder(0);
     EXPECT_EQ(scene->getUICacheList()->getSpriteButton("unitDictList", "filterRemove"), nullptr);
