@@ -159,6 +159,20 @@ TEST(BinderRecord, WithoutAVarietyChunkItIsAOnePointBinderWithItsPoint) {
     }
 }
 
+// A part that fails to read ends both passes; the default point is still
+// made, as the size pass counts it, so the failed record keeps its point.
+TEST(BinderRecord, AFailedPartStillLeavesTheDefaultPointCounted) {
+    for (const char* chunks : {"Life u32 5  TrFc u32 35  BnV1 u32 2  Prm2 { }", "TrFc u32 35"}) {
+        auto b = LoadRecord<Binder>(chunks);
+        EXPECT_FALSE(b.sizePassOk) << chunks;
+        EXPECT_FALSE(b.loadPassOk) << chunks;
+        EXPECT_EQ(b.counted, b.taken) << chunks;
+        EXPECT_EQ(b->GetBinderVarietyType(), 0u) << chunks;
+        ASSERT_NE(b->GetBinderPointParameter(0), nullptr) << chunks;
+        EXPECT_NE(b->GetBinderPointParameter(0)->GetOffset(), nullptr) << chunks;
+    }
+}
+
 class RecordPackage : public effects_test::CoreFixture {
 protected:
     void SetUp() override {

@@ -814,8 +814,9 @@ bool Binder::LoadBinary(unsigned char* payload, uint32_t size, IObjectListenner*
         }
     }
     // Without a variety chunk it is a one-point binder with a default point,
-    // so that a binder of variety 0 always has its point.
-    if (ok && !m_HasVariety && !MakeArrays(0)) return false;
+    // so that a binder of variety 0 always has its point; also after a part
+    // failed, as the size pass counts that point whatever the parts read.
+    if (!m_HasVariety && !MakeArrays(0)) return false;
     return ok && !walk.Malformed();
 }
 
