@@ -1,6 +1,6 @@
 // Emitters: the timeline's arming, firing, distance rule and loop point, the
-// emission of children (life, velocity, catch-up, rotation step, low-spec
-// skip) and the point, cone and disk shapes.
+// emission of children (life, velocity, catch-up, rotation step, the
+// `SetLowSpecMode` skip) and the point, cone and disk shapes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
