@@ -1,6 +1,8 @@
 #include "DemoServers.h"
 
 #include <filesystem>
+#include <map>
+#include <vector>
 
 #include "Android/host/HostJavaSide.h"
 #include "Android/host/HostStores.h"
@@ -10,6 +12,7 @@
 #include "base/Settings.h"
 #include "constants/SaveKeys.h"
 #include "gameserver/GameServer.h"
+#include "gameserver/ShopUseRoutes.h"
 #include "gameserver/UnitShopLedger.h"
 #include "lib/cri/FileManager.h"
 #include "player/LocalSaveData.h"
@@ -19,22 +22,44 @@ namespace host {
 namespace {
 const char* kTag = "host";
 
-// The unit shop's purchases are priced again from the demo's own shop rows
-// (the offers reply and the set items); a purchase whose amount differs is
-// answered with a server message instead of the purchase reply.
-void guardUnitShop(gameserver::GameServer& game, const std::string& demoDir) {
+// The shop uses of one request id go each to their own shop: the unit shop's
+// purchases are priced again from the demo's own shop rows (the offers reply
+// and the set items; a purchase whose amount differs is answered with a
+// server message instead of the purchase reply), the gem shop's purchases are
+// answered in turn by gem_shop_use_N (of the extra replies' directory when it
+// has them, else of replies/) and the box extensions by replies/box_extend;
+// anything else gets the unit shop's reply as before.
+void routeShopUse(gameserver::GameServer& game, const std::string& demoDir, const std::string& extraDir) {
     const std::string accepted = gameserver::readFile(demoDir + "/replies/shop_use.reply");
+    if (accepted.empty()) return;
+    const char* id = gameserver::UnitShopLedger::SHOP_USE_REQUEST;
+    gameserver::GameServer::Handler unitShop = [accepted](const gameserver::ReceivedRequest&) {
+        return gameserver::Reply::text(accepted);
+    };
     picojson::value source;
     const std::string offers = gameserver::readFile(demoDir + "/replies/unit_shop_info.src.json");
-    if (accepted.empty() || offers.empty() || !engine::parseJson(source, offers).empty() ||
-        !source.is<picojson::object>())
-        return;
-    gameserver::UnitShopLedger ledger;
-    const int units = ledger.readOffers(source.get("body"));
-    ledger.readSetItems(gameserver::readFile(demoDir + "/resource/mst/unit_shop_item_mst.src.jsonl"));
-    const char* id = gameserver::UnitShopLedger::SHOP_USE_REQUEST;
-    game.handle(id, gameserver::UnitShopLedger::handler(ledger, gameserver::Reply::text(accepted), game.keyFor(id)));
-    ENGINE_LOGI(kTag, "demo game server: unit shop purchases priced from %d offers", units);
+    if (!offers.empty() && engine::parseJson(source, offers).empty() && source.is<picojson::object>()) {
+        gameserver::UnitShopLedger ledger;
+        const int units = ledger.readOffers(source.get("body"));
+        ledger.readSetItems(gameserver::readFile(demoDir + "/resource/mst/unit_shop_item_mst.src.jsonl"));
+        unitShop = gameserver::UnitShopLedger::handler(ledger, gameserver::Reply::text(accepted), game.keyFor(id));
+        ENGINE_LOGI(kTag, "demo game server: unit shop purchases priced from %d offers", units);
+    }
+    std::map<long long, gameserver::GameServer::Handler> routes = {{1, unitShop}};
+    std::vector<gameserver::Reply> gems;
+    std::string gemDir = demoDir + "/replies";
+    if (!extraDir.empty() && !gameserver::readFile(extraDir + "/gem_shop_use_1.reply").empty()) gemDir = extraDir;
+    for (int n = 1;; ++n) {
+        const std::string text = gameserver::readFile(gemDir + "/gem_shop_use_" + std::to_string(n) + ".reply");
+        if (text.empty()) break;
+        gems.push_back(gameserver::Reply::text(text));
+    }
+    if (!gems.empty()) routes[2] = gameserver::inTurn(gems);
+    const std::string extend = gameserver::readFile(demoDir + "/replies/box_extend.reply");
+    if (!extend.empty()) routes[4] = gameserver::inTurn({gameserver::Reply::text(extend)});
+    ENGINE_LOGI(kTag, "demo game server: shop uses by type: %d gem shop reply(ies) of %s, box extension %s",
+                static_cast<int>(gems.size()), gemDir.c_str(), extend.empty() ? "off" : "on");
+    game.handle(id, gameserver::routeByUseType(std::move(routes), unitShop));
 }
 
 void pointAt(const char* setting, const std::string& url) {
@@ -73,7 +98,7 @@ bool DemoServers::start(const std::string& demoDir) {
         }
         ENGINE_LOGI(kTag, "demo game server: %d request id(s) answered from %s instead", over, extra.c_str());
     }
-    guardUnitShop(*_game, demoDir);
+    routeShopUse(*_game, demoDir, extra);
     _resources = std::make_unique<tv2test::LoopbackResourceServer>();
     const int files = _resources->addDirectory(demoDir + "/resource");
     if (files < 0) {

@@ -3539,6 +3539,32 @@ elseif(MODE STREQUAL "shop")
   expect_region_lit("the result's thumbnail is not drawn" "${WORK}/bought.png" 240 630 70 70)
   expect_region_text("the result's message is not shown" "${WORK}/bought.png" 320 660 100 30)
   expect_region_text("the result's OK is not shown" "${WORK}/bought.png" 320 750 60 36)
+  # The gem shop's purchase (taps/gem-purchase.txt): the Potion Pack's
+  # pop-up, BUY and yes send one shop use of type 2, which the demo server
+  # answers with the gem shop's own reply: the result shows the pack (and
+  # the header's gems 2950 where they read 3000). With the gem-refused
+  # replies the server refuses it: its message shows over the pop-up, no
+  # result comes, and the gems stay.
+  run_host(0 --scene 3400 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+           --screenshot "${WORK}/gembought.png")
+  expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/replies")
+  expect_in_order("the gem purchase" "scene id entered: 3401\n" "scene id entered: 6\n" "request xe8tiSf4"
+                  "scene entered: ShopItemResultScene")
+  expect_region_lit("the gem result's thumbnail is not drawn" "${WORK}/gembought.png" 200 630 70 70)
+  expect_region_text("the gem result's message is not shown" "${WORK}/gembought.png" 320 660 100 30)
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "gem-refused")
+  run_host(0 --scene 3400 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+           --screenshot "${WORK}/gemrefused.png")
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+  expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/gem-refused")
+  expect_in_order("the refused gem purchase" "scene id entered: 3401\n" "request xe8tiSf4"
+                  "scene id entered: 3401\n" "scene entered: NoticeScene")
+  string(FIND "${HOST_LOG}" "ShopItemResultScene" result)
+  if(NOT result EQUAL -1)
+    message(FATAL_ERROR "a refused gem purchase showed its result:\n${HOST_LOG}")
+  endif()
+  expect_region_text("the refusal's message is not shown" "${WORK}/gemrefused.png" 70 650 400 34)
+  expect_region_filled("the refusal's OK is not drawn" "${WORK}/gemrefused.png" 240 730 200 50)
   # The gem shop's Ore Crate counts its purchases: 4 of its 10 bought, so the
   # pop-up's slider goes to 6.
   file(WRITE "${WORK}/taps.txt" "3400:320,320@40\n")
