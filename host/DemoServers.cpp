@@ -62,6 +62,33 @@ void routeShopUse(gameserver::GameServer& game, const std::string& demoDir, cons
     game.handle(id, gameserver::routeByUseType(std::move(routes), unitShop));
 }
 
+// The exchanges of one request id: a good with its own replies/trade_use_ID
+// (the trade list's) is answered by it, every other one as the directory
+// answers it (the Zod shop's exchange_shop_use).
+void routeExchange(gameserver::GameServer& game, const std::string& demoDir) {
+    static const char* const kExchange = "K9uptv50";
+    const std::string fallback = gameserver::readFile(demoDir + "/replies/exchange_shop_use.reply");
+    std::map<long long, gameserver::GameServer::Handler> goods;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(demoDir + "/replies", ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::string prefix = "trade_use_", suffix = ".reply";
+        if (name.size() <= prefix.size() + suffix.size() || name.rfind(prefix, 0) != 0 ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string id = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (id.find_first_not_of("0123456789") != std::string::npos || id.size() > 9) continue;
+        const std::string text = gameserver::readFile(entry.path().string());
+        if (!text.empty()) goods[std::stoll(id)] = gameserver::inTurn({gameserver::Reply::text(text)});
+    }
+    if (goods.empty()) return;
+    gameserver::GameServer::Handler others = nullptr;
+    if (!fallback.empty()) others = gameserver::inTurn({gameserver::Reply::text(fallback)});
+    ENGINE_LOGI(kTag, "demo game server: exchanges of %d trade good(s) answered by their own replies",
+                static_cast<int>(goods.size()));
+    game.handle(kExchange, gameserver::routeByExchangeGood(std::move(goods), others));
+}
+
 void pointAt(const char* setting, const std::string& url) {
     engine::Settings& settings = engine::Settings::shared();
     if (settings.isOverridden(setting)) {
@@ -99,6 +126,7 @@ bool DemoServers::start(const std::string& demoDir) {
         ENGINE_LOGI(kTag, "demo game server: %d request id(s) answered from %s instead", over, extra.c_str());
     }
     routeShopUse(*_game, demoDir, extra);
+    routeExchange(*_game, demoDir);
     _resources = std::make_unique<tv2test::LoopbackResourceServer>();
     const int files = _resources->addDirectory(demoDir + "/resource");
     if (files < 0) {

@@ -49,7 +49,7 @@ std::string countText(int count) {
 }  // namespace
 
 DurivizAdminstrationTradeDetailScene::DurivizAdminstrationTradeDetailScene(const tExchangeShopItemMst& item)
-    : GameScene(MASK_LAYER), _item(item) {
+    : GameScene(TOP_LAYER), _item(item) {
     setName("DurivizAdminstrationTradeDetailScene");
     setMySceneID(SCENE_ID);
     setBackSceneID(BACK_SCENE_ID);
@@ -178,9 +178,8 @@ BitmapLabelEx* DurivizAdminstrationTradeDetailScene::drawPointLine(const char* l
 
 void DurivizAdminstrationTradeDetailScene::buildLayout() {
     LayerManager* layers = LayerManager::getInstance();
-    const Rect base = rectOf(getCacheLayout("base"));
-    setMask(MASK_NAME, MASK_LAYER, base.origin.x, base.origin.y, base.size.width, base.size.height, 0,
-            Color3B(0, 0, 0), 180);
+    // "base" covers the screen: the mask is the whole screen's.
+    setMask(MASK_NAME, MASK_LAYER, 180);
     const Rect dialog = rectOf(getCacheLayout("dialog_base"));
     GraphicUtils::drawSystemWindow(MASK_LAYER, dialog.origin.x, dialog.origin.y, dialog.size.width,
                                    dialog.size.height, true);
@@ -334,8 +333,10 @@ bool DurivizAdminstrationTradeDetailScene::checkConnectResult() {
     // to its start and says no success.
     if (checkResponseMessage()) {
         _state = STATE_IDLE;
+        ENGINE_LOGI(kTag, "good %d: the trade was refused", _item.getShopItemID());
         return false;
     }
+    ENGINE_LOGI(kTag, "good %d: %d traded", _item.getShopItemID(), _sent);
     refreshHeader();
     tradeSuccese()();
     return true;

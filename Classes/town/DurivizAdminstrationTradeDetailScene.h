@@ -23,6 +23,7 @@ class DurivizAdminstrationTradeDetailScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 30121;
     static constexpr int BACK_SCENE_ID = 30120;
+    static constexpr int TOP_LAYER = 71;
     static constexpr int MASK_LAYER = 73;
     static constexpr int SLIDER_LAYER = 74;
     static constexpr int PICTURE_LAYER = 75;

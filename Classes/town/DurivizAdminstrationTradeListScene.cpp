@@ -163,7 +163,7 @@ void DurivizAdminstrationTradeListScene::initialize() {
     clearWorkLayer();
     loadLayout(LAYOUT);
     const Rect window = rectOf(getCacheLayout("tab_list_window"));
-    GraphicUtils::drawTabWindow(TAB_LAYER, window.origin.x, window.origin.y, window.size.width, window.size.height, 10);
+    GraphicUtils::drawTabWindow(TAB_LAYER, window.origin.x, window.origin.y, window.size.width, window.size.height, 0);
     buildDict();
     buildTab();
     buildLayout();
@@ -197,12 +197,12 @@ void DurivizAdminstrationTradeListScene::buildDict() {
         const std::string control = "tab_" + std::to_string(n + 1);
         const Rect at = rectOf(getCacheLayout(control));
         Tab& tab = _tabs[n];
-        tab.frame = placeSprite(TAB_LAYER, "tab_four1.png", at, 0);
+        tab.frame = placeSprite(TAB_LAYER, "tab_four1.png", at, 1);
         for (int pick = 0; pick < 2; ++pick) {
             GameSprite* label = GameSprite::createWithSpriteFrameName(kTabLabels[n][pick]);
             if (!label) continue;
             label->setAnchorPoint(Vec2(0.5f, 0.5f));
-            LayerManager::getInstance()->addSprite(TAB_LAYER, label, at.getMidX(), at.getMidY(), 1);
+            LayerManager::getInstance()->addSprite(TAB_LAYER, label, at.getMidX(), at.getMidY(), 2);
             (pick == 0 ? tab.selected : tab.other) = label;
         }
     }

@@ -8,11 +8,13 @@ namespace gameserver {
 
 namespace {
 
-bool useTypeOf(const ReceivedRequest& request, long long* type) {
-    const std::vector<picojson::object> use = request.group("32ibWjFG");
-    if (use.empty()) return false;
-    auto it = use[0].find("60IsqxDt");
-    if (it == use[0].end()) return false;
+// The first record's member of a group as a whole number: numbers and
+// decimal text both count.
+bool firstWholeOf(const ReceivedRequest& request, const char* group, const char* member, long long* out) {
+    const std::vector<picojson::object> records = request.group(group);
+    if (records.empty()) return false;
+    auto it = records[0].find(member);
+    if (it == records[0].end()) return false;
     std::string text;
     if (it->second.is<double>() || it->second.is<int64_t>()) {
         text = it->second.to_str();
@@ -25,21 +27,30 @@ bool useTypeOf(const ReceivedRequest& request, long long* type) {
     char* end = nullptr;
     const long long v = std::strtoll(text.c_str(), &end, 10);
     if (!end || *end != '\0') return false;
-    *type = v;
+    *out = v;
     return true;
+}
+
+GameServer::Handler routeBy(const char* group, const char* member, std::map<long long, GameServer::Handler> routes,
+                            GameServer::Handler others) {
+    return [group, member, routes = std::move(routes), others = std::move(others)](const ReceivedRequest& request) -> Reply {
+        long long key = 0;
+        if (firstWholeOf(request, group, member, &key)) {
+            auto it = routes.find(key);
+            if (it != routes.end() && it->second) return it->second(request);
+        }
+        return others ? others(request) : Reply::error(404);
+    };
 }
 
 }  // namespace
 
 GameServer::Handler routeByUseType(std::map<long long, GameServer::Handler> routes, GameServer::Handler others) {
-    return [routes = std::move(routes), others = std::move(others)](const ReceivedRequest& request) -> Reply {
-        long long type = 0;
-        if (useTypeOf(request, &type)) {
-            auto it = routes.find(type);
-            if (it != routes.end() && it->second) return it->second(request);
-        }
-        return others ? others(request) : Reply::error(404);
-    };
+    return routeBy("32ibWjFG", "60IsqxDt", std::move(routes), std::move(others));
+}
+
+GameServer::Handler routeByExchangeGood(std::map<long long, GameServer::Handler> routes, GameServer::Handler others) {
+    return routeBy("ecLN6Hd4", "2Sx1IpVz", std::move(routes), std::move(others));
 }
 
 GameServer::Handler inTurn(std::vector<Reply> replies) {

@@ -912,6 +912,8 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "shop_use",           // a unit shop purchase the server accepts
         "gem_shop_use_1",     // the gem shop's purchases, accepted
         "box_extend",         // a box extension
+        "trade_use_24",       // the trade list's Potions traded
+        "trade_use_20",       // a trade of Arlo, refused with a server message
         "ticket_use",         // a unit summon ticket exchanged
         "quelhun_info",       // the Quelhun top's state, period and missions
         "friend_list",        // the friends' helper list the laboratory asks for

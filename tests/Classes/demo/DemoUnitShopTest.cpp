@@ -99,6 +99,29 @@ TEST(DemoShopUse, EachUseTypeGoesToItsOwnShop) {
     EXPECT_EQ(gameserver::routeByUseType({}, nullptr)(bare).status, 404);
 }
 
+TEST(DemoShopUse, EachExchangeGoesByItsFirstGood) {
+    const auto route = gameserver::routeByExchangeGood({{24, answering("potions")}, {20, answering("arlo")}},
+                                                       answering("zod shop"));
+    const struct {
+        picojson::value good;
+        const char* answer;
+    } cases[] = {
+        {picojson::value(static_cast<int64_t>(24)), "potions"}, {picojson::value(std::string("20")), "arlo"},
+        {picojson::value(static_cast<int64_t>(3)), "zod shop"}, {picojson::value(std::string("")), "zod shop"},
+        {picojson::value(true), "zod shop"},
+    };
+    for (const auto& c : cases) {
+        picojson::object target;
+        target["2Sx1IpVz"] = c.good;
+        target["tRJ6uUD2"] = picojson::value(static_cast<int64_t>(1));
+        picojson::object body;
+        body["ecLN6Hd4"] = picojson::value(picojson::array{picojson::value(target)});
+        gameserver::ReceivedRequest r;
+        r.body = picojson::value(body);
+        EXPECT_EQ(route(r).body, c.answer) << c.good.serialize();
+    }
+}
+
 TEST(DemoShopUse, RepliesInTurnRepeatTheLast) {
     const auto turn = gameserver::inTurn({gameserver::Reply::text("first"), gameserver::Reply::text("later")});
     const gameserver::ReceivedRequest any;
