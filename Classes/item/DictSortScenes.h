@@ -14,6 +14,8 @@ class DictSortSceneBase : public SortFilterBaseScene {
 public:
     static constexpr int SORT_TAG_FIRST = 10100;
     static constexpr int NO_SORT_KEY = -1;
+    // A first descending state no sort reaches: every choice sets ascending.
+    static constexpr int NEVER_DESCENDING = 1000;
 
     enum class Shape { Square, Middle, Large };
     // One filter button: where it stands is the control moved by step; a

@@ -43,7 +43,7 @@ struct itemDictSortStruct {
     int second = 0;
     int typeRank = 0;
     int id = 0;
-    const ItemBaseMst* item = nullptr;
+    ItemBaseMst* item = nullptr;
 
     static bool asc(const itemDictSortStruct& a, const itemDictSortStruct& b);
     static bool desc(const itemDictSortStruct& a, const itemDictSortStruct& b);
