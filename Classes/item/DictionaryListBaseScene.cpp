@@ -275,6 +275,7 @@ void DictionaryListBaseScene::initialize() {
     const Row& r = row();
     GameUtils::groupBindCpk(r.archiveGroup);
     if (r.spriteSheet) loadSpriteFrame(r.spriteSheet, r.spriteImage);
+    if (r.extraSheet) loadSpriteFrame(r.extraSheet, r.extraImage);
     clearWorkLayer();
     setBaseLayer();
     setMask("dict_mask", 1, 100);

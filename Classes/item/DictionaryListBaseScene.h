@@ -52,6 +52,8 @@ public:
         const char* removeGroup;
         const char* windowPicture;  // the picture the visible window hides; nullptr for no window
         bool revealOnVisible;       // shows its layers and slides them in when seen again
+        const char* extraSheet = nullptr;  // a second sprite sheet
+        const char* extraImage = nullptr;
     };
 
     virtual const Row& row() const = 0;

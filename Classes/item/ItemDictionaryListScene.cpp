@@ -46,10 +46,11 @@ ItemDictionaryListScene::ItemDictionaryListScene() {
 ItemDictionaryListScene::~ItemDictionaryListScene() = default;
 
 DictionaryListBaseScene::Row ItemDictionaryListScene::itemGridRow(int sceneId, const char* title) {
-    return Row{sceneId,       title,           "item",       LAYOUT_BASE, LAYOUT_LIST,      "item_list_window",
-               LAYOUT_THUM,   "item_thum_offset", "item_thum_frame", nullptr, nullptr,    FIRST_DRAW,
-               FIRST_DRAW,    SORT_TAG,        SORT_USED_TAG, true,       REMOVE_TAG,       "itemList",
-               nullptr,       false};
+    // The secret picture and number plate are in the unit sheet, the item frames in the second.
+    return Row{sceneId,     title,       "item",       LAYOUT_BASE,   LAYOUT_LIST,  "item_list_window",
+               LAYOUT_THUM, "item_thum_offset", "item_thum_frame", "unit.plist", "unit.png", FIRST_DRAW,
+               FIRST_DRAW,  SORT_TAG,    SORT_USED_TAG, true,         REMOVE_TAG,   "itemList",
+               nullptr,     false,       "unit2.plist", "unit2.png"};
 }
 
 const DictionaryListBaseScene::Row& ItemDictionaryListScene::row() const {
