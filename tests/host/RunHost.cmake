@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600|armsdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600|armsdict|itemdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30600 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7400 7420 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30600 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1716,6 +1716,65 @@ elseif(MODE STREQUAL "armsdict")
   expect_region_colour("the arms page's sub-header has no stars" "${WORK}/page.png" 150 232 64 24)
   expect_region_text("the arms page's story tab is not shown" "${WORK}/page.png" 30 704 180 40)
   expect_region_filled("the summoner is not on the arms page's stage" "${WORK}/page.png" 280 590 80 90)
+elseif(MODE STREQUAL "itemdict")
+  # The item dictionary over the demo masters and switches 52, 56 and 57:
+  # two secret element items, then the Smoke Ball, Berry and Guild Pass shown
+  # with their short names; its dialog 2010's filter page and the Smoke Ball's
+  # pop-up by taps. Then the sphere dictionary over switch 55: the Vigour
+  # shown, the Lucky Charm secret, the Ring's pop-up and dialog 7435's
+  # rarity, kind and obtained buttons.
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 7400 --frames 90 --width 360 --height 640 --screenshot "${WORK}/items.png")
+  expect_png("${WORK}/items.png")
+  expect_log("scene id entered: 7400\n")
+  expect_nothing_missing("the item dictionary lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot load texture")
+  set(shot "${WORK}/items.png")
+  expect_region_text("the title is not shown" "${shot}" 120 268 200 32)
+  expect_region_filled("the first cell's secret mark is not shown" "${shot}" 44 394 86 80)
+  expect_region_filled("the Smoke Ball's thumbnail is not shown in the third cell" "${shot}" 274 394 86 80)
+  expect_region_differs("the Smoke Ball's cell looks like the secret first cell" "${shot}" 274 394 86 80 44 394 86 80)
+  expect_region_text("the Smoke Ball's short name is not shown" "${shot}" 270 494 96 24)
+  expect_region_not(text "the secret first cell has a name" "${shot}" 40 494 96 24)
+  expect_region_filled("the grid's second row is not drawn" "${shot}" 44 534 86 80)
+  expect_region_text("the sort button's label is not shown" "${shot}" 556 196 80 44)
+  run_host(0 --scene 7400 --taps "${DEMO}/taps/item-dict-sort.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/items-dialog.png")
+  expect_log("scene id entered: 2010\n")
+  expect_nothing_missing("the item dictionary's dialog lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no cached control")
+  expect_region_text("the rarity buttons are not shown" "${WORK}/items-dialog.png" 50 478 500 34)
+  expect_region_text("the obtained buttons are not shown" "${WORK}/items-dialog.png" 50 562 250 34)
+  expect_region_text("the decide button's label is not shown" "${WORK}/items-dialog.png" 200 860 240 60)
+  run_host(0 --scene 7400 --taps "${DEMO}/taps/item-dict-page.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/items-page.png")
+  expect_log("scene id entered: 8500\n")
+  expect_region_text("the pop-up has no name" "${WORK}/items-page.png" 186 452 200 40)
+  expect_region_filled("the pop-up has no thumbnail" "${WORK}/items-page.png" 76 456 90 86)
+  run_host(0 --scene 7420 --frames 90 --width 360 --height 640 --screenshot "${WORK}/spheres.png")
+  expect_log("scene id entered: 7420\n")
+  expect_nothing_missing("the sphere dictionary lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot load texture")
+  set(shot "${WORK}/spheres.png")
+  expect_region_text("the title is not shown" "${shot}" 120 268 200 32)
+  expect_region_filled("the Vigour's thumbnail is not shown in the first cell" "${shot}" 44 394 86 80)
+  expect_region_differs("the Vigour's cell looks like the secret second cell" "${shot}" 44 394 86 80 160 394 86 80)
+  expect_region_text("the Vigour's short name is not shown" "${shot}" 40 494 96 24)
+  expect_region_not(text "the secret second cell has a name" "${shot}" 156 494 96 24)
+  expect_region_filled("the grid's third row is not drawn" "${shot}" 44 674 86 80)
+  run_host(0 --scene 7420 --taps "${DEMO}/taps/sphere-dict-sort.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/spheres-dialog.png")
+  expect_log("scene id entered: 7435\n")
+  expect_nothing_missing("the sphere dictionary's dialog lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no cached control")
+  expect_region_text("the rarity buttons are not shown" "${WORK}/spheres-dialog.png" 50 478 500 34)
+  expect_region_text("the kind buttons' third row is not shown" "${WORK}/spheres-dialog.png" 50 654 390 34)
+  expect_region_text("the obtained buttons are not shown" "${WORK}/spheres-dialog.png" 50 737 250 34)
+  run_host(0 --scene 7420 --taps "${DEMO}/taps/sphere-dict-page.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/spheres-page.png")
+  expect_log("scene id entered: 8500\n")
+  expect_region_text("the sphere pop-up has no name" "${WORK}/spheres-page.png" 186 452 200 40)
+  expect_region_text("the sphere pop-up has no explanation" "${WORK}/spheres-page.png" 66 605 200 34)
 elseif(MODE STREQUAL "armspage")
   # The library's arms page of the Hero Sword: the player's summoner holding
   # it on the stage, the sub-header, the story tab alone with its story, and
