@@ -2646,6 +2646,16 @@ elseif(MODE STREQUAL "devmenu")
   expect_region_filled("the next-page arrow is not drawn" "${WORK}/effects.png" 552 138 32 32)
   expect_region_text("the effect list's first row has no label" "${WORK}/effects.png" 0 188 400 100)
   expect_region_text("the effect list's page label is not drawn" "${WORK}/effects.png" 440 130 120 40)
+  # The "Monster" row: monsters come only with replies, so its three rows
+  # are the demo server's answer to its request.
+  run_host(0 --scene 1900 --frames 150 --width 360 --height 640 --tap 440,560@30 --tap 300,400@90
+           --screenshot "${WORK}/monsters.png")
+  expect_log("scene entered: EditorMonsterListScene")
+  foreach(row RANGE 0 2)
+    math(EXPR y "188 + 100 * ${row}")
+    expect_region_text("the monster list's row ${row} has no label" "${WORK}/monsters.png" 0 ${y} 400 100)
+  endforeach()
+  expect_region_not(text "the monster list shows a fourth row" "${WORK}/monsters.png" 0 488 400 100)
 elseif(MODE STREQUAL "dualroad")
   # The two-party road from the mission list of dungeon 901: Twin Wardens'
   # plate (9004), the two-party edit's Next, the mission check's start and
