@@ -3813,6 +3813,17 @@ elseif(MODE STREQUAL "scene7900")
     expect_region_filled("track ${row}'s play button is not drawn" "${WORK}/soundroom.png" 512 ${by} 92 92)
   endforeach()
   expect_region_not(text "a locked or hidden track is listed" "${WORK}/soundroom.png" 110 706 120 32)
+  # A tap on the first row's play button plays its track: the row's mark
+  # becomes the playing animation of library_music.ssbp and its button the
+  # stop button; the other rows stay idle.
+  run_host(0 --scene 7900 --tap 558,305@60 --frames 100 --width 360 --height 640 --screenshot "${WORK}/playing.png")
+  expect_log("tap at UI (558, 305)")
+  expect_nothing_missing("the playing mark lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "NULLANIME" "no project")
+  expect_region_apart("the first row shows no playing mark" "${WORK}/playing.png" 36 363 60 60 "${WORK}/soundroom.png" 30)
+  expect_region_apart("the first row's button is not the stop button" "${WORK}/playing.png" 528 378 60 30
+    "${WORK}/soundroom.png" 10)
+  expect_region_not(apart "the second row is not idle" "${WORK}/playing.png" 36 483 60 60 "${WORK}/soundroom.png" 5)
 elseif(MODE STREQUAL "scene8000")
   # The storage top of the hero's home: the keeper's picture with her sign
   # directly below it, her balloon, and the four large buttons, each with its
