@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|scene30111|scene30112|scene30600|armsdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|armsdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -3763,6 +3763,25 @@ elseif(MODE STREQUAL "librarystory")
   expect_region_filled("the story's text is not on the parchment" "${WORK}/page.png" 60 540 520 140)
   expect_region_filled("the parchment has no emblem" "${WORK}/page.png" 296 470 48 48)
   expect_region_not(filled "the parchment below the text is not blank" "${WORK}/page.png" 40 780 560 80)
+elseif(MODE STREQUAL "libraryreplay")
+  # A script replayed from the script list by taps: Main story, Chapter 1,
+  # then Leaving home (lib_5001), played by the area event scene; when it
+  # ends the list opens again at Chapter 1, its two scripts listed under the
+  # header and over the footer that the story had hidden.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30410 --taps "${DEMO}/taps/library-replay.txt" --frames 700 --width 360 --height 640
+           --screenshot "${WORK}/replayed.png")
+  expect_in_order("the replay does not come back to the list" "scene id entered: 30410\n"
+    "scene id entered: 310\n" "line of Rina: \"The first morning. I remember it well.\"" "scene id entered: 30410\n")
+  expect_nothing_missing("the replay lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "script name refused")
+  expect_region_text("the list is not at Chapter 1" "${WORK}/replayed.png" 120 268 180 40)
+  expect_region_text("the first script's title is not shown" "${WORK}/replayed.png" 40 368 200 30)
+  expect_region_text("the second script's title is not shown" "${WORK}/replayed.png" 40 498 200 30)
+  expect_region_filled("the first script has no read mark" "${WORK}/replayed.png" 540 418 40 40)
+  expect_region_filled("the header is not shown again" "${WORK}/replayed.png" 20 110 600 120)
+  expect_region_filled("the footer is not shown again" "${WORK}/replayed.png" 0 960 640 80)
 elseif(MODE STREQUAL "scene30410")
   # The script list's top level over the library's background: the one
   # category of the demo ("Main story") on its plate, and no second row.
