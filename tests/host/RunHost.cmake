@@ -3734,7 +3734,8 @@ elseif(MODE STREQUAL "scene30400")
   endforeach()
 elseif(MODE STREQUAL "scene30430")
   # The story list's top level: the one category above released stories,
-  # its banner with the new mark of its unread story 13; the malformed pair
+  # its banner (in the "library" group's package, which the list binds) with
+  # the new mark of its unread story 13; the malformed pair
   # of categories each other's parent is walked once and lists nothing here.
   # Regions in units of the 640x1136 view (the layout's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")

@@ -1524,8 +1524,8 @@ TEST(DemoData, TheBattlePackagesSayWhatTheirSourcesSayAndEachGroupHasItsRow) {
         groups.insert(groupOfFile[name]);
     }
     const std::set<std::string> bound = {"unit",    "partner", "weapon",  "item", "effectMW", "effectSS",
-                                         "xqb",     "dungeon", "monster", "uiSS", "ui"};
-    EXPECT_EQ(groups, bound) << "one stand-in for each group the battle host binds";
+                                         "xqb",     "dungeon", "monster", "uiSS", "ui",       "library"};
+    EXPECT_EQ(groups, bound) << "one stand-in for each group the battle host and the story list bind";
 }
 
 // The demo missions as the mission start gives them: 9001 of two waves, the
