@@ -35,6 +35,7 @@
 #include "ui/LayoutCacheList.h"
 #include "battle/BattleUnit.h"
 #include "battle/DamageList.h"
+#include "battle/MonsterUnit.h"
 #include "battle/BattleLog.h"
 #include "mission/MissionResultRewardScene.h"
 #include "mission/MissionGameOverScene.h"
@@ -1148,6 +1149,15 @@ void GameRoad::playDefenceGame(int frame, engine::Scene* running, engine::GLView
                 unit ? unit->getUnitName().c_str() : "(none)", unit ? unit->getDefActionResult() : -1);
 }
 
+namespace {
+// A fighter as the log names it: a unit by its unit id, a monster by its monster id.
+std::string fighterName(BattleUnit* unit) {
+    if (!unit) return "nobody";
+    if (auto* monster = dynamic_cast<MonsterUnit*>(unit)) return "monster " + std::to_string(monster->getMonsterID());
+    return "unit " + std::to_string(unit->getUnitID());
+}
+}  // namespace
+
 void GameRoad::logBattleTotals(int frame, engine::Scene* running) {
     const bool battle = dynamic_cast<MissionScene*>(running) != nullptr;
     const BattleLog* log = BattleLog::shared();
@@ -1167,12 +1177,23 @@ void GameRoad::logBattleTotals(int frame, engine::Scene* running) {
     if (!battle) return;
     // Each number the field shows, once: the party's hits and which were critical.
     DamageList* numbers = DamageList::shared();
+    // A hit gone from the list is forgotten: a later one may be made at its address.
+    std::vector<const void*> listed;
+    for (int i = 0; i < numbers->getCount(); ++i) listed.push_back(numbers->getObject(i));
+    _hitsSeen.erase(std::remove_if(_hitsSeen.begin(), _hitsSeen.end(),
+                                   [&](const void* hit) {
+                                       return std::find(listed.begin(), listed.end(), hit) == listed.end();
+                                   }),
+                    _hitsSeen.end());
     for (int i = 0; i < numbers->getCount(); ++i) {
         DamageData* hit = numbers->getObject(i);
         if (!hit || std::find(_hitsSeen.begin(), _hitsSeen.end(), hit) != _hitsSeen.end()) continue;
         _hitsSeen.push_back(hit);
         BattleUnit* dealer = hit->getActionUnit();
         BattleUnit* target = hit->getDamageUnit();
+        // Each number once, so two runs of the road can be compared line by line.
+        ENGINE_LOGI(kTag, "frame %d: the field shows %d from %s on %s%s", frame, hit->getDamage(),
+                    fighterName(dealer).c_str(), fighterName(target).c_str(), hit->getCriticalFlg() ? ", critical" : "");
         if (!dealer || !dealer->isPlayerUnit() || !target || target->isPlayerUnit() || hit->getDamage() <= 0) continue;
         ++_partyHits;
         if (hit->getCriticalFlg()) ++_partyCriticals;

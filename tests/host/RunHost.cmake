@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600|armsdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600|armsdict|roadwhole|roadlose|roadrepeat (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -4815,6 +4815,52 @@ elseif(MODE STREQUAL "roadwhole")
     message(FATAL_ERROR "the second run showed the download screen again:\n${HOST_LOG}")
   endif()
   expect_log("the whole road is back home")
+elseif(MODE STREQUAL "roadrepeat")
+  # scripts/run's default road twice, each on a fresh store and with no
+  # clock or seed named: the whole road fixes its own, so both runs walk
+  # the same screens, fight the same battle (every number on the field),
+  # count the same totals and take the same battle and result moment shots. The
+  # frames the network waits take are their own, so frame numbers are left
+  # out of the comparison.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  foreach(n 1 2)
+    file(REMOVE_RECURSE "${WORK}/data")
+    run_host(0 --whole-road --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/run${n}")
+    expect_log("the whole road is repeatable: host.frame_clock = ")
+    expect_log("the battle random's fixed seed is ")
+    expect_log("the whole road is back home")
+    # From home's first entry on: the road's own lines of the screens, the
+    # moments shot, the numbers the field showed and the battle's totals.
+    string(FIND "${HOST_LOG}" "scene id entered: 1000\n" home)
+    string(SUBSTRING "${HOST_LOG}" ${home} -1 from_home)
+    string(REGEX MATCHALL "(scene id entered|shows its|the field shows|the battle log counts|the battle showed|ends with result)[^\n]*"
+           lines "${from_home}")
+    string(REGEX MATCHALL "the field shows [0-9]+ from unit [0-9]+ on monster [0-9]+" hits "${from_home}")
+    list(LENGTH hits hit_count)
+    if(hit_count LESS 10)
+      message(FATAL_ERROR "run ${n}: the battle showed ${hit_count} number(s):\n${HOST_LOG}")
+    endif()
+    set(lines${n} "${lines}")
+    # The battle's and the result's moments: a screen's own last shot
+    # depends on when the network let it go.
+    file(GLOB shots${n} RELATIVE "${WORK}/run${n}" "${WORK}/run${n}/*_scene_10000_*.png" "${WORK}/run${n}/*_scene_11*_*.png")
+  endforeach()
+  if(NOT lines1 STREQUAL lines2)
+    string(REPLACE ";" "\n" one "${lines1}")
+    string(REPLACE ";" "\n" two "${lines2}")
+    message(FATAL_ERROR "the second run of the road logged\n${two}\nnot\n${one}")
+  endif()
+  list(LENGTH shots1 shot_count)
+  if(NOT shots1 STREQUAL shots2 OR shot_count LESS 10)
+    message(FATAL_ERROR "the runs took other battle and result shots:\n${shots1}\n${shots2}")
+  endif()
+  foreach(shot IN LISTS shots1)
+    file(SHA256 "${WORK}/run1/${shot}" one)
+    file(SHA256 "${WORK}/run2/${shot}" two)
+    if(NOT one STREQUAL two)
+      message(FATAL_ERROR "${shot} differs between the two runs of the road")
+    endif()
+  endforeach()
 elseif(MODE STREQUAL "roadlose")
   # The whole road with a party that loses: Titan's Hollow (9002) in place of
   # Warden's Gate, the game over, its offer answered with no and the give-up
