@@ -73,7 +73,7 @@ endfunction()
 # The road's shot of each moment of ARGN ("ID_MOMENT"), taken into dir.
 function(expect_moment_shots dir)
   foreach(moment IN LISTS ARGN)
-    string(REGEX MATCH "shows its [a-z]+: shot ([0-9]+)_scene_${moment}.png\n" shot "${HOST_LOG}")
+    string(REGEX MATCH "shows its [a-z0-9]+: shot ([0-9]+)_scene_${moment}.png\n" shot "${HOST_LOG}")
     if(NOT shot)
       message(FATAL_ERROR "no shot of ${moment} was taken:\n${HOST_LOG}")
     endif()
@@ -4767,14 +4767,14 @@ elseif(MODE STREQUAL "roadwhole")
   expect_log("the whole road is back home")
   expect_log("the home scene runs: the road is done after ")
   # The waves after the first have their banners; the third is the warden's.
-  expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_damage 10000_boss)
+  expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_wave1 10000_damage 10000_boss)
   # The fighters stand on the field: in each wave's banner shot, the first
   # damage number's and the boss's entry, the field (in units of the
   # 640x1136 view) differs from the same frame's bare field, drawn the frame
   # after without the figures' layers, in at least 5% of its pixels; the
   # boss's figure stands where its wave places it.
   set(SHOT_VIEW 640 1136)
-  foreach(moment wave2 wave3 damage boss)
+  foreach(moment wave1 wave2 wave3 damage boss)
     file(GLOB shot "${WORK}/run1/*_scene_10000_${moment}.png")
     file(GLOB bare "${WORK}/run1/*_scene_10000_${moment}_bare.png")
     if(NOT bare)
@@ -4876,6 +4876,15 @@ elseif(MODE STREQUAL "roadlose")
   if(NOT over)
     message(FATAL_ERROR "no shot of the game over screen:\n${HOST_LOG}")
   endif()
+  # The Titan's figure (twice an imp's size) stands where its wave places it
+  # once it has walked in, against the same frame without the figures.
+  expect_moment_shots("${WORK}/lose" 10000_wave1)
+  file(GLOB titan "${WORK}/lose/*_scene_10000_wave1.png")
+  file(GLOB bare "${WORK}/lose/*_scene_10000_wave1_bare.png")
+  set(SHOT_VIEW 640 1136)
+  expect_region_apart("the Titan's figure is not on the field" "${titan}" 60 330 200 200 "${bare}" 50)
+  unset(SHOT_VIEW)
+  expect_nothing_missing("a fighter of the lost road shows a stand-in" "${HOST_LOG}" "has no file: a stand-in shows")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
