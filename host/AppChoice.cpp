@@ -16,7 +16,6 @@
 #include "ThumbnailsDemo.h"
 #include "UnitConfirmDemo.h"
 #include "UnitEvoDetailDemo.h"
-#include "UnitFusionDemo.h"
 #include "UnitPageDemo.h"
 #include "SphereChoiceDemo.h"
 #include "UnitFusionPlayDemo.h"
@@ -63,10 +62,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "unit-confirm") {
         if (description) *description = "unit confirmation scene";
         return std::make_unique<UnitConfirmDemoApplication>();
-    }
-    if (options.scene == "unit-fusion") {
-        if (description) *description = "unit fusion scene";
-        return std::make_unique<UnitFusionDemoApplication>();
     }
     if (options.scene == "unit-evo-detail") {
         if (description) *description = "unit evolution detail scene";

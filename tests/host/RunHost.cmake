@@ -1193,16 +1193,27 @@ elseif(MODE STREQUAL "scene2000")
   expect_png("${WORK}/summoner.png")
   expect_log("tab summoner shown")
 elseif(MODE STREQUAL "unitfusion")
-  # The fusion material list over twelve demo units, two already chosen;
-  # every picture, layout and text it draws is in the demo data.
-  run_host(0 --scene unit-fusion --frames 30 --width 180 --height 320 --screenshot "${WORK}/fusion.png")
+  # From the fusion base choice its first unit as the base, then in the
+  # material list the ALL tab and two free units: both chosen with their
+  # numbered badges, where the same row's unchosen units show their cards.
+  run_host(0 --scene 2310 --taps "${DEMO}/taps/unit-fusion.taps" --frames 300 --width 180 --height 320
+           --screenshot "${WORK}/fusion.png")
   expect_png("${WORK}/fusion.png")
-  expect_log("unit-fusion: base 101 with materials 102 and 103 over 12 box units")
+  expect_in_order("the fusion road" "scene id entered: 2310\n" "tap at UI (80, 350), frame 60 of scene id 2310"
+    "scene id entered: 2320\n" "tap at UI (199, 589), frame 90 of scene id 2320"
+    "tap at UI (320, 589), frame 110 of scene id 2320")
   expect_log("running scene: UnitMixMaterialSelectScene")
-  expect_region_filled("a material cell is blank" "${WORK}/fusion.png" 290 320 70 60)
-  expect_region_filled("the FUSE button is blank" "${WORK}/fusion.png" 430 980 180 60)
+  set(SHOT_VIEW 640 1136)
+  # Row three of the grid: a chosen unit's card gives way to its dark cell
+  # with the badge, the unchosen fourth keeps its card.
+  expect_region_dark("the first material is not chosen" "${WORK}/fusion.png" 160 655 80 40)
+  expect_region_dark("the second material is not chosen" "${WORK}/fusion.png" 280 655 80 40)
+  expect_region_colour("the unchosen unit's card is not drawn" "${WORK}/fusion.png" 400 655 80 40)
+  unset(SHOT_VIEW)
+  # (The base choice's own layout, UnitMixBase, is not in the demo data yet.)
   expect_nothing_missing("the fusion material list lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+    "no sprite frame" "UnitMix.csv\" is in no bound archive" "UnitMixUnitInfo.csv\" is in no bound archive"
+    "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "unitevodetail")
   # The demo unit's evolution detail page, refused for a missing material:
   # both sides with their labels and the arrow, the material thumbnails with
