@@ -17,7 +17,6 @@
 #include "UnitConfirmDemo.h"
 #include "UnitEvoDetailDemo.h"
 #include "UnitPageDemo.h"
-#include "SphereChoiceDemo.h"
 #include "UnitFusionPlayDemo.h"
 #include "ResultChainDemo.h"
 #include "UnitViewsDemo.h"
@@ -70,10 +69,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "story-menu") {
         if (description) *description = "story menu scene";
         return std::make_unique<StoryMenuDemoApplication>();
-    }
-    if (options.scene == "sphere-choice") {
-        if (description) *description = "sphere choice scene";
-        return std::make_unique<SphereChoiceDemoApplication>();
     }
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";

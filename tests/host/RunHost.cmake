@@ -1516,16 +1516,22 @@ elseif(MODE STREQUAL "storymenu")
     message(FATAL_ERROR "the menu button still shows (${colours})")
   endif()
 elseif(MODE STREQUAL "spherechoice")
-  # The sphere equipment unit list, then the sphere choice of its first unit
-  # (two of three slots filled); every picture, layout and text is in the demo data.
-  run_host(0 --scene sphere-choice --frames 60 --width 180 --height 320 --screenshot "${WORK}/spheres.png")
+  # From home the sphere equipment unit list, then the sphere choice of its
+  # first unit; every picture, layout and text is in the demo data.
+  run_host(0 --scene 2500 --taps "${DEMO}/taps/sphere-choice.taps" --frames 200 --width 180 --height 320
+           --screenshot "${WORK}/spheres.png")
   expect_png("${WORK}/spheres.png")
-  expect_log("sphere-choice: 6 box units, 12 spheres of 3 types; unit 101 wears 2 in 3 slots")
-  expect_log("sphere-choice: unit 101 tapped on the list")
-  expect_log("sphere-choice: choice of unit 101: 12 spheres, 2 badges, remove button enabled")
+  expect_in_order("the sphere road" "scene id entered: 2500\n" "tap at UI (80, 350), frame 60 of scene id 2500"
+    "scene id entered: 2510\n")
   expect_log("running scene: UnitEqpSphereSelectScene")
-  expect_region_filled("the first sphere's picture is blank" "${WORK}/spheres.png" 30 300 90 80)
-  expect_region_filled("the first sphere's wearer or equip button is blank" "${WORK}/spheres.png" 530 300 80 80)
+  # Units of the 640x1136 view: the first row's picture and wearer, the
+  # third row's equip button, the remove button.
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the first sphere's picture is blank" "${WORK}/spheres.png" 30 385 90 80)
+  expect_region_filled("the first sphere's wearer is blank" "${WORK}/spheres.png" 520 385 80 80)
+  expect_region_colour("the third sphere's equip button is not drawn" "${WORK}/spheres.png" 508 700 100 36)
+  expect_region_filled("the remove button is blank" "${WORK}/spheres.png" 560 270 76 76)
+  unset(SHOT_VIEW)
   expect_nothing_missing("the sphere choice lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "unitfusionplay")
