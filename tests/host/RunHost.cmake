@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|armsdict|itemdict|trade (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -73,7 +73,7 @@ endfunction()
 # The road's shot of each moment of ARGN ("ID_MOMENT"), taken into dir.
 function(expect_moment_shots dir)
   foreach(moment IN LISTS ARGN)
-    string(REGEX MATCH "shows its [a-z]+: shot ([0-9]+)_scene_${moment}.png\n" shot "${HOST_LOG}")
+    string(REGEX MATCH "shows its [a-z0-9]+: shot ([0-9]+)_scene_${moment}.png\n" shot "${HOST_LOG}")
     if(NOT shot)
       message(FATAL_ERROR "no shot of ${moment} was taken:\n${HOST_LOG}")
     endif()
@@ -1193,16 +1193,27 @@ elseif(MODE STREQUAL "scene2000")
   expect_png("${WORK}/summoner.png")
   expect_log("tab summoner shown")
 elseif(MODE STREQUAL "unitfusion")
-  # The fusion material list over twelve demo units, two already chosen;
-  # every picture, layout and text it draws is in the demo data.
-  run_host(0 --scene unit-fusion --frames 30 --width 180 --height 320 --screenshot "${WORK}/fusion.png")
+  # From the fusion base choice its first unit as the base, then in the
+  # material list the ALL tab and two free units: both chosen with their
+  # numbered badges, where the same row's unchosen units show their cards.
+  run_host(0 --scene 2310 --taps "${DEMO}/taps/unit-fusion.taps" --frames 300 --width 180 --height 320
+           --screenshot "${WORK}/fusion.png")
   expect_png("${WORK}/fusion.png")
-  expect_log("unit-fusion: base 101 with materials 102 and 103 over 12 box units")
+  expect_in_order("the fusion road" "scene id entered: 2310\n" "tap at UI (80, 350), frame 60 of scene id 2310"
+    "scene id entered: 2320\n" "tap at UI (199, 589), frame 90 of scene id 2320"
+    "tap at UI (320, 589), frame 110 of scene id 2320")
   expect_log("running scene: UnitMixMaterialSelectScene")
-  expect_region_filled("a material cell is blank" "${WORK}/fusion.png" 290 320 70 60)
-  expect_region_filled("the FUSE button is blank" "${WORK}/fusion.png" 430 980 180 60)
+  set(SHOT_VIEW 640 1136)
+  # Row three of the grid: a chosen unit's card gives way to its dark cell
+  # with the badge, the unchosen fourth keeps its card.
+  expect_region_dark("the first material is not chosen" "${WORK}/fusion.png" 160 655 80 40)
+  expect_region_dark("the second material is not chosen" "${WORK}/fusion.png" 280 655 80 40)
+  expect_region_colour("the unchosen unit's card is not drawn" "${WORK}/fusion.png" 400 655 80 40)
+  unset(SHOT_VIEW)
+  # (The base choice's own layout, UnitMixBase, is not in the demo data yet.)
   expect_nothing_missing("the fusion material list lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+    "no sprite frame" "UnitMix.csv\" is in no bound archive" "UnitMixUnitInfo.csv\" is in no bound archive"
+    "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "unitevodetail")
   # The demo unit's evolution detail page, refused for a missing material:
   # both sides with their labels and the arrow, the material thumbnails with
@@ -1505,16 +1516,22 @@ elseif(MODE STREQUAL "storymenu")
     message(FATAL_ERROR "the menu button still shows (${colours})")
   endif()
 elseif(MODE STREQUAL "spherechoice")
-  # The sphere equipment unit list, then the sphere choice of its first unit
-  # (two of three slots filled); every picture, layout and text is in the demo data.
-  run_host(0 --scene sphere-choice --frames 60 --width 180 --height 320 --screenshot "${WORK}/spheres.png")
+  # From home the sphere equipment unit list, then the sphere choice of its
+  # first unit; every picture, layout and text is in the demo data.
+  run_host(0 --scene 2500 --taps "${DEMO}/taps/sphere-choice.taps" --frames 200 --width 180 --height 320
+           --screenshot "${WORK}/spheres.png")
   expect_png("${WORK}/spheres.png")
-  expect_log("sphere-choice: 6 box units, 12 spheres of 3 types; unit 101 wears 2 in 3 slots")
-  expect_log("sphere-choice: unit 101 tapped on the list")
-  expect_log("sphere-choice: choice of unit 101: 12 spheres, 2 badges, remove button enabled")
+  expect_in_order("the sphere road" "scene id entered: 2500\n" "tap at UI (80, 350), frame 60 of scene id 2500"
+    "scene id entered: 2510\n")
   expect_log("running scene: UnitEqpSphereSelectScene")
-  expect_region_filled("the first sphere's picture is blank" "${WORK}/spheres.png" 30 300 90 80)
-  expect_region_filled("the first sphere's wearer or equip button is blank" "${WORK}/spheres.png" 530 300 80 80)
+  # Units of the 640x1136 view: the first row's picture and wearer, the
+  # third row's equip button, the remove button.
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the first sphere's picture is blank" "${WORK}/spheres.png" 30 385 90 80)
+  expect_region_filled("the first sphere's wearer is blank" "${WORK}/spheres.png" 520 385 80 80)
+  expect_region_colour("the third sphere's equip button is not drawn" "${WORK}/spheres.png" 508 700 100 36)
+  expect_region_filled("the remove button is blank" "${WORK}/spheres.png" 560 270 76 76)
+  unset(SHOT_VIEW)
   expect_nothing_missing("the sphere choice lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "unitfusionplay")
@@ -5037,14 +5054,14 @@ elseif(MODE STREQUAL "roadwhole")
   expect_log("the whole road is back home")
   expect_log("the home scene runs: the road is done after ")
   # The waves after the first have their banners; the third is the warden's.
-  expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_damage 10000_boss)
+  expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_wave1 10000_damage 10000_boss)
   # The fighters stand on the field: in each wave's banner shot, the first
   # damage number's and the boss's entry, the field (in units of the
   # 640x1136 view) differs from the same frame's bare field, drawn the frame
   # after without the figures' layers, in at least 5% of its pixels; the
   # boss's figure stands where its wave places it.
   set(SHOT_VIEW 640 1136)
-  foreach(moment wave2 wave3 damage boss)
+  foreach(moment wave1 wave2 wave3 damage boss)
     file(GLOB shot "${WORK}/run1/*_scene_10000_${moment}.png")
     file(GLOB bare "${WORK}/run1/*_scene_10000_${moment}_bare.png")
     if(NOT bare)
@@ -5085,6 +5102,52 @@ elseif(MODE STREQUAL "roadwhole")
     message(FATAL_ERROR "the second run showed the download screen again:\n${HOST_LOG}")
   endif()
   expect_log("the whole road is back home")
+elseif(MODE STREQUAL "roadrepeat")
+  # scripts/run's default road twice, each on a fresh store and with no
+  # clock or seed named: the whole road fixes its own, so both runs walk
+  # the same screens, fight the same battle (every number on the field),
+  # count the same totals and take the same battle and result moment shots. The
+  # frames the network waits take are their own, so frame numbers are left
+  # out of the comparison.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  foreach(n 1 2)
+    file(REMOVE_RECURSE "${WORK}/data")
+    run_host(0 --whole-road --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/run${n}")
+    expect_log("the whole road is repeatable: host.frame_clock = ")
+    expect_log("the battle random's fixed seed is ")
+    expect_log("the whole road is back home")
+    # From home's first entry on: the road's own lines of the screens, the
+    # moments shot, the numbers the field showed and the battle's totals.
+    string(FIND "${HOST_LOG}" "scene id entered: 1000\n" home)
+    string(SUBSTRING "${HOST_LOG}" ${home} -1 from_home)
+    string(REGEX MATCHALL "(scene id entered|shows its|the field shows|the battle log counts|the battle showed|ends with result)[^\n]*"
+           lines "${from_home}")
+    string(REGEX MATCHALL "the field shows [0-9]+ from unit [0-9]+ on monster [0-9]+" hits "${from_home}")
+    list(LENGTH hits hit_count)
+    if(hit_count LESS 10)
+      message(FATAL_ERROR "run ${n}: the battle showed ${hit_count} number(s):\n${HOST_LOG}")
+    endif()
+    set(lines${n} "${lines}")
+    # The battle's and the result's moments: a screen's own last shot
+    # depends on when the network let it go.
+    file(GLOB shots${n} RELATIVE "${WORK}/run${n}" "${WORK}/run${n}/*_scene_10000_*.png" "${WORK}/run${n}/*_scene_11*_*.png")
+  endforeach()
+  if(NOT lines1 STREQUAL lines2)
+    string(REPLACE ";" "\n" one "${lines1}")
+    string(REPLACE ";" "\n" two "${lines2}")
+    message(FATAL_ERROR "the second run of the road logged\n${two}\nnot\n${one}")
+  endif()
+  list(LENGTH shots1 shot_count)
+  if(NOT shots1 STREQUAL shots2 OR shot_count LESS 10)
+    message(FATAL_ERROR "the runs took other battle and result shots:\n${shots1}\n${shots2}")
+  endif()
+  foreach(shot IN LISTS shots1)
+    file(SHA256 "${WORK}/run1/${shot}" one)
+    file(SHA256 "${WORK}/run2/${shot}" two)
+    if(NOT one STREQUAL two)
+      message(FATAL_ERROR "${shot} differs between the two runs of the road")
+    endif()
+  endforeach()
 elseif(MODE STREQUAL "roadlose")
   # The whole road with a party that loses: Titan's Hollow (9002) in place of
   # Warden's Gate, the game over, its offer answered with no and the give-up
@@ -5100,6 +5163,15 @@ elseif(MODE STREQUAL "roadlose")
   if(NOT over)
     message(FATAL_ERROR "no shot of the game over screen:\n${HOST_LOG}")
   endif()
+  # The Titan's figure (twice an imp's size) stands where its wave places it
+  # once it has walked in, against the same frame without the figures.
+  expect_moment_shots("${WORK}/lose" 10000_wave1)
+  file(GLOB titan "${WORK}/lose/*_scene_10000_wave1.png")
+  file(GLOB bare "${WORK}/lose/*_scene_10000_wave1_bare.png")
+  set(SHOT_VIEW 640 1136)
+  expect_region_apart("the Titan's figure is not on the field" "${titan}" 60 330 200 200 "${bare}" 50)
+  unset(SHOT_VIEW)
+  expect_nothing_missing("a fighter of the lost road shows a stand-in" "${HOST_LOG}" "has no file: a stand-in shows")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
