@@ -911,6 +911,10 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "book_receipt",       // an achievement book's receipt
         "unit_shop_info",     // the unit shop's offers (the server's own prices too)
         "shop_use",           // a unit shop purchase the server accepts
+        "gem_shop_use_1",     // the gem shop's purchases, accepted
+        "box_extend",         // a box extension
+        "trade_use_24",       // the trade list's Potions traded
+        "trade_use_20",       // a trade of Arlo, refused with a server message
         "ticket_use",         // a unit summon ticket exchanged
         "quelhun_info",       // the Quelhun top's state, period and missions
         "friend_list",        // the friends' helper list the laboratory asks for
@@ -938,6 +942,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto evoRefused = gameserver::listFixtureSources(demoDir("unit-evo-refused"));
     ASSERT_EQ(evoRefused.size(), 1u) << "the evolution refused by a server message";
     sources.insert(sources.end(), evoRefused.begin(), evoRefused.end());
+    const auto gemRefused = gameserver::listFixtureSources(demoDir("gem-refused"));
+    ASSERT_EQ(gemRefused.size(), 1u) << "the gem shop purchase refused by a server message";
+    sources.insert(sources.end(), gemRefused.begin(), gemRefused.end());
     const auto twoParty = gameserver::listFixtureSources(demoDir("two-party"));
     ASSERT_EQ(twoParty.size(), 1u) << "the user info playing the second deck, for the two-party road";
     sources.insert(sources.end(), twoParty.begin(), twoParty.end());
