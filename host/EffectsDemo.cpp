@@ -65,6 +65,7 @@ const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
         {"sprite", "fx_sprite.vfxb", "sprite"},
         {"line", "fx_line.vfxb", "line"},
         {"laser", "fx_laser.vfxb", "laser"},
+        {"quad", "fx_quad.vfxb", "quad"},
     };
     return packages;
 }

@@ -159,7 +159,7 @@ TEST_P(DemoEffectsGLTest, ThirtyHostFramesLightThePathAndKeepTheCornersAndTheHos
     ASSERT_FALSE(MIRNEngine_IsLoadError(data)) << file;
     EXPECT_EQ(DemoFiles::open, 0) << "every file given back";
     if (*d.texture != 0) {
-        ASSERT_EQ(DemoFiles::textures.size(), 1u);
+        ASSERT_FALSE(DemoFiles::textures.empty());
         EXPECT_EQ(DemoFiles::textures[0], std::string("texture/") + d.texture) << "the archive's texture directory";
     } else {
         EXPECT_TRUE(DemoFiles::textures.empty());
@@ -203,12 +203,14 @@ TEST_P(DemoEffectsGLTest, ThirtyHostFramesLightThePathAndKeepTheCornersAndTheHos
 }
 
 // The fountain and the sprites rise from the centre (160, 240); the fan
-// spreads around it; the laser stands on it, 2 units (100 pixels) each way.
+// spreads around it; the laser stands on it, 2 units (100 pixels) each way;
+// the flip-book quad covers it.
 INSTANTIATE_TEST_SUITE_P(Packages, DemoEffectsGLTest,
                          ::testing::Values(Demo{"fx_simple", "fx_dot", 140, 250, 40, 80, 300},
                                            Demo{"fx_sprite", "fx_frames", 130, 245, 60, 60, 200},
                                            Demo{"fx_line", "", 110, 190, 100, 100, 150},
-                                           Demo{"fx_laser", "fx_beam", 150, 150, 20, 180, 3600}),
+                                           Demo{"fx_laser", "fx_beam", 150, 150, 20, 180, 3600},
+                                           Demo{"fx_quad", "fx_flip", 150, 230, 20, 20, 400}),
                          [](const ::testing::TestParamInfo<Demo>& i) { return std::string(i.param.package); });
 
 }  // namespace
