@@ -309,3 +309,25 @@ TEST_F(QuadParticleTest, TheScreenBillboardIsTheRenderersBasisAtTheDrawPosition)
 }
 
 }  // namespace effects_test
+
+namespace effects_test {
+
+// An untransformed UV set (scale 1, no scroll or turn) gives each corner its
+// own texture corner, so the quad shows the whole texture; without its scale
+// every corner sits on the centre.
+TEST_F(QuadParticleTest, AnUntransformedUvSetSpansTheTexture) {
+    using Quad1 = QuadParticleUnit<VertexShape<1>>;
+    const std::string one = "{ PrVT u32 0 Cons { CoVl f32 1 } }";
+    Quad1* q = Made<Quad1>("", "UvSC u32 1 TUvS { UvCT u32 0 UvOT u32 0 Scl { X " + one + " Y " + one + " } }");
+    ASSERT_NE(q, nullptr);
+    q->ExecuteUpdate(Step(1));
+    const float* c = q->m_pDrawParameter->m_UvCorner[0];
+    EXPECT_EQ(std::vector<float>(c, c + 8), (std::vector<float>{0, 0, 1, 0, 0, 1, 1, 1}));
+    Quad1* flat = Made<Quad1>("", "UvSC u32 1 TUvS { UvCT u32 0 UvOT u32 0 }");
+    ASSERT_NE(flat, nullptr);
+    flat->ExecuteUpdate(Step(1));
+    const float* f = flat->m_pDrawParameter->m_UvCorner[0];
+    EXPECT_EQ(std::vector<float>(f, f + 8), std::vector<float>(8, 0.5f));
+}
+
+}  // namespace effects_test
