@@ -4,11 +4,15 @@
 // billboards.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "Core/Engine/Engine.h"
+#include "Core/Engine/EngineApi.h"
+#include "Core/Engine/EngineInstance.h"
 #include "Core/Engine/Instance/UnitInstanceImplement.h"
 #include "Core/Engine/Particle/QuadParticleUnit.h"
 #include "Core/Engine/Renderer/Renderer.h"
@@ -16,6 +20,7 @@
 #include "Core/Engine/Runtime/Records.h"
 #include "SchedulePackage.h"
 #include "TreeFixture.h"
+#include "VfxbWriter.h"
 
 using namespace MIRNCore;
 
@@ -328,6 +333,43 @@ TEST_F(QuadParticleTest, AnUntransformedUvSetSpansTheTexture) {
     flat->ExecuteUpdate(Step(1));
     const float* f = flat->m_pDrawParameter->m_UvCorner[0];
     EXPECT_EQ(std::vector<float>(f, f + 8), std::vector<float>(8, 0.5f));
+}
+
+}  // namespace effects_test
+
+namespace effects_test {
+
+// The quads fixture played from its timeline: every quad is drawn each frame,
+// 6 indices apiece, whatever its billboard, axis and layout.
+TEST_F(QuadParticleTest, TheQuadsFixtureDrawsSixIndicesPerQuadEveryFrame) {
+    std::string image = VfxbFixture("quads");
+    const Object o = CreateDataObject(&image[0], uint32_t(image.size()), nullptr);
+    ASSERT_NE(o.m_Serial, 0u);
+    const Instance h = CreateInstance(o, nullptr);
+    Play(h, 1.0f, false);
+    const Matrix4x4 identity = Matrix4x4::IDENTITY;
+    for (int frame = 1; frame <= 20; ++frame) {
+        SCOPED_TRACE(frame);
+        Update(EngineUpdateParameter{1.0f, nullptr});
+        SetupDraw();
+        EngineDrawParameter d{};
+        d.m_ViewMask = 0xFFFFFFFFu;
+        d.m_ViewportWidth = d.m_ScreenWidth = d.m_ViewportHeight = d.m_ScreenHeight = 32;
+        d.m_pViewMatrix = d.m_pProjectionMatrix = &identity;
+        SetupDrawByView(eDrawViewType(0), d);
+        device_.Calls.clear();
+        DrawSingle(h, true);
+        unsigned indices = 0;
+        for (const std::string& call : device_.Matching("DrawIndexed")) {
+            unsigned type = 0, first = 0, count = 0, used = 0;
+            ASSERT_EQ(std::sscanf(call.c_str(), "DrawIndexed %u %u %u %u", &type, &first, &count, &used), 4) << call;
+            indices += count;
+        }
+        EXPECT_EQ(indices, 30u) << "five quads";
+    }
+    DeleteInstance(h);
+    Update(EngineUpdateParameter{1.0f, nullptr});
+    DeleteDataObject(o);
 }
 
 }  // namespace effects_test
