@@ -16,6 +16,7 @@
 #include "Core/Engine/Instance/UnitInstanceImplement.h"
 #include "Core/Engine/Particle/QuadParticleUnit.h"
 #include "Core/Engine/Renderer/Renderer.h"
+#include "Core/Engine/Runtime/Package.h"
 #include "Core/Engine/Runtime/ParticleKinds.h"
 #include "Core/Engine/Runtime/Records.h"
 #include "SchedulePackage.h"
@@ -28,6 +29,8 @@ namespace effects_test {
 namespace {
 
 using Quad0 = QuadParticleUnit<VertexShape<0>>;
+using effects_test::VfxbParticle;
+using effects_test::VfxbQuadKind;
 using Quad2 = QuadParticleUnit<VertexShape<2>>;
 
 class QuadParticleTest : public TreeFixture {
@@ -100,6 +103,31 @@ TEST_F(QuadParticleTest, TheRecordReadsItsFieldsAndKeepsItsDefaults) {
     EXPECT_EQ(q->m_PivotZ, -1.0f);
     EXPECT_FALSE(q->m_UVAtlasEnable) << "no columns: the atlas is off";
     EXPECT_EQ(q->m_Billboard, &Quad0::Billboard_Camera);
+}
+
+// The writer's quad builder gives the record what it says.
+TEST_F(QuadParticleTest, TheQuadBuilderWritesWhatTheRecordReads) {
+    VfxbQuadKind k;
+    k.sizeX = 1.5f, k.pivotY = 0.25f, k.atlas = 1, k.atlasU = 3, k.atlasV = 0xFFFE, k.atlasCount = 5, k.billboard = 3;
+    VfxbParticle quad;
+    quad.variety = 9;
+    quad.kind = k.Chunks();
+    std::string image = VfxbParticlePackage({quad});
+    const Object o = CreateDataObject(&image[0], uint32_t(image.size()), nullptr);
+    ASSERT_NE(o.m_Serial, 0u);
+    const Runtime::QuadParticle* r =
+        Engine::GetObjectHolder(o)->m_pPackage->GetUnit(0)->GetParticle(0)->GetQuadParticle();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetSizeX(), 1.5f);
+    EXPECT_EQ(r->GetSizeY(), 0.5f) << "its default";
+    EXPECT_EQ(r->GetPivotY(), 0.25f);
+    EXPECT_EQ(r->GetUVAtlas(), 1u);
+    EXPECT_EQ(r->GetUVAtlasU(), 3);
+    EXPECT_EQ(r->GetUVAtlasV(), -2);
+    EXPECT_EQ(r->GetUVAtlasCount(), 5);
+    EXPECT_EQ(r->GetUVAtlasInterval(), 0) << "no chunk";
+    EXPECT_EQ(r->GetBillboardType(), 3u);
+    DeleteDataObject(o);
 }
 
 TEST_F(QuadParticleTest, TheAtlasGridBoundsItsCountAndSpansItsCells) {
@@ -212,6 +240,27 @@ TEST_F(QuadParticleTest, CornersLieAcrossEachBaseAxis) {
     EXPECT_EQ(out[0].y, 10.0f);
     EXPECT_EQ(out[3].x, 5.0f);
     EXPECT_EQ(out[3].y, 6.0f);
+}
+
+// A quad reserves 4 vertices of its layout and 6 indices.
+TEST_F(QuadParticleTest, AQuadReservesFourVerticesOfItsLayoutAndSixIndices) {
+    EXPECT_EQ(4 * QuadParticleUnit<VertexShape<0>>::kVertexStride, 128u);
+    EXPECT_EQ(4 * QuadParticleUnit<VertexShape<1>>::kVertexStride, 144u);
+    EXPECT_EQ(4 * QuadParticleUnit<VertexShape<2>>::kVertexStride, 144u);
+    EXPECT_EQ(4 * QuadParticleUnit<VertexShape<3>>::kVertexStride, 176u);
+    EXPECT_EQ(4 * QuadParticleUnit<VertexShape<4>>::kVertexStride, 176u);
+    EXPECT_EQ(4 * QuadParticleUnit<VertexShape<5>>::kVertexStride, 208u);
+    EXPECT_EQ(4 * QuadParticleUnit<VertexShape<6>>::kVertexStride, 208u);
+    Quad0* q = Made("");
+    ASSERT_NE(q, nullptr);
+    q->ExecuteUpdate(Step(1));
+    BeginLayer(false);
+    const uint8_t* vertex = Renderer::m_pWorkData->m_pVertexWrite;
+    const uint8_t* index = Renderer::m_pWorkData->m_pIndexWrite;
+    q->ExecuteDraw();
+    ASSERT_NE(vertex, nullptr);
+    EXPECT_EQ(Renderer::m_pWorkData->m_pVertexWrite - vertex, 128);
+    EXPECT_EQ(Renderer::m_pWorkData->m_pIndexWrite - index, 12);
 }
 
 TEST_F(QuadParticleTest, UvWordsAreThousandthsTruncatedToSixteenBits) {

@@ -483,6 +483,23 @@ VfxbBuilder VfxbSpriteKind::Chunks() const {
     return b;
 }
 
+VfxbBuilder VfxbQuadKind::Chunks() const {
+    VfxbBuilder b;
+    PutFloat(b, "SizX", sizeX);
+    PutFloat(b, "SizY", sizeY);
+    PutFloat(b, "PvtX", pivotX);
+    PutFloat(b, "PvtY", pivotY);
+    PutFloat(b, "PvtZ", pivotZ);
+    PutWord(b, "bAt1", atlas);
+    PutWord(b, "AtU1", atlasU);
+    PutWord(b, "AtV1", atlasV);
+    PutWord(b, "AtI1", atlasInterval);
+    PutWord(b, "AtE1", atlasCount);
+    PutWord(b, "AtLO", loopOff);
+    PutWord(b, "Bill", billboard);
+    return b;
+}
+
 VfxbBuilder VfxbLineKind(float length, const VfxbRgbaKey& head, const VfxbRgbaKey& tail) {
     return VfxbBuilder().Nested("Len", VfxbConstant(length)).Nested("HCol", OneColourKey(head)).Nested(
         "TCol", OneColourKey(tail));

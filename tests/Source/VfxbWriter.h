@@ -115,6 +115,12 @@ struct VfxbSpriteKind {  // variety 11
     float drawX = NAN, drawY = NAN;
     VfxbBuilder Chunks() const;
 };
+struct VfxbQuadKind {  // variety 9
+    float sizeX = NAN, sizeY = NAN, pivotX = NAN, pivotY = NAN, pivotZ = NAN;
+    int atlas = -1, atlasU = -1, atlasV = -1, atlasInterval = -1, atlasCount = -1, loopOff = -1;
+    int billboard = -1;
+    VfxbBuilder Chunks() const;
+};
 // Variety 1: a fixed length and head and tail colours of one key each.
 VfxbBuilder VfxbLineKind(float length, const VfxbRgbaKey& head, const VfxbRgbaKey& tail);
 // Variety 3: a fixed width and length.
