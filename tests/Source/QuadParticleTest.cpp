@@ -422,3 +422,52 @@ TEST_F(QuadParticleTest, TheQuadsFixtureDrawsSixIndicesPerQuadEveryFrame) {
 }
 
 }  // namespace effects_test
+
+namespace effects_test {
+
+// The camera billboard's normal points from the quad to the eye, so the
+// quad's counter-clockwise side (corners laid across Z) faces it.
+TEST_F(QuadParticleTest, TheCameraBillboardTurnsTheQuadsFrontToTheEye) {
+    Quad0* q = Made("Bill u32 2 SizX f32 1 SizY f32 1", "", "BAxs u32 2");
+    ASSERT_NE(q, nullptr);
+    q->ExecuteUpdate(Step(1));
+    Matrix4x4& camera = Renderer::m_pWorkData->m_InverseCameraMatrix;
+    camera.m[3][0] = 3, camera.m[3][1] = 4, camera.m[3][2] = 12;
+    Matrix3x4 in = Matrix3x4::IDENTITY, out;
+    const Matrix3x4& m = q->Billboard_Camera(out, in);
+    Vector3 c[4];
+    q->TransformCoord_Z(c, m);
+    const Vector3 a = c[1] - c[0], b = c[2] - c[0];
+    // Triangle 2, 1, 0 seen from the eye: its normal (corner 2 - 0) x (1 - 0)
+    // points towards the eye.
+    const Vector3 n = {b.y * a.z - b.z * a.y, b.z * a.x - b.x * a.z, b.x * a.y - b.y * a.x};
+    const float towards = n.x * 3 + n.y * 4 + n.z * 12;
+    EXPECT_GT(towards, 0.0f);
+    // LookAt normalises with the math library's estimate.
+    EXPECT_NEAR(m.Row(2).z, 12.0f / 13.0f, 5e-3f) << "the normal is the unit direction to the eye";
+}
+
+// With the Always parent-following mode the package's Z turn is taken off the
+// unit's own Z rotation before the basis is built.
+TEST_F(QuadParticleTest, AlwaysFollowingTakesThePackagesZTurnOffTheUnitsRotation) {
+    Quad0* turned = Made("Bill u32 1");
+    ASSERT_NE(turned, nullptr);
+    UnitInstance& u = *turned->m_pUnitInstance;
+    u.m_GenerateParams.m_ApCd = 2;
+    u.m_Rotation = {0, 0, 0.5f};
+    root_->m_GlobalRotation = {0, 0, 0.3f};
+    Matrix3x4 in = Matrix3x4::IDENTITY, a, b;
+    const Matrix3x4 first = turned->Billboard_Screen(a, in);
+    u.m_GenerateParams.m_ApCd = 0;
+    u.m_Rotation = {0, 0, 0.2f};
+    const Matrix3x4& second = turned->Billboard_Screen(b, in);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_NEAR(first.Row(r).x, second.Row(r).x, 1e-6f) << r;
+        EXPECT_NEAR(first.Row(r).y, second.Row(r).y, 1e-6f) << r;
+    }
+    u.m_Rotation = {0, 0, 0.5f};
+    const Matrix3x4& unturned = turned->Billboard_Screen(b, in);
+    EXPECT_GT(std::fabs(unturned.Row(0).y - first.Row(0).y), 0.1f) << "mode None keeps the whole 0.5";
+}
+
+}  // namespace effects_test
