@@ -471,3 +471,75 @@ TEST_F(QuadParticleTest, AlwaysFollowingTakesThePackagesZTurnOffTheUnitsRotation
 }
 
 }  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+// n quads of layout uvSets emitted at once by a still cone, drawn in one
+// pass; the index counts of the pass's draw commands.
+class QuadBatchTest : public CoreFixture {
+protected:
+    std::vector<unsigned> Batches(int n, int uvSets, uint32_t vertexBuffer, uint32_t vertexCache,
+                                  uint32_t indexBuffer, uint32_t indexCache) {
+        unitArea_.assign(size_t(8) << 20 >> 4, Vector4{});
+        cacheArea_.assign(size_t(4) << 20 >> 4, Vector4{});
+        commandArea_.assign(65536 / 16, Vector4{});
+        EngineInitializeParameter r = Record(vertexBuffer, vertexCache, indexBuffer, indexCache);
+        r.ObjectMaxCount = 4;
+        if (!Start(r)) return {};
+        std::string sets = "UvSC u32 " + std::to_string(uvSets);
+        for (int k = 0; k < uvSets; ++k) sets += " TUvS { UvOT u32 0 }";
+        const std::string zero = "{ PrVT u32 0 Cons { CoVl f32 0 } }";
+        std::string image = VfxbFromText(
+            "Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 EMT u32 1 TimC u32 1 "
+            "Tmln { Len u32 1000 TlIC u32 1 TmlI { TgtI u32 0 bEna u32 1 StFr u32 0 EdFr u32 1000 LCT u32 3 } } "
+            "UniC u32 2 Unit { Emit { EmV1 u32 3 DatE { RadI " + zero + " RadO " + zero + " IjAI " + zero +
+            " IjAO " + zero + " IjSp " + zero + " } GeUC u32 1 GeUI { bAP u32 0 ApCd u32 0 TgUI u32 1 GeIC u32 1 "
+            "OvLf u32 2 Lif u32 1000 } GeTC u32 1 GeTI { TgtI u32 0 StFr u32 0 EdFr u32 1 GnIv u32 30000 GnCn u32 " +
+            std::to_string(n) + " VlSc f32 1 } } } Unit { Ptcl { PrV1 u32 9 " + sets + " DatP { } } } SchA { TlNo u32 0 } }");
+        const Object o = CreateDataObject(&image[0], uint32_t(image.size()), nullptr);
+        if (o.m_Serial == 0) return {};
+        const Instance h = CreateInstance(o, nullptr);
+        Play(h, 1.0f, false);
+        const Matrix4x4 identity = Matrix4x4::IDENTITY;
+        for (int frame = 0; frame < 2; ++frame) Update(EngineUpdateParameter{1.0f, nullptr});
+        SetupDraw();
+        EngineDrawParameter d{};
+        d.m_ViewMask = 0xFFFFFFFFu;
+        d.m_ViewportWidth = d.m_ScreenWidth = d.m_ViewportHeight = d.m_ScreenHeight = 32;
+        d.m_pViewMatrix = d.m_pProjectionMatrix = &identity;
+        SetupDrawByView(eDrawViewType(0), d);
+        device_.Calls.clear();
+        DrawSingle(h, true);
+        std::vector<unsigned> counts;
+        for (const std::string& call : device_.Matching("DrawIndexed")) {
+            unsigned type = 0, first = 0, count = 0;
+            if (std::sscanf(call.c_str(), "DrawIndexed %u %u %u", &type, &first, &count) == 3) counts.push_back(count / 6);
+        }
+        DeleteInstance(h);
+        Update(EngineUpdateParameter{1.0f, nullptr});
+        DeleteDataObject(o);
+        return counts;
+    }
+};
+
+}  // namespace
+
+TEST_F(QuadBatchTest, AGameVertexBufferTakes128_113_93Or78QuadsAndTheNextOpensANewBatch) {
+    struct Case {
+        int uvSets, perBuffer;
+    };
+    for (const Case& c : {Case{0, 128}, Case{1, 113}, Case{2, 113}, Case{3, 93}, Case{4, 93}, Case{5, 78}, Case{6, 78}}) {
+        SCOPED_TRACE(c.uvSets);
+        const std::vector<unsigned> batches = Batches(c.perBuffer + 1, c.uvSets, 16384, 16384 * 8, 16384, 65536);
+        EXPECT_EQ(batches, (std::vector<unsigned>{unsigned(c.perBuffer), 1u}));
+        MIRNCore::Uninitialize();
+    }
+}
+
+TEST_F(QuadBatchTest, LargeBuffersTake1024QuadsOfLayoutZeroInOneBatch) {
+    const std::vector<unsigned> batches = Batches(1025, 0, 1024 * 128, 1024 * 128 * 4, 1024 * 12, 1024 * 12 * 4);
+    EXPECT_EQ(batches, (std::vector<unsigned>{1024u, 1u}));
+}
+
+}  // namespace effects_test
