@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectsdemo (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1875,6 +1875,62 @@ elseif(MODE STREQUAL "puzzleslide")
   expect_png("${menu}")
   expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
   expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
+elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|demo)$")
+  # The effects engine's demo packages (demo/base/src/effect, in the effect
+  # archive) on the 640x1136 view over the dark fill (UI units), 90 frames
+  # in: effects-simple a fountain of textured dots rising from the centre
+  # (320, 568); effects-sprite sprites stepping through their red, green and
+  # blue frames on the same path; effects-line a fan of lines flying out;
+  # effects-laser one beam standing on the centre (568 +- 280); effects-quad
+  # a flip-book quad on the centre and a ring of small camera-facing quads
+  # turning round it; effects-demo all five in a labelled grid (two columns)
+  # at half size, each rising from 70 % down its cell. Far corners and the
+  # bottom keep the background.
+  set(kind "${CMAKE_MATCH_1}")
+  run_host(0 --scene effects-${kind} --frames 90 --width 360 --height 640 --screenshot "${WORK}/${kind}.png")
+  expect_nothing_missing("the effect demo lacks something in the demo data" "${HOST_LOG}"
+    "did not load" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
+    "refused effect" "did not start")
+  set(shot "${WORK}/${kind}.png")
+  expect_png("${shot}")
+  set(bg 20 980 120 100)
+  if(kind STREQUAL "demo")
+    foreach(package fx_simple fx_sprite fx_line fx_laser fx_quad)
+      expect_log("effects-demo: ${package}.vfxb plays at ")
+    endforeach()
+    expect_log("effects-demo: fx_simple.vfxb plays at (160, 265), scale 0.50\n")
+    expect_log("effects-demo: fx_laser.vfxb plays at (480, 644), scale 0.50\n")
+    expect_log("effects-demo: fx_quad.vfxb plays at (160, 1022), scale 0.50\n")
+    expect_region_text("the simple cell has no label" "${shot}" 16 56 120 40)
+    expect_region_text("the laser cell has no label" "${shot}" 336 435 120 40)
+    expect_region_text("the quad cell has no label" "${shot}" 16 813 120 40)
+    expect_region_differs("the simple cell's fountain is not drawn" "${shot}" 140 150 40 100 ${bg})
+    expect_region_differs("the sprite cell's sprites are not drawn" "${shot}" 455 180 50 80 ${bg})
+    expect_region_differs("the line cell's fan is not drawn" "${shot}" 120 590 80 80 ${bg})
+    expect_region_colour("the laser cell's beam is not drawn" "${shot}" 476 570 8 140)
+    expect_region_differs("the quad cell's flip-book is not drawn" "${shot}" 145 1007 30 30 ${bg})
+    expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 240 310 60 50 ${bg})
+    expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 560 310 60 50 ${bg})
+    expect_region_not(differs "the empty cell is not bare" "${shot}" 400 900 200 200 ${bg})
+  else()
+    expect_log("effects-demo: fx_${kind}.vfxb plays at (320, 568), scale 1.00\n")
+    if(kind STREQUAL "simple")
+      expect_region_differs("the fountain's dots are not drawn" "${shot}" 290 300 60 240 ${bg})
+    elseif(kind STREQUAL "sprite")
+      expect_region_differs("the sprites are not drawn" "${shot}" 290 400 60 160 ${bg})
+    elseif(kind STREQUAL "line")
+      expect_region_differs("the fan of lines is not drawn" "${shot}" 260 440 120 120 ${bg})
+    elseif(kind STREQUAL "quad")
+      expect_region_differs("the flip-book quad is not drawn" "${shot}" 290 538 60 60 ${bg})
+      expect_region_differs("the ring's upper quads are not drawn" "${shot}" 100 380 440 80 ${bg})
+      expect_region_differs("the ring's lower quads are not drawn" "${shot}" 100 700 440 80 ${bg})
+    else()
+      expect_region_colour("the laser's beam is not drawn" "${shot}" 312 320 16 480)
+      expect_region_not(differs "the laser is wider than its width" "${shot}" 420 320 60 480 ${bg})
+    endif()
+    expect_region_not(differs "a far corner does not keep the background" "${shot}" 500 960 120 120 ${bg})
+    expect_region_not(differs "the bottom does not keep the background" "${shot}" 200 900 240 120 ${bg})
+  endif()
 elseif(MODE STREQUAL "cardpieces")
   # The card arena's pieces stopped in mid-play on the 640x1136 view (UI
   # units): the computer's hand face down at the top, the player's face up
