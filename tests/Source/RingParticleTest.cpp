@@ -460,3 +460,41 @@ TEST_F(RingParticleTest, PointCountsAreClampedAndAxisThreeTurnsAboutZ) {
 }
 
 }  // namespace effects_test
+
+namespace effects_test {
+
+// The rings fixture played from its timeline: every ring is drawn each
+// frame, 6 or 12 indices a segment of its clamped count, whatever its
+// revision, axis and layout.
+TEST_F(RingParticleTest, TheRingsFixtureDrawsEveryRingsSegmentsEveryFrame) {
+    std::string image = VfxbFixture("rings");
+    const Object o = CreateDataObject(&image[0], uint32_t(image.size()), nullptr);
+    ASSERT_NE(o.m_Serial, 0u);
+    const Instance h = CreateInstance(o, nullptr);
+    Play(h, 1.0f, false);
+    const Matrix4x4 identity = Matrix4x4::IDENTITY;
+    for (int frame = 1; frame <= 10; ++frame) {
+        SCOPED_TRACE(frame);
+        Update(EngineUpdateParameter{1.0f, nullptr});
+        SetupDraw();
+        EngineDrawParameter d{};
+        d.m_ViewMask = 0xFFFFFFFFu;
+        d.m_ViewportWidth = d.m_ScreenWidth = d.m_ViewportHeight = d.m_ScreenHeight = 32;
+        d.m_pViewMatrix = d.m_pProjectionMatrix = &identity;
+        SetupDrawByView(eDrawViewType(0), d);
+        device_.Calls.clear();
+        DrawSingle(h, true);
+        unsigned indices = 0;
+        for (const std::string& call : device_.Matching("DrawIndexed")) {
+            unsigned type = 0, first = 0, count = 0;
+            ASSERT_EQ(std::sscanf(call.c_str(), "DrawIndexed %u %u %u", &type, &first, &count), 3) << call;
+            indices += count;
+        }
+        EXPECT_EQ(indices, 12u * 8 + 6u * 8 + 6u * 64 + 12u * 3 + 12u * 64);
+    }
+    DeleteInstance(h);
+    Update(EngineUpdateParameter{1.0f, nullptr});
+    DeleteDataObject(o);
+}
+
+}  // namespace effects_test
