@@ -17,6 +17,7 @@
 #include "Core/Engine/Runtime/Records.h"
 #include "SchedulePackage.h"
 #include "TreeFixture.h"
+#include "VfxbWriter.h"
 
 using namespace MIRNCore;
 
@@ -61,7 +62,7 @@ protected:
     template <int N>
     Trail<N>* Made(const std::string& trail, BaseInstance* parent = nullptr) {
         std::string sets = " UvSC u32 " + std::to_string(N);
-        for (int i = 0; i < N; ++i) sets += " TUvS { }";
+        for (int i = 0; i < N; ++i) sets += " TUvS { Scl { X " + Const(1) + " Y " + Const(1) + " } }";
         if (root_ == nullptr) {
             root_ = Root(Package({}, {"BAxs u32 1 Ptcl { PrV1 u32 12" + sets + " DatP { " + trail + " } }"}, ""));
             if (root_ == nullptr) return nullptr;
@@ -585,4 +586,264 @@ TEST_F(TrailParticleTest, AFullPageAtTheFirstRecordingDisablesTheUnit) {
     EXPECT_FALSE(unit_->IsAlive());
 }
 
+}  // namespace effects_test
+
+namespace effects_test {
+
+// The readable trail fixture (also a seed of the package fuzz target): its
+// two trails load with their counts and switches.
+TEST_F(TrailParticleTest, TheTrailFixtureLoadsItsTwoTrails) {
+    const std::string image = VfxbFixture("trail");
+    std::string copy = image;
+    const Object o = CreateDataObject(&copy[0], uint32_t(copy.size()), nullptr);
+    const Interface::IPackage* pack = PackageOf(o);
+    ASSERT_NE(pack, nullptr);
+    const Runtime::TrailParticle* t = pack->GetUnit(0)->GetParticle(0)->GetTrailParticle();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetPointCount(), 8u);
+    EXPECT_EQ(t->GetPointInterval(), 2u);
+    EXPECT_EQ(t->GetEdgeColorEnable() + t->GetCenterPointEnable(), 2u);
+    EXPECT_EQ(t->GetUpdateStopFrame(), 40);
+    const Runtime::TrailParticle* local = pack->GetUnit(1)->GetParticle(0)->GetTrailParticle();
+    ASSERT_NE(local, nullptr);
+    EXPECT_EQ(local->GetLocalHistoryEnable(), 1u);
+    EXPECT_EQ(local->GetTexcoordReverseUV(), 0u);
+    DeleteDataObject(o);
+}
+
+}  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+using BP = Trail<0>::BasePoint;
+
+struct Spread {
+    std::vector<Vector3> positions;
+    float length;
+};
+Spread Spreading(const std::vector<BP>& records) {
+    const uint32_t c = uint32_t(records.size());
+    Spread s{std::vector<Vector3>(c), 0.0f};
+    std::vector<float> cumulative(c);
+    std::vector<const BP*> kept(c);
+    s.length = Trail<0>::Redistribute(records.data(), c, s.positions.data(), cumulative.data(), kept.data());
+    return s;
+}
+
+}  // namespace
+
+TEST(TrailSpread, KeptSegmentsAreSampledAtEqualSteps) {
+    // Record 1 lies off the path: a segment of 0 passes it over.
+    const Spread s = Spreading({{{0, 0, 0}, 1}, {{5, 5, 5}, 0}, {{1, 0, 0}, 1}, {{2, 0, 0}, 7}});
+    EXPECT_FLOAT_EQ(s.length, 1.998f);
+    const float want[4] = {0.0f, 0.666f, 1.0f + 0.332f, 1.0f + 0.998f};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(s.positions[size_t(i)].x, want[i], 1e-5f) << i;
+        EXPECT_EQ(s.positions[size_t(i)].y, 0.0f) << i;
+    }
+    // A head whose own segment is short starts at the next kept record.
+    const Spread h = Spreading({{{9, 9, 9}, 0.0005f}, {{0, 0, 0}, 1}, {{1, 0, 0}, 1}, {{2, 0, 0}, 0}});
+    EXPECT_EQ(h.positions[0].x, 0.0f);
+    EXPECT_EQ(h.positions[0].y, 0.0f);
+}
+
+TEST(TrailSpread, DegenerateTrailsCopyTheirRecords) {
+    const struct {
+        std::vector<BP> records;
+        float length;
+    } cases[] = {
+        {{{{3, 4, 5}, 9}}, 0.0f},                                            // one point
+        {{{{1, 0, 0}, 0.0005f}, {{2, 0, 0}, 0}, {{3, 0, 0}, 0}}, 0.0f},      // all short
+        {{{{1, 0, 0}, 0.001f}, {{2, 0, 0}, 0}, {{3, 0, 0}, 0}}, 0.000999f},  // 0.999 of it too small
+        {{{{1, 0, 0}, std::nanf("")}, {{2, 0, 0}, 0}}, 0.0f},               // NaN is not kept
+    };
+    for (const auto& c : cases) {
+        const Spread s = Spreading(c.records);
+        EXPECT_FLOAT_EQ(s.length, c.length) << c.records.size();
+        for (size_t i = 0; i < c.records.size(); ++i) EXPECT_EQ(s.positions[i].x, c.records[i].m_Position.x) << i;
+    }
+    // The tail record's length is never read.
+    const Spread a = Spreading({{{0, 0, 0}, 1}, {{1, 0, 0}, 0}}), b = Spreading({{{0, 0, 0}, 1}, {{1, 0, 0}, std::nanf("")}});
+    EXPECT_EQ(a.length, b.length);
+    EXPECT_EQ(a.positions[1].x, b.positions[1].x);
+}
+
+TEST_F(TrailParticleTest, ThePerPointStepReadsTheFirstLengthThenThePreviousFramesLength) {
+    Trail<1>* p = Made<1>(kPlain + " bTcR u32 0 bNST u32 1");
+    ASSERT_NE(p, nullptr);
+    MoveTo(unit_, {4, 0, 0});
+    CacheAllocator::FlipPage();
+    p->ExecuteUpdate(TimeParameter{1, 1, 1});
+    const TrailUvWord* w = p->m_pDrawParameter->m_pUvWord;
+    EXPECT_LE(w[4].u, 10) << "the first update's span is 0.01";
+    EXPECT_FLOAT_EQ(p->m_TrailLength, 3.996f);
+    CacheAllocator::FlipPage();
+    p->ExecuteUpdate(TimeParameter{2, 2, 1});
+    EXPECT_NEAR(p->m_pDrawParameter->m_pUvWord[4].u, 3996, 1) << "the tail at the previous length";
+}
+
+TEST_F(TrailParticleTest, AFullPageAtTheFirstScratchBlockStillAsksForAllThree) {
+    Trail<0>* p = Made<0>(kPlain);
+    ASSERT_NE(p, nullptr);
+    CacheAllocator::FlipPage();
+    p->ExecuteUpdate(TimeParameter{1, 1, 1});
+    ASSERT_TRUE(p->m_Drawable);
+    CacheAllocator::FlipPage();
+    const uint32_t room = CacheAllocator::GetMaxBytes() - CacheAllocator::GetUseBytes();
+    ASSERT_NE(CacheAllocator::Allocate(room - 48), nullptr);  // the base points fit, nothing more
+    const uint32_t before = CacheAllocator::GetUseBytes();
+    p->ExecuteUpdate(TimeParameter{2, 2, 1});
+    // Base points 48, positions 48, lengths 16 and pointers of the kept records.
+    EXPECT_EQ(CacheAllocator::GetUseBytes() - before, 48u + 48u + 16u + uint32_t((3 * sizeof(void*) + 15) & ~size_t(15)));
+    EXPECT_FALSE(unit_->IsAlive());
+    EXPECT_FALSE(p->m_Drawable);
+    BeginLayer(false);
+    const uint8_t* vertices = Renderer::m_pWorkData->m_pVertexWrite;
+    p->ExecuteDraw();
+    EXPECT_EQ(Renderer::m_pWorkData->m_pVertexWrite, vertices) << "last frame's positions are not drawn";
+}
+
+TEST_F(TrailParticleTest, ALocalHistoryTrailFollowsItsMovingParent) {
+    Made<0>(kPlain + " bLHE u32 1");
+    UnitInstance* parent = unit_;
+    Trail<0>* p = Made<0>(kPlain + " bLHE u32 1", parent);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->m_pHistorySpace, parent);
+    for (int frame = 1; frame <= 3; ++frame) {
+        MoveTo(parent, {float(frame), 0, 0});
+        MoveTo(unit_, {float(frame) + 2, 0, 0});  // still 2 from the parent
+        CacheAllocator::FlipPage();
+        p->ExecuteUpdate(TimeParameter{float(frame), float(frame), 1});
+        ASSERT_TRUE(p->m_Drawable);
+        EXPECT_NEAR(p->m_pBasePoint[0].m_Position.x, 2.0f, 1e-5f) << "the head stays put in the parent's frame";
+        const Spread local = Spreading(std::vector<BP>(p->m_pBasePoint, p->m_pBasePoint + 3));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(p->m_pDrawParameter->m_pPointPosition[i].x, local.positions[size_t(i)].x + float(frame), 1e-5f)
+                << "frame " << frame << " point " << i;
+    }
+}
+
+namespace {
+
+// The writer bound for the record, run over the positions given with the
+// eye given; widths and colours as set in the draw record beforehand.
+template <int N>
+std::vector<VertexShape<N>> Written(Trail<N>* p, std::vector<Vector3> points, const Vector3& eye) {
+    const uint32_t v = p->m_pTrailParticle->GetEdgeColorEnable() ? 3 : 2;
+    std::vector<VertexShape<N>> out(points.size() * v);
+    p->m_pDrawParameter->m_pPointPosition = points.data();
+    Renderer::WorkData& r = *Renderer::m_pWorkData;
+    const Vector3* was = r.m_pCameraPosition;
+    r.m_pCameraPosition = &eye;
+    const typename Trail<N>::VertexProc proc = p->m_OnCreateVertex;
+    (p->*proc)(reinterpret_cast<uint8_t*>(out.data()));
+    r.m_pCameraPosition = was;
+    return out;
+}
+void Widths(Trail<0>* p, float head, float center, float tail) {
+    p->m_pDrawParameter->m_WidthHead = head;
+    p->m_pDrawParameter->m_WidthCenter = center;
+    p->m_pDrawParameter->m_WidthTail = tail;
+    for (Vector4& s : p->m_pDrawParameter->m_ColorSlope) s = Vector4{0, 0, 0, 0};
+    p->m_pDrawParameter->m_ColorHead = p->m_pDrawParameter->m_ColorCenter = Vector4{1, 1, 1, 1};
+    p->m_pDrawParameter->m_ColorEdgeHead = p->m_pDrawParameter->m_ColorEdgeCenter = Vector4{1, 1, 1, 1};
+}
+// Half the distance between a point's outer vertices: its width.
+float WidthAt(const std::vector<VertexShape<0>>& v, int point, int per) {
+    const VertexShape<0>& a = v[size_t(point * per)];
+    const VertexShape<0>& b = v[size_t(point * per + per - 1)];
+    const float dx = a.m_Position[0] - b.m_Position[0], dy = a.m_Position[1] - b.m_Position[1],
+                dz = a.m_Position[2] - b.m_Position[2];
+    return 0.5f * std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+}  // namespace
+
+TEST_F(TrailParticleTest, TheBandFacesTheEyeHeadFirst) {
+    Trail<0>* p = Made<0>("PtCn u32 3");
+    ASSERT_NE(p, nullptr);
+    Widths(p, 1, 1, 1);
+    const auto v = Written(p, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {1, 0, 10});
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(v[size_t(2 * i)].m_Position[0], float(i), 1e-5f);
+        EXPECT_NEAR(v[size_t(2 * i)].m_Position[1], 1.0f, 0.002f) << i;
+        EXPECT_NEAR(v[size_t(2 * i + 1)].m_Position[1], -1.0f, 0.002f) << i;
+        EXPECT_EQ(v[size_t(2 * i)].m_Position[2], 0.0f);
+    }
+}
+
+TEST_F(TrailParticleTest, ShortOrEyeAlignedBandsCollapseOntoTheirPoints) {
+    const struct {
+        const char* chunks;
+        std::vector<Vector3> points;
+        Vector3 eye;
+    } cases[] = {
+        {"PtCn u32 1", {{1, 2, 3}}, {0, 0, 10}},
+        {"PtCn u32 1 bCPE u32 1", {{1, 2, 3}}, {0, 0, 10}},
+        {"PtCn u32 3", {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}}, {0, 0, 10}},
+        {"PtCn u32 2 bECE u32 1", {{0, 0, 0}, {0, 0, 1}}, {0, 0, 10}},  // pointing at the eye
+    };
+    for (const auto& c : cases) {
+        root_ = nullptr;
+        Trail<0>* p = Made<0>(c.chunks);
+        ASSERT_NE(p, nullptr);
+        Widths(p, 1, 2, 3);
+        p->m_pDrawParameter->m_ColorHead = Vector4{1, 0, 0, 1};
+        p->m_pDrawParameter->m_ColorCenter = Vector4{0, 1, 0, 1};
+        const auto v = Written(p, c.points, c.eye);
+        const size_t per = v.size() / c.points.size();
+        for (size_t k = 0; k < v.size(); ++k) {
+            const Vector3& at = c.points[k / per];
+            for (int a = 0; a < 3; ++a) EXPECT_EQ(v[k].m_Position[a], (&at.x)[a]) << c.chunks << " vertex " << k;
+        }
+        if (c.points.size() == 1)  // head values, or the centre's for a centre index of 0
+            EXPECT_EQ(v[0].m_Color.g, p->m_pTrailParticle->GetCenterPointEnable() ? 1000 : 0) << c.chunks;
+    }
+}
+
+TEST_F(TrailParticleTest, TwoPointsShareTheirSideDirection) {
+    Trail<0>* p = Made<0>("PtCn u32 2");
+    ASSERT_NE(p, nullptr);
+    Widths(p, 1, 1, 1);
+    const auto v = Written(p, {{0, 0, 0}, {0, 3, 0}}, {0, 1, 10});
+    EXPECT_NEAR(v[0].m_Position[0] - 0.0f, v[2].m_Position[0] - 0.0f, 1e-6f);
+    EXPECT_NEAR(std::fabs(v[0].m_Position[0]), 1.0f, 0.002f);
+    EXPECT_EQ(v[0].m_Position[1], 0.0f);
+    EXPECT_EQ(v[2].m_Position[1], 3.0f);
+}
+
+TEST_F(TrailParticleTest, CentreRunsMeetAtTheCentrePoint) {
+    const struct {
+        int points, centre;
+        std::vector<float> widths;  // head 0, centre 4, tail 1
+    } cases[] = {
+        {3, 0, {4, 2.5f, 1}},                 // from the centre to the tail
+        {4, 4, {0, 1, 2, 3}},                 // all from the head, the last at 3/4
+        {3, 2, {0, 2, 4}},                    // the last point is the centre
+        {3, 3, {0, 4.0f / 3, 8.0f / 3}},      // one run at 0, 1/3, 2/3
+    };
+    for (const auto& c : cases) {
+        root_ = nullptr;
+        Trail<0>* p = Made<0>("bCPE u32 1 PtCn u32 " + std::to_string(c.points) + " PtCN u32 " + std::to_string(c.centre));
+        ASSERT_NE(p, nullptr);
+        Widths(p, 0, 4, 1);
+        std::vector<Vector3> line;
+        for (int i = 0; i < c.points; ++i) line.push_back({float(i), 0, 0});
+        const auto v = Written(p, line, {1, 0, 100});
+        for (int i = 0; i < c.points; ++i)
+            EXPECT_NEAR(WidthAt(v, i, 2), c.widths[size_t(i)], 0.01f) << c.points << "/" << c.centre << " point " << i;
+    }
+}
+
+TEST_F(TrailParticleTest, ACentreIndexPastTheTrailWritesOnlyItsVertices) {
+    Trail<0>* p = Made<0>("bCPE u32 1 PtCn u32 10 PtCN u32 200");
+    ASSERT_NE(p, nullptr);
+    Widths(p, 0, 4, 1);
+    std::vector<Vector3> line;
+    for (int i = 0; i < 10; ++i) line.push_back({float(i), 0, 0});
+    const auto v = Written(p, line, {1, 0, 100});  // exactly 20 vertices: ASan sees any more
+    ASSERT_EQ(v.size(), 20u);
+    EXPECT_NEAR(WidthAt(v, 9, 2), 3.6f, 0.01f) << "the head run over all ten points";
+}
 }  // namespace effects_test

@@ -1,10 +1,9 @@
 #pragma once
 // The camera-facing trail over a vertex layout: it records the unit's
-// positions as base points, evaluates its widths, colours and UV words and
-// submits its geometry through its embedded job.
-// Least form of its update and vertex writers: the positions are the base
-// points themselves and every vertex of a point lies on it; not yet the even
-// spacing along the path nor the band facing the eye.
+// positions as base points, spreads the same number of positions evenly along
+// their path, evaluates its widths, colours and UV words and submits a band
+// that faces the eye through its embedded job.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -135,7 +134,7 @@ public:
         m_pDrawParameter = nullptr;
     }
 
-    // ---- the frame: least form (positions are the base points)
+    // ---- the frame
     void ExecuteUpdate(const TimeParameter& time) override {
         if (m_pDrawParameter == nullptr || m_OnExecuteUpdate == nullptr || m_PointCount < 2) return;
         m_Drawable = false;
@@ -151,20 +150,80 @@ public:
             Disable();
             return;
         }
-        auto* positions = static_cast<Vector3*>(CacheAllocator::Allocate(Rounded(m_PointCount * sizeof(Vector3))));
-        if (positions == nullptr) {
+        const uint32_t c = m_PointCount;
+        // All three are asked for, so a full page counts them alike.
+        auto* positions = static_cast<Vector3*>(CacheAllocator::Allocate(Rounded(c * sizeof(Vector3))));
+        auto* cumulative = static_cast<float*>(CacheAllocator::Allocate(Rounded(c * sizeof(float))));
+        auto* kept = static_cast<const BasePoint**>(CacheAllocator::Allocate(Rounded(c * sizeof(const BasePoint*))));
+        if (positions == nullptr || cumulative == nullptr || kept == nullptr) {
             Disable();
             return;
         }
         (this->*m_OnExecuteUpdate)(time, uvSets, scale);
-        if (m_pDrawParameter->m_pUvWord == nullptr) return;  // the frame goes undrawn
-        const Matrix3x4* space =
-            m_LocalHistoryEnable && m_pHistorySpace != nullptr ? &m_pHistorySpace->GetWorldMatrix() : nullptr;
-        for (uint32_t i = 0; i < m_PointCount; ++i)
-            positions[i] = space != nullptr ? TrailApplyPoint(*space, m_pBasePoint[i].m_Position)
-                                            : m_pBasePoint[i].m_Position;
+        const float length = Redistribute(m_pBasePoint, c, positions, cumulative, kept);
+        if (m_LocalHistoryEnable && m_pHistorySpace != nullptr) {
+            const Matrix3x4& m = m_pHistorySpace->GetWorldMatrix();
+            for (uint32_t i = 0; i < c; ++i) positions[i] = TrailApplyPoint(m, positions[i]);
+        }
+        m_TrailLength = length;
         m_pDrawParameter->m_pPointPosition = positions;
-        m_Drawable = true;
+        m_Drawable = m_pDrawParameter->m_pUvWord != nullptr;  // without its UV words the frame goes undrawn
+    }
+
+    // c positions at equal distances along the records' path, leaving out
+    // segments shorter than 0.001; returns 0.999 of the kept length (0 when
+    // nothing is kept: the records are then copied).
+    static float Redistribute(const BasePoint* records, uint32_t c, Vector3* positions, float* cumulative,
+                              const BasePoint** kept) {
+        auto copy = [&]() {
+            for (uint32_t i = 0; i < c; ++i) positions[i] = records[i].m_Position;
+        };
+        if (c < 2) {
+            copy();
+            return 0.0f;
+        }
+        const uint32_t n = c - 1;
+        uint32_t k = 0, last = 0;
+        for (uint32_t i = 0; i < n; ++i)
+            if (records[i].m_SegmentLength >= 0.001f) kept[k++] = &records[i], last = i;  // NaN is not kept
+        if (k == 0) {
+            copy();
+            return 0.0f;
+        }
+        kept[k] = &records[last + 1];
+        cumulative[0] = 0.0f;
+        for (uint32_t j = 0; j < k; ++j) cumulative[j + 1] = cumulative[j] + kept[j]->m_SegmentLength;
+        const float length = cumulative[k] * 0.999f;
+        if (length <= 0.001f) {
+            copy();
+            return length;
+        }
+        const float step = length / float(n);
+        float d = 0.0f;
+        for (uint32_t i = 0; i < c; ++i, d += step) {
+            int lo = 0, hi = int(k), j = -1;
+            while (lo <= hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (cumulative[mid] > d) {
+                    hi = mid - 1;
+                } else {
+                    lo = mid + 1;
+                    // cumulative[k] is the last entry: a distance at or past it
+                    // has no segment to end in.
+                    if (mid < int(k) && cumulative[mid + 1] >= d) {
+                        j = mid;
+                        break;
+                    }
+                }
+            }
+            if (j < 0) j = 0;
+            const float s = cumulative[j + 1] - cumulative[j];
+            const float t = s > 0.0f ? (d - cumulative[j]) / s : 0.0f;
+            const Vector3& a = kept[j]->m_Position;
+            const Vector3& b = kept[j + 1]->m_Position;
+            positions[i] = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+        }
+        return length;
     }
     void ExecuteDraw() override {
         if (m_OnExecuteDraw != nullptr) (this->*m_OnExecuteDraw)();
@@ -250,12 +309,11 @@ public:
     void CreateGeometry_CenterOn__EdgeOff(const DrawJobParameter& q) { Geometry<false>(q); }
     void CreateGeometry_CenterOn__EdgeOn(const DrawJobParameter& q) { Geometry<true>(q); }
 
-    // ---- vertex writers: least form, every vertex of a point on the point
-    void OnCreateVertex_CenterOff_EdgeOff(uint8_t* out) { WriteVertices<false>(out); }
-    void OnCreateVertex_CenterOff_EdgeOn(uint8_t* out) { WriteVertices<true>(out); }
-    void OnCreateVertex_CenterOn__EdgeOff(uint8_t* out) { WriteVertices<false>(out); }
-    void OnCreateVertex_CenterOn__EdgeOn(uint8_t* out) { WriteVertices<true>(out); }
-
+    // ---- vertex writers: P - S, (P,) P + S per point, head first
+    void OnCreateVertex_CenterOff_EdgeOff(uint8_t* out) { WriteVertices<false, false>(out); }
+    void OnCreateVertex_CenterOff_EdgeOn(uint8_t* out) { WriteVertices<false, true>(out); }
+    void OnCreateVertex_CenterOn__EdgeOff(uint8_t* out) { WriteVertices<true, false>(out); }
+    void OnCreateVertex_CenterOn__EdgeOn(uint8_t* out) { WriteVertices<true, true>(out); }
     DrawParameter* m_pDrawParameter = nullptr;
     JobQueue_CreateGeometry<DrawJobParameter, Self> m_JobQueue;
     BasePoint* m_pBasePoint = nullptr;
@@ -414,30 +472,73 @@ private:
         (this->*m_OnCreateVertex)(q.m_pVertex);
     }
 
-    template <bool Edge>
+    template <bool Center, bool Edge>
     void WriteVertices(uint8_t* out) {
         constexpr uint32_t V = Edge ? 3 : 2;
         const DrawParameter& d = *m_pDrawParameter;
-        VertexColor color;
-        ConvertColor(color, d.m_ColorHead);
+        const uint32_t n = m_PointCount;
         const float bias = GetDepthBias();
-        const TrailUvWord* w = d.m_pUvWord;
-        for (uint32_t i = 0; i < m_PointCount; ++i) {
-            const Vector3& p = d.m_pPointPosition[i];
+        const RenderParameterShape parameters = m_VertexParameter;
+        const Renderer::WorkData* r = Renderer::m_pWorkData;
+        const Vector3 eye = r != nullptr && r->m_pCameraPosition != nullptr ? *r->m_pCameraPosition : Vector3::ZERO;
+        // UV pass first, over the whole block.
+        if constexpr (N > 0) {
+            const TrailUvWord* w = d.m_pUvWord;
+            for (uint32_t v = 0; v < n * V; ++v) {
+                uint8_t* uv = out + size_t(v) * sizeof(Vertex) + offsetof(Vertex, m_Uv);
+                for (int j = 0; j < N; ++j, ++w) std::memcpy(uv + 4 * j, w, 4);
+            }
+        }
+        const Vector3* p = d.m_pPointPosition;
+        uint8_t* at = out;
+        auto emit = [&](uint32_t i, float width, const Vector4& color, const Vector4& edge) {
+            VertexColor c, e{};
+            ConvertColor(c, color);
+            if (Edge) ConvertColor(e, edge);
+            const Vector3& here = p[i];
+            const Vector3 dir = p[i == 0 ? 0 : i - 1] - p[i + 1 < n ? i + 1 : n - 1];
+            const Vector3 q = Vector3::Cross(dir, here - eye);
+            const Vector3 s = q * (ApproxInvSqrt(Vector3::LengthSq(q)) * width);
+            const Vector3 where[3] = {here - s, Edge ? here : here + s, here + s};
             for (uint32_t k = 0; k < V; ++k) {
-                Vertex v;
-                std::memset(&v, 0, sizeof v);
-                v.m_Position[0] = p.x, v.m_Position[1] = p.y, v.m_Position[2] = p.z, v.m_Position[3] = bias;
-                v.m_Color = color;
-                v.m_Parameters = m_VertexParameter;
-                if constexpr (N > 0) {
-                    for (int j = 0; j < N; ++j, ++w) {
-                        v.m_Uv.m_UvSet[j / 2].m_UV[(j % 2) * 2] = w->u;
-                        v.m_Uv.m_UvSet[j / 2].m_UV[(j % 2) * 2 + 1] = w->v;
-                    }
-                }
-                std::memcpy(out, &v, sizeof v);
-                out += sizeof v;
+                Vertex vertex;
+                std::memcpy(&vertex, at, sizeof vertex);  // keeps the UV words of the first pass
+                const Vector3& pos = where[k];
+                vertex.m_Position[0] = pos.x, vertex.m_Position[1] = pos.y, vertex.m_Position[2] = pos.z;
+                vertex.m_Position[3] = bias;
+                vertex.m_Color = Edge && k != 1 ? e : c;
+                vertex.m_Parameters = parameters;
+                std::memcpy(at, &vertex, sizeof vertex);
+                at += sizeof(Vertex);
+            }
+        };
+        // One run from the start values, t accumulated by the step.
+        auto run = [&](uint32_t first, uint32_t end, float step, float w0, float w1, const Vector4& c0,
+                       const Vector4& cs, const Vector4& e0, const Vector4& es) {
+            float t = 0.0f;
+            for (uint32_t i = first; i < end; ++i, t += step) {
+                const Vector4 color{c0.x + t * cs.x, c0.y + t * cs.y, c0.z + t * cs.z, c0.w + t * cs.w};
+                const Vector4 edge{e0.x + t * es.x, e0.y + t * es.y, e0.z + t * es.z, e0.w + t * es.w};
+                emit(i, w0 + t * (w1 - w0), color, edge);
+            }
+        };
+        const Vector4 none{0, 0, 0, 0};
+        if constexpr (!Center) {
+            run(0, n, 1.0f / float(uint32_t(n - 1)), d.m_WidthHead, d.m_WidthTail, d.m_ColorHead, d.m_ColorSlope[0],
+                Edge ? d.m_ColorEdgeHead : none, Edge ? d.m_ColorSlope[1] : none);
+        } else {
+            // A centre index past the last point would run past the reserved
+            // vertices: it stops at the point count.
+            uint32_t c = m_pTrailParticle->GetPointCenterNo();
+            if (c > n) c = n;
+            if (c > 0)
+                run(0, c, 1.0f / float(int32_t(c)), d.m_WidthHead, d.m_WidthCenter, d.m_ColorHead, d.m_ColorSlope[0],
+                    Edge ? d.m_ColorEdgeHead : none, Edge ? d.m_ColorSlope[1] : none);
+            if (n > c) {
+                const int32_t rest = int32_t(n) - 1 - int32_t(c);
+                run(c, n, rest > 0 ? 1.0f / float(rest) : 1.0f, d.m_WidthCenter, d.m_WidthTail, d.m_ColorCenter,
+                    Edge ? d.m_ColorSlope[2] : d.m_ColorSlope[1], Edge ? d.m_ColorEdgeCenter : none,
+                    Edge ? d.m_ColorSlope[3] : none);
             }
         }
     }
