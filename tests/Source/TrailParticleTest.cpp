@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -846,4 +850,62 @@ TEST_F(TrailParticleTest, ACentreIndexPastTheTrailWritesOnlyItsVertices) {
     ASSERT_EQ(v.size(), 20u);
     EXPECT_NEAR(WidthAt(v, 9, 2), 3.6f, 0.01f) << "the head run over all ten points";
 }
+}  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+std::string TestsDir() {
+    const char* env = std::getenv("TV2_TEST_SOURCE_DIR");
+#ifdef TV2_TEST_SOURCE_DIR_DEFAULT
+    return env != nullptr ? env : TV2_TEST_SOURCE_DIR_DEFAULT;
+#else
+    return env != nullptr ? env : "tests";
+#endif
+}
+
+template <int N>
+std::string Dump(Trail<N>* p) {
+    TextureTransformUvSet<N> uv{};
+    for (auto& t : uv.m_Parameters) t = TextureTransformParameter{1, 0, 0, 0.5f, 0, 1, 0, 0.5f};
+    const typename Trail<N>::UpdateProc proc = p->m_OnExecuteUpdate;
+    (p->*proc)(TimeParameter::ZERO, uv, 1.0f);
+    p->m_VertexParameter = {{1, 2, 3, 4}};
+    const auto v = Written(p, {{0, 0, 0}, {1, 0.5f, 0}, {2, 0, 0.25f}}, {1, 0, 10});
+    std::string hex;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(v.data());
+    for (size_t i = 0; i < v.size() * sizeof(v[0]); ++i) {
+        char b[3];
+        std::snprintf(b, sizeof b, "%02x", bytes[i]);
+        hex += b;
+    }
+    return hex;
+}
+
+}  // namespace
+
+// The vertices of a bent three-point trail in every variant at N = 0 and 1,
+// against the bytes kept in tests/fixtures/effects/trail_vertices.txt
+// (TV2_WRITE_FIXTURES=1 rewrites them).
+TEST_F(TrailParticleTest, VertexDumpsOfEveryVariantEqualTheirGoldenBytes) {
+    const std::string record = "PtCn u32 3 PtCN u32 1 Wid " + Const(1) + " WidH " + Const(1) + " WidC " +
+                               Const(0.5f) + " WidT " + Const(0.25f) + " ColH " + Color(1, 1, 1, 1) + " ColC " +
+                               Color(1, 0.5f, 0, 1) + " ColT " + Color(1, 0, 0, 0) + " CoEH " + Color(0, 0, 1, 1) +
+                               " CoEC " + Color(0, 1, 1, 1) + " CoET " + Color(0, 0, 0, 0) + " bTcR u32 0";
+    std::string dump;
+    for (const char* variant : {"", " bECE u32 1", " bCPE u32 1", " bCPE u32 1 bECE u32 1"}) {
+        root_ = nullptr;
+        dump += std::string("N0") + variant + "\n" + Dump(Made<0>(record + variant)) + "\n";
+        root_ = nullptr;
+        dump += std::string("N1") + variant + "\n" + Dump(Made<1>(record + variant)) + "\n";
+    }
+    const std::string file = TestsDir() + "/fixtures/effects/trail_vertices.txt";
+    if (std::getenv("TV2_WRITE_FIXTURES") != nullptr) std::ofstream(file, std::ios::binary) << dump;
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    std::ostringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), dump) << "rewrite with TV2_WRITE_FIXTURES=1 when the change is meant";
+}
+
 }  // namespace effects_test
