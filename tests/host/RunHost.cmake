@@ -2226,14 +2226,14 @@ elseif(MODE STREQUAL "xqbbarred")
   file(GLOB choice "${WORK}/road/*_scene_10010.png")
   expect_region_filled("combo 1's row under its dim" "${choice}" 30 240 560 80)
   expect_region_filled("Rina's badge on combo 1's member plates" "${choice}" 18 329 44 41)
-  expect_region_filled("Rina's badge on combo 2's member plates" "${choice}" 18 442 44 41)
-  # Combos 3 and 4, without her, stay lit: their text reads and their row is bright.
-  expect_region_text("combo 3's text" "${choice}" 80 515 380 26)
-  expect_region_text("combo 4's text" "${choice}" 80 628 380 26)
-  expect_region_colour("combo 3's row" "${choice}" 30 465 560 50)
+  expect_region_filled("Rina's badge on combo 2's member plates" "${choice}" 18 489 44 41)
+  # Combo 3, without her, stays lit: its text reads and its row is bright
+  # (combo 4 is below the list's clip, its members' frames making the rows taller).
+  expect_region_text("combo 3's text" "${choice}" 80 610 380 26)
+  expect_region_colour("combo 3's row" "${choice}" 30 555 560 50)
   # The dim darkens combos 1 and 2: their text no longer reads as light
   # strokes and their row no longer as bright colour.
-  foreach(check "text 80 290 380 26" "colour 30 240 560 50" "text 80 403 380 26" "colour 30 352 560 50")
+  foreach(check "text 80 290 380 26" "colour 30 240 560 50" "text 80 450 380 26" "colour 30 400 560 50")
     separate_arguments(args UNIX_COMMAND "${check}")
     execute_process(COMMAND "${REGION}" "${choice}" 640 1136 ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out
                     ERROR_VARIABLE err)
@@ -3638,36 +3638,51 @@ elseif(MODE STREQUAL "scene30600")
   set(SHOT_VIEW 640 1136)
   run_host(0 --scene 30600 --frames 90 --width 360 --height 640 --screenshot "${WORK}/list.png")
   expect_log("scene id entered: 30600\n")
-  # The members' element frames are left out of the demo sheets, as in the battle's combo choice.
   expect_nothing_missing("the combo list lacks something in the demo data" "${HOST_LOG}"
-    "'battle_xqb_icon_improper.png'" "'btn_square_sub" "is in no bound archive" "cannot bind archive" "no cached control")
+    "no sprite frame" "'btn_square_sub" "is in no bound archive" "cannot bind archive" "no cached control")
   set(shot "${WORK}/list.png")
   expect_region_text("the list has no title" "${shot}" 124 262 150 40)
   expect_region_text("the sort button's label is not shown" "${shot}" 556 284 80 44)
   foreach(row 0 1 2)
-    math(EXPR y "436 + 153 * ${row}")
+    math(EXPR y "436 + 159 * ${row}")
     math(EXPR ey "${y} + 46")
     math(EXPR ty "${y} + 86")
     expect_region_text("row ${row} has no combo name" "${shot}" 20 ${y} 160 34)
     expect_region_text("row ${row} has no explanation line" "${shot}" 62 ${ey} 300 26)
     expect_region_filled("row ${row} has no first member" "${shot}" 16 ${ty} 92 38)
   endforeach()
-  expect_region_text("the fourth row has no combo name" "${shot}" 20 895 160 30)
+  expect_region_text("the fourth row has no combo name" "${shot}" 20 913 160 28)
   # Rina and Rina++ are registered, Rina+ is not.
   expect_region_colour("Rina is not shown in the first row" "${shot}" 20 524 84 34)
-  expect_region_dark("Rina+ is not dimmed in the second row" "${shot}" 116 677 84 34)
-  expect_region_lit("Rina++ is dimmed in the third row" "${shot}" 116 830 84 34)
+  expect_region_dark("Rina+ is not dimmed in the second row" "${shot}" 116 683 84 34)
+  expect_region_lit("Rina++ is dimmed in the third row" "${shot}" 116 842 84 34)
   run_host(0 --scene 30600 --taps "${DEMO}/taps/xqb-dict-sort.txt" --frames 300 --width 360 --height 640
            --screenshot "${WORK}/dialog.png")
   expect_log("scene id entered: 2010\n")
   expect_nothing_missing("the combo list's dialog lacks something in the demo data" "${HOST_LOG}"
-    "'sort_btn_" "'filter_label_" "'battle_xqb_icon_improper.png'" "is in no bound archive" "no cached control")
+    "'sort_btn_" "'filter_label_" "no sprite frame" "is in no bound archive" "no cached control")
   expect_region_filled("the member count caption is not shown" "${WORK}/dialog.png" 120 446 110 24)
   foreach(i 0 1 2 3 4)
     math(EXPR x "52 + 100 * ${i}")
     expect_region_text("member count button ${i} is not shown" "${WORK}/dialog.png" ${x} 478 96 32)
   endforeach()
   expect_region_text("the decide button's label is not shown" "${WORK}/dialog.png" 200 862 240 60)
+  # Decided by member count, descending: the list comes back drawn whole,
+  # each row in its window below the one before, members framed and dimmed.
+  run_host(0 --scene 30600 --taps "${DEMO}/taps/xqb-dict-decide.txt" --frames 335 --width 360 --height 640
+           --screenshot "${WORK}/sorted.png")
+  expect_screens_in_order("the list's way through its dialog" 30600 2010 30600)
+  expect_nothing_missing("the redrawn combo list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no cached control")
+  set(shot "${WORK}/sorted.png")
+  expect_region_text("the redrawn first row has no name" "${shot}" 20 436 160 34)
+  expect_region_colour("Rina is not shown in the redrawn first row" "${shot}" 20 524 84 34)
+  expect_region_dark("Rina+ is not dimmed in the redrawn first row" "${shot}" 116 524 84 34)
+  # The seven-member combo's last members run on to the clip's edge.
+  expect_region_filled("the seven-member row lacks its sixth member" "${shot}" 500 524 90 34)
+  expect_region_text("the redrawn second row has no name" "${shot}" 20 594 160 30)
+  expect_region_colour("the redrawn second row has no first member" "${shot}" 20 730 84 34)
+  expect_region_text("the redrawn third row has no name" "${shot}" 20 800 160 30)
 elseif(MODE STREQUAL "scene30500")
   # The factory menu of the hero's home: the smith's picture, his balloon
   # under it, the three crafting buttons with their labels and marks, and the
