@@ -39,6 +39,9 @@ void startOnLayer(BattleAnime* figure, int layer) {
 DictionaryBattleManager::DictionaryBattleManager() = default;
 DictionaryBattleManager::~DictionaryBattleManager() = default;
 
+void DictionaryBattleManager::setBgView(BgView* view) { _bgView = view; }
+BgView* DictionaryBattleManager::getBgView() const { return _bgView.get(); }
+
 bool DictionaryBattleManager::readMember(const std::string& entry, int* kind, int* id) {
     const std::vector<std::string> fields = text_lists::splitKeepEmpty(entry, ":");
     if (fields.size() < 2) return false;

@@ -32,8 +32,8 @@ public:
     const engine::RefVector<UnitMst>& getPartyUnitMst() const { return _partyUnits; }
     void setUnitLayer(int layer) { _unitLayer = layer; }
     int getUnitLayer() const { return _unitLayer; }
-    void setBgView(BgView* view) { _bgView = view; }
-    BgView* getBgView() const { return _bgView.get(); }
+    void setBgView(BgView* view);
+    BgView* getBgView() const;
 
     // Remembers the scene, builds the party, reads the field rectangles from
     // the scene's layout and turns item use off.

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600|armsdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600|xqbpreview|armsdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -3683,6 +3683,51 @@ elseif(MODE STREQUAL "scene30600")
   expect_region_text("the redrawn second row has no name" "${shot}" 20 594 160 30)
   expect_region_colour("the redrawn second row has no first member" "${shot}" 20 730 84 34)
   expect_region_text("the redrawn third row has no name" "${shot}" 20 800 160 30)
+elseif(MODE STREQUAL "xqbpreview")
+  # The library's combo preview: from the combo list, Sword Vow (all members
+  # registered) opens its page (30601) with name, explanation and play
+  # button above the demo field, its members at their dots and the training
+  # dummy facing them; the play button plays the cut-in, then the combo on
+  # the field with the button dimmed and the sub-header away; once the
+  # members are home and every effect gone the page is as before.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30600 --taps "${DEMO}/taps/xqb-preview.txt" --frames 230 --width 360 --height 640
+           --scene-shots "${WORK}/playing")
+  expect_screens_in_order("the preview's way in" 30600 30601 -1 30601)
+  expect_log("the cut-in of combo 8 starts its members")
+  expect_nothing_missing("the preview lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no cached control" "runtime error")
+  file(GLOB pages "${WORK}/playing/*_scene_30601.png")
+  list(SORT pages)
+  list(LENGTH pages count)
+  if(NOT count EQUAL 2)
+    message(FATAL_ERROR "expected the preview shot before and after the cut-in, got: ${pages}")
+  endif()
+  list(GET pages 0 page)
+  list(GET pages 1 playing)
+  expect_region_text("the sub-header's title is not shown" "${page}" 125 266 280 44)
+  expect_region_text("the combo's name is not shown" "${page}" 50 793 300 40)
+  expect_region_text("the explanation is not shown" "${page}" 44 878 300 36)
+  expect_region_text("the play button's label is not shown" "${page}" 470 782 120 60)
+  expect_region_colour("the training dummy is not on the field" "${page}" 130 650 80 80)
+  expect_region_colour("Rina is not at her place" "${page}" 450 530 40 60)
+  expect_region_dark("the field before the dummy is not empty" "${page}" 195 580 45 36)
+  # Playing: Rina has run to the dummy; the button and the sub-header are away.
+  expect_region_colour("Rina has not run to the dummy" "${playing}" 195 580 45 36)
+  expect_region_not(text "the play button is not dimmed while playing" "${playing}" 470 782 120 60)
+  expect_region_not(text "the sub-header shows while playing" "${playing}" 125 266 280 44)
+  # Long after: the play is over, the page as it was.
+  run_host(0 --scene 30600 --taps "${DEMO}/taps/xqb-preview.txt" --frames 420 --width 360 --height 640
+           --scene-shots "${WORK}/after")
+  file(GLOB pages "${WORK}/after/*_scene_30601.png")
+  list(SORT pages)
+  list(GET pages -1 after)
+  expect_region_text("the play button is not back after the play" "${after}" 470 782 120 60)
+  expect_region_text("the sub-header is not back after the play" "${after}" 125 266 280 44)
+  expect_region_colour("Rina is not home after the play" "${after}" 450 530 40 60)
+  expect_region_dark("Rina stayed at the dummy" "${after}" 195 580 45 36)
 elseif(MODE STREQUAL "scene30500")
   # The factory menu of the hero's home: the smith's picture, his balloon
   # under it, the three crafting buttons with their labels and marks, and the
