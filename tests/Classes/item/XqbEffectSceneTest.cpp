@@ -288,4 +288,14 @@ TEST_F(XqbEffectSceneTest, APreviewWithoutAComboHasNoWindowAndBackLeaves) {
     EXPECT_TRUE(shown->touchBackPressed());
 }
 
+// The battle context names the running manager; a preview gone must not
+// leave it naming a manager that is no more.
+TEST_F(XqbEffectSceneTest, APreviewGoneLeavesNoManagerBehind) {
+    openPage(addCombo("10:1001"), 6);
+    ASSERT_EQ(BattleState::shared()->getBattleManager(), page->getManager());
+    page.reset();
+    engine::AutoreleasePool::getInstance()->clear();
+    EXPECT_EQ(BattleState::shared()->getBattleManager(), nullptr);
+}
+
 }  // namespace
