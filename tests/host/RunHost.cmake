@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7400 7420 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30600 30601 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7400 7420 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30440 30500 30600 30601 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1662,7 +1662,7 @@ elseif(MODE STREQUAL "unitdict")
   expect_region_filled("the second cell's secret mark is not shown" "${WORK}/grid.png" 158 392 86 80)
   expect_region_filled("Rina++'s thumbnail is not shown in the third cell" "${WORK}/grid.png" 274 392 86 80)
   expect_region_text("the first cell's number plate is not shown" "${WORK}/grid.png" 70 474 50 22)
-  expect_region_text("the sort button's label is not shown" "${WORK}/grid.png" 556 196 80 44)
+  expect_region_text("the sort button's label is not shown" "${WORK}/grid.png" 556 280 76 50)
   expect_region_filled("the grid's fourth row is not drawn" "${WORK}/grid.png" 44 762 86 80)
   run_host(0 --scene 7300 --taps "${DEMO}/taps/unit-dict-sort.txt" --frames 300 --width 360 --height 640
            --screenshot "${WORK}/dialog.png")
@@ -1737,7 +1737,7 @@ elseif(MODE STREQUAL "itemdict")
   expect_region_text("the Smoke Ball's short name is not shown" "${shot}" 270 494 96 24)
   expect_region_not(text "the secret first cell has a name" "${shot}" 40 494 96 24)
   expect_region_filled("the grid's second row is not drawn" "${shot}" 44 534 86 80)
-  expect_region_text("the sort button's label is not shown" "${shot}" 556 196 80 44)
+  expect_region_text("the sort button's label is not shown" "${shot}" 556 280 76 50)
   run_host(0 --scene 7400 --taps "${DEMO}/taps/item-dict-sort.txt" --frames 300 --width 360 --height 640
            --screenshot "${WORK}/items-dialog.png")
   expect_log("scene id entered: 2010\n")
@@ -2705,6 +2705,16 @@ elseif(MODE STREQUAL "devmenu")
   expect_region_filled("the next-page arrow is not drawn" "${WORK}/effects.png" 552 138 32 32)
   expect_region_text("the effect list's first row has no label" "${WORK}/effects.png" 0 188 400 100)
   expect_region_text("the effect list's page label is not drawn" "${WORK}/effects.png" 440 130 120 40)
+  # The "Monster" row: monsters come only with replies, so its three rows
+  # are the demo server's answer to its request.
+  run_host(0 --scene 1900 --frames 150 --width 360 --height 640 --tap 440,560@30 --tap 300,400@90
+           --screenshot "${WORK}/monsters.png")
+  expect_log("scene entered: EditorMonsterListScene")
+  foreach(row RANGE 0 2)
+    math(EXPR y "188 + 100 * ${row}")
+    expect_region_text("the monster list's row ${row} has no label" "${WORK}/monsters.png" 0 ${y} 400 100)
+  endforeach()
+  expect_region_not(text "the monster list shows a fourth row" "${WORK}/monsters.png" 0 488 400 100)
 elseif(MODE STREQUAL "dualroad")
   # The two-party road from the mission list of dungeon 901: Twin Wardens'
   # plate (9004), the two-party edit's Next, the mission check's start and
@@ -3843,7 +3853,8 @@ elseif(MODE STREQUAL "scene30400")
   endforeach()
 elseif(MODE STREQUAL "scene30430")
   # The story list's top level: the one category above released stories,
-  # its banner with the new mark of its unread story 13; the malformed pair
+  # its banner (in the "library" group's package, which the list binds) with
+  # the new mark of its unread story 13; the malformed pair
   # of categories each other's parent is walked once and lists nothing here.
   # Regions in units of the 640x1136 view (the layout's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
@@ -3855,6 +3866,42 @@ elseif(MODE STREQUAL "scene30430")
   expect_region_text("the category's banner is not shown" "${WORK}/stories.png" 140 435 360 36)
   expect_region_differs("the category shows no new mark" "${WORK}/stories.png" 10 354 60 24 10 560 60 24)
   expect_region_not(text "a second row is listed" "${WORK}/stories.png" 140 600 360 36)
+elseif(MODE STREQUAL "librarystory")
+  # A story's parchment page from the story list by taps: the category, then
+  # its unread story The night market, whose read report goes out at once;
+  # the parchment unrolled under its roll with the default emblem and the
+  # story's text on it.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30430 --taps "${DEMO}/taps/library-story.txt" --frames 240 --width 360 --height 640
+           --screenshot "${WORK}/page.png")
+  expect_log("scene id entered: 30440\n")
+  expect_log("request udmD4IZ9\n")
+  expect_nothing_missing("the story page lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "has no record")
+  expect_region_differs("the parchment is not unrolled" "${WORK}/page.png" 40 760 560 120 40 360 560 40)
+  expect_region_filled("the story's text is not on the parchment" "${WORK}/page.png" 60 540 520 140)
+  expect_region_filled("the parchment has no emblem" "${WORK}/page.png" 296 470 48 48)
+  expect_region_not(filled "the parchment below the text is not blank" "${WORK}/page.png" 40 780 560 80)
+elseif(MODE STREQUAL "libraryreplay")
+  # A script replayed from the script list by taps: Main story, Chapter 1,
+  # then Leaving home (lib_5001), played by the area event scene; when it
+  # ends the list opens again at Chapter 1, its two scripts listed under the
+  # header and over the footer that the story had hidden.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30410 --taps "${DEMO}/taps/library-replay.txt" --frames 700 --width 360 --height 640
+           --screenshot "${WORK}/replayed.png")
+  expect_in_order("the replay does not come back to the list" "scene id entered: 30410\n"
+    "scene id entered: 310\n" "line of Rina: \"The first morning. I remember it well.\"" "scene id entered: 30410\n")
+  expect_nothing_missing("the replay lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "script name refused")
+  expect_region_text("the list is not at Chapter 1" "${WORK}/replayed.png" 120 268 180 40)
+  expect_region_text("the first script's title is not shown" "${WORK}/replayed.png" 40 368 200 30)
+  expect_region_text("the second script's title is not shown" "${WORK}/replayed.png" 40 498 200 30)
+  expect_region_filled("the first script has no read mark" "${WORK}/replayed.png" 540 418 40 40)
+  expect_region_filled("the header is not shown again" "${WORK}/replayed.png" 20 110 600 120)
+  expect_region_filled("the footer is not shown again" "${WORK}/replayed.png" 0 960 640 80)
 elseif(MODE STREQUAL "scene30410")
   # The script list's top level over the library's background: the one
   # category of the demo ("Main story") on its plate, and no second row.
@@ -3905,6 +3952,17 @@ elseif(MODE STREQUAL "scene7900")
     expect_region_filled("track ${row}'s play button is not drawn" "${WORK}/soundroom.png" 512 ${by} 92 92)
   endforeach()
   expect_region_not(text "a locked or hidden track is listed" "${WORK}/soundroom.png" 110 706 120 32)
+  # A tap on the first row's play button plays its track: the row's mark
+  # becomes the playing animation of library_music.ssbp and its button the
+  # stop button; the other rows stay idle.
+  run_host(0 --scene 7900 --tap 558,305@60 --frames 100 --width 360 --height 640 --screenshot "${WORK}/playing.png")
+  expect_log("tap at UI (558, 305)")
+  expect_nothing_missing("the playing mark lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "NULLANIME" "no project")
+  expect_region_apart("the first row shows no playing mark" "${WORK}/playing.png" 36 363 60 60 "${WORK}/soundroom.png" 30)
+  expect_region_apart("the first row's button is not the stop button" "${WORK}/playing.png" 528 378 60 30
+    "${WORK}/soundroom.png" 10)
+  expect_region_not(apart "the second row is not idle" "${WORK}/playing.png" 36 483 60 60 "${WORK}/soundroom.png" 5)
 elseif(MODE STREQUAL "scene8000")
   # The storage top of the hero's home: the keeper's picture with her sign
   # directly below it, her balloon, and the four large buttons, each with its
