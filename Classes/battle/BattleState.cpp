@@ -24,9 +24,11 @@ std::string joinInts(const int* values, int count, const char* sep) {
 }
 }  // namespace
 
-BattleState* BattleState::shared() {
-    static BattleState* instance = new BattleState();
-    return instance;
+BattleState* BattleState::_shared = nullptr;
+
+BattleState* BattleState::makeShared() {
+    _shared = new BattleState();
+    return _shared;
 }
 
 void BattleState::resetForTests() {
