@@ -177,7 +177,10 @@ void BattleState::setSuspendMissionBookInfo(const std::string& text) {
 
 std::string BattleState::getSuspendReadyStr() {
     std::string out;
-    auto field = [&out](const std::string& v) { out += v + ","; };
+    auto field = [&out](const std::string& v) {
+        out += v;
+        out += ',';
+    };
     field(std::to_string(getMissionId()));
     field(std::to_string(_battleOrder));
     field(_mimicFlg ? "1" : "0");
