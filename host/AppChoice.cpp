@@ -16,9 +16,7 @@
 #include "ThumbnailsDemo.h"
 #include "UnitConfirmDemo.h"
 #include "UnitEvoDetailDemo.h"
-#include "UnitFusionDemo.h"
 #include "UnitPageDemo.h"
-#include "SphereChoiceDemo.h"
 #include "UnitFusionPlayDemo.h"
 #include "ResultChainDemo.h"
 #include "UnitViewsDemo.h"
@@ -64,10 +62,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
         if (description) *description = "unit confirmation scene";
         return std::make_unique<UnitConfirmDemoApplication>();
     }
-    if (options.scene == "unit-fusion") {
-        if (description) *description = "unit fusion scene";
-        return std::make_unique<UnitFusionDemoApplication>();
-    }
     if (options.scene == "unit-evo-detail") {
         if (description) *description = "unit evolution detail scene";
         return std::make_unique<UnitEvoDetailDemoApplication>();
@@ -75,10 +69,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "story-menu") {
         if (description) *description = "story menu scene";
         return std::make_unique<StoryMenuDemoApplication>();
-    }
-    if (options.scene == "sphere-choice") {
-        if (description) *description = "sphere choice scene";
-        return std::make_unique<SphereChoiceDemoApplication>();
     }
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";

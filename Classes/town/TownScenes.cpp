@@ -13,6 +13,7 @@
 #include "town/DurivizCreateTopScene.h"
 #include "town/DurivizDictionaryTopScene.h"
 #include "town/DurivizLibraryScriptListScene.h"
+#include "town/DurivizLibraryStoryDetailScene.h"
 #include "town/DurivizLibraryStoryListScene.h"
 #include "town/DurivizLibraryTopScene.h"
 #include "town/DurivizTopScene.h"
@@ -101,6 +102,8 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new DurivizLibraryScriptListScene(0); });
     SceneUtils::registerGameScene(DurivizLibraryStoryListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizLibraryStoryListScene(0); });
+    SceneUtils::registerGameScene(DurivizLibraryStoryDetailScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizLibraryStoryDetailScene(0); });
     SceneUtils::registerGameScene(DurivizDictionaryTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizDictionaryTopScene(); });
     SceneUtils::registerGameScene(GamecenterTopScene::SCENE_ID,

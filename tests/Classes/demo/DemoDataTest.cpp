@@ -181,8 +181,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 77u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's and the factory menu's and the storage top's and the QB cut-ins' element effects' and the demo sliding puzzle's and the side games' clear and time-up animations' and the card arena's QB cut-in plates' and the demo code puzzle's and the party edit button's gate sheet and the laboratory screens' lab sheet and the administration's and the shop's and the dedications' achievement sheet";
+    EXPECT_EQ(sheets.size(), 78u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's and the factory menu's and the storage top's and the QB cut-ins' element effects' and the demo sliding puzzle's and the side games' clear and time-up animations' and the card arena's QB cut-in plates' and the demo code puzzle's and the party edit button's gate sheet and the laboratory screens' lab sheet and the administration's and the shop's and the dedications' achievement sheet and the sound room's playing mark's";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -472,6 +472,7 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         {"quest_star.ssbp", {"star_in/anime", "star_loop/anime", "star_complete_in/anime", "star_complete_loop/anime"}, false},
         {"unit_get.ssbp", {"silver/anime", "gold/anime", "red/anime", "rainbow/anime"}, false},
         {"enchant_get.ssbp", {"enchant_get/anime"}, false},
+        {"library_music.ssbp", {"music/anime"}, false},
         {"book_complete.ssbp",
          {"book_complete_record/anime", "book_complete_summoner/anime", "book_complete_events/anime",
           "book_complete_battle/anime", "book_complete_arena/anime", "book_complete_story/anime"},
@@ -1523,8 +1524,8 @@ TEST(DemoData, TheBattlePackagesSayWhatTheirSourcesSayAndEachGroupHasItsRow) {
         groups.insert(groupOfFile[name]);
     }
     const std::set<std::string> bound = {"unit",    "partner", "weapon",  "item", "effectMW", "effectSS",
-                                         "xqb",     "dungeon", "monster", "uiSS", "ui"};
-    EXPECT_EQ(groups, bound) << "one stand-in for each group the battle host binds";
+                                         "xqb",     "dungeon", "monster", "uiSS", "ui",       "library"};
+    EXPECT_EQ(groups, bound) << "one stand-in for each group the battle host and the story list bind";
 }
 
 // The demo missions as the mission start gives them: 9001 of two waves, the
