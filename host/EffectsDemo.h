@@ -12,6 +12,7 @@ struct EffectsDemoPackage {
     const char* kind;
     const char* file;
     const char* label;
+    bool inGrid = true;  // false: only in its own scene
 };
 // Every demo package, in the grid's order.
 const std::vector<EffectsDemoPackage>& effectsDemoPackages();

@@ -207,14 +207,17 @@ TEST_P(DemoEffectsGLTest, ThirtyHostFramesLightThePathAndKeepTheCornersAndTheHos
 
 // The fountain and the sprites rise from the centre (160, 240); the fan
 // spreads around it; the laser stands on it, 2 units (100 pixels) each way;
-// the flip-book quad covers it; the two rings stand left and right of it,
-// their outer sides 70 pixels out, both lit whatever their revision's winding.
+// the flip-book quad covers it; the trail's band runs from it up and out to
+// its head 3 units (150 pixels) to the right; the two rings stand left and
+// right of it, their outer sides 70 pixels out, both lit whatever their
+// revision's winding.
 INSTANTIATE_TEST_SUITE_P(Packages, DemoEffectsGLTest,
                          ::testing::Values(Demo{"fx_simple", "fx_dot", 140, 250, 40, 80, 300},
                                            Demo{"fx_sprite", "fx_frames", 130, 245, 60, 60, 200},
                                            Demo{"fx_line", "", 110, 190, 100, 100, 150},
                                            Demo{"fx_laser", "fx_beam", 150, 150, 20, 180, 3600},
                                            Demo{"fx_quad", "fx_flip", 150, 230, 20, 20, 400},
+                                           Demo{"fx_trail", "fx_beam", 180, 195, 40, 105, 60},
                                            Demo{"fx_ring", "fx_beam", 76, 216, 40, 48, 40, 204, 216, 40, 48, 40}),
                          [](const ::testing::TestParamInfo<Demo>& i) { return std::string(i.param.package); });
 
