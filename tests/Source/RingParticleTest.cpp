@@ -6,7 +6,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -495,6 +498,73 @@ TEST_F(RingParticleTest, TheRingsFixtureDrawsEveryRingsSegmentsEveryFrame) {
     DeleteInstance(h);
     Update(EngineUpdateParameter{1.0f, nullptr});
     DeleteDataObject(o);
+}
+
+}  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+std::string TestsDir() {
+    const char* env = std::getenv("TV2_TEST_SOURCE_DIR");
+#ifdef TV2_TEST_SOURCE_DIR_DEFAULT
+    return env != nullptr ? env : TV2_TEST_SOURCE_DIR_DEFAULT;
+#else
+    return env != nullptr ? env : "tests";
+#endif
+}
+
+// One update and the geometry of a 3-segment ring; its vertices (reserved
+// bytes as 0xAB) and indices in hex.
+template <typename R>
+std::string Dump(R* r) {
+    if (r == nullptr) return "missing";
+    r->ExecuteUpdate(Step(1));
+    r->m_VertexParameter = {{1, 2, 3, 4}};
+    const bool edge = r->m_OnDraw == &R::OnDraw_EdgeOn;
+    const size_t V = edge ? 3 : 2;
+    std::vector<uint8_t> v(4 * V * R::kVertexStride, 0xAB);
+    std::vector<uint16_t> i(3 * (edge ? 12 : 6));
+    (r->*(edge ? &R::CreateGeometry_EdgeOn : &R::CreateGeometry_EdgeOff))(
+        DrawJobParameter{v.data(), reinterpret_cast<uint8_t*>(i.data()), 0});
+    std::string hex;
+    char b[3];
+    for (uint8_t x : v) std::snprintf(b, sizeof b, "%02x", x), hex += b;
+    hex += "\n";
+    for (uint16_t x : i) hex += std::to_string(x) + " ";
+    return hex;
+}
+
+}  // namespace
+
+// The vertices of a 3-segment ring in both revisions, edge on and off, at
+// N = 0 and 1, against the bytes kept in tests/fixtures/effects/ring_vertices.txt
+// (TV2_WRITE_FIXTURES=1 rewrites them).
+TEST_F(RingParticleTest, VertexDumpsOfBothRevisionsEqualTheirGoldenBytes) {
+    const std::string colours = " ColC " + Colour(1, 1, 1, 1) + " ColI " + Colour(1, 0.5f, 0, 0) + " ColO " +
+                                Colour(0, 0, 1, 0);
+    std::string dump;
+    for (int reverse : {0, 1}) {
+        for (bool edge : {false, true}) {
+            const std::string record = Band(3, edge, reverse, 1.0f, 0.25f, 0.5f) + colours;
+            const std::string name = std::string(reverse != 0 ? "older" : "current") + (edge ? " edge on" : " edge off");
+            dump += name + " N0\n" +
+                    (reverse != 0 ? Dump(Made<Older0>(record, "", "BAxs u32 2")) : Dump(Made<Ring0>(record, "", "BAxs u32 2"))) +
+                    "\n";
+            dump += name + " N1\n" +
+                    (reverse != 0 ? Dump(Made<Older1>(record, kUntransformed, "BAxs u32 2"))
+                                  : Dump(Made<Ring1>(record, kUntransformed, "BAxs u32 2"))) +
+                    "\n";
+        }
+    }
+    const std::string file = TestsDir() + "/fixtures/effects/ring_vertices.txt";
+    if (std::getenv("TV2_WRITE_FIXTURES") != nullptr) std::ofstream(file, std::ios::binary) << dump;
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    std::ostringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(dump, kept.str());
+    EXPECT_EQ(dump.find("missing"), std::string::npos);
 }
 
 }  // namespace effects_test
