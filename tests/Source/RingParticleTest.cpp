@@ -424,6 +424,16 @@ TEST_F(RingParticleTest, DrawsReserveTheirVerticesAndIndices) {
     }
 }
 
+TEST_F(RingParticleTest, ARingDrawnBeforeItsFirstUpdateReservesNothing) {
+    Ring0* r = Made<Ring0>(Band(8, true, 0));
+    ASSERT_NE(r, nullptr);
+    BeginLayer(false);
+    const uint8_t* vertex = Renderer::m_pWorkData->m_pVertexWrite;
+    r->ExecuteDraw();
+    EXPECT_EQ(Renderer::m_pWorkData->m_pVertexWrite, vertex);
+    EXPECT_FALSE(r->m_JobQueue.m_Pushed) << "no job reads rows that were never made";
+}
+
 TEST_F(RingParticleTest, AFullCachePageDisablesTheUnitBeforeItTouchesTheDrawRecord) {
     Ring0* r = Made<Ring0>(Band(8, true, 0));
     ASSERT_NE(r, nullptr);

@@ -45,6 +45,8 @@ void Construct(U& u, UnitInstance* unitInstance, const Interface::IParticle* par
         if (unitInstance->IsAlive()) unitInstance->SwitchToDisable();
         return;
     }
+    // No rows until the first update: a draw before it has nothing to read.
+    std::memset(static_cast<void*>(u.m_pDrawParameter), 0, sizeof(RingDrawParameter));
     if (u.m_pRingParticle == nullptr) return;
     const Runtime::RingParticle& r = *u.m_pRingParticle;
     const RandomGenerator& g = *u.m_pRandom;
@@ -228,6 +230,7 @@ void Geometry(U& u, const DrawJobParameter& at) {
 template <typename U>
 void Draw(U& u, bool edge) {
     const uint32_t P = u.m_PointCount;
+    if (u.m_pDrawParameter->m_pOuterPoint == nullptr) return;  // not updated yet
     if (edge)
         SubmitGeometry(u, u.m_JobQueue, &U::CreateGeometry_EdgeOn, U::kVertexStride, 3u * (P + 1u), 12u * P);
     else
