@@ -21,6 +21,7 @@
 #include "Core/Engine/Instance/ClipInstance.h"
 #include "Core/Engine/Instance/PackageInstance.h"
 #include "Core/Engine/Instance/TimelineInstance.h"
+#include "Core/Engine/Instance/UnitInstanceForParameterLink.h"
 #include "Core/Engine/Instance/UnitInstanceImplement.h"
 #include "Core/Engine/JobProcessor.h"
 #include "Core/Engine/LightListenner.h"
@@ -119,7 +120,8 @@ using InstancePoolTypeList = InstancePoolTypes<
     UnitInstanceImplement<3, 0, 0>, UnitInstanceImplement<3, 0, 1>, UnitInstanceImplement<3, 1, 0>,
     UnitInstanceImplement<3, 1, 1>, UnitInstanceImplement<3, 2, 0>, UnitInstanceImplement<3, 2, 1>,
     UnitInstanceWork, UnitCollisionWork, UnitChildVfxWork, DelayEmitterUnit, EmitterItemBlock, PointEmitterUnit, ConeEmitterUnit, DiskEmitterUnit,
-    SphereModelEmitterUnit,
+    ModelEmitterUnit, SphereModelEmitterUnit, CylinderModelEmitterUnit, ConeModelEmitterUnit, BoxModelEmitterUnit,
+    PlaneModelEmitterUnit, UnitInstanceForParameterLink,
     DirectionalLightEffectorUnit, AlphaLightEffectorUnit, ParticleDrawWork, SimpleParticleUnit,
     QuadParticleUnit<VertexShape<6>>, TrailParticleUnit_Axis2<VertexShape<6>>>;
 constexpr uint32_t kInstanceBlockSize = uint32_t((InstancePoolTypeList::kLargest() + 15) & ~size_t(15));

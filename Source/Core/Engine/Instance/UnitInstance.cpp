@@ -7,7 +7,9 @@
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/EngineInstance.h"
 #include "Core/Engine/Instance/PackageInstance.h"
+#include "Core/Engine/Instance/UnitInstanceForParameterLink.h"
 #include "Core/Engine/Instance/UnitInstanceImplement.h"
+#include "Core/Engine/Emitter/EmitterUnit.h"
 #include "Core/Engine/Interface/IRecords.h"
 #include "Core/Engine/Renderer/Renderer.h"
 #include "Core/Engine/Runtime/Records.h"
@@ -229,9 +231,9 @@ UnitInstance::UnitInstance(PackageInstance* package, const EmitterUnit* emitter,
         ConnectAnimation();
     }
 
-    // Emitters hand out their parameter-link units; none is known here yet,
-    // so a link number that names no unit clears the link flags.
-    w.ParameterLink = nullptr;
+    // The creating emitter's link PLNo; a number that names no link clears
+    // the link flags.
+    w.ParameterLink = emitter != nullptr ? emitter->GetParameterLink(generate.m_PLNo) : nullptr;
     const uint8_t link = LinkFlags();
 
     w.Flags = uint8_t((w.Flags | UnitInstanceWork::eFlag_InverseValid) & ~UnitInstanceWork::eFlag_CurrentIsSecond);
@@ -750,12 +752,18 @@ void UnitInstance::GetBillboardRotationOnlyZ(Vector3& out) {
     out.x = out.y = 0.0f;
 }
 
-// The emitter's vertex positions come with the emitters; until then a
-// vertex answers the creating instance's position.
-void UnitInstance::GetParentPosition(Vector3& out, int) {
-    if ((m_GenerateParams.m_Flags2 & kApbT) != 0 && m_pParent != nullptr) {
-        out = m_pParent->GetWorldMatrix().Row(3);
-        return;
+// A follower takes the current position of the vertex it left from, so a
+// growing shape carries it along.
+void UnitInstance::GetParentPosition(Vector3& out, int index) {
+    if ((m_GenerateParams.m_Flags2 & kApbT) != 0) {
+        if (m_pCreatorEmitter != nullptr) {
+            m_pCreatorEmitter->GetVertexPosition(index, out);
+            return;
+        }
+        if (m_pParent != nullptr) {
+            out = m_pParent->GetWorldMatrix().Row(3);
+            return;
+        }
     }
     out = m_Position;
 }
@@ -1010,11 +1018,11 @@ void UnitInstance::ApplyPosition_On(const TimeParameter& t) {
 }
 void UnitInstance::ApplyPosition_Off_PL(const TimeParameter& t) {
     (this->*m_ApplyResistanceProc)(t);
-    m_Translation = m_pWork->MotionOffset + m_pWork->ParameterLink->m_Translation;
+    m_Translation = m_pWork->MotionOffset + m_pWork->ParameterLink->m_Position;
 }
 void UnitInstance::ApplyPosition_On_PL(const TimeParameter& t) {
     ApplyPosition_On(t);
-    m_Translation = m_Translation + m_pWork->ParameterLink->m_Translation;
+    m_Translation = m_Translation + m_pWork->ParameterLink->m_Position;
 }
 
 // ---- motion (the forms these steps run with until motion is built)

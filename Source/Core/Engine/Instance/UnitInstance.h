@@ -16,6 +16,7 @@
 namespace MIRNCore {
 
 class UnitInstance;
+class UnitInstanceForParameterLink;
 
 // One block of the instance pool per unit.
 struct UnitInstanceWork {
@@ -46,7 +47,7 @@ struct UnitInstanceWork {
     float VelocityRotateRandom[2];
     void* PointLight;
     void* SoundHandle;
-    UnitInstance* ParameterLink;
+    UnitInstanceForParameterLink* ParameterLink;  // the creating emitter's link PLNo
     const Matrix3x4* ParentMatrixRef;
     Vector3 LastMoveDirection;  // the movement orientation's last non-zero step
 };
