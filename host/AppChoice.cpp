@@ -5,6 +5,7 @@
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
 #include "DescriptionPageDemo.h"
+#include "EffectsEmittersDemo.h"
 #include "GaugesDemo.h"
 #include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
@@ -115,6 +116,10 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "story-puzzle") {
         if (description) *description = "story puzzle scene";
         return std::make_unique<PuzzleSlideDemoApplication>(options.taps, true);
+    }
+    if (options.scene == "effects-emitters") {
+        if (description) *description = "effects emitters scene";
+        return std::make_unique<EffectsEmittersDemoApplication>();
     }
     if (options.scene == "summoner-views") {
         if (description) *description = "summoner views scene";

@@ -185,6 +185,22 @@ elseif(MODE STREQUAL "gauges")
   expect_region_colour("the window's button is not drawn" "${WORK}/gauges.png" 80 800 170 50)
   expect_nothing_missing("the gauges scene lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load")
+elseif(MODE STREQUAL "effectsemitters")
+  run_host(0 --scene effects-emitters --frames 90 --width 360 --height 640 --screenshot "${WORK}/emitters.png")
+  expect_png("${WORK}/emitters.png")
+  expect_log("scene entered: EffectsEmittersScene")
+  expect_log("effects-emitters: playing \"effects_emitters.vfxb\"")
+  expect_log("effects-emitters: frame 60: playing 1")
+  # Regions in units of the 640x1136 view: the sphere's ring of particles on
+  # the left, the box's grid in the middle, the cone's arch on the right, each
+  # apart from the empty ground below them.
+  expect_region_filled("the sphere's particles are not drawn" "${WORK}/emitters.png" 50 488 142 145)
+  expect_region_filled("the box's particles are not drawn" "${WORK}/emitters.png" 258 495 122 130)
+  expect_region_filled("the cone's particles are not drawn" "${WORK}/emitters.png" 430 505 180 70)
+  expect_region_differs("the sphere stands out of nothing" "${WORK}/emitters.png" 50 488 142 145 40 800 560 200)
+  expect_region_differs("the cone stands out of nothing" "${WORK}/emitters.png" 430 505 180 70 40 800 560 200)
+  expect_nothing_missing("the emitters scene lacks its package" "${HOST_LOG}"
+    "is in no bound archive" "cannot load" "cannot bind archive")
 elseif(MODE STREQUAL "story")
   # Frame 40 shows the first wait, before the host taps.
   run_host(0 --scene story --frames 40 --width 360 --height 640 --screenshot "${WORK}/story.png")

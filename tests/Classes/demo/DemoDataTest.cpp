@@ -176,7 +176,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("resource/scrambled.src.txt"), demoDir("resource/"), true), 1)
         << "the combo cut-in's flash";
     // The effects-engine packages, from their readable descriptions.
-    for (const char* package : {"effect/xqb_cutin_burst.vfxb", "effect/ui_partner_heart01.vfxb"})
+    for (const char* package :
+         {"effect/xqb_cutin_burst.vfxb", "effect/ui_partner_heart01.vfxb", "effect/effects_emitters.vfxb"})
         expectOutput(base + "/src/" + package, effects_test::VfxbFromText(readText(base + "/src/" + package + ".txt")));
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
