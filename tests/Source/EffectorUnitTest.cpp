@@ -133,3 +133,39 @@ TEST_F(EffectorUnitTest, ThePackageDrawsWithItsLastUpdatedLightAndAnotherPackage
 }
 
 }  // namespace effects_test
+
+namespace effects_test {
+
+TEST_F(EffectorUnitTest, ThePackagesDrawHandsItsLightsToTheDevice) {
+    // Unit 0 carries the directional light, unit 1 the alpha light, unit 2 a
+    // particle so the package is listed for drawing.
+    const std::string pack = Package({Timeline("1000", {UnitItem(0, 0, 1000), UnitItem(1, 0, 1000),
+                                                        UnitItem(2, 0, 1000)})},
+                                     {"Life u32 1000 " + Directional(), "Life u32 1000 " + Alpha(1, 3),
+                                      "Life u32 1000 Ptcl { PrV1 u32 2 DatP { } }"},
+                                     "SchA { TlNo u32 0 }");
+    const Instance h = Played(pack);
+    Frame();
+    Frame();
+    PackageInstance* root = Entry(h).m_pPackageInstance;
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root->m_pDirectionalLightEffector, nullptr) << "the light applied in the update";
+    ASSERT_NE(root->m_pAlphaLightRadius, nullptr);
+    EngineDrawParameter d{};
+    d.m_ViewMask = 0xFFFFFFFFu;
+    d.m_ViewportWidth = d.m_ScreenWidth = d.m_ViewportHeight = d.m_ScreenHeight = 32;
+    d.m_pViewMatrix = &view_;
+    d.m_pProjectionMatrix = &projection_;
+    SetupDrawByView(eDrawViewType(0), d);
+    device_.Values.clear();
+    DrawLayer(eDrawLayerType(0), false);
+    ASSERT_EQ(device_.Values.count("VS 20"), 1u) << "no directional light reached the device";
+    const std::vector<float>& direction = device_.Values["VS 20"];
+    ASSERT_GE(direction.size(), 3u);
+    EXPECT_NEAR(direction[2], -0.99831f, 1e-4f) << "the unit's -Z";
+    ASSERT_EQ(device_.Values.count("PS 12"), 1u) << "no alpha light reached the device";
+    EXPECT_EQ(device_.Values["PS 12"][0], 1.0f);
+    EXPECT_EQ(device_.Values["PS 12"][1], 2.0f);
+}
+
+}  // namespace effects_test
