@@ -96,6 +96,9 @@ Vector3 CameraPosition() {
 
 using U = UnitInstance;
 
+const U::Proc U::pFitGroundProcTbl[3] = {&U::FitGround_None, &U::FitGround_OnCreate, &U::FitGround_Always};
+const U::Proc U::pCollisionReactionProcTbl[3] = {&U::CollisionReaction_None, &U::CollisionReaction_Delete,
+                                                 &U::CollisionReaction_Reflection};
 const U::Proc U::pApplyAngleFadeProcTbl[4] = {&U::OnApplyAngleFade_XYBoth, &U::OnApplyAngleFade_XYSeparate,
                                               &U::OnApplyAngleFade_XOnly, &U::OnApplyAngleFade_YOnly};
 const U::Proc U::pUpdateColorProcTbl[4] = {
@@ -469,9 +472,7 @@ UnitInstance::UnitInstance(PackageInstance* package, const EmitterUnit* emitter,
     m_UpdateBaseDirectionProc =
         baseDirection < 8 ? pUpdateBaseDirectionProcTbl[row][baseDirection] : &U::UpdateBaseDirection_Base;
 
-    // Ground fitting, collision reaction and notification answer through the
-    // host; their procedures come with the host queries, so only the
-    // show/hide start is set here.
+    // A unit that shows only on the ground starts hidden until a ground hit.
     if (package->m_pListenner != nullptr && u.GetFitGroundShowHide() != 0) m_IsShow = 0;
 
     if (followUpOn) {
@@ -497,6 +498,15 @@ UnitInstance::UnitInstance(PackageInstance* package, const EmitterUnit* emitter,
         }
         std::memset(static_cast<void*>(m_pCollisionWork), 0, sizeof *m_pCollisionWork);
         m_pCollisionWork->groundHeight = position.y;
+    }
+    // The host answers these; without a listener nobody would.
+    if (package->m_pListenner != nullptr) {
+        if (m_pCollisionWork != nullptr) {
+            const uint32_t fit = u.GetFitGroundType(), reaction = u.GetCollisionReactionType();
+            m_FitGroundProc = fit < 3 ? pFitGroundProcTbl[fit] : &U::FitGround_None;
+            m_CollisionReactionProc = reaction < 3 ? pCollisionReactionProcTbl[reaction] : &U::CollisionReaction_None;
+        }
+        if (u.GetPositionNotification() != 0) m_PositionNotificationProc = &U::PositionNotification_On;
     }
 
     // Time zero, always, so the first frame reads a real matrix and colour.
@@ -1128,5 +1138,188 @@ void UnitInstance::OnUpdateAnimation_On_RT(const TimeParameter& t) {
 }
 void UnitInstance::OnUpdateAnimation_On_R(const TimeParameter& t) { PlayTracks(*this, t, kTrackRotation); }
 void UnitInstance::OnUpdateAnimation_On_T(const TimeParameter& t) { PlayTracks(*this, t, kTrackTranslation); }
+
+// ---- ground, collision and host links
+
+namespace {
+
+bool Answered(const CollisionResult* r) { return r == nullptr || r->m_Status == 2; }
+// A listener that gives no result record answers at once without a hit.
+bool Hit(const CollisionResult* r) { return r != nullptr && r->m_Hit != 0; }
+Vector3 PointOf(const CollisionResult& r) { return {r.m_Point[0], r.m_Point[1], r.m_Point[2]}; }
+Vector3 NormalOf(const CollisionResult& r) { return {r.m_Normal[0], r.m_Normal[1], r.m_Normal[2]}; }
+void Store(float out[3], const Vector3& v) { out[0] = v.x, out[1] = v.y, out[2] = v.z; }
+
+}  // namespace
+
+bool UnitInstance::SendQuery(UnitCollisionWork::Query& q) {
+    q.Request.m_HostIdentifiers[0] = m_pPackage->m_HostIdentifiers[0];
+    q.Request.m_HostIdentifiers[1] = m_pPackage->m_HostIdentifiers[1];
+    q.Result = nullptr;
+    q.Handle = nullptr;
+    m_pPackage->m_pListenner->RequestCollisionCheck(q.Request, &q.Result, &q.Handle);
+    return Answered(q.Result);
+}
+
+void UnitInstance::ReleaseQuery(UnitCollisionWork::Query& q) {
+    if (q.Handle != nullptr) m_pPackage->m_pListenner->ReleaseCollisionHandle(q.Handle);
+    q.Handle = nullptr;
+}
+
+void UnitInstance::TakeGround(const CollisionResult& r) {
+    m_pCollisionWork->groundHeight = r.m_Point[1];
+    m_pCurrentWorldMatrix->m[3][1] = r.m_Point[1];
+    m_IsShow = 1;
+}
+
+void UnitInstance::FitGround_OnCreate() {
+    UnitCollisionWork::Query& q = m_pCollisionWork->Ground;
+    if (q.Handle != nullptr) {
+        if (!Answered(q.Result)) return;
+        if (Hit(q.Result)) {
+            TakeGround(*q.Result);
+            m_FitGroundProc = &U::FitGround_OnCreate_Apply;
+        } else {
+            m_FitGroundProc = &U::FitGround_None;
+        }
+        ReleaseQuery(q);
+        return;
+    }
+    if (!IsAlive()) return;
+    const Vector3 t = GetWorldMatrix().Row(3);
+    Store(q.Request.m_Start, {t.x, t.y + 0.1f, t.z});
+    Store(q.Request.m_End, {t.x, t.y - 10000.0f, t.z});
+    if (!SendQuery(q)) return;
+    if (Hit(q.Result)) {
+        TakeGround(*q.Result);
+        m_FitGroundProc = &U::FitGround_OnCreate_Apply;
+    }
+    ReleaseQuery(q);
+}
+
+void UnitInstance::FitGround_OnCreate_Apply() { m_pCurrentWorldMatrix->m[3][1] = m_pCollisionWork->groundHeight; }
+
+void UnitInstance::FitGround_Always() {
+    UnitCollisionWork::Query& q = m_pCollisionWork->Ground;
+    const Vector3 t = GetWorldMatrix().Row(3);
+    if (q.Handle != nullptr) {
+        if (Answered(q.Result)) {
+            m_IsShow = Hit(q.Result) ? 1 : 0;
+            if (Hit(q.Result)) TakeGround(*q.Result);
+        } else {
+            m_pCurrentWorldMatrix->m[3][1] = m_pCollisionWork->groundHeight;
+        }
+        ReleaseQuery(q);  // a pending answer is given up
+    }
+    if (!IsAlive()) return;
+    Store(q.Request.m_Start, {t.x, t.y + 0.1f, t.z});
+    Store(q.Request.m_End, {t.x, t.y - 1000.0f, t.z});
+    if (!SendQuery(q)) return;
+    m_IsShow = Hit(q.Result) ? 1 : 0;
+    if (Hit(q.Result)) TakeGround(*q.Result);
+    ReleaseQuery(q);
+}
+
+void UnitInstance::ReactToCollision(const CollisionResult& r) {
+    UnitInstanceWork& w = *m_pWork;
+    const Vector3 hit = PointOf(r);
+    if (m_CollisionReactionProc == &U::CollisionReaction_Delete) {
+        if (m_GenerateParams.m_ApCd == 0) {
+            w.Velocity = w.MotionOffset = Vector3::ZERO;
+            w.GlobalGravityAccumulator[0] = w.GlobalGravityAccumulator[1] = Vector3::ZERO;
+            m_Position = hit;
+        }
+        m_pCurrentWorldMatrix->SetRow(3, hit);
+        RequireCollideEvent();
+        if (IsAlive()) SwitchToDisable();
+        return;
+    }
+    if (m_GenerateParams.m_ApCd == 0) {
+        const Vector3 d = GetWorldMatrix().Row(3) - GetWorldMatrixPrev().Row(3);
+        const Vector3 n = NormalOf(r);
+        const Vector3 reflected = d - n * (2.0f * Vector3::Dot(d, n));
+        // A frame of no time has no speed to reflect: the velocity stays.
+        const float step = m_Time.deltaFrame;
+        if (step > 0.0f) {
+            const Vector3 v = reflected * (1.0f / step * m_pUnitData->GetCollisionReactionRate());
+            const Vector3& s = m_pPackage->m_GlobalScale;
+            w.Velocity = {v.x / s.x, v.y / s.y, v.z / s.z};
+        }
+        w.MotionOffset = Vector3::ZERO;
+        w.GlobalGravityAccumulator[0] = w.GlobalGravityAccumulator[1] = Vector3::ZERO;
+        m_Position = hit;
+        m_pCurrentWorldMatrix->SetRow(3, hit);
+    }
+    RequireCollideEvent();
+}
+
+// Both reactions test the segment from the last frame's position (or the
+// last hit) to this frame's, on their own query apart from the ground's.
+void UnitInstance::CollisionReaction_Delete() {
+    UnitCollisionWork::Query& q = m_pCollisionWork->Reaction;
+    if (q.Handle != nullptr) {
+        if (Answered(q.Result)) {
+            if (Hit(q.Result)) {
+                const CollisionResult r = *q.Result;
+                ReactToCollision(r);
+                Store(q.Request.m_Start, PointOf(r));
+            } else {
+                Store(q.Request.m_Start, GetWorldMatrixPrev().Row(3));
+            }
+        }
+        ReleaseQuery(q);
+    } else {
+        Store(q.Request.m_Start, GetWorldMatrixPrev().Row(3));
+    }
+    if (!IsAlive()) return;
+    Store(q.Request.m_End, GetWorldMatrix().Row(3));
+    if (!SendQuery(q)) return;
+    if (Hit(q.Result)) ReactToCollision(*q.Result);
+    ReleaseQuery(q);
+    Store(q.Request.m_Start, GetWorldMatrix().Row(3));
+}
+
+void UnitInstance::CollisionReaction_Reflection() { CollisionReaction_Delete(); }
+
+void UnitInstance::PositionNotification_On() {
+    const uint64_t id = uint64_t(int64_t(reinterpret_cast<intptr_t>(this)));
+    m_pPackage->m_pListenner->UnitPositionNotification(m_pPackage->m_HostIdentifiers[0],
+                                                       m_pPackage->m_HostIdentifiers[1], id, GetWorldMatrix().Row(3),
+                                                       GetWorldMatrixPrev().Row(3));
+}
+
+void UnitInstance::DropChildVfx() {
+    m_pChildVfxWork->Handle = Instance{0, 0};
+    m_pChildVfxWork->Child = nullptr;
+    m_ChildVfxControlProc = &U::ChildVfxControl_Off;
+    if (m_HoldCount > 0) --m_HoldCount;
+}
+
+void UnitInstance::ChildVfxControl_On() {
+    UnitChildVfxWork& c = *m_pChildVfxWork;
+    if (c.Child == nullptr) {
+        if (c.Handle.m_Serial == 0) return;
+        // A stale or deleted handle never binds: without giving its hold
+        // back the unit would wait for it for ever.
+        InstanceHolder* h = Engine::GetInstanceHolder(c.Handle);
+        if (h == nullptr || h->m_State == eInstanceState_DeleteRequested) {
+            DropChildVfx();
+            return;
+        }
+        if (h->m_pPackageInstance == nullptr) return;  // not built yet
+        c.Child = h->m_pPackageInstance;
+        c.Child->m_pReferencingInstance = this;
+    }
+    PackageInstance& child = *c.Child;
+    child.m_DrawLayer = m_pPackage->m_DrawLayer;
+    child.SetWorldMatrix(GetWorldMatrix());
+    child.SetModulateColor(GetColor());
+    child.m_StepIsZero = m_pPackage->m_StepIsZero;
+}
+
+void UnitInstance::OnReferenceDelete(PackageInstance* package) {
+    if (m_pChildVfxWork == nullptr || m_pChildVfxWork->Child != package || package == nullptr) return;
+    DropChildVfx();
+}
 
 }  // namespace MIRNCore

@@ -196,17 +196,34 @@ public:
     void GetBaseAxis_Y(Vector3& out, const Matrix3x4& m) const { out = m.Row(1); }
     void GetBaseAxis_Z(Vector3& out, const Matrix3x4& m) const { out = m.Row(2); }
     void FitGround_None() {}
+    // Once at creation: polls a pending answer on later frames, asks again
+    // after an immediate answer without a hit.
+    void FitGround_OnCreate();
+    void FitGround_OnCreate_Apply();
+    // Every frame, 1000 below; a pending answer is given up after a frame.
+    void FitGround_Always();
     void CollisionReaction_None() {}
+    // The segment travelled in the last frame; a hit disables the unit.
+    void CollisionReaction_Delete();
+    // The same segment; a hit reflects the velocity about the surface.
+    void CollisionReaction_Reflection();
     void PositionNotification_Off() {}
+    void PositionNotification_On();
     float GetAxisScaleWithoutBaseAxis_X() const;
     float GetAxisScaleWithoutBaseAxis_Y() const;
     float GetAxisScaleWithoutBaseAxis_Z() const;
     void* GetPointLightConnection_Off() { return BaseInstance::GetPointLightConnection(); }
     void* GetPointLightConnection_On() { return m_pWork->PointLight; }
     void ChildVfxControl_Off() {}
-    void ChildVfxControl_On() {}
+    // Binds the child effect once its tree exists, then has it follow the
+    // unit's matrix, colour, layer and zero-step flag.
+    void ChildVfxControl_On();
+    // The child's tree is going: the link ends and the unit's hold with it.
+    void OnReferenceDelete(PackageInstance* package) override;
 
     static const Proc pApplyAngleFadeProcTbl[4];
+    static const Proc pFitGroundProcTbl[3];
+    static const Proc pCollisionReactionProcTbl[3];
     static const Proc pUpdateColorProcTbl[4];
     static const Proc pUpdateMatrixProcTbl[4];
     static const Proc pUpdateBaseDirectionProcTbl[3][8];
@@ -275,6 +292,15 @@ public:
     uint8_t m_IgnorePivotScale;
 
 private:
+    // Sends the query's request with the package's host identifiers; true
+    // when the answer is there at once.
+    bool SendQuery(UnitCollisionWork::Query& query);
+    void ReleaseQuery(UnitCollisionWork::Query& query);
+    // Ground hit at y, or none: the unit's height and its shown flag.
+    void TakeGround(const CollisionResult& result);
+    void ReactToCollision(const CollisionResult& result);
+    // Ends the child effect link and gives back the hold it took.
+    void DropChildVfx();
     // The link flags of byte 4 that hold once a parameter link is found.
     uint8_t LinkFlags() const;
     bool RotatesWithParent() const;
