@@ -1,6 +1,7 @@
 #include "DemoServers.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "Android/host/HostJavaSide.h"
 #include "Android/host/HostStores.h"
@@ -35,6 +36,43 @@ void guardUnitShop(gameserver::GameServer& game, const std::string& demoDir) {
     const char* id = gameserver::UnitShopLedger::SHOP_USE_REQUEST;
     game.handle(id, gameserver::UnitShopLedger::handler(ledger, gameserver::Reply::text(accepted), game.keyFor(id)));
     ENGINE_LOGI(kTag, "demo game server: unit shop purchases priced from %d offers", units);
+}
+
+// What a group's member holds, as the log shows it ("?" when absent).
+std::string memberText(const picojson::object& record, const char* tag) {
+    const auto found = record.find(tag);
+    return found == record.end() ? "?" : found->second.to_str();
+}
+
+// The crafts and seen reports the recipe lists leave for the step scene are
+// logged as the server reads them (recipe and count, switch ids), so a run
+// can show what the game reported; the answers stay the demo's replies.
+void logCraftReports(gameserver::GameServer& game, const std::string& demoDir) {
+    const struct {
+        const char* request;
+        const char* reply;
+        const char* group;
+        const char* what;
+        std::vector<const char*> members;
+    } reports[] = {
+        {"cU5i9BmL", "item_create", "yzVg6eW7", "craft reported", {"4HqhTf3a", "wJsB35iH"}},
+        {"udmD4IZ9", "switch_update", "F34ALofd", "switches reported seen", {"W2unS5Yt"}},
+    };
+    for (const auto& report : reports) {
+        const std::string accepted = gameserver::readFile(demoDir + "/replies/" + report.reply + ".reply");
+        if (accepted.empty()) continue;
+        const char* what = report.what;
+        const std::vector<const char*> members = report.members;
+        const std::string group = report.group;
+        game.handle(report.request, [accepted, what, members, group](const gameserver::ReceivedRequest& request) {
+            for (const picojson::object& record : request.group(group)) {
+                std::string line;
+                for (const char* member : members) line += std::string(" ") + member + "=" + memberText(record, member);
+                ENGINE_LOGI(kTag, "demo game server: %s %s:%s", request.requestId.c_str(), what, line.c_str());
+            }
+            return gameserver::Reply::text(accepted);
+        });
+    }
 }
 
 void pointAt(const char* setting, const std::string& url) {
@@ -74,6 +112,7 @@ bool DemoServers::start(const std::string& demoDir) {
         ENGINE_LOGI(kTag, "demo game server: %d request id(s) answered from %s instead", over, extra.c_str());
     }
     guardUnitShop(*_game, demoDir);
+    logCraftReports(*_game, demoDir);
     _resources = std::make_unique<tv2test::LoopbackResourceServer>();
     const int files = _resources->addDirectory(demoDir + "/resource");
     if (files < 0) {

@@ -3,13 +3,11 @@
 #include <vector>
 
 #include "base/RefVector.h"
+#include "item/DictionaryListBaseScene.h"
 #include "master/ArmsMst.h"
 #include "player/SortInfoBase.h"
-#include "scene/GameScene.h"
 
 class ArmDescriptionScene;
-class BitmapLabelEx;
-class GameSprite;
 
 // The arms dictionary (scene id 30700): the unit dictionary's five-column
 // grid over every arms the master flags for the dictionary, with its
@@ -18,20 +16,12 @@ class GameSprite;
 // open; every other entry is secret and takes no touch. 45 cells are drawn
 // at opening (30 after a redraw), then 5 a frame; only the pictures of a
 // window of 30 entries around the scroll position are visible.
-class ArmDictionaryListScene : public GameScene {
+class ArmDictionaryListScene : public DictionaryListBaseScene {
 public:
     static constexpr int SCENE_ID = 30700;
-    static constexpr int BACK_SCENE_ID = 30420;
     static constexpr int DICT_SWITCH_ID = 51;
-    static constexpr int LIST_LAYER = 3;
-    static constexpr int BUTTON_LAYER = 4;
-    static constexpr int PAGE_LAYER = 5;
-    static constexpr int COLUMNS = 5;
     static constexpr int FIRST_DRAW = 45;
     static constexpr int REDRAW_FIRST = 30;
-    static constexpr int DRAW_STEP = 5;
-    static constexpr int WINDOW_SIZE = 30;
-    static constexpr int THUMB_TAG = 1000;
     static constexpr int SORT_TAG = 1001;
     static constexpr int SORT_USED_TAG = 1002;
     static constexpr int REMOVE_TAG = 101;
@@ -60,57 +50,29 @@ public:
     static std::string getUnitCacheKey(int id) { return "unit" + std::to_string(id); }
 
     // --- drawing
-    void drawArmDictionary(int start, int count);
-    void redrawUnitList();
-    void updateSortFilterBtn();
-    void setNoIcon(int layer, float x, float y, float width, float height, GameSprite* plate, BitmapLabelEx* number);
-
-    // --- the visible window, as the unit dictionary's
-    int getUnitDispIndex() const;
-    static bool getUnitVisibleFlg(int start, int index) { return start <= index && index < start + WINDOW_SIZE; }
-    void updateUnitVisible(bool force);
+    void drawArmDictionary(int start, int count) { drawEntries(start, count); }
+    void redrawUnitList() { redrawList(0); }
 
     // --- touches
-    void pushSortFilterScene(int firstHiddenLayer, int baseLayer);
     // A shown entry's page over the whole list at use layer 5; null for a
     // secret one.
     ArmDescriptionScene* createArmPage(int index) const;
     void touchArmThum(int index);
-    void touchRemoveFilter();
 
-    // --- scene
-    void initialize() override;
-    void initSubHeader() override;
-    void updateEvent() override;
-    void onSceneVisible() override;
-    void onTouchEnded2(engine::Touch* touch, engine::Event* event) override;
-    void setLayoutControl(LayoutControl* control) override { setCacheLayout(control); }
-    bool isCheckConnectResult() const override { return false; }
+    // --- the grid's row
+    const Row& row() const override;
+    SortInfoBase* store() const override;
+    int getEntryCount() const override { return static_cast<int>(_entries.size()); }
+    std::string getEntryKey(int index) const override;
 
-    // --- state, also for tests
     const engine::RefVector<ArmsMst>& getEntries() const { return _entries; }
-    const std::vector<std::string>& getDrawnKeys() const { return _drawnKeys; }
-    int getWindowStart() const { return _windowStart; }
-    int getUpIndex() const { return _upIndex; }
-    int getDownIndex() const { return _downIndex; }
-    bool isDrawComplete() const { return _drawComplete; }
-    bool isReturnedFromDialog() const { return _returnedFromDialog; }
+
+protected:
+    void buildList() override { createArmDictList(); }
+    void drawEntry(int index, const engine::Vec2& at, const std::string& key) override;
+    void touchEntry(int index) override { touchArmThum(index); }
+    DictSortSceneBase* createDialog() const override;
 
 private:
-    engine::Rect frameRect() const;
-    engine::Size pitchSize() const;
-    engine::Vec2 cellOrigin(int index) const;
-    void drawStatusLabel(const std::string& key, const std::string& name, int value, float x, float y, bool visible);
-    void placeRemoveButton();
-    void sizeScrollArea();
-
     engine::RefVector<ArmsMst> _entries;
-    std::vector<std::string> _drawnKeys;
-    int _windowStart = -1;
-    int _upIndex = 0;
-    int _downIndex = 0;
-    bool _drawComplete = false;
-    bool _returnedFromDialog = false;
-    bool _initDone = false;
-    float _contentHeight = 0;
 };

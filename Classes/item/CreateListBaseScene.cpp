@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Log.h"
 #include "constants/ColorPalette.h"
 #include "core/Touch.h"
 #include "lib/anime/SSAnime.h"
@@ -65,15 +66,20 @@ int CreateListBaseScene::functionType() { return UserState::shared()->getFunctio
 // No request is asked for here (requestHttp), so nothing is sent on entry.
 void CreateListBaseScene::initConnect() {
     const UserSwitchInfoList* switches = UserSwitchInfoList::shared();
-    bool added = false;
-    for (const RecipeMst* recipe : RecipeMstList::shared()->getValidListByTargetType(getProductKind())) {
+    int unseen = 0;
+    std::string ids;
+    const RefVector<RecipeMst> offered = RecipeMstList::shared()->getValidListByTargetType(getProductKind());
+    for (const RecipeMst* recipe : offered) {
+        ids += (ids.empty() ? "" : " ") + std::to_string(recipe->getRecipeID());
         const std::string& seen = recipe->getOpenSwitchText();
         if (seen.empty() || switches->isSwitchValid(seen)) continue;
         OpeUpdateSwitchInfo::shared()->addOpenSwitchInfo(seen);
-        added = true;
+        ++unseen;
     }
     // Replacing: the new request carries every id gathered since the last reply.
-    if (added) ConnectRequestList::shared()->addObject(new UpdateSwitchInfoRequest(), true);
+    if (unseen > 0) ConnectRequestList::shared()->addObject(new UpdateSwitchInfoRequest(), true);
+    ENGINE_LOGI("CreateList", "scene %d: %zu recipe(s) offered (%s), %d of them unseen", getMySceneID(), offered.size(),
+                ids.c_str(), unseen);
 }
 
 void CreateListBaseScene::initialize() {

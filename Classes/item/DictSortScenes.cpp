@@ -18,18 +18,6 @@ constexpr const char* kLarge1 = "sort_btn_large1.png";
 constexpr const char* kLarge2 = "sort_btn_large2.png";
 }  // namespace
 
-bool armDictSortStruct::asc(const armDictSortStruct& a, const armDictSortStruct& b) {
-    if (a.value != b.value) return a.value < b.value;
-    if (a.dispOrder != b.dispOrder) return a.dispOrder < b.dispOrder;
-    return a.id < b.id;
-}
-
-bool armDictSortStruct::desc(const armDictSortStruct& a, const armDictSortStruct& b) {
-    if (a.value != b.value) return a.value > b.value;
-    if (a.dispOrder != b.dispOrder) return a.dispOrder > b.dispOrder;
-    return a.id < b.id;
-}
-
 // ---------------------------------------------------------------- the dialog core
 
 DictSortSceneBase::DictSortSceneBase() { setFilterSweep(true); }

@@ -6,18 +6,6 @@
 
 class SortInfoBase;
 
-// An arms of the dictionary in a sorted list: its sort value, display order
-// and id.
-struct armDictSortStruct {
-    int value = 0;
-    int dispOrder = 0;
-    int id = 0;
-    // Ascending by value then display order, descending likewise; equal
-    // entries by id, smaller first.
-    static bool asc(const armDictSortStruct& a, const armDictSortStruct& b);
-    static bool desc(const armDictSortStruct& a, const armDictSortStruct& b);
-};
-
 // The sort and filter dialog of a dictionary, one row of differences per
 // dictionary: its store, layouts, title, sort buttons and the rule choosing
 // the order, its filter buttons, exclusive pairs and captions. The opener's
@@ -26,6 +14,8 @@ class DictSortSceneBase : public SortFilterBaseScene {
 public:
     static constexpr int SORT_TAG_FIRST = 10100;
     static constexpr int NO_SORT_KEY = -1;
+    // A first descending state no sort reaches: every choice sets ascending.
+    static constexpr int NEVER_DESCENDING = 1000;
 
     enum class Shape { Square, Middle, Large };
     // One filter button: where it stands is the control moved by step; a

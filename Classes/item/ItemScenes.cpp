@@ -3,6 +3,8 @@
 #include "item/ArmDescriptionScene.h"
 #include "item/ArmsCreateListScene.h"
 #include "item/ArmDictionaryListScene.h"
+#include "item/ItemDictionaryListScene.h"
+#include "item/SphereDictionaryListScene.h"
 #include "item/DictSortScenes.h"
 #include "item/ItemCreateListScene.h"
 #include "item/DurivizAdminstrationDedicateSphereScene.h"
@@ -55,6 +57,10 @@ void registerItemScenes() {
                                   [](int) -> GameScene* { return new UnitDictionaryListScene(); });
     SceneUtils::registerGameScene(ArmDictionaryListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new ArmDictionaryListScene(); });
+    SceneUtils::registerGameScene(ItemDictionaryListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new ItemDictionaryListScene(); });
+    SceneUtils::registerGameScene(SphereDictionaryListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new SphereDictionaryListScene(); });
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {
         SphereItemDetailScene* page = SphereItemDetailScene::create();
         page->setParam(sphere, returnLayer);

@@ -30,15 +30,7 @@ using namespace engine;
 namespace {
 
 constexpr int kIconZ = 100;
-constexpr float kNumScale = 0.7f;
-constexpr float kPlateRise = 9;
-constexpr float kSortButtonX = 548;
-constexpr float kSortButtonY = 170;
-constexpr const char* kListGroup = "unitDictList";
-constexpr const char* kButtonGroup = "sort_filter_btn";
 const char* const kStatusNames[4] = {"sort_hp", "sort_atk", "sort_def", "sort_mdef"};
-
-Rect rectOf(const LayoutCache* c) { return c ? c->rect : Rect(); }
 
 bool bitOn(const SortInfoBase::FilterState& filter, int bit) {
     auto it = filter.find(bit);
@@ -56,20 +48,6 @@ int statusValue(const UnitMst* unit, int which) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- the sort record
-
-bool unitDictSortStruct::asc(const unitDictSortStruct& a, const unitDictSortStruct& b) {
-    if (a.sortValue != b.sortValue) return a.sortValue < b.sortValue;
-    if (a.libraryNo != b.libraryNo) return a.libraryNo < b.libraryNo;
-    return a.dictBit < b.dictBit;
-}
-
-bool unitDictSortStruct::desc(const unitDictSortStruct& a, const unitDictSortStruct& b) {
-    if (a.sortValue != b.sortValue) return a.sortValue > b.sortValue;
-    if (a.libraryNo != b.libraryNo) return a.libraryNo > b.libraryNo;
-    return a.dictBit < b.dictBit;
-}
-
 // ---------------------------------------------------------------- the list screen
 
 // Scenes autorelease themselves when built.
@@ -83,6 +61,27 @@ UnitDictionaryListScene::UnitDictionaryListScene() {
 }
 
 UnitDictionaryListScene::~UnitDictionaryListScene() = default;
+
+DictionaryListBaseScene::Row UnitDictionaryListScene::unitGridRow(int sceneId, const char* title,
+                                                                  const char* archiveGroup,
+                                                                  const char* windowPicture) {
+    return Row{sceneId,     title,       archiveGroup,      LAYOUT_BASE,  LAYOUT_LIST,      "unit_list_window",
+               LAYOUT_THUM, "unit_thum_offset", "unit_thum_frame", "unit.plist", "unit.png", FIRST_DRAW,
+               REDRAW_FIRST, SORT_TAG,  SORT_USED_TAG,     false,        REMOVE_TAG,       "unitDictList",
+               windowPicture, true};
+}
+
+const DictionaryListBaseScene::Row& UnitDictionaryListScene::row() const {
+    // The unit image is the picture over the cell's base.
+    static const Row row = unitGridRow(SCENE_ID, "LIBRARY_UNIT_DICTIONARY_TITLE", "unit", "thum");
+    return row;
+}
+
+SortInfoBase* UnitDictionaryListScene::store() const { return UserUnitDictSortInfo::shared(); }
+
+std::string UnitDictionaryListScene::getEntryKey(int index) const {
+    return getUnitCacheKey(_entries.at(static_cast<size_t>(index)));
+}
 
 std::string UnitDictionaryListScene::getUnitCacheKey(const UnitMst* unit) {
     return unit ? "unit" + std::to_string(unit->getUnitID()) : std::string();
@@ -170,278 +169,30 @@ void UnitDictionaryListScene::createUnitDictList() {
 
 // ---------------------------------------------------------------- drawing
 
-Rect UnitDictionaryListScene::frameRect() const { return rectOf(getCacheLayout("unit_thum_frame")); }
-
-Size UnitDictionaryListScene::pitchSize() const { return rectOf(getCacheLayout("unit_thum_offset")).size; }
-
-Vec2 UnitDictionaryListScene::cellOrigin(int index) const {
-    const Rect frame = frameRect();
-    const Size pitch = pitchSize();
-    return Vec2(frame.origin.x + static_cast<float>(index % COLUMNS) * pitch.width,
-                frame.origin.y + static_cast<float>(index / COLUMNS) * pitch.height);
-}
-
-void UnitDictionaryListScene::drawStatusLabel(const std::string& key, const std::string& name, int value, float x,
-                                              float y, bool visible) {
-    UICacheList* cache = getUICacheList();
-    BitmapLabelEx* label = cache->getBitmapLabelEx(key, name);
-    if (!label) {
-        label = BitmapLabelEx::createV3(LIST_LAYER, kIconZ, x, y, std::to_string(value), kNumScale, NUM_FONT,
-                                        NUM_FONT_IMAGE, Vec2(0.5f, 0.5f), true);
-        if (!label) return;
-        cache->setBitmapLabelEx(key, name, label);
-    } else {
-        label->setPositionUI(Vec2(x, y));
-    }
-    label->setVisible(visible);
-}
-
-void UnitDictionaryListScene::setNoIcon(int, float x, float y, float width, float height, GameSprite* plate,
-                                        BitmapLabelEx* number) {
-    if (!plate || !number) return;
-    plate->setScale(kNumScale);
-    plate->setAnchorPoint(Vec2(0, 1));
-    number->setScale(kNumScale);
-    number->setAnchorPoint(Vec2(0, 1));
-    const float plateW = plate->getContentSize().width * kNumScale;
-    const float numberW = number->getContentSize().width * kNumScale;
-    const float left = x + (width - plateW - numberW) / 2;
-    const float top = y + height - kPlateRise;
-    plate->setPositionUI(left, top);
-    number->setPositionUI(Vec2(left + plateW, top + 1));
-}
-
-void UnitDictionaryListScene::drawUnitDictionary(int start, int count) {
-    const int size = static_cast<int>(_entries.size());
+void UnitDictionaryListScene::drawEntry(int index, const Vec2& at, const std::string& key) {
+    UnitMst* unit = _entries.at(static_cast<size_t>(index));
     const int sortState = UserUnitDictSortInfo::shared()->getSortState();
-    const std::string switchText = getDictSwitchText();
     const Rect frame = frameRect();
-    UICacheList* cache = getUICacheList();
-    for (int i = std::max(start, 0); i < start + count && i < size; ++i) {
-        UnitMst* unit = _entries.at(static_cast<size_t>(i));
-        const std::string key = getUnitCacheKey(unit);
-        _drawnKeys.push_back(key);
-        cache->setIsVisible(key, true);
-        const Vec2 at = cellOrigin(i);
-        const bool obtained = isObtained(unit, switchText);
-        if (obtained) {
-            GraphicUtils::SpriteList thumb =
-                GraphicUtils::drawUnitThumbnail(this, LIST_LAYER, at.x, at.y, THUMB_TAG + i, key, unit);
-            // The unit image is the picture over the cell's base.
-            if (thumb.size() >= 2 && thumb[1] && !getCacheSprite(key, "thum")) setCacheSprite(key, "thum", thumb[1]);
-        } else {
-            GraphicUtils::drawSecretThumbnail(this, LIST_LAYER, at.x, at.y, -1, -1, 0, key, 0);
-        }
-        GraphicUtils::setRareIcon(this, key, LIST_LAYER, kIconZ, unit->getRare(), at.x, at.y, frame.size.width,
-                                  frame.size.height, sortState == 2 && obtained);
-        for (int s = 0; s < 4; ++s)
-            drawStatusLabel(key, kStatusNames[s], statusValue(unit, s), at.x + frame.size.width / 2,
-                            at.y + frame.size.height, obtained && sortState == 4 + s);
-        const bool numbered = sortState == 0 || sortState == 1 || sortState == 3;
-        GameSprite* plate = getCacheSprite(key, "txt_no");
-        if (!plate) {
-            plate = GameSprite::createWithSpriteFrameName("txt_no.png");
-            if (plate) {
-                LayerManager::getInstance()->addSprite(LIST_LAYER, plate, at.x, at.y, kIconZ);
-                setCacheSprite(key, "txt_no", plate);
-            }
-        }
-        BitmapLabelEx* number = cache->getBitmapLabelEx(key, "lvnum_label");
-        if (!number) {
-            number = BitmapLabelEx::createV3(LIST_LAYER, kIconZ, at.x, at.y, std::to_string(unit->getDispOrder()),
-                                             kNumScale, NUM_FONT, NUM_FONT_IMAGE, true);
-            if (number) cache->setBitmapLabelEx(key, "lvnum_label", number);
-        }
-        setNoIcon(LIST_LAYER, at.x, at.y, frame.size.width, frame.size.height, plate, number);
-        if (plate) plate->setVisible(numbered);
-        if (number) number->setVisible(numbered);
-    }
-    placeRemoveButton();
-    sizeScrollArea();
-}
-
-void UnitDictionaryListScene::placeRemoveButton() {
-    const bool filtered = UserUnitDictSortInfo::shared()->isFilterUse();
-    SpriteButton* button = nullptr;
-    if (filtered) {
-        const Vec2 at = cellOrigin(static_cast<int>(_entries.size()));
-        const Rect frame = frameRect();
-        // Centred in the cell frame.
-        Size size;
-        if (SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName("btn_square_sub1.png"))
-            size = f->getOriginalSize();
-        button = GraphicUtils::drawFilterRemoveSpBtn(this, LIST_LAYER, REMOVE_TAG,
-                                                     at.x + (frame.size.width - size.width) / 2,
-                                                     at.y + (frame.size.height - size.height) / 2, kListGroup,
-                                                     "filterRemove");
+    const bool obtained = isObtained(unit, getDictSwitchText());
+    if (obtained) {
+        GraphicUtils::SpriteList thumb =
+            GraphicUtils::drawUnitThumbnail(this, LIST_LAYER, at.x, at.y, THUMB_TAG + index, key, unit);
+        // The unit image is the picture over the cell's base.
+        if (thumb.size() >= 2 && thumb[1] && !getCacheSprite(key, "thum")) setCacheSprite(key, "thum", thumb[1]);
     } else {
-        button = getUICacheList()->getSpriteButton(kListGroup, "filterRemove");
+        GraphicUtils::drawSecretThumbnail(this, LIST_LAYER, at.x, at.y, -1, -1, 0, key, 0);
     }
-    if (button) {
-        button->setIsVisible(filtered);
-        button->setIsEnable(filtered);
-    }
-}
-
-void UnitDictionaryListScene::sizeScrollArea() {
-    const int cells = static_cast<int>(_entries.size()) + (UserUnitDictSortInfo::shared()->isFilterUse() ? 1 : 0);
-    const int rows = (cells + COLUMNS - 1) / COLUMNS;
-    const Rect area = rectOf(getCacheLayout("scroll_area"));
-    _contentHeight = frameRect().origin.y - area.origin.y + static_cast<float>(rows) * pitchSize().height - 8;
-    GameLayer* list = getLayer(LIST_LAYER);
-    GameLayer* bar = getLayer(BUTTON_LAYER);
-    if (!list || !bar) return;
-    LayerScrollCreater::CreateScroll(list, bar, area, rectOf(getCacheLayout("scroll_bar")),
-                                     rectOf(getCacheLayout("clip_area")), static_cast<int>(_contentHeight));
-    _scrollMade = true;
-    if (ScrollBar* scrollBar = list->getScrollBar())
-        scrollBar->setTouchEnabled(_drawComplete && _contentHeight > area.size.height);
-}
-
-void UnitDictionaryListScene::updateSortFilterBtn() {
-    UICacheList* cache = getUICacheList();
-    SpriteButton* plain = cache->getSpriteButton(kButtonGroup, "default");
-    SpriteButton* used = cache->getSpriteButton(kButtonGroup, "used");
-    if (!plain) {
-        plain = SpriteButton::createWithSpriteFrameName(
-            BUTTON_LAYER, kSortButtonX, kSortButtonY, SORT_TAG, "btn_square_sub1.png", "btn_square_sub_label_sortfilter.png",
-            "btn_square_sub2.png", "btn_square_sub_label_sortfilter.png");
-        if (plain) cache->setSpriteButton(kButtonGroup, "default", plain);
-    }
-    if (!used) {
-        used = SpriteButton::createWithSpriteFrameName(
-            BUTTON_LAYER, kSortButtonX, kSortButtonY, SORT_USED_TAG, "btn_square_sub_red1.png", "btn_square_sub_label_filteruse.png",
-            "btn_square_sub2.png", "btn_square_sub_label_filteruse.png");
-        if (used) cache->setSpriteButton(kButtonGroup, "used", used);
-    }
-    const bool filtered = UserUnitDictSortInfo::shared()->isFilterUse();
-    if (plain) {
-        plain->setIsVisible(!filtered);
-        plain->setIsEnable(!filtered);
-    }
-    if (used) {
-        used->setIsVisible(filtered);
-        used->setIsEnable(filtered);
-    }
-}
-
-void UnitDictionaryListScene::redrawUnitList() {
-    updateSortFilterBtn();
-    if (GameLayer* list = getLayer(LIST_LAYER)) list->setScrollPosition(Vec2(0, 0));
-    UICacheList* cache = getUICacheList();
-    for (const std::string& key : _drawnKeys) cache->setIsVisible(key, false);
-    _drawnKeys.clear();
-    createUnitDictList();
-    _drawComplete = false;
-    drawUnitDictionary(0, REDRAW_FIRST);
-    _upIndex = -DRAW_STEP;
-    _downIndex = REDRAW_FIRST;
-    _windowStart = -1;
-}
-
-// ---------------------------------------------------------------- the visible window
-
-int UnitDictionaryListScene::visibleWindowStart(float scroll, float minimum, float pitchHeight) {
-    if (pitchHeight <= 0) return 0;
-    const int rows = static_cast<int>(std::floor((scroll - minimum) / pitchHeight));
-    return std::max(0, rows * COLUMNS - COLUMNS);
-}
-
-int UnitDictionaryListScene::getUnitDispIndex() const {
-    GameLayer* list = getLayer(LIST_LAYER);
-    ScrollBar* bar = list ? list->getScrollBar() : nullptr;
-    if (!bar) return 0;
-    return visibleWindowStart(bar->getNowValue(), bar->getMinValue(), pitchSize().height);
-}
-
-void UnitDictionaryListScene::updateUnitVisible(bool force) {
-    const int start = getUnitDispIndex();
-    if (!force && start == _windowStart) return;
-    const int size = static_cast<int>(_entries.size());
-    for (int i = 0; i < size; ++i) {
-        const std::string key = getUnitCacheKey(_entries.at(static_cast<size_t>(i)));
-        const bool visible = getUnitVisibleFlg(start, i);
-        // The thumbnail's picture, or the secret picture of a secret entry.
-        for (const char* name : {"thum", "secret_sprite"})
-            if (GameSprite* sprite = getCacheSprite(key, name)) sprite->setVisible(visible);
-    }
-    _windowStart = start;
-}
-
-// ---------------------------------------------------------------- stages
-
-void UnitDictionaryListScene::initialize() {
-    GameUtils::groupBindCpk("unit");
-    loadSpriteFrame("unit.plist", "unit.png");
-    clearWorkLayer();
-    setBaseLayer();
-    setMask("unit_dict_mask", 1, 100);
-    loadLayout(LAYOUT_BASE);
-    const Rect window = rectOf(getCacheLayout("unit_list_window"));
-    loadLayout(LAYOUT_LIST, window.origin.x, window.origin.y);
-    const Rect offset = rectOf(getCacheLayout("unit_thum_offset"));
-    loadLayout(LAYOUT_THUM, offset.origin.x, offset.origin.y);
-    _drawComplete = false;
-    updateSortFilterBtn();
-    createUnitDictList();
-    drawUnitDictionary(0, FIRST_DRAW);
-    _upIndex = -DRAW_STEP;
-    _downIndex = FIRST_DRAW;
-    _initDone = true;
-}
-
-void UnitDictionaryListScene::initSubHeader() {
-    setSubHeaderUp(TextManager::shared()->getText("LIBRARY_UNIT_DICTIONARY_TITLE"));
-}
-
-void UnitDictionaryListScene::updateEvent() {
-    if (!_initDone) return;
-    if (!_drawComplete) {
-        // The upward cursor starts at the top, so only the downward one draws.
-        drawUnitDictionary(_downIndex, DRAW_STEP);
-        _downIndex += DRAW_STEP;
-        if (_downIndex > static_cast<int>(_entries.size())) {
-            _drawComplete = true;
-            sizeScrollArea();
-        }
-        updateUnitVisible(true);
-        return;
-    }
-    updateUnitVisible(false);
-}
-
-void UnitDictionaryListScene::onSceneVisible() {
-    GameScene::onSceneVisible();
-    showHeader(0, false);
-    showFooter(0, false);
-    setWorkLayerSlideFlg(true);
-    setSubHeaderSlideFlg(true);
-    UserUnitDictSortInfo::shared()->getFlgWithSceneID(SCENE_ID);
-    if (_returnedFromDialog) {
-        _returnedFromDialog = false;
-        redrawUnitList();
-        slideInWorkLayer();
-        return;
-    }
-    if (!_initDone) return;
-    for (int layer = 2; layer <= BUTTON_LAYER; ++layer)
-        if (GameLayer* l = getLayer(layer)) l->setVisible(true);
-    slideInSubHeader();
-    slideInWorkLayer();
+    GraphicUtils::setRareIcon(this, key, LIST_LAYER, kIconZ, unit->getRare(), at.x, at.y, frame.size.width,
+                              frame.size.height, sortState == 2 && obtained);
+    for (int s = 0; s < 4; ++s)
+        drawStatusLabel(key, kStatusNames[s], statusValue(unit, s), at.x + frame.size.width / 2,
+                        at.y + frame.size.height, obtained && sortState == 4 + s);
+    drawNumberPlate(key, unit->getDispOrder(), at, sortState == 0 || sortState == 1 || sortState == 3);
 }
 
 // ---------------------------------------------------------------- touches
 
-void UnitDictionaryListScene::pushSortFilterScene(int firstHiddenLayer, int baseLayer) {
-    playOkSe();
-    RefPtr<UnitDictSortScene> dialog(new UnitDictSortScene());
-    dialog->setParam(firstHiddenLayer, baseLayer, SCENE_ID);
-    // Only the grid's layers: the dialog draws on the layers above them.
-    for (int layer = firstHiddenLayer; layer <= baseLayer; ++layer) slideOutWorkLayer(layer);
-    slideOutSubHeader();
-    pushScene(dialog.get());
-    _returnedFromDialog = true;
-}
+DictSortSceneBase* UnitDictionaryListScene::createDialog() const { return new UnitDictSortScene(); }
 
 UnitDescriptionScene* UnitDictionaryListScene::createUnitPage(int index) const {
     if (index < 0 || index >= static_cast<int>(_entries.size())) return nullptr;
@@ -459,31 +210,6 @@ void UnitDictionaryListScene::touchUnitThum(int index) {
     if (!page) return;
     playOkSe();
     pushScene(page.get(), true);
-}
-
-void UnitDictionaryListScene::touchRemoveFilter() {
-    playOkSe();
-    UserUnitDictSortInfo::shared()->selectAllFilter(SCENE_ID);
-    updateSortFilterBtn();
-    redrawUnitList();
-}
-
-void UnitDictionaryListScene::onTouchEnded2(Touch* touch, Event* event) {
-    GameScene::onTouchEnded2(touch, event);
-    if (!touch) return;
-    if (isTouchTag(touch, BUTTON_LAYER, SORT_TAG) || isTouchTag(touch, BUTTON_LAYER, SORT_USED_TAG)) {
-        pushSortFilterScene(LIST_LAYER, BUTTON_LAYER);
-        return;
-    }
-    if (!GameUtils::isTouchRect(touch, rectOf(getCacheLayout("scroll_area")))) return;
-    const int size = static_cast<int>(_entries.size());
-    for (int i = 0; i < size; ++i) {
-        if (!isTouchTag(touch, LIST_LAYER, THUMB_TAG + i)) continue;
-        touchUnitThum(i);
-        break;
-    }
-    if (UserUnitDictSortInfo::shared()->isFilterUse() && isTouchTag(touch, LIST_LAYER, REMOVE_TAG))
-        touchRemoveFilter();
 }
 
 // ---------------------------------------------------------------- the dialog

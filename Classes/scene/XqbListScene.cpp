@@ -12,6 +12,7 @@
 #include "constants/LayoutPaths.h"
 #include "player/UnitSortInfo.h"
 #include "player/UserSwitchInfo.h"
+#include "rules/DictSortRecords.h"
 #include "rules/GameUtils.h"
 #include "ui/GameLayer.h"
 #include "ui/LayoutCacheList.h"
@@ -363,12 +364,15 @@ void XqbListScene::sortXQBList(std::vector<engine::RefPtr<XQBMst>>& combos, int 
         if (key == 1) return memberCount(combo);
         return 0;
     };
-    std::stable_sort(combos.begin(), combos.end(),
-                     [&](const engine::RefPtr<XQBMst>& a, const engine::RefPtr<XQBMst>& b) {
-                         const int va = value(a.get()), vb = value(b.get());
-                         if (va != vb) return order == 0 ? va < vb : va > vb;
-                         return a->getXqbID() < b->getXqbID();
-                     });
+    std::vector<XQBDictSortStruct> records;
+    records.reserve(combos.size());
+    for (const engine::RefPtr<XQBMst>& combo : combos)
+        records.push_back({value(combo.get()), 0, combo->getXqbID(), combo.get()});
+    std::stable_sort(records.begin(), records.end(), order == 0 ? XQBDictSortStruct::asc : XQBDictSortStruct::desc);
+    std::vector<engine::RefPtr<XQBMst>> sorted;
+    sorted.reserve(records.size());
+    for (const XQBDictSortStruct& r : records) sorted.emplace_back(r.combo);
+    combos.swap(sorted);
 }
 
 // The rows stay while a pushed screen is over the list, to be seen again

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -26,6 +27,8 @@ bool packManifest(const std::string& manifestPath, const std::string& outPath, c
     writer.setScrambler(scrambler);
     std::string line;
     int lineNo = 0;
+    // A path named twice would pack two entries of which readers only ever see one.
+    std::map<std::string, int> seen;
     while (std::getline(manifest, line)) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -36,6 +39,10 @@ bool packManifest(const std::string& manifestPath, const std::string& outPath, c
         while (std::getline(in, field, '\t')) fields.push_back(field);
         if (fields.size() < 2 || fields.size() > 4 || fields[0].empty())
             return fail(error, "line " + std::to_string(lineNo) + ": want path, source[, user string[, group]]");
+        const auto named = seen.emplace(fields[0], lineNo);
+        if (!named.second)
+            return fail(error, "line " + std::to_string(lineNo) + ": " + fields[0] + " is already packed by line " +
+                                   std::to_string(named.first->second));
         const std::string source = fields[1][0] == '/' ? fields[1] : base + fields[1];
         std::ifstream file(source, std::ios::binary);
         if (!file) return fail(error, "line " + std::to_string(lineNo) + ": cannot read " + source);

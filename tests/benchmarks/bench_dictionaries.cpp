@@ -1,7 +1,9 @@
 // The library's dictionaries: the unit and arms dictionaries' lists of 500
 // flagged records filtered (one rarity hidden) and sorted by a status value
-// descending, and the unit dictionary opened over 500 units (its first 45
-// cells), each against a plain piece of the same size in the same run.
+// descending, the item and sphere dictionaries' lists of 500 records each
+// sorted by rarity descending, and the unit dictionary opened over 500 units
+// (its first 45 cells), each against a plain piece of the same size in the
+// same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,8 +13,12 @@
 #include "BenchTiming.h"
 #include "BenchWorld.h"
 #include "item/ArmDictionaryListScene.h"
+#include "item/ItemDictionaryListScene.h"
+#include "item/SphereDictionaryListScene.h"
 #include "item/UnitDictionaryListScene.h"
 #include "player/ArmsSortInfo.h"
+#include "player/ItemSortInfo.h"
+#include "player/SphereSortInfo.h"
 #include "player/UnitSortInfo.h"
 #include "player/UserSwitchInfo.h"
 #include "ui/GameSprite.h"
@@ -110,6 +116,87 @@ void BM_DictionaryListsFilteredAndSortedAgainstPlainSort(benchmark::State& state
     state.counters["entries"] = static_cast<double>(shown);
 }
 BENCHMARK(BM_DictionaryListsFilteredAndSortedAgainstPlainSort);
+
+// 300 items, 150 element items and 50 key items (kinds 1 to 3), and 500
+// spheres of kinds 1 to 14; every other one obtained.
+void fillItemWorld(std::vector<PlainEntry>& plain) {
+    for (int i = 0; i < kRecords; ++i) {
+        ItemRecordFields* record = nullptr;
+        if (i < 300) {
+            auto* item = new ItemMst();
+            item->setDictionaryFlag(true);
+            record = item;
+            ItemMstList::shared()->addObject(i + 1, item);
+        } else if (i < 450) {
+            auto* item = new ElementItemMst();
+            item->setDictionaryFlag(true);
+            record = item;
+            ElementItemMstList::shared()->addObject(i + 1, item);
+        } else {
+            record = new ImportantItemMst();
+            ImportantItemMstList::shared()->addObject(i + 1, static_cast<ImportantItemMst*>(record));
+        }
+        record->setItemID(i + 1);
+        record->setItemKind(1 + i % 3);
+        record->setRare(1 + i % 7);
+        record->setDispOrder(i + 1);
+        record->setDictionaryIndex(i);
+        auto* sphere = new SphereItemMst();
+        sphere->setItemID(700000 + i);
+        sphere->setSphereType(1 + i % 14);
+        sphere->setRare(1 + i % 7);
+        sphere->setDispOrder(i + 1);
+        sphere->setDictionaryFlag(1);
+        sphere->setDictionaryIndex(i);
+        SphereItemMstList::shared()->addObject(sphere->getItemID(), sphere);
+        plain.push_back({1 + i % 7, 0, i});
+    }
+    for (int group : {ItemDictionaryListScene::ITEM_SWITCH_ID, ItemDictionaryListScene::ELEMENT_SWITCH_ID,
+                      ItemDictionaryListScene::IMPORTANT_SWITCH_ID, SphereDictionaryListScene::DICT_SWITCH_ID}) {
+        auto* info = new UserSwitchInfo();
+        info->setGroupID(group);
+        info->setValue(std::string(kRecords / 4, 'A'));
+        UserSwitchInfoList::shared()->addObject(group, info);
+    }
+    for (SortInfoBase* sort : {static_cast<SortInfoBase*>(UserItemDictSortInfo::shared()),
+                               static_cast<SortInfoBase*>(SphereDictSortInfo::shared())}) {
+        sort->setSortState(2);
+        sort->setOrderFlg(1);
+    }
+    UserItemDictSortInfo::shared()->setFilterState({{8, true}});
+    SphereDictSortInfo::shared()->setFilterState({{16, true}});
+}
+
+void BM_ItemDictionaryListsFilteredAndSortedAgainstPlainSort(benchmark::State& state) {
+    benchworld::World world;
+    std::vector<PlainEntry> plain;
+    fillItemWorld(plain);
+    engine::RefPtr<ItemDictionaryListScene> items(new ItemDictionaryListScene());
+    engine::RefPtr<SphereDictionaryListScene> spheres(new SphereDictionaryListScene());
+    // Rarity 1 hidden among the items and spheres; key items have none.
+    const size_t expected = (kRecords - 50 - 450 / 7 - 1) + (kRecords - (kRecords + 6) / 7) + 50;
+    size_t shown = 0;
+    benchtiming::TurnTimes times;
+    benchtiming::timeInTurns(
+        state,
+        [&] {
+            items->createItemList();
+            spheres->createItemList();
+            shown = items->getEntries().size() + spheres->getEntries().size();
+            return shown == expected;
+        },
+        [&] {
+            plainSort(plain);
+            plainSort(plain);
+        },
+        times);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ratio"] = median(times.ratios);
+    state.counters["us_per_build"] = times.measured * 1e6 / n;
+    state.counters["plain_us"] = times.plain * 1e6 / n;
+    state.counters["entries"] = static_cast<double>(shown);
+}
+BENCHMARK(BM_ItemDictionaryListsFilteredAndSortedAgainstPlainSort);
 
 void BM_UnitDictionaryOpeningAgainstPlainSprites(benchmark::State& state) {
     benchworld::World world;

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|scene8630|recipesphere|scene8650|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600|armsdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600|armsdict|itemdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30600 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7400 7420 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30600 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1732,6 +1732,65 @@ elseif(MODE STREQUAL "armsdict")
   expect_region_colour("the arms page's sub-header has no stars" "${WORK}/page.png" 150 232 64 24)
   expect_region_text("the arms page's story tab is not shown" "${WORK}/page.png" 30 704 180 40)
   expect_region_filled("the summoner is not on the arms page's stage" "${WORK}/page.png" 280 590 80 90)
+elseif(MODE STREQUAL "itemdict")
+  # The item dictionary over the demo masters and switches 52, 56 and 57:
+  # two secret element items, then the Smoke Ball, Berry and Guild Pass shown
+  # with their short names; its dialog 2010's filter page and the Smoke Ball's
+  # pop-up by taps. Then the sphere dictionary over switch 55: the Vigour
+  # shown, the Lucky Charm secret, the Ring's pop-up and dialog 7435's
+  # rarity, kind and obtained buttons.
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 7400 --frames 90 --width 360 --height 640 --screenshot "${WORK}/items.png")
+  expect_png("${WORK}/items.png")
+  expect_log("scene id entered: 7400\n")
+  expect_nothing_missing("the item dictionary lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot load texture")
+  set(shot "${WORK}/items.png")
+  expect_region_text("the title is not shown" "${shot}" 120 268 200 32)
+  expect_region_filled("the first cell's secret mark is not shown" "${shot}" 44 394 86 80)
+  expect_region_filled("the Smoke Ball's thumbnail is not shown in the third cell" "${shot}" 274 394 86 80)
+  expect_region_differs("the Smoke Ball's cell looks like the secret first cell" "${shot}" 274 394 86 80 44 394 86 80)
+  expect_region_text("the Smoke Ball's short name is not shown" "${shot}" 270 494 96 24)
+  expect_region_not(text "the secret first cell has a name" "${shot}" 40 494 96 24)
+  expect_region_filled("the grid's second row is not drawn" "${shot}" 44 534 86 80)
+  expect_region_text("the sort button's label is not shown" "${shot}" 556 196 80 44)
+  run_host(0 --scene 7400 --taps "${DEMO}/taps/item-dict-sort.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/items-dialog.png")
+  expect_log("scene id entered: 2010\n")
+  expect_nothing_missing("the item dictionary's dialog lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no cached control")
+  expect_region_text("the rarity buttons are not shown" "${WORK}/items-dialog.png" 50 478 500 34)
+  expect_region_text("the obtained buttons are not shown" "${WORK}/items-dialog.png" 50 562 250 34)
+  expect_region_text("the decide button's label is not shown" "${WORK}/items-dialog.png" 200 860 240 60)
+  run_host(0 --scene 7400 --taps "${DEMO}/taps/item-dict-page.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/items-page.png")
+  expect_log("scene id entered: 8500\n")
+  expect_region_text("the pop-up has no name" "${WORK}/items-page.png" 186 452 200 40)
+  expect_region_filled("the pop-up has no thumbnail" "${WORK}/items-page.png" 76 456 90 86)
+  run_host(0 --scene 7420 --frames 90 --width 360 --height 640 --screenshot "${WORK}/spheres.png")
+  expect_log("scene id entered: 7420\n")
+  expect_nothing_missing("the sphere dictionary lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot load texture")
+  set(shot "${WORK}/spheres.png")
+  expect_region_text("the title is not shown" "${shot}" 120 268 200 32)
+  expect_region_filled("the Vigour's thumbnail is not shown in the first cell" "${shot}" 44 394 86 80)
+  expect_region_differs("the Vigour's cell looks like the secret second cell" "${shot}" 44 394 86 80 160 394 86 80)
+  expect_region_text("the Vigour's short name is not shown" "${shot}" 40 494 96 24)
+  expect_region_not(text "the secret second cell has a name" "${shot}" 156 494 96 24)
+  expect_region_filled("the grid's third row is not drawn" "${shot}" 44 674 86 80)
+  run_host(0 --scene 7420 --taps "${DEMO}/taps/sphere-dict-sort.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/spheres-dialog.png")
+  expect_log("scene id entered: 7435\n")
+  expect_nothing_missing("the sphere dictionary's dialog lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no cached control")
+  expect_region_text("the rarity buttons are not shown" "${WORK}/spheres-dialog.png" 50 478 500 34)
+  expect_region_text("the kind buttons' third row is not shown" "${WORK}/spheres-dialog.png" 50 654 390 34)
+  expect_region_text("the obtained buttons are not shown" "${WORK}/spheres-dialog.png" 50 737 250 34)
+  run_host(0 --scene 7420 --taps "${DEMO}/taps/sphere-dict-page.txt" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/spheres-page.png")
+  expect_log("scene id entered: 8500\n")
+  expect_region_text("the sphere pop-up has no name" "${WORK}/spheres-page.png" 186 452 200 40)
+  expect_region_text("the sphere pop-up has no explanation" "${WORK}/spheres-page.png" 66 605 200 34)
 elseif(MODE STREQUAL "armspage")
   # The library's arms page of the Hero Sword: the player's summoner holding
   # it on the stage, the sub-header, the story tab alone with its story, and
@@ -3687,8 +3746,8 @@ elseif(MODE STREQUAL "scene30600")
 elseif(MODE STREQUAL "scene30500")
   # The factory menu of the hero's home: the smith's picture, his balloon
   # under it, the three crafting buttons with their labels and marks, and the
-  # new mark at the corner of the sphere button alone (an unseen sphere
-  # recipe; the item and arms recipes are all seen).
+  # new mark at the corners of the item and sphere buttons (an unseen item
+  # recipe and an unseen sphere recipe; the arms recipes are all seen).
   # Regions in units of the 640x1136 view (the layout's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
@@ -3706,7 +3765,7 @@ elseif(MODE STREQUAL "scene30500")
     expect_region_differs("button ${row}'s mark is not drawn" "${WORK}/factory.png" 370 ${iy} 18 28 392 ${iy} 18 28)
   endforeach()
   expect_region_differs("the sphere button shows no new mark" "${WORK}/factory.png" 330 474 8 20 330 454 8 20)
-  expect_region_not(differs "the item button shows a new mark" "${WORK}/factory.png" 330 354 8 20 330 334 8 20)
+  expect_region_differs("the item button shows no new mark" "${WORK}/factory.png" 330 354 8 20 330 334 8 20)
   expect_region_not(differs "the arms button shows a new mark" "${WORK}/factory.png" 330 594 8 20 330 574 8 20)
 elseif(MODE STREQUAL "scene30400")
   # The library top: the librarian's picture over the library's own dark
@@ -3849,42 +3908,87 @@ elseif(MODE STREQUAL "scene8700")
   expect_log("running scene: ItemDetailScene")
   expect_region_text("the key's name is not shown in the pop-up" "${WORK}/popup.png" 180 450 110 40)
 elseif(MODE STREQUAL "scene8400")
-  # The item recipe list: the hero's three offered item recipes in rows, the
-  # Gold Idol short of its ingot (the grey mask and its label), the Antidote
-  # craftable (its picture unmasked), each row its name, description and the
-  # count held (the Antidote 7).
+  # The item recipe list: the hero's four offered item recipes in rows, the
+  # Elixir's (of its two recipes the every-summoner one, the heroine's own
+  # left out while she has not met the hero) unseen with its "new" mark and
+  # held 1000 times ("999+"), the Gold Idol short of its ingot (the grey mask
+  # and its label), the Antidote craftable (its picture unmasked), each row
+  # its name, description and the count held (the Antidote 7). Entering
+  # reports the Elixir recipe's switch as seen, queued for the step scene.
   # Regions in units of the 640x1136 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
   run_host(0 --scene 8400 --frames 90 --width 360 --height 640 --screenshot "${WORK}/recipes.png")
   expect_log("scene id entered: 8400\n")
+  expect_log("CreateList: scene 8400: 4 recipe(s) offered (3 16 12 10), 1 of them unseen\n")
   expect_nothing_missing("the item recipe list lacks something in the demo data" "${HOST_LOG}"
-    "is in no bound archive" "cannot bind archive" "no cached control" "drawItemThumbnail")
+    "is in no bound archive" "cannot bind archive" "no cached control" "drawItemThumbnail" "no animation")
   expect_region_text("the list's title is not shown" "${WORK}/recipes.png" 124 270 200 36)
-  expect_region_text("the Antidote's name is not shown" "${WORK}/recipes.png" 150 660 110 28)
-  expect_region_text("the Antidote's description is not shown" "${WORK}/recipes.png" 150 698 110 24)
-  expect_region_colour("the Antidote's picture is not shown" "${WORK}/recipes.png" 44 676 80 60)
-  expect_region_colour("the Gold Idol shows no shortage label" "${WORK}/recipes.png" 40 572 88 22)
-  expect_region_text("the Antidote's count is not shown" "${WORK}/recipes.png" 560 744 44 24)
+  # The mark's letters stand out left of the Elixir row's frame; the seen Gold Idol's row has none there.
+  expect_region_text("the Elixir's new mark is not shown" "${WORK}/recipes.png" 10 500 24 22)
+  expect_region_not(text "the Gold Idol's row shows a new mark" "${WORK}/recipes.png" 10 632 24 22)
+  expect_region_text("the Elixir's name is not shown" "${WORK}/recipes.png" 150 528 110 28)
+  expect_region_text("the Elixir's count is not 999+" "${WORK}/recipes.png" 540 610 70 24)
+  expect_region_colour("the Gold Idol shows no shortage label" "${WORK}/recipes.png" 40 704 88 22)
+  expect_region_text("the Antidote's name is not shown" "${WORK}/recipes.png" 150 792 110 28)
+  expect_region_text("the Antidote's description is not shown" "${WORK}/recipes.png" 150 830 110 24)
+  expect_region_colour("the Antidote's picture is not shown" "${WORK}/recipes.png" 44 808 80 60)
+  expect_region_text("the Antidote's count is not shown" "${WORK}/recipes.png" 560 876 44 24)
 elseif(MODE STREQUAL "recipeitem")
   # The item recipe list's Antidote opened and crafted three times
   # (demo/taps/recipe-item.taps): the crafting window over the list with its
   # title, the product now held 10, the material rows (the Luck Charms used
-  # up), the count slider and the return button.
+  # up), the count slider and the return button; the shot comes 13 frames
+  # after the craft, while its burst (item_composition) lights the picture.
   # Regions in units of the 640x1136 view (the layout's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
-  run_host(0 --scene 8400 --frames 150 --width 360 --height 640 --taps "${DEMO}/taps/recipe-item.taps"
+  run_host(0 --scene 8400 --frames 90 --width 360 --height 640 --taps "${DEMO}/taps/recipe-item.taps"
            --screenshot "${WORK}/craft.png")
   expect_log("scene id entered: 8410\n")
   expect_log("running scene: ItemCreateDetailScene")
   expect_nothing_missing("the crafting window lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no animation")
+  expect_region_white("the craft's burst does not light the product's picture" "${WORK}/craft.png" 70 330 60 60)
   expect_region_text("the window's title is not shown" "${WORK}/craft.png" 240 268 160 32)
   expect_region_text("the product's new count is not shown" "${WORK}/craft.png" 440 368 80 30)
   expect_region_text("the first material's name is not shown" "${WORK}/craft.png" 116 458 110 28)
   expect_region_filled("the count slider is not drawn" "${WORK}/craft.png" 107 750 420 40)
   expect_region_filled("the return button is not drawn" "${WORK}/craft.png" 50 845 250 70)
+elseif(MODE STREQUAL "reciperoad")
+  # From the town top to a craft and back against the demo game server
+  # (demo/taps/recipe-road.taps): the workshop, the factory menu, the item
+  # list, the Antidote's window, three crafted, the return button, the list's
+  # back button; the step scene then sends the list's seen report (the
+  # Elixir recipe's switch 125) and one item craft report (recipe 10, 3
+  # made), and the factory menu shows again with the Zod paid (777 - 3 x 200).
+  # Regions in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30000 --frames 440 --width 360 --height 640 --taps "${DEMO}/taps/recipe-road.taps"
+           --screenshot "${WORK}/road.png")
+  expect_screens_in_order("the recipe road" 30000 30500 8400 8410 8400 4 30500)
+  # Each report as sent and then as the server read it, before the menu shows again.
+  expect_in_order("the list's reports" "scene id entered: 8410\n" "HttpConnector: request udmD4IZ9\n"
+                  "demo game server: udmD4IZ9 switches reported seen: W2unS5Yt=125\n"
+                  "HttpConnector: request cU5i9BmL\n"
+                  "demo game server: cU5i9BmL craft reported: 4HqhTf3a=10 wJsB35iH=3\n"
+                  "scene id entered: 30500\n")
+  foreach(request udmD4IZ9 cU5i9BmL)
+    string(REGEX MATCHALL "HttpConnector: request ${request}\n" sent "${HOST_LOG}")
+    list(LENGTH sent count)
+    if(NOT count EQUAL 1)
+      message(FATAL_ERROR "the road sent ${request} ${count} times, not once:\n${HOST_LOG}")
+    endif()
+  endforeach()
+  string(FIND "${HOST_LOG}" "craft reported: 4HqhTf3a=10 wJsB35iH=3\n" first)
+  string(FIND "${HOST_LOG}" "craft reported:" any REVERSE)
+  if(NOT first EQUAL any)
+    message(FATAL_ERROR "the craft report holds more than recipe 10's three:\n${HOST_LOG}")
+  endif()
+  expect_nothing_missing("the recipe road lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no animation")
+  expect_region_text("the factory menu's item button is not shown again" "${WORK}/road.png" 420 410 120 36)
 elseif(MODE STREQUAL "scene8630")
   # The sphere recipe list: the Star Shard's row (its picture, sphere-type icon
   # and name) and the sort button beside the sub-header.
@@ -3900,16 +4004,18 @@ elseif(MODE STREQUAL "scene8630")
   expect_region_colour("the Star Shard's picture is not shown" "${WORK}/spheres.png" 44 410 80 80)
   expect_region_text("the Star Shard's name is not shown" "${WORK}/spheres.png" 180 394 120 28)
 elseif(MODE STREQUAL "recipesphere")
-  # The Star Shard's sphere crafting window (demo/taps/recipe-sphere.taps):
-  # its title, the Zod needed (the two cost entries, 500) and held (777), and
-  # the form button enabled.
+  # The Star Shard's sphere crafting window (demo/taps/recipe-sphere.taps),
+  # a sphere formed: its title, the Zod needed (the two cost entries, 500)
+  # and held (777 less the 500 paid), the form button drawn (now disabled)
+  # and the form's burst (sufia_composition) over the picture 27 frames on.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
   run_host(0 --scene 8630 --frames 90 --width 360 --height 640 --taps "${DEMO}/taps/recipe-sphere.taps"
            --screenshot "${WORK}/form.png")
   expect_log("running scene: SphereCreateDetailScene")
   expect_nothing_missing("the sphere crafting window lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no animation")
+  expect_region_white("the form's burst does not light the sphere's picture" "${WORK}/form.png" 75 400 50 40)
   expect_region_text("the window's title is not shown" "${WORK}/form.png" 240 322 160 32)
   expect_region_text("the Zod needed is not shown" "${WORK}/form.png" 236 678 180 28)
   expect_region_text("the Zod held is not shown" "${WORK}/form.png" 84 716 180 28)
@@ -3930,6 +4036,26 @@ elseif(MODE STREQUAL "scene8650")
   expect_region_text("the Hero Spear's name is not shown" "${WORK}/arms.png" 150 396 120 28)
   expect_region_text("the stats are not shown" "${WORK}/arms.png" 150 432 260 50)
   expect_region_colour("the hero's picture is not shown" "${WORK}/arms.png" 536 444 90 36)
+elseif(MODE STREQUAL "recipearms")
+  # The Hero Spear forged from the arms recipe list against the demo game
+  # server (demo/taps/recipe-arms.taps): the confirmation's Yes sends one
+  # arms craft at once, the server's reply (the new spear, two Berries and
+  # 500 Zod taken) refreshes the window and the finish notice names the spear.
+  # Regions in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8650 --frames 160 --width 360 --height 640 --taps "${DEMO}/taps/recipe-arms.taps"
+           --screenshot "${WORK}/forged.png")
+  expect_in_order("the arms craft" "scene id entered: 21110\n" "scene id entered: 6\n"
+                  "HttpConnector: request 2Y1QDBAF\n" "scene entered: NoticeScene")
+  string(REGEX MATCHALL "HttpConnector: request 2Y1QDBAF\n" sent "${HOST_LOG}")
+  list(LENGTH sent count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "the craft sent 2Y1QDBAF ${count} times, not once:\n${HOST_LOG}")
+  endif()
+  expect_nothing_missing("the arms crafting window lacks something in the demo data" "${HOST_LOG}"
+    "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the finish notice is not shown" "${WORK}/forged.png" 60 650 320 36)
 elseif(MODE STREQUAL "scene8610")
   # The sphere box over the demo player's seven spheres by the type sort: the
   # plain sphere (type 0, no rarity) and the ring (type 2, rarity 3, a

@@ -445,7 +445,7 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         bool short_;
     } packages[] = {
         {"spritestudio/title/title_animation.ssbp", {"title_animation/anime"}, false},
-        {"spritestudio/common/common.ssbp", {"touch_screen/anime"}, false},
+        {"spritestudio/common/common.ssbp", {"touch_screen/anime", "new/anime", "item_composition/anime", "sufia_composition/anime"}, false},
         {"spritestudio/common/common_connecting.ssbp", {"common_emblem/anime", "common_loading/anime", "common_connecting/anime"}, true},
         {"spritestudio/battle/gauge/gauge_full.ssbp", {"gauge_full_xqb/anime"}, false},
         {"spritestudio/battle/xqb/xqb_burst_text.ssbp", {"text_fx_xqb/anime", "text_fx_burst/anime"}, false},

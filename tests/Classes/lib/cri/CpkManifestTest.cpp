@@ -50,6 +50,10 @@ TEST_F(ManifestTest, ABadManifestLineIsReportedWithItsNumber) {
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
     ASSERT_TRUE(tv2test::writeFile(world.resource("missing.manifest"), std::string("a\tno-such-file\n")));
     EXPECT_FALSE(cri::packManifest(world.resource("missing.manifest"), world.resource("x.cpk"), nullptr, &error));
+    ASSERT_TRUE(tv2test::writeFile(world.resource("data.txt"), std::string("d")));
+    ASSERT_TRUE(tv2test::writeFile(world.resource("twice.manifest"), std::string("a\tdata.txt\nb\tdata.txt\na\tdata.txt\n")));
+    EXPECT_FALSE(cri::packManifest(world.resource("twice.manifest"), world.resource("x.cpk"), nullptr, &error));
+    EXPECT_NE(error.find("line 3: a is already packed by line 1"), std::string::npos) << error;
 }
 
 TEST(CsvToLines, LinesLoseTheirLineFeedAndTrailingCarriageReturn) {
