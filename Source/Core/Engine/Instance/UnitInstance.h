@@ -72,6 +72,54 @@ struct UnitChildVfxWork {
     PackageInstance* Child;
 };
 
+namespace Interface {
+class IUnitTimeline;
+}
+struct BIN_UnitTimelineItem;
+namespace Interface::Parameter {
+class IAxis3FunctionCurve;
+class IColorFunctionCurve;
+}  // namespace Interface::Parameter
+
+// A unit's event requests of this frame and the parameters an event item
+// applies to it; taken on its first request, kept for its life.
+struct EventControlWork {
+    uint8_t Events[8];
+    uint16_t Delays[8];
+    uint8_t RequestCount;
+    const Interface::Parameter::IAxis3FunctionCurve* ScaleCurve;
+    const Interface::Parameter::IAxis3FunctionCurve* RotationCurve;
+    const Interface::Parameter::IAxis3FunctionCurve* PositionCurve;
+    const Interface::Parameter::IColorFunctionCurve* ColorCurve;
+    float ScaleRandom[3], RotationRandom[3], PositionRandom[3], ColorRandom[5];
+    float Elapsed;
+    float Duration;
+    uint8_t Absolute;
+    Vector3 SavedScale, SavedRotation, SavedPosition;
+    Vector4 SavedColor;
+    // Set for the channels the unit does not animate itself: only those are
+    // saved and given back.
+    uint8_t SavedScaleFlag, SavedRotationFlag, SavedPositionFlag, SavedColorFlag;
+};
+
+// One started unit timeline: its items fire once each as its clock passes
+// their frames.
+class UnitTimelineInstance {
+public:
+    UnitTimelineInstance(int delay, const Interface::IUnitTimeline* timeline, UnitInstance* owner);
+    virtual ~UnitTimelineInstance() = default;
+    void SetNext(UnitTimelineInstance* next) { m_pNext = next; }
+    UnitTimelineInstance* GetNext() const { return m_pNext; }
+    // Fires the due items, then steps the clock; false once none is pending.
+    bool Update(float step);
+
+    const Interface::IUnitTimeline* m_pTimeline;
+    UnitInstance* m_pOwner;
+    float m_Clock;  // starts at minus the delay
+    uint32_t m_PendingMask;
+    UnitTimelineInstance* m_pNext;
+};
+
 class UnitInstance : public BaseInstance {
 public:
     using TimeProc = void (UnitInstance::*)(const TimeParameter&);
@@ -124,9 +172,24 @@ public:
     float GetAxisScaleWithoutBaseAxis() const { return (this->*m_GetAxisScaleWithoutBaseAxisProc)(); }
     void GetBaseAxis(Vector3& out, const Matrix3x4& m) const { (this->*m_GetBaseAxisProc)(out, m); }
 
+    // Events: queued by input, creation, loop unlock, triggers and
+    // collisions, started at the next set-up (at most eight a frame).
+    void RequestEventTimeline(uint16_t delay, int event);
+    // Starts the event's unit timeline on this unit now, through at most 32
+    // redirects.
+    void ExecuteEventTimeline(int delay, int event);
+    void ExecuteEvent_ApplyParameter(const BIN_UnitTimelineItem& item);
+    // The event block, taken as a first request takes it; null when the pool
+    // is empty.
+    EventControlWork* EnsureEventControl();
+    void OnUnlockLoopPoint() override;
+    void OnKickTriggerEvent(int trigger) override;
+
     // Slot procedures.
     void EventControlUpdate_Off() {}
+    void EventControlUpdate_On();
     void ExecuteUnitTimeline_Off() {}
+    void ExecuteUnitTimeline_On();
     void OnUpdateAnimation_Off(const TimeParameter&) {}
     void OnUpdateAnimation_On_SRT(const TimeParameter& t);
     void OnUpdateAnimation_On_SR(const TimeParameter& t);
@@ -251,9 +314,9 @@ public:
     const Interface::Parameter::IAxis3FunctionCurve* m_pRotationCurve;
     const Interface::Parameter::IAxis3FunctionCurve* m_pPositionCurve;
     const Interface::Parameter::IColorFunctionCurve* m_pColorCurve;
-    BaseInstance* m_pUnitTimelineHead;
-    BaseInstance* m_pUnitTimelineTail;
-    void* m_pEventControl;
+    UnitTimelineInstance* m_pUnitTimelineHead;
+    UnitTimelineInstance* m_pUnitTimelineTail;
+    EventControlWork* m_pEventControl;
     Proc m_EventControlUpdateProc;
     Proc m_ExecuteUnitTimelineProc;
     TimeProc m_UpdateAnimationProc;
@@ -292,6 +355,7 @@ public:
     uint8_t m_IgnorePivotScale;
 
 private:
+    void RestoreSavedChannels();
     // Sends the query's request with the package's host identifiers; true
     // when the answer is there at once.
     bool SendQuery(UnitCollisionWork::Query& query);
