@@ -524,6 +524,12 @@ UnitInstance::UnitInstance(PackageInstance* package, const EmitterUnit* emitter,
 }
 
 UnitInstance::~UnitInstance() {
+    // The input keeps the hovered and pressed units across frames: a unit
+    // that goes must not be asked for events afterwards.
+    if (Engine::WorkData* e = Engine::m_pWorkData) {
+        if (e->input.m_pHoveredUnit == this) e->input.m_pHoveredUnit = nullptr;
+        if (e->input.m_pPressedUnit == this) e->input.m_pPressedUnit = nullptr;
+    }
     for (UnitTimelineInstance* t = m_pUnitTimelineHead; t != nullptr;) {
         UnitTimelineInstance* next = t->GetNext();
         InstanceAllocator::Delete(t);
