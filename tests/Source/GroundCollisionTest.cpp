@@ -269,4 +269,32 @@ TEST_F(GroundCollisionTest, AStaleChildEffectGivesItsHoldBack) {
     DeleteRoot(root);
 }
 
+TEST_F(GroundCollisionTest, ABoundChildEffectFollowsTheUnitAndItsDeletionGivesTheHoldBack) {
+    PackageInstance* root = RootWith("", nullptr);
+    PackageInstance* child = RootWith("", nullptr);
+    ASSERT_TRUE(root != nullptr && child != nullptr);
+    UnitInstance* u = At(root, {0, 0, 0});
+    u->m_pChildVfxWork = static_cast<UnitChildVfxWork*>(InstanceAllocator::Allocate(sizeof(UnitChildVfxWork)));
+    ASSERT_NE(u->m_pChildVfxWork, nullptr);
+    u->m_pChildVfxWork->Handle = Instance{0, 0};
+    u->m_pChildVfxWork->Child = child;  // bound
+    child->m_pReferencingInstance = u;
+    u->m_ChildVfxControlProc = &UnitInstance::ChildVfxControl_On;
+    ++u->m_HoldCount;
+    const int16_t held = u->m_HoldCount;
+    root->m_DrawLayer = 3;
+    root->m_StepIsZero = 1;
+    Moved(u, {0, 0, 0}, {4, 5, 6});
+    u->m_pWork->Color = {0.5f, 1, 1, 1};
+    Run(u, u->m_ChildVfxControlProc);
+    EXPECT_EQ(child->m_DrawLayer, 3);
+    EXPECT_EQ(child->m_StepIsZero, 1);
+    EXPECT_FLOAT_EQ(child->GetWorldMatrix().Row(3).y, 5.0f) << "the unit's matrix";
+    EXPECT_FLOAT_EQ(child->m_PivotModulateColor.x, 0.5f * child->m_pPackageData->GetPivotColorR()) << "its colour";
+    DeleteRoot(child);
+    EXPECT_EQ(u->m_HoldCount, held - 1) << "the child's tree went";
+    EXPECT_TRUE(u->m_ChildVfxControlProc == &UnitInstance::ChildVfxControl_Off);
+    DeleteRoot(root);
+}
+
 }  // namespace effects_test
