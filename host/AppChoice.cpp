@@ -5,7 +5,7 @@
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
 #include "DescriptionPageDemo.h"
-#include "EffectsEmittersDemo.h"
+#include "EffectsDemo.h"
 #include "GaugesDemo.h"
 #include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
@@ -17,9 +17,7 @@
 #include "ThumbnailsDemo.h"
 #include "UnitConfirmDemo.h"
 #include "UnitEvoDetailDemo.h"
-#include "UnitFusionDemo.h"
 #include "UnitPageDemo.h"
-#include "SphereChoiceDemo.h"
 #include "UnitFusionPlayDemo.h"
 #include "ResultChainDemo.h"
 #include "UnitViewsDemo.h"
@@ -65,10 +63,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
         if (description) *description = "unit confirmation scene";
         return std::make_unique<UnitConfirmDemoApplication>();
     }
-    if (options.scene == "unit-fusion") {
-        if (description) *description = "unit fusion scene";
-        return std::make_unique<UnitFusionDemoApplication>();
-    }
     if (options.scene == "unit-evo-detail") {
         if (description) *description = "unit evolution detail scene";
         return std::make_unique<UnitEvoDetailDemoApplication>();
@@ -76,10 +70,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "story-menu") {
         if (description) *description = "story menu scene";
         return std::make_unique<StoryMenuDemoApplication>();
-    }
-    if (options.scene == "sphere-choice") {
-        if (description) *description = "sphere choice scene";
-        return std::make_unique<SphereChoiceDemoApplication>();
     }
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";
@@ -117,13 +107,17 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
         if (description) *description = "story puzzle scene";
         return std::make_unique<PuzzleSlideDemoApplication>(options.taps, true);
     }
-    if (options.scene == "effects-emitters") {
-        if (description) *description = "effects emitters scene";
-        return std::make_unique<EffectsEmittersDemoApplication>();
-    }
     if (options.scene == "summoner-views") {
         if (description) *description = "summoner views scene";
         return std::make_unique<SummonerViewsDemoApplication>();
+    }
+    if (options.scene == "effects-demo") {
+        if (description) *description = "effects demo grid";
+        return std::make_unique<EffectsDemoApplication>("");
+    }
+    if (!effectsDemoKind(options.scene).empty()) {
+        if (description) *description = "effects demo: " + effectsDemoKind(options.scene);
+        return std::make_unique<EffectsDemoApplication>(effectsDemoKind(options.scene));
     }
     if (options.scene == UNIT_DETAIL_SCENE) {
         if (description) *description = "game application, then the unit detail over home";

@@ -35,6 +35,7 @@
 #include "ui/LayoutCacheList.h"
 #include "battle/BattleUnit.h"
 #include "battle/DamageList.h"
+#include "battle/MonsterUnit.h"
 #include "battle/BattleLog.h"
 #include "mission/MissionResultRewardScene.h"
 #include "mission/MissionGameOverScene.h"
@@ -276,28 +277,48 @@ std::string battleFooter(GameScene* scene) {
     const BattleManager::ButtonState state = manager->getButtonState(BattleManager::TAG_MENU_BTN);
     return menu && menu->getIsEnable() && state.visible ? "footer" : "";
 }
-// The boss wave once its monsters have walked in and stood still for 20
-// frames, every figure fully drawn: "boss".
-std::string bossEntry(GameScene* scene) {
+// Watches a wave's monsters walk in: true on the 20th frame they have all
+// stood still, every figure fully drawn and right of the field's left edge
+// (where they come from).
+struct StandingWatch {
+    const GameScene* seen = nullptr;
+    int stillFrames = 0;
+    float lastX = 0;
+    bool standsStill(GameScene* scene, EnemyPartyList* enemies) {
+        if (!enemies) return false;
+        if (seen != scene) seen = scene, stillFrames = 0;
+        bool standing = !enemies->getBattleUnitList().empty();
+        float x = 0;
+        for (BattleUnit* unit : enemies->getBattleUnitList()) {
+            const BattleAnime* figure = unit ? unit->getAnime() : nullptr;
+            standing = standing && figure && figure->getIsEnable() && figure->getIsVisible() &&
+                       figure->getOpacity() == 255 && unit->getX() > 0;
+            x += unit ? unit->getX() : 0;
+        }
+        stillFrames = standing && x == lastX ? stillFrames + 1 : 0;
+        lastX = x;
+        return stillFrames == 20;
+    }
+};
+// The first wave once its monsters have walked in and stand on the field
+// (no banner announces it): "wave1".
+std::string firstWave(GameScene* scene) {
+    static StandingWatch watch;
     static const GameScene* seen = nullptr;
-    static int stillFrames = 0;
-    static float lastX = 0;
+    static const EnemyPartyList* first = nullptr;
+    auto* mission = dynamic_cast<MissionScene*>(scene);
+    BattleManager* manager = mission ? mission->getBattleManager() : nullptr;
+    EnemyPartyList* enemies = manager ? manager->getEnemyPartyList() : nullptr;
+    if (seen != scene) seen = scene, first = nullptr;
+    if (!first) first = enemies;
+    return enemies && enemies == first && watch.standsStill(scene, enemies) ? "wave1" : "";
+}
+// The boss wave once its monsters stand on the field: "boss".
+std::string bossEntry(GameScene* scene) {
+    static StandingWatch watch;
     auto* mission = dynamic_cast<MissionScene*>(scene);
     BattleManager* manager = mission && mission->isBossBattle() ? mission->getBattleManager() : nullptr;
-    EnemyPartyList* enemies = manager ? manager->getEnemyPartyList() : nullptr;
-    if (!enemies) return "";
-    if (seen != scene) seen = scene, stillFrames = 0;
-    bool standing = !enemies->getBattleUnitList().empty();
-    float x = 0;
-    for (BattleUnit* unit : enemies->getBattleUnitList()) {
-        const BattleAnime* figure = unit ? unit->getAnime() : nullptr;
-        standing = standing && figure && figure->getIsEnable() && figure->getIsVisible() &&
-                   figure->getOpacity() == 255 && unit->getX() > 0;
-        x += unit ? unit->getX() : 0;
-    }
-    stillFrames = standing && x == lastX ? stillFrames + 1 : 0;
-    lastX = x;
-    return stillFrames == 20 ? "boss" : "";
+    return watch.standsStill(scene, manager ? manager->getEnemyPartyList() : nullptr) ? "boss" : "";
 }
 // The party combo on the field, 30 frames into its units' combo action
 // (the cut-in gone): "combo".
@@ -711,6 +732,7 @@ const MomentShot kMoments[] = {
     {ArenaBattleScene::SCENE_ID, arenaBattle},
     {ArenaResultJudgeScene::SCENE_ID, arenaJudgement},
     {ArenaResultRoundScene::SCENE_ID, arenaLines},
+    {MissionScene::SCENE_ID, firstWave},
     {MissionScene::SCENE_ID, waveBanner},
     {MissionScene::SCENE_ID, battleFooter},
     {MissionScene::SCENE_ID, damageNumber},
@@ -791,7 +813,8 @@ bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* conte
     for (const MomentShot& moment : kMoments) {
         if (moment.sceneId != _sceneId) continue;
         // The whole road's own moments: the fights of the other runs keep their shots.
-        if (!_whole && (moment.shows == damageNumber || moment.shows == bossEntry)) continue;
+        if (!_whole && (moment.shows == damageNumber || moment.shows == bossEntry || moment.shows == firstWave))
+            continue;
         const std::string name = moment.shows(game);
         if (name.empty() || std::find(_momentsShot.begin(), _momentsShot.end(), name) != _momentsShot.end()) continue;
         _momentsShot.push_back(name);
@@ -1148,6 +1171,15 @@ void GameRoad::playDefenceGame(int frame, engine::Scene* running, engine::GLView
                 unit ? unit->getUnitName().c_str() : "(none)", unit ? unit->getDefActionResult() : -1);
 }
 
+namespace {
+// A fighter as the log names it: a unit by its unit id, a monster by its monster id.
+std::string fighterName(BattleUnit* unit) {
+    if (!unit) return "nobody";
+    if (auto* monster = dynamic_cast<MonsterUnit*>(unit)) return "monster " + std::to_string(monster->getMonsterID());
+    return "unit " + std::to_string(unit->getUnitID());
+}
+}  // namespace
+
 void GameRoad::logBattleTotals(int frame, engine::Scene* running) {
     const bool battle = dynamic_cast<MissionScene*>(running) != nullptr;
     const BattleLog* log = BattleLog::shared();
@@ -1167,12 +1199,23 @@ void GameRoad::logBattleTotals(int frame, engine::Scene* running) {
     if (!battle) return;
     // Each number the field shows, once: the party's hits and which were critical.
     DamageList* numbers = DamageList::shared();
+    // A hit gone from the list is forgotten: a later one may be made at its address.
+    std::vector<const void*> listed;
+    for (int i = 0; i < numbers->getCount(); ++i) listed.push_back(numbers->getObject(i));
+    _hitsSeen.erase(std::remove_if(_hitsSeen.begin(), _hitsSeen.end(),
+                                   [&](const void* hit) {
+                                       return std::find(listed.begin(), listed.end(), hit) == listed.end();
+                                   }),
+                    _hitsSeen.end());
     for (int i = 0; i < numbers->getCount(); ++i) {
         DamageData* hit = numbers->getObject(i);
         if (!hit || std::find(_hitsSeen.begin(), _hitsSeen.end(), hit) != _hitsSeen.end()) continue;
         _hitsSeen.push_back(hit);
         BattleUnit* dealer = hit->getActionUnit();
         BattleUnit* target = hit->getDamageUnit();
+        // Each number once, so two runs of the road can be compared line by line.
+        ENGINE_LOGI(kTag, "frame %d: the field shows %d from %s on %s%s", frame, hit->getDamage(),
+                    fighterName(dealer).c_str(), fighterName(target).c_str(), hit->getCriticalFlg() ? ", critical" : "");
         if (!dealer || !dealer->isPlayerUnit() || !target || target->isPlayerUnit() || hit->getDamage() <= 0) continue;
         ++_partyHits;
         if (hit->getCriticalFlg()) ++_partyCriticals;

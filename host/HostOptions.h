@@ -44,12 +44,14 @@ struct HostOptions {
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
                                                    "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
-                                                   "unit-fusion", "story-menu", "sphere-choice", "unit-fusion-play",
+                                                   "story-menu", "unit-fusion-play",
                                                    "result-chain", "unit-detail", "mission-decks", "unit-comment",
                                                    "summoner-views",
                                                    "unit-evo-detail", "description-page", "unit-page", "arms-page",
                                                    "puzzle-slide", "card-pieces", "story-puzzle",
-                                                   "effects-emitters"};
+                                                   "effects-simple", "effects-sprite", "effects-line",
+                                                   "effects-laser", "effects-quad", "effects-emitters",
+                                                   "effects-demo"};
     return names;
 }
 
@@ -111,8 +113,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   comment balloon, the pager and the sort button)\n"
            "                   or battle-panels (a strip of player unit panels: HP, gauges,\n"
            "                   full-gauge plates, a fallen unit and two empty slots)\n"
-           "                   or unit-fusion (the unit fusion material list: two chosen\n"
-           "                   materials with their numbers, greyed cells, QB-up signs, the preview)\n"
            "                   or description-page (the library's description page of the demo\n"
            "                   unit Rina: the stage, the story tab, the motion, full-image and\n"
            "                   animation buttons; --tap and --taps count frames from the start)\n"
@@ -125,8 +125,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   or story-menu (a story whose menu button is pressed after 30 frames:\n"
            "                   the dimmed stage under the menu's panel, its title, five items\n"
            "                   and skip caption)\n"
-           "                   or sphere-choice (the sphere equipment unit list, then the sphere\n"
-           "                   choice of a unit wearing two spheres: rows, wearers, badges, buttons)\n"
            "                   or unit-fusion-play (the unit fusion result: two level-ups, the SQB\n"
            "                   opening; the host taps at each wait, the run ends when it leaves)\n"
            "                   or result-chain (a given-up mission's result screens over the demo\n"

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -50,6 +51,23 @@ inline RepeatableRun readRepeatableRun(const std::string& frameClock, const std:
     }
     return run;
 }
+
+// The whole road (scripts/run's default) fixes the clock and both seeds the
+// settings leave unset (empty or 0), so two runs fight the same battle and
+// log the same lines; a setting given wins.
+struct RoadSetting {
+    const char* name;
+    const char* value;
+};
+inline const std::vector<RoadSetting>& wholeRoadSettings() {
+    static const std::vector<RoadSetting> rows = {
+        {"host.frame_clock", "1767225600000"},  // 2026-01-01 00:00 UTC
+        {"host.battle_seed", "7"},
+        {"host.random_seed", "218"},
+    };
+    return rows;
+}
+inline bool settingUnset(const std::string& value) { return value.empty() || value == "0"; }
 
 // The milliseconds the fixed clock moves after frame n (from 1): whole
 // milliseconds with the remainder carried, so 60 frames are one second.

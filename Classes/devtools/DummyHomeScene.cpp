@@ -90,6 +90,7 @@ const std::vector<int>& DummyHomeScene::touchOrder() {
 
 void DummyHomeScene::setEntryMaker(int tag, Maker maker) { makers()[tag] = std::move(maker); }
 void DummyHomeScene::clearEntryMakers() { makers().clear(); }
+size_t DummyHomeScene::getEntryMakerCount() { return makers().size(); }
 
 Vec2 DummyHomeScene::slotPosition(int slot) {
     return Vec2(100.0f + 100.0f * static_cast<float>(slot % COLUMNS), 20.0f + 100.0f * static_cast<float>(slot / COLUMNS));

@@ -79,6 +79,7 @@ public:
     // Installed from the launch for the screens of other directories.
     static void setEntryMaker(int tag, Maker maker);
     static void clearEntryMakers();
+    static size_t getEntryMakerCount();
 
     // A box's top-left corner for a grid slot.
     static engine::Vec2 slotPosition(int slot);

@@ -1,9 +1,9 @@
 #include "devtools/EditorTopScene.h"
 
-#include "base/Log.h"
 #include "common/CommonUtils.h"
 #include "constants/ColorPalette.h"
 #include "devtools/EditorEffectListScene.h"
+#include "devtools/EditorUnitListScene.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
@@ -52,13 +52,23 @@ void EditorTopScene::openRow(int row) {
         _lastRow = row;
         changeScene(new EditorEffectGroupListScene());
         return;
+    case UNIT:
+        _lastRow = row;
+        changeScene(new EditorUnitListScene());
+        return;
+    case MONSTER:
+        _lastRow = row;
+        changeScene(new EditorMonsterListScene());
+        return;
+    case XQB:
+        _lastRow = row;
+        changeScene(new EditorXQBListScene());
+        return;
     case BACK_HOME:
         _lastRow = row;
         changeScene(HOME_SCENE_ID);
         return;
     default:
-        ENGINE_LOGI("EditorTopScene", "%s: not available in this build",
-                    row >= EFFECT && row <= BACK_HOME ? rowLabels()[static_cast<size_t>(row - 1)].c_str() : "?");
         return;
     }
 }

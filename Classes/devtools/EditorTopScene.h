@@ -5,8 +5,7 @@
 #include "scene/GameScene.h"
 
 // The editors' top: six rows opening the effect, effect group, unit,
-// monster and party-combo lists, and the way home. The unit, monster and
-// party-combo lists are not built yet: their rows log and stay.
+// monster and party-combo lists, and the way home.
 class EditorTopScene : public GameScene {
 public:
     static constexpr int TOP_WORK_LAYER = 71;

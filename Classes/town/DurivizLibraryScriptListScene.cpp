@@ -181,8 +181,13 @@ void DurivizLibraryScriptListScene::initSubHeader() {
 
 void DurivizLibraryScriptListScene::onSceneVisible() {
     GameScene::onSceneVisible();
+    // Back from a replayed script the story has hidden both, and a flag left
+    // set would send the next ordinary story's scene change here.
+    showHeader(0, false);
+    showFooter(0, false);
     setWorkLayerSlideFlg(true);
     setSubHeaderSlideFlg(true);
+    PlayScenarioInfo::shared()->setReturnLibrary(false);
 }
 
 bool DurivizLibraryScriptListScene::touchBackPressed() {

@@ -8,6 +8,7 @@
 #include "master/LibraryMst.h"
 #include "player/UserSwitchInfo.h"
 #include "rules/GameUtils.h"
+#include "town/DurivizLibraryStoryDetailScene.h"
 #include "ui/GameNodeBase.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
@@ -18,8 +19,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr const char* kTag = "DurivizLibraryStoryList";
 
 bool holds(const std::string& condition) { return UserSwitchInfoList::shared()->isSwitchValid(condition); }
 
@@ -101,10 +100,7 @@ void DurivizLibraryStoryListScene::touchCategory(int id) {
     changeNextList(id);
 }
 
-void DurivizLibraryStoryListScene::touchStory(int id) {
-    // The story page is not built yet: the row stays where it is.
-    ENGINE_LOGI(kTag, "story %d: no story page yet", id);
-}
+void DurivizLibraryStoryListScene::touchStory(int id) { changeScene(new DurivizLibraryStoryDetailScene(id)); }
 
 const LayoutCache* DurivizLibraryStoryListScene::bannerRect() const {
     return getCacheLayout(_parentId == 0 ? "banner_frame" : "banner_frame_s");

@@ -12,7 +12,7 @@ class StoryMst;
 // The story list (30430), one level of the story tree a screen: the released
 // stories and every category above one, the current level's banners drawn
 // seven a frame with new marks for unread stories and the categories above
-// them. A category opens the next level; a story does not open its page yet.
+// them. A category opens the next level, a story its page.
 class DurivizLibraryStoryListScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 30430;

@@ -10,9 +10,11 @@
 #include "town/DurivizAdminstrationDedicateScene.h"
 #include "town/DurivizAdminstrationDedicateZodScene.h"
 #include "town/DurivizAdminstrationTopScene.h"
+#include "town/DurivizAdminstrationTradeListScene.h"
 #include "town/DurivizCreateTopScene.h"
 #include "town/DurivizDictionaryTopScene.h"
 #include "town/DurivizLibraryScriptListScene.h"
+#include "town/DurivizLibraryStoryDetailScene.h"
 #include "town/DurivizLibraryStoryListScene.h"
 #include "town/DurivizLibraryTopScene.h"
 #include "town/DurivizTopScene.h"
@@ -95,12 +97,16 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new DurivizAdminstrationDedicateScene(); });
     SceneUtils::registerGameScene(DurivizAdminstrationDedicateZodScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizAdminstrationDedicateZodScene(); });
+    SceneUtils::registerGameScene(DurivizAdminstrationTradeListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizAdminstrationTradeListScene(); });
     SceneUtils::registerGameScene(DurivizLibraryTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizLibraryTopScene(); });
     SceneUtils::registerGameScene(DurivizLibraryScriptListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizLibraryScriptListScene(0); });
     SceneUtils::registerGameScene(DurivizLibraryStoryListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizLibraryStoryListScene(0); });
+    SceneUtils::registerGameScene(DurivizLibraryStoryDetailScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizLibraryStoryDetailScene(0); });
     SceneUtils::registerGameScene(DurivizDictionaryTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizDictionaryTopScene(); });
     SceneUtils::registerGameScene(GamecenterTopScene::SCENE_ID,

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|scene30111|scene30112|scene30600|armsdict|itemdict (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectsemitters|effectsdemo (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -73,7 +73,7 @@ endfunction()
 # The road's shot of each moment of ARGN ("ID_MOMENT"), taken into dir.
 function(expect_moment_shots dir)
   foreach(moment IN LISTS ARGN)
-    string(REGEX MATCH "shows its [a-z]+: shot ([0-9]+)_scene_${moment}.png\n" shot "${HOST_LOG}")
+    string(REGEX MATCH "shows its [a-z0-9]+: shot ([0-9]+)_scene_${moment}.png\n" shot "${HOST_LOG}")
     if(NOT shot)
       message(FATAL_ERROR "no shot of ${moment} was taken:\n${HOST_LOG}")
     endif()
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7400 7420 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30500 30600 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7400 7420 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30120 30130 30400 30410 30420 30430 30440 30500 30600 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -185,22 +185,6 @@ elseif(MODE STREQUAL "gauges")
   expect_region_colour("the window's button is not drawn" "${WORK}/gauges.png" 80 800 170 50)
   expect_nothing_missing("the gauges scene lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load")
-elseif(MODE STREQUAL "effectsemitters")
-  run_host(0 --scene effects-emitters --frames 90 --width 360 --height 640 --screenshot "${WORK}/emitters.png")
-  expect_png("${WORK}/emitters.png")
-  expect_log("scene entered: EffectsEmittersScene")
-  expect_log("effects-emitters: playing \"effects_emitters.vfxb\"")
-  expect_log("effects-emitters: frame 60: playing 1")
-  # Regions in units of the 640x1136 view: the sphere's ring of particles on
-  # the left, the box's grid in the middle, the cone's arch on the right, each
-  # apart from the empty ground below them.
-  expect_region_filled("the sphere's particles are not drawn" "${WORK}/emitters.png" 50 488 142 145)
-  expect_region_filled("the box's particles are not drawn" "${WORK}/emitters.png" 258 495 122 130)
-  expect_region_filled("the cone's particles are not drawn" "${WORK}/emitters.png" 430 505 180 70)
-  expect_region_differs("the sphere stands out of nothing" "${WORK}/emitters.png" 50 488 142 145 40 800 560 200)
-  expect_region_differs("the cone stands out of nothing" "${WORK}/emitters.png" 430 505 180 70 40 800 560 200)
-  expect_nothing_missing("the emitters scene lacks its package" "${HOST_LOG}"
-    "is in no bound archive" "cannot load" "cannot bind archive")
 elseif(MODE STREQUAL "story")
   # Frame 40 shows the first wait, before the host taps.
   run_host(0 --scene story --frames 40 --width 360 --height 640 --screenshot "${WORK}/story.png")
@@ -1209,16 +1193,27 @@ elseif(MODE STREQUAL "scene2000")
   expect_png("${WORK}/summoner.png")
   expect_log("tab summoner shown")
 elseif(MODE STREQUAL "unitfusion")
-  # The fusion material list over twelve demo units, two already chosen;
-  # every picture, layout and text it draws is in the demo data.
-  run_host(0 --scene unit-fusion --frames 30 --width 180 --height 320 --screenshot "${WORK}/fusion.png")
+  # From the fusion base choice its first unit as the base, then in the
+  # material list the ALL tab and two free units: both chosen with their
+  # numbered badges, where the same row's unchosen units show their cards.
+  run_host(0 --scene 2310 --taps "${DEMO}/taps/unit-fusion.taps" --frames 300 --width 180 --height 320
+           --screenshot "${WORK}/fusion.png")
   expect_png("${WORK}/fusion.png")
-  expect_log("unit-fusion: base 101 with materials 102 and 103 over 12 box units")
+  expect_in_order("the fusion road" "scene id entered: 2310\n" "tap at UI (80, 350), frame 60 of scene id 2310"
+    "scene id entered: 2320\n" "tap at UI (199, 589), frame 90 of scene id 2320"
+    "tap at UI (320, 589), frame 110 of scene id 2320")
   expect_log("running scene: UnitMixMaterialSelectScene")
-  expect_region_filled("a material cell is blank" "${WORK}/fusion.png" 290 320 70 60)
-  expect_region_filled("the FUSE button is blank" "${WORK}/fusion.png" 430 980 180 60)
+  set(SHOT_VIEW 640 1136)
+  # Row three of the grid: a chosen unit's card gives way to its dark cell
+  # with the badge, the unchosen fourth keeps its card.
+  expect_region_dark("the first material is not chosen" "${WORK}/fusion.png" 160 655 80 40)
+  expect_region_dark("the second material is not chosen" "${WORK}/fusion.png" 280 655 80 40)
+  expect_region_colour("the unchosen unit's card is not drawn" "${WORK}/fusion.png" 400 655 80 40)
+  unset(SHOT_VIEW)
+  # (The base choice's own layout, UnitMixBase, is not in the demo data yet.)
   expect_nothing_missing("the fusion material list lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+    "no sprite frame" "UnitMix.csv\" is in no bound archive" "UnitMixUnitInfo.csv\" is in no bound archive"
+    "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "unitevodetail")
   # The demo unit's evolution detail page, refused for a missing material:
   # both sides with their labels and the arrow, the material thumbnails with
@@ -1521,16 +1516,22 @@ elseif(MODE STREQUAL "storymenu")
     message(FATAL_ERROR "the menu button still shows (${colours})")
   endif()
 elseif(MODE STREQUAL "spherechoice")
-  # The sphere equipment unit list, then the sphere choice of its first unit
-  # (two of three slots filled); every picture, layout and text is in the demo data.
-  run_host(0 --scene sphere-choice --frames 60 --width 180 --height 320 --screenshot "${WORK}/spheres.png")
+  # From home the sphere equipment unit list, then the sphere choice of its
+  # first unit; every picture, layout and text is in the demo data.
+  run_host(0 --scene 2500 --taps "${DEMO}/taps/sphere-choice.taps" --frames 200 --width 180 --height 320
+           --screenshot "${WORK}/spheres.png")
   expect_png("${WORK}/spheres.png")
-  expect_log("sphere-choice: 6 box units, 12 spheres of 3 types; unit 101 wears 2 in 3 slots")
-  expect_log("sphere-choice: unit 101 tapped on the list")
-  expect_log("sphere-choice: choice of unit 101: 12 spheres, 2 badges, remove button enabled")
+  expect_in_order("the sphere road" "scene id entered: 2500\n" "tap at UI (80, 350), frame 60 of scene id 2500"
+    "scene id entered: 2510\n")
   expect_log("running scene: UnitEqpSphereSelectScene")
-  expect_region_filled("the first sphere's picture is blank" "${WORK}/spheres.png" 30 300 90 80)
-  expect_region_filled("the first sphere's wearer or equip button is blank" "${WORK}/spheres.png" 530 300 80 80)
+  # Units of the 640x1136 view: the first row's picture and wearer, the
+  # third row's equip button, the remove button.
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the first sphere's picture is blank" "${WORK}/spheres.png" 30 385 90 80)
+  expect_region_filled("the first sphere's wearer is blank" "${WORK}/spheres.png" 520 385 80 80)
+  expect_region_colour("the third sphere's equip button is not drawn" "${WORK}/spheres.png" 508 700 100 36)
+  expect_region_filled("the remove button is blank" "${WORK}/spheres.png" 560 270 76 76)
+  unset(SHOT_VIEW)
   expect_nothing_missing("the sphere choice lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "unitfusionplay")
@@ -1678,7 +1679,7 @@ elseif(MODE STREQUAL "unitdict")
   expect_region_filled("the second cell's secret mark is not shown" "${WORK}/grid.png" 158 392 86 80)
   expect_region_filled("Rina++'s thumbnail is not shown in the third cell" "${WORK}/grid.png" 274 392 86 80)
   expect_region_text("the first cell's number plate is not shown" "${WORK}/grid.png" 70 474 50 22)
-  expect_region_text("the sort button's label is not shown" "${WORK}/grid.png" 556 196 80 44)
+  expect_region_text("the sort button's label is not shown" "${WORK}/grid.png" 556 280 76 50)
   expect_region_filled("the grid's fourth row is not drawn" "${WORK}/grid.png" 44 762 86 80)
   run_host(0 --scene 7300 --taps "${DEMO}/taps/unit-dict-sort.txt" --frames 300 --width 360 --height 640
            --screenshot "${WORK}/dialog.png")
@@ -1753,7 +1754,7 @@ elseif(MODE STREQUAL "itemdict")
   expect_region_text("the Smoke Ball's short name is not shown" "${shot}" 270 494 96 24)
   expect_region_not(text "the secret first cell has a name" "${shot}" 40 494 96 24)
   expect_region_filled("the grid's second row is not drawn" "${shot}" 44 534 86 80)
-  expect_region_text("the sort button's label is not shown" "${shot}" 556 196 80 44)
+  expect_region_text("the sort button's label is not shown" "${shot}" 556 280 76 50)
   run_host(0 --scene 7400 --taps "${DEMO}/taps/item-dict-sort.txt" --frames 300 --width 360 --height 640
            --screenshot "${WORK}/items-dialog.png")
   expect_log("scene id entered: 2010\n")
@@ -1874,6 +1875,72 @@ elseif(MODE STREQUAL "puzzleslide")
   expect_png("${menu}")
   expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
   expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
+elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|emitters|demo)$")
+  # The effects engine's demo packages (demo/base/src/effect, in the effect
+  # archive) on the 640x1136 view over the dark fill (UI units), 90 frames
+  # in: effects-simple a fountain of textured dots rising from the centre
+  # (320, 568); effects-sprite sprites stepping through their red, green and
+  # blue frames on the same path; effects-line a fan of lines flying out;
+  # effects-laser one beam standing on the centre (568 +- 280); effects-quad
+  # a flip-book quad on the centre and a ring of small camera-facing quads
+  # turning round it; effects-emitters a sphere, a box and a cone of points
+  # side by side (at x 220, 320 and 420) spraying particles from their
+  # vertices; effects-demo all six in a labelled grid (two columns) at half
+  # size, each rising from 70 % down its cell. Far corners and the bottom keep
+  # the background.
+  set(kind "${CMAKE_MATCH_1}")
+  run_host(0 --scene effects-${kind} --frames 90 --width 360 --height 640 --screenshot "${WORK}/${kind}.png")
+  expect_nothing_missing("the effect demo lacks something in the demo data" "${HOST_LOG}"
+    "did not load" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
+    "refused effect" "did not start")
+  set(shot "${WORK}/${kind}.png")
+  expect_png("${shot}")
+  set(bg 20 980 120 100)
+  if(kind STREQUAL "demo")
+    foreach(package fx_simple fx_sprite fx_line fx_laser fx_quad fx_emitters)
+      expect_log("effects-demo: ${package}.vfxb plays at ")
+    endforeach()
+    expect_log("effects-demo: fx_simple.vfxb plays at (160, 265), scale 0.50\n")
+    expect_log("effects-demo: fx_laser.vfxb plays at (480, 644), scale 0.50\n")
+    expect_log("effects-demo: fx_quad.vfxb plays at (160, 1022), scale 0.50\n")
+    expect_region_text("the simple cell has no label" "${shot}" 16 56 120 40)
+    expect_region_text("the laser cell has no label" "${shot}" 336 435 120 40)
+    expect_region_text("the quad cell has no label" "${shot}" 16 813 120 40)
+    expect_region_differs("the simple cell's fountain is not drawn" "${shot}" 140 150 40 100 ${bg})
+    expect_region_differs("the sprite cell's sprites are not drawn" "${shot}" 455 180 50 80 ${bg})
+    expect_region_differs("the line cell's fan is not drawn" "${shot}" 120 590 80 80 ${bg})
+    expect_region_colour("the laser cell's beam is not drawn" "${shot}" 476 570 8 140)
+    expect_region_differs("the quad cell's flip-book is not drawn" "${shot}" 145 1007 30 30 ${bg})
+    expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 240 310 60 50 ${bg})
+    expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 560 310 60 50 ${bg})
+    expect_log("effects-demo: fx_emitters.vfxb plays at (480, 1022), scale 0.50\n")
+    expect_region_text("the emitters cell has no label" "${shot}" 336 813 120 40)
+    expect_region_differs("the emitters cell's shapes are not drawn" "${shot}" 360 985 240 75 ${bg})
+  else()
+    expect_log("effects-demo: fx_${kind}.vfxb plays at (320, 568), scale 1.00\n")
+    if(kind STREQUAL "simple")
+      expect_region_differs("the fountain's dots are not drawn" "${shot}" 290 300 60 240 ${bg})
+    elseif(kind STREQUAL "sprite")
+      expect_region_differs("the sprites are not drawn" "${shot}" 290 400 60 160 ${bg})
+    elseif(kind STREQUAL "line")
+      expect_region_differs("the fan of lines is not drawn" "${shot}" 260 440 120 120 ${bg})
+    elseif(kind STREQUAL "quad")
+      expect_region_differs("the flip-book quad is not drawn" "${shot}" 290 538 60 60 ${bg})
+      expect_region_differs("the ring's upper quads are not drawn" "${shot}" 100 380 440 80 ${bg})
+      expect_region_differs("the ring's lower quads are not drawn" "${shot}" 100 700 440 80 ${bg})
+    elseif(kind STREQUAL "emitters")
+      expect_region_filled("the sphere's particles are not drawn" "${shot}" 50 496 142 145)
+      expect_region_filled("the box's particles are not drawn" "${shot}" 258 503 122 130)
+      expect_region_filled("the cone's particles are not drawn" "${shot}" 430 513 180 70)
+      expect_region_differs("the sphere stands out of nothing" "${shot}" 50 496 142 145 ${bg})
+      expect_region_differs("the cone stands out of nothing" "${shot}" 430 513 180 70 ${bg})
+    else()
+      expect_region_colour("the laser's beam is not drawn" "${shot}" 312 320 16 480)
+      expect_region_not(differs "the laser is wider than its width" "${shot}" 420 320 60 480 ${bg})
+    endif()
+    expect_region_not(differs "a far corner does not keep the background" "${shot}" 500 960 120 120 ${bg})
+    expect_region_not(differs "the bottom does not keep the background" "${shot}" 200 900 240 120 ${bg})
+  endif()
 elseif(MODE STREQUAL "cardpieces")
   # The card arena's pieces stopped in mid-play on the 640x1136 view (UI
   # units): the computer's hand face down at the top, the player's face up
@@ -2721,6 +2788,16 @@ elseif(MODE STREQUAL "devmenu")
   expect_region_filled("the next-page arrow is not drawn" "${WORK}/effects.png" 552 138 32 32)
   expect_region_text("the effect list's first row has no label" "${WORK}/effects.png" 0 188 400 100)
   expect_region_text("the effect list's page label is not drawn" "${WORK}/effects.png" 440 130 120 40)
+  # The "Monster" row: monsters come only with replies, so its three rows
+  # are the demo server's answer to its request.
+  run_host(0 --scene 1900 --frames 150 --width 360 --height 640 --tap 440,560@30 --tap 300,400@90
+           --screenshot "${WORK}/monsters.png")
+  expect_log("scene entered: EditorMonsterListScene")
+  foreach(row RANGE 0 2)
+    math(EXPR y "188 + 100 * ${row}")
+    expect_region_text("the monster list's row ${row} has no label" "${WORK}/monsters.png" 0 ${y} 400 100)
+  endforeach()
+  expect_region_not(text "the monster list shows a fourth row" "${WORK}/monsters.png" 0 488 400 100)
 elseif(MODE STREQUAL "dualroad")
   # The two-party road from the mission list of dungeon 901: Twin Wardens'
   # plate (9004), the two-party edit's Next, the mission check's start and
@@ -3614,6 +3691,32 @@ elseif(MODE STREQUAL "shop")
   expect_region_lit("the result's thumbnail is not drawn" "${WORK}/bought.png" 240 630 70 70)
   expect_region_text("the result's message is not shown" "${WORK}/bought.png" 320 660 100 30)
   expect_region_text("the result's OK is not shown" "${WORK}/bought.png" 320 750 60 36)
+  # The gem shop's purchase (taps/gem-purchase.txt): the Potion Pack's
+  # pop-up, BUY and yes send one shop use of type 2, which the demo server
+  # answers with the gem shop's own reply: the result shows the pack (and
+  # the header's gems 2950 where they read 3000). With the gem-refused
+  # replies the server refuses it: its message shows over the pop-up, no
+  # result comes, and the gems stay.
+  run_host(0 --scene 3400 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+           --screenshot "${WORK}/gembought.png")
+  expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/replies")
+  expect_in_order("the gem purchase" "scene id entered: 3401\n" "scene id entered: 6\n" "request xe8tiSf4"
+                  "scene entered: ShopItemResultScene")
+  expect_region_lit("the gem result's thumbnail is not drawn" "${WORK}/gembought.png" 200 630 70 70)
+  expect_region_text("the gem result's message is not shown" "${WORK}/gembought.png" 320 660 100 30)
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "gem-refused")
+  run_host(0 --scene 3400 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+           --screenshot "${WORK}/gemrefused.png")
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+  expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/gem-refused")
+  expect_in_order("the refused gem purchase" "scene id entered: 3401\n" "request xe8tiSf4"
+                  "scene id entered: 3401\n" "scene entered: NoticeScene")
+  string(FIND "${HOST_LOG}" "ShopItemResultScene" result)
+  if(NOT result EQUAL -1)
+    message(FATAL_ERROR "a refused gem purchase showed its result:\n${HOST_LOG}")
+  endif()
+  expect_region_text("the refusal's message is not shown" "${WORK}/gemrefused.png" 70 650 400 34)
+  expect_region_filled("the refusal's OK is not drawn" "${WORK}/gemrefused.png" 240 730 200 50)
   # The gem shop's Ore Crate counts its purchases: 4 of its 10 bought, so the
   # pop-up's slider goes to 6.
   file(WRITE "${WORK}/taps.txt" "3400:320,320@40\n")
@@ -3799,7 +3902,8 @@ elseif(MODE STREQUAL "scene30400")
   endforeach()
 elseif(MODE STREQUAL "scene30430")
   # The story list's top level: the one category above released stories,
-  # its banner with the new mark of its unread story 13; the malformed pair
+  # its banner (in the "library" group's package, which the list binds) with
+  # the new mark of its unread story 13; the malformed pair
   # of categories each other's parent is walked once and lists nothing here.
   # Regions in units of the 640x1136 view (the layout's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
@@ -3811,6 +3915,42 @@ elseif(MODE STREQUAL "scene30430")
   expect_region_text("the category's banner is not shown" "${WORK}/stories.png" 140 435 360 36)
   expect_region_differs("the category shows no new mark" "${WORK}/stories.png" 10 354 60 24 10 560 60 24)
   expect_region_not(text "a second row is listed" "${WORK}/stories.png" 140 600 360 36)
+elseif(MODE STREQUAL "librarystory")
+  # A story's parchment page from the story list by taps: the category, then
+  # its unread story The night market, whose read report goes out at once;
+  # the parchment unrolled under its roll with the default emblem and the
+  # story's text on it.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30430 --taps "${DEMO}/taps/library-story.txt" --frames 240 --width 360 --height 640
+           --screenshot "${WORK}/page.png")
+  expect_log("scene id entered: 30440\n")
+  expect_log("request udmD4IZ9\n")
+  expect_nothing_missing("the story page lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "has no record")
+  expect_region_differs("the parchment is not unrolled" "${WORK}/page.png" 40 760 560 120 40 360 560 40)
+  expect_region_filled("the story's text is not on the parchment" "${WORK}/page.png" 60 540 520 140)
+  expect_region_filled("the parchment has no emblem" "${WORK}/page.png" 296 470 48 48)
+  expect_region_not(filled "the parchment below the text is not blank" "${WORK}/page.png" 40 780 560 80)
+elseif(MODE STREQUAL "libraryreplay")
+  # A script replayed from the script list by taps: Main story, Chapter 1,
+  # then Leaving home (lib_5001), played by the area event scene; when it
+  # ends the list opens again at Chapter 1, its two scripts listed under the
+  # header and over the footer that the story had hidden.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30410 --taps "${DEMO}/taps/library-replay.txt" --frames 700 --width 360 --height 640
+           --screenshot "${WORK}/replayed.png")
+  expect_in_order("the replay does not come back to the list" "scene id entered: 30410\n"
+    "scene id entered: 310\n" "line of Rina: \"The first morning. I remember it well.\"" "scene id entered: 30410\n")
+  expect_nothing_missing("the replay lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "script name refused")
+  expect_region_text("the list is not at Chapter 1" "${WORK}/replayed.png" 120 268 180 40)
+  expect_region_text("the first script's title is not shown" "${WORK}/replayed.png" 40 368 200 30)
+  expect_region_text("the second script's title is not shown" "${WORK}/replayed.png" 40 498 200 30)
+  expect_region_filled("the first script has no read mark" "${WORK}/replayed.png" 540 418 40 40)
+  expect_region_filled("the header is not shown again" "${WORK}/replayed.png" 20 110 600 120)
+  expect_region_filled("the footer is not shown again" "${WORK}/replayed.png" 0 960 640 80)
 elseif(MODE STREQUAL "scene30410")
   # The script list's top level over the library's background: the one
   # category of the demo ("Main story") on its plate, and no second row.
@@ -3861,6 +4001,17 @@ elseif(MODE STREQUAL "scene7900")
     expect_region_filled("track ${row}'s play button is not drawn" "${WORK}/soundroom.png" 512 ${by} 92 92)
   endforeach()
   expect_region_not(text "a locked or hidden track is listed" "${WORK}/soundroom.png" 110 706 120 32)
+  # A tap on the first row's play button plays its track: the row's mark
+  # becomes the playing animation of library_music.ssbp and its button the
+  # stop button; the other rows stay idle.
+  run_host(0 --scene 7900 --tap 558,305@60 --frames 100 --width 360 --height 640 --screenshot "${WORK}/playing.png")
+  expect_log("tap at UI (558, 305)")
+  expect_nothing_missing("the playing mark lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "NULLANIME" "no project")
+  expect_region_apart("the first row shows no playing mark" "${WORK}/playing.png" 36 363 60 60 "${WORK}/soundroom.png" 30)
+  expect_region_apart("the first row's button is not the stop button" "${WORK}/playing.png" 528 378 60 30
+    "${WORK}/soundroom.png" 10)
+  expect_region_not(apart "the second row is not idle" "${WORK}/playing.png" 36 483 60 60 "${WORK}/soundroom.png" 5)
 elseif(MODE STREQUAL "scene8000")
   # The storage top of the hero's home: the keeper's picture with her sign
   # directly below it, her balloon, and the four large buttons, each with its
@@ -4340,6 +4491,66 @@ elseif(MODE STREQUAL "scene30100")
   expect_region_text("the battles' value is not drawn" "${WORK}/30130.png" 525 500 30 30)
   expect_region_text("the battles' value is not shown in full" "${WORK}/30130.png" 410 500 40 30)
   expect_region_not(text "the quests record shows a value" "${WORK}/30130.png" 525 532 30 28)
+  unset(SHOT_VIEW)
+elseif(MODE STREQUAL "trade")
+  # The trade list over the demo data: the four tabs, the units tab's rows
+  # (Arlo with its icon, name, price, stock, count-down, time text and new
+  # mark; Rina greyed, sold out until her counter resets) and the point
+  # readout. taps/trade.taps opens the items tab and the Potions' dialog: its
+  # slider, price and balance lines and buttons. trade-exchange.taps trades:
+  # one exchange, the success notice, and the list and dialog again with what
+  # the reply left (1499 left, 460 points). trade-refused.taps: Arlo's trade
+  # refused by the server, no success.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  set(missing "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  run_host(0 --scene 30120 --frames 90 --width 360 --height 640 --screenshot "${WORK}/list.png")
+  expect_log("scene id entered: 30120\n")
+  expect_log("category 1: 2 row(s), 1 greyed, 1 new")
+  expect_nothing_missing("the trade list lacks something in the demo data" "${HOST_LOG}" ${missing})
+  foreach(x 20 170 320 470)
+    expect_region_filled("the tab at ${x} is not drawn" "${WORK}/list.png" ${x} 334 150 52)
+  endforeach()
+  expect_region_lit("Arlo's icon is not drawn" "${WORK}/list.png" 44 434 92 92)
+  expect_region_text("Arlo's name is not shown" "${WORK}/list.png" 160 426 200 30)
+  expect_region_text("Arlo's price is not shown" "${WORK}/list.png" 540 428 60 28)
+  expect_region_text("Arlo's stock is not shown" "${WORK}/list.png" 160 470 160 28)
+  expect_region_text("Arlo's count-down is not shown" "${WORK}/list.png" 380 504 140 24)
+  expect_region_text("Arlo's time text is not shown" "${WORK}/list.png" 160 532 160 24)
+  expect_region_differs("Arlo shows no new mark" "${WORK}/list.png" 12 386 60 30 568 386 60 30)
+  expect_region_dark("Rina's row is not greyed" "${WORK}/list.png" 30 582 580 130)
+  expect_region_text("the point readout is not drawn" "${WORK}/list.png" 340 298 96 30)
+  run_host(0 --scene 30120 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/trade.taps"
+           --scene-shots "${WORK}/dialog")
+  expect_in_order("the dialog" "scene id entered: 30120\n" "category 3: 2 row(s), 0 greyed, 0 new"
+                  "good 24: rest 1500, balance 480, price 20, at most 24" "scene id entered: 30121\n")
+  expect_nothing_missing("the trade dialog lacks something in the demo data" "${HOST_LOG}" ${missing})
+  file(GLOB dialog "${WORK}/dialog/*_scene_30121.png")
+  expect_region_lit("the dialog's reward is not drawn" "${dialog}" 74 342 92 92)
+  expect_region_text("the dialog's name is not shown" "${dialog}" 190 338 200 36)
+  expect_region_colour("the slider's knob is not drawn" "${dialog}" 110 650 44 40)
+  expect_region_text("the price line is not shown" "${dialog}" 380 732 160 34)
+  expect_region_text("the balance line is not shown" "${dialog}" 120 770 160 34)
+  expect_region_filled("the exchange button is not drawn" "${dialog}" 320 820 270 80)
+  expect_region_filled("the return button is not drawn" "${dialog}" 48 820 270 80)
+  run_host(0 --scene 30120 --frames 330 --width 360 --height 640 --taps "${DEMO}/taps/trade-exchange.taps"
+           --scene-shots "${WORK}/exchange")
+  expect_in_order("the trade" "scene id entered: 30121\n" "scene id entered: 6\n" "request K9uptv50"
+                  "good 24: 1 traded" "scene entered: NoticeScene" "scene id entered: 30120\n"
+                  "good 24: rest 1499, balance 460, price 20, at most 23")
+  file(GLOB success "${WORK}/exchange/*_scene_5.png")
+  list(GET success 0 success)
+  expect_region_text("the success notice is not shown" "${success}" 60 650 300 40)
+  run_host(0 --scene 30120 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/trade-refused.taps"
+           --screenshot "${WORK}/refused.png")
+  expect_in_order("the refused trade" "good 20: rest 3, balance 480, price 100, at most 3" "request K9uptv50"
+                  "good 20: the trade was refused" "scene entered: NoticeScene")
+  string(FIND "${HOST_LOG}" "good 20: 1 traded" traded)
+  if(NOT traded EQUAL -1)
+    message(FATAL_ERROR "a refused trade was taken for a success:\n${HOST_LOG}")
+  endif()
+  expect_region_text("the refusal is not shown" "${WORK}/refused.png" 60 650 400 40)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "gamecenter")
   # The road home, then the game-center menu: the demo navigator's own
@@ -4909,14 +5120,14 @@ elseif(MODE STREQUAL "roadwhole")
   expect_log("the whole road is back home")
   expect_log("the home scene runs: the road is done after ")
   # The waves after the first have their banners; the third is the warden's.
-  expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_damage 10000_boss)
+  expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_wave1 10000_damage 10000_boss)
   # The fighters stand on the field: in each wave's banner shot, the first
   # damage number's and the boss's entry, the field (in units of the
   # 640x1136 view) differs from the same frame's bare field, drawn the frame
   # after without the figures' layers, in at least 5% of its pixels; the
   # boss's figure stands where its wave places it.
   set(SHOT_VIEW 640 1136)
-  foreach(moment wave2 wave3 damage boss)
+  foreach(moment wave1 wave2 wave3 damage boss)
     file(GLOB shot "${WORK}/run1/*_scene_10000_${moment}.png")
     file(GLOB bare "${WORK}/run1/*_scene_10000_${moment}_bare.png")
     if(NOT bare)
@@ -4957,6 +5168,52 @@ elseif(MODE STREQUAL "roadwhole")
     message(FATAL_ERROR "the second run showed the download screen again:\n${HOST_LOG}")
   endif()
   expect_log("the whole road is back home")
+elseif(MODE STREQUAL "roadrepeat")
+  # scripts/run's default road twice, each on a fresh store and with no
+  # clock or seed named: the whole road fixes its own, so both runs walk
+  # the same screens, fight the same battle (every number on the field),
+  # count the same totals and take the same battle and result moment shots. The
+  # frames the network waits take are their own, so frame numbers are left
+  # out of the comparison.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  foreach(n 1 2)
+    file(REMOVE_RECURSE "${WORK}/data")
+    run_host(0 --whole-road --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/run${n}")
+    expect_log("the whole road is repeatable: host.frame_clock = ")
+    expect_log("the battle random's fixed seed is ")
+    expect_log("the whole road is back home")
+    # From home's first entry on: the road's own lines of the screens, the
+    # moments shot, the numbers the field showed and the battle's totals.
+    string(FIND "${HOST_LOG}" "scene id entered: 1000\n" home)
+    string(SUBSTRING "${HOST_LOG}" ${home} -1 from_home)
+    string(REGEX MATCHALL "(scene id entered|shows its|the field shows|the battle log counts|the battle showed|ends with result)[^\n]*"
+           lines "${from_home}")
+    string(REGEX MATCHALL "the field shows [0-9]+ from unit [0-9]+ on monster [0-9]+" hits "${from_home}")
+    list(LENGTH hits hit_count)
+    if(hit_count LESS 10)
+      message(FATAL_ERROR "run ${n}: the battle showed ${hit_count} number(s):\n${HOST_LOG}")
+    endif()
+    set(lines${n} "${lines}")
+    # The battle's and the result's moments: a screen's own last shot
+    # depends on when the network let it go.
+    file(GLOB shots${n} RELATIVE "${WORK}/run${n}" "${WORK}/run${n}/*_scene_10000_*.png" "${WORK}/run${n}/*_scene_11*_*.png")
+  endforeach()
+  if(NOT lines1 STREQUAL lines2)
+    string(REPLACE ";" "\n" one "${lines1}")
+    string(REPLACE ";" "\n" two "${lines2}")
+    message(FATAL_ERROR "the second run of the road logged\n${two}\nnot\n${one}")
+  endif()
+  list(LENGTH shots1 shot_count)
+  if(NOT shots1 STREQUAL shots2 OR shot_count LESS 10)
+    message(FATAL_ERROR "the runs took other battle and result shots:\n${shots1}\n${shots2}")
+  endif()
+  foreach(shot IN LISTS shots1)
+    file(SHA256 "${WORK}/run1/${shot}" one)
+    file(SHA256 "${WORK}/run2/${shot}" two)
+    if(NOT one STREQUAL two)
+      message(FATAL_ERROR "${shot} differs between the two runs of the road")
+    endif()
+  endforeach()
 elseif(MODE STREQUAL "roadlose")
   # The whole road with a party that loses: Titan's Hollow (9002) in place of
   # Warden's Gate, the game over, its offer answered with no and the give-up
@@ -4972,6 +5229,15 @@ elseif(MODE STREQUAL "roadlose")
   if(NOT over)
     message(FATAL_ERROR "no shot of the game over screen:\n${HOST_LOG}")
   endif()
+  # The Titan's figure (twice an imp's size) stands where its wave places it
+  # once it has walked in, against the same frame without the figures.
+  expect_moment_shots("${WORK}/lose" 10000_wave1)
+  file(GLOB titan "${WORK}/lose/*_scene_10000_wave1.png")
+  file(GLOB bare "${WORK}/lose/*_scene_10000_wave1_bare.png")
+  set(SHOT_VIEW 640 1136)
+  expect_region_apart("the Titan's figure is not on the field" "${titan}" 60 330 200 200 "${bare}" 50)
+  unset(SHOT_VIEW)
+  expect_nothing_missing("a fighter of the lost road shows a stand-in" "${HOST_LOG}" "has no file: a stand-in shows")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

@@ -23,6 +23,7 @@
 #include "LoopbackResourceServer.h"
 #include "SpriteStudio/ProjectData.h"
 #include "TempDir.h"
+#include "DemoEffectTextures.h"
 #include "VfxbWriter.h"
 #include "constants/FeatureConstants.h"
 #include "fixtures/MstFixtureWriter.h"
@@ -160,6 +161,24 @@ int writePictures(const std::string& description, const std::string& dir, bool s
     return pictures;
 }
 
+// Writes (when rewriting) and compares the effect textures of
+// textures.src.txt in a directory; how many it describes.
+int writeEffectTextures(const std::string& dir) {
+    std::istringstream lines(readText(dir + "textures.src.txt"));
+    std::string line;
+    int textures = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        demodata::EffectTexture texture;
+        std::string why;
+        EXPECT_TRUE(demodata::parseEffectTexture(line, &texture, &why)) << why;
+        const std::vector<uint8_t> bytes = demodata::encodeEffectTexture(texture);
+        expectOutput(dir + texture.name + ".dds", std::string(bytes.begin(), bytes.end()));
+        ++textures;
+    }
+    return textures;
+}
+
 std::vector<demodata::Sheet> demoSheets() {
     std::vector<demodata::Sheet> sheets;
     std::string why;
@@ -176,14 +195,17 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("resource/scrambled.src.txt"), demoDir("resource/"), true), 1)
         << "the combo cut-in's flash";
     // The effects-engine packages, from their readable descriptions.
-    for (const char* package :
-         {"effect/xqb_cutin_burst.vfxb", "effect/ui_partner_heart01.vfxb", "effect/effects_emitters.vfxb"})
+    for (const char* package : {"effect/xqb_cutin_burst.vfxb", "effect/ui_partner_heart01.vfxb", "effect/fx_simple.vfxb",
+                                "effect/fx_sprite.vfxb", "effect/fx_line.vfxb", "effect/fx_laser.vfxb",
+                                "effect/fx_quad.vfxb", "effect/fx_emitters.vfxb"})
         expectOutput(base + "/src/" + package, effects_test::VfxbFromText(readText(base + "/src/" + package + ".txt")));
+    EXPECT_EQ(writeEffectTextures(base + "/src/effect/"), 4)
+        << "the effect demos' dot, sprite frames, beam and flip-book";
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 77u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's and the factory menu's and the storage top's and the QB cut-ins' element effects' and the demo sliding puzzle's and the side games' clear and time-up animations' and the card arena's QB cut-in plates' and the demo code puzzle's and the party edit button's gate sheet and the laboratory screens' lab sheet and the administration's and the shop's and the dedications' achievement sheet";
+    EXPECT_EQ(sheets.size(), 78u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's and the factory menu's and the storage top's and the QB cut-ins' element effects' and the demo sliding puzzle's and the side games' clear and time-up animations' and the card arena's QB cut-in plates' and the demo code puzzle's and the party edit button's gate sheet and the laboratory screens' lab sheet and the administration's and the shop's and the dedications' achievement sheet and the sound room's playing mark's";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -473,6 +495,7 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         {"quest_star.ssbp", {"star_in/anime", "star_loop/anime", "star_complete_in/anime", "star_complete_loop/anime"}, false},
         {"unit_get.ssbp", {"silver/anime", "gold/anime", "red/anime", "rainbow/anime"}, false},
         {"enchant_get.ssbp", {"enchant_get/anime"}, false},
+        {"library_music.ssbp", {"music/anime"}, false},
         {"book_complete.ssbp",
          {"book_complete_record/anime", "book_complete_summoner/anime", "book_complete_events/anime",
           "book_complete_battle/anime", "book_complete_arena/anime", "book_complete_story/anime"},
@@ -911,6 +934,10 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "book_receipt",       // an achievement book's receipt
         "unit_shop_info",     // the unit shop's offers (the server's own prices too)
         "shop_use",           // a unit shop purchase the server accepts
+        "gem_shop_use_1",     // the gem shop's purchases, accepted
+        "box_extend",         // a box extension
+        "trade_use_24",       // the trade list's Potions traded
+        "trade_use_20",       // a trade of Arlo, refused with a server message
         "ticket_use",         // a unit summon ticket exchanged
         "quelhun_info",       // the Quelhun top's state, period and missions
         "friend_list",        // the friends' helper list the laboratory asks for
@@ -938,6 +965,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto evoRefused = gameserver::listFixtureSources(demoDir("unit-evo-refused"));
     ASSERT_EQ(evoRefused.size(), 1u) << "the evolution refused by a server message";
     sources.insert(sources.end(), evoRefused.begin(), evoRefused.end());
+    const auto gemRefused = gameserver::listFixtureSources(demoDir("gem-refused"));
+    ASSERT_EQ(gemRefused.size(), 1u) << "the gem shop purchase refused by a server message";
+    sources.insert(sources.end(), gemRefused.begin(), gemRefused.end());
     const auto twoParty = gameserver::listFixtureSources(demoDir("two-party"));
     ASSERT_EQ(twoParty.size(), 1u) << "the user info playing the second deck, for the two-party road";
     sources.insert(sources.end(), twoParty.begin(), twoParty.end());
@@ -1524,8 +1554,8 @@ TEST(DemoData, TheBattlePackagesSayWhatTheirSourcesSayAndEachGroupHasItsRow) {
         groups.insert(groupOfFile[name]);
     }
     const std::set<std::string> bound = {"unit",    "partner", "weapon",  "item", "effectMW", "effectSS",
-                                         "xqb",     "dungeon", "monster", "uiSS", "ui"};
-    EXPECT_EQ(groups, bound) << "one stand-in for each group the battle host binds";
+                                         "xqb",     "dungeon", "monster", "uiSS", "ui",       "library"};
+    EXPECT_EQ(groups, bound) << "one stand-in for each group the battle host and the story list bind";
 }
 
 // The demo missions as the mission start gives them: 9001 of two waves, the

@@ -8,6 +8,10 @@
 #include "devtools/DummyHomeScene.h"
 #include "devtools/EditorEffectListScene.h"
 #include "devtools/EditorTopScene.h"
+#include "devtools/EditorUnitListScene.h"
+#include "master/MonsterMst.h"
+#include "master/UnitMst.h"
+#include "master/XQBMst.h"
 #include "master/EffectMst.h"
 #include "protocol/request/PlayerRequests.h"
 #include "ui/GameLayer.h"
@@ -185,12 +189,94 @@ TEST_P(EditorTopRowTest, ARowOpensItsScreenOrStays) {
     settle();
     EXPECT_EQ(top->getLastRow(), c.opens ? c.row : 0);
     EXPECT_EQ(running() != top.get(), c.opens);
-    // The effect lists wait on their request here; the host check sees them built.
+    // The server-fed lists wait on their request here; the host check sees them built.
     if (c.row == 6) EXPECT_NE(dynamic_cast<dialogtest::StandIn*>(running()), nullptr);
+    if (c.row == 5) EXPECT_NE(dynamic_cast<EditorXQBListScene*>(running()), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, EditorTopRowTest,
-                         ::testing::Values(TopCase{1, true}, TopCase{2, true}, TopCase{3, false}, TopCase{6, true}));
+                         ::testing::Values(TopCase{1, true}, TopCase{2, true}, TopCase{3, true}, TopCase{4, true},
+                                           TopCase{5, true}, TopCase{6, true}));
+
+class OfflineUnitList : public EditorUnitListScene {
+public:
+    void initConnect() override {}
+};
+class OfflineMonsterList : public EditorMonsterListScene {
+public:
+    void initConnect() override {}
+};
+
+// Three records of each kind stored out of order, the middle id edited.
+void storeKinds() {
+    for (int id : {30, 10, 20}) {
+        auto* unit = new UnitMst();
+        unit->setUnitID(id);
+        unit->setUnitName("unit" + std::to_string(id));
+        unit->setEditStatus(id == 20 ? 1 : 0);
+        UnitMstList::shared()->addObject(unit);
+        auto* monster = new MonsterMst();
+        monster->setMonsterID(id + 1);
+        monster->setMonsterName("monster" + std::to_string(id + 1));
+        monster->setEditStatus(id == 20 ? 1 : 0);
+        MonsterMstList::shared()->storeRecord(monster);
+        auto* combo = new XQBMst();
+        combo->setXqbID(id + 2);
+        combo->setXqbName("combo" + std::to_string(id + 2));
+        XQBMstList::shared()->addObject(combo);
+    }
+}
+
+struct KindCase {
+    const char* what;
+    EditorBaseListScene* (*make)();
+    std::vector<std::string> names;
+    size_t edited;
+    const char* pick;
+};
+
+class EditorKindTest : public EditorListTest, public ::testing::WithParamInterface<KindCase> {
+protected:
+    void TearDown() override {
+        kind.reset();
+        UnitMstList::shared()->removeAllRecords();
+        MonsterMstList::shared()->removeAllRecords();
+        XQBMstList::shared()->removeAllRecords();
+        EditorListTest::TearDown();
+    }
+    engine::RefPtr<EditorBaseListScene> kind;
+};
+
+TEST_P(EditorKindTest, RowsByAscendingIdTheFilterAndAChoice) {
+    const KindCase& c = GetParam();
+    storeKinds();
+    kind = c.make();
+    runScene(kind.get());
+    ASSERT_TRUE(stepUntil([&] { return kind->isInitialized(); }, 20));
+    std::vector<std::string> names;
+    for (const ListItem* item : kind->getShownItems()) names.push_back(item->getItemName());
+    EXPECT_EQ(names, c.names) << c.what;
+    kind->toggleFilter();
+    EXPECT_EQ(kind->getShownItems().size(), c.edited) << c.what;
+    kind->toggleFilter();
+    kind->onSelectItem("99");
+    EXPECT_EQ(kind->getSelectedId(), "") << c.what;
+    EXPECT_TRUE(layer(EditorBaseListScene::ROW_LAYER)->isVisible());
+    kind->onSelectItem(c.pick);
+    EXPECT_EQ(kind->getSelectedId(), c.pick) << c.what;
+    EXPECT_FALSE(layer(EditorBaseListScene::ROW_LAYER)->isVisible()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EditorKindTest,
+    ::testing::Values(
+        KindCase{"units", [] { return static_cast<EditorBaseListScene*>(new OfflineUnitList()); },
+                 {"10 unit10", "20 unit20", "30 unit30"}, 1, "20"},
+        KindCase{"monsters", [] { return static_cast<EditorBaseListScene*>(new OfflineMonsterList()); },
+                 {"11 monster11", "21 monster21", "31 monster31"}, 1, "31"},
+        // Combos carry no edit status: the edited filter shows none.
+        KindCase{"combos", [] { return static_cast<EditorBaseListScene*>(new EditorXQBListScene()); },
+                 {"12 combo12", "22 combo22", "32 combo32"}, 0, "12"}));
 
 TEST_F(EditorListTest, TheMenusEffectViewerOpensTheTop) {
     engine::RefPtr<DummyHomeScene> menu(new DummyHomeScene());

@@ -1,6 +1,7 @@
 // The host's --taps file: one touch a line, each counted from the entry of
 // the scene it names; and --mission with the scene id it goes with.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -167,7 +168,8 @@ TEST(HostTaps, BlankLinesAndCommentsAreSkippedAndTheRestKeepTheirOrder) {
 class HostTapsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        _path = ::testing::TempDir() + "host_taps_test.txt";
+        // One file per process: the whole-suite runs read it at the same time.
+        _path = ::testing::TempDir() + "host_taps_test_" + std::to_string(::getpid()) + ".txt";
         std::ofstream(_path) << "# the sort button\n2100:594,220@20\n";
     }
     void TearDown() override { std::remove(_path.c_str()); }

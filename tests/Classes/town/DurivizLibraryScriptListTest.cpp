@@ -19,6 +19,8 @@
 #include "script/BaseEventScene.h"
 #include "script/PlayScenarioInfo.h"
 #include "town/DurivizLibraryScriptListScene.h"
+#include "ui/HomeHeader.h"
+#include "ui/NormalFooter.h"
 #include "town/TownScenes.h"
 
 using namespace engine;
@@ -178,6 +180,24 @@ TEST_F(ScriptListTest, TheReturnCodeReopensTheCategoryAndIsCleared) {
     EXPECT_EQ(list->getCategoryId(), 11);
     EXPECT_EQ(list->getEventReturnCode(), 0);
     EXPECT_EQ(ids(list.get()), (std::vector<int>{1102, 1101}));
+}
+
+TEST_F(ScriptListTest, BackFromAReplayTheListShowsHeaderAndFooterAndClearsThePlayedFlag) {
+    tree();
+    PlayScenarioInfo::shared()->setReturnLibrary(true);
+    list = RefPtr<DurivizLibraryScriptListScene>(new DurivizLibraryScriptListScene(0));
+    list->setReturnFromEvent(true);
+    list->setEventReturnCode(11);
+    runScene(list.get());
+    ASSERT_TRUE(stepUntil([&] { return list->isInitialized() && list->isDone(); }));
+    EXPECT_FALSE(PlayScenarioInfo::shared()->isReturnLibrary()) << "an ordinary story would come back here";
+    // The story hid both; the list shows them again when it is shown.
+    list->showHeader(HFControllBase::NONE, false);
+    list->showFooter(HFControllBase::NONE, false);
+    list->onSceneVisible();
+    ASSERT_TRUE(list->getHeader() && list->getFooter());
+    EXPECT_FALSE(list->getHeader()->empty()) << "the header stays hidden";
+    EXPECT_FALSE(list->getFooter()->empty()) << "the footer stays hidden";
 }
 
 TEST_F(ScriptListTest, BackGoesUpACategoryOrToTheLibraryThroughTheStepScene) {

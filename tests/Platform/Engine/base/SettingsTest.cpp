@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,7 +10,8 @@ using namespace engine;
 
 TEST(Settings, OverridesFromFileAndEnvironmentThenReset) {
     Settings& s = Settings::shared();
-    std::string path = ::testing::TempDir() + "/settings_test.conf";
+    // The case also runs in the suite's whole-suite runs, at the same time: one file each.
+    std::string path = ::testing::TempDir() + "/settings_test_" + std::to_string(::getpid()) + ".conf";
     {
         std::ofstream out(path);
         out << "# comment\nengine.frame_width = 720  # trailing\nnot.a.setting = 1\nbroken line\n";

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "../../../../host/HostOptions.h"
 #include "../../../../host/RepeatableRun.h"
@@ -130,6 +131,39 @@ TEST(HostRepeatableRun, EachTextGivesAFixedClockOrASeedOrIsRefused) {
         EXPECT_EQ(run.battleSeed, c.seedValue) << c.seed;
         EXPECT_EQ(run.seedRefused, c.seedRefused) << c.seed;
     }
+}
+
+// The whole road fixes only what a run leaves unset, and what it fixes is
+// read as a fixed clock and seeds rather than refused.
+TEST(HostRepeatableRun, TheWholeRoadFixesTheClockAndBothSeedsLeftUnset) {
+    engine::Settings& settings = engine::Settings::shared();
+    settings.resetToDefaults();
+    std::vector<std::string> names;
+    for (const host::RoadSetting& row : host::wholeRoadSettings()) {
+        ASSERT_TRUE(settings.has(row.name)) << row.name;
+        EXPECT_TRUE(host::settingUnset(settings.get(row.name))) << row.name << " is set by default";
+        EXPECT_FALSE(host::settingUnset(row.value)) << row.name;
+        names.push_back(row.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"host.frame_clock", "host.battle_seed", "host.random_seed"}));
+    const auto value = [](const char* name) {
+        for (const host::RoadSetting& row : host::wholeRoadSettings())
+            if (std::string(row.name) == name) return std::string(row.value);
+        return std::string();
+    };
+    const host::RepeatableRun run = host::readRepeatableRun(value("host.frame_clock"), value("host.battle_seed"));
+    EXPECT_TRUE(run.fixedClock);
+    EXPECT_FALSE(run.clockRefused);
+    EXPECT_NE(run.battleSeed, 0);
+    EXPECT_FALSE(run.seedRefused);
+    const unsigned long random = std::stoul(value("host.random_seed"));
+    EXPECT_TRUE(random >= 1 && random <= 0xFFFFFFFFul) << random;
+    // A run's own value stands: only empty and 0 are unset.
+    struct Case {
+        const char* text;
+        bool unset;
+    } const cases[] = {{"", true}, {"0", true}, {"7", false}, {"00", false}, {"system", false}};
+    for (const Case& c : cases) EXPECT_EQ(host::settingUnset(c.text), c.unset) << '"' << c.text << '"';
 }
 
 TEST(HostRepeatableRun, TheFixedClockMovesAFrameATimeAndSixtyFramesAreOneSecond) {
