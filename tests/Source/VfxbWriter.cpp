@@ -123,7 +123,7 @@ private:
 
     static bool IsKind(const Token& t) {
         static const char* const kinds[] = {"u32", "f32", "hex", "tag", "str", "raw", "size", "{", "fkey", "ckey", "akey",
-                                            "u16", "zero", "clip", "clipw", "uti", "rvtx", "evtx"};
+                                            "u16", "zero", "clip", "clipw", "uti", "rvtx", "evtx", "epnt"};
         if (t.quoted) return false;
         for (const char* k : kinds)
             if (t.text == k) return true;
@@ -183,7 +183,8 @@ private:
             }
         } else if (kind.text == "fkey" || kind.text == "ckey" || kind.text == "akey") {
             payload = Keys(kind.text, index);
-        } else if (kind.text == "u16" || kind.text == "rvtx" || kind.text == "evtx" || kind.text == "uti") {
+        } else if (kind.text == "u16" || kind.text == "rvtx" || kind.text == "evtx" || kind.text == "epnt" ||
+                   kind.text == "uti") {
             payload = Records(kind.text, index);
         } else if (kind.text == "zero") {
             payload.assign(size_t(std::strtoul(Take().text.c_str(), nullptr, 0)), '\0');
@@ -234,7 +235,7 @@ private:
     std::string Records(const std::string& kind, int index) {
         std::vector<std::string> v;
         while (MoreValues(false)) v.push_back(Substitute(m_Tokens[m_Pos++].text, index));
-        const size_t fields = kind == "u16" ? 1 : kind == "uti" ? 2 : kind == "evtx" ? 4 : 5;
+        const size_t fields = kind == "u16" ? 1 : kind == "uti" ? 2 : kind == "evtx" ? 4 : kind == "epnt" ? 6 : 5;
         if (v.size() % fields != 0) Fail(kind + " takes groups of " + std::to_string(fields) + " numbers");
         auto word = [](const std::string& t) { return int32_t(std::strtoll(t.c_str(), nullptr, 0)); };
         auto real = [](const std::string& t) { return std::strtof(t.c_str(), nullptr); };
@@ -245,6 +246,10 @@ private:
                 out += char(n & 0xFF), out += char((n >> 8) & 0xFF);
             } else if (kind == "uti") {
                 out += VfxbUnitTimelineItem(int16_t(word(v[i])), int16_t(word(v[i + 1])));
+            } else if (kind == "epnt") {
+                PutFloat(out, real(v[i])), PutFloat(out, real(v[i + 1])), PutFloat(out, real(v[i + 2]));
+                out += char(int8_t(word(v[i + 3]))), out += char(int8_t(word(v[i + 4])));
+                out += char(int8_t(word(v[i + 5]))), out += '\0';
             } else if (kind == "evtx") {
                 out += VfxbVertices(std::vector<VfxbEmitterVertex>{
                     {real(v[i]), real(v[i + 1]), real(v[i + 2]), int8_t(word(v[i + 3]))}});

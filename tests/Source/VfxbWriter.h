@@ -23,6 +23,8 @@
 //   uti <frame> <event>                        a 14-byte unit timeline item
 //   rvtx <x> <y> <z> <b12> <b16>...            48-byte render vertices
 //   evtx <x> <y> <z> <direction>...            16-byte emitter vertices
+//   epnt <x> <y> <z> <nx> <ny> <nz>...         16-byte shape points, normal
+//                                              bytes times 127
 // "size <n>" right after the tag declares a payload size other than the real
 // one (malformed files); "repeat <n>" before the tag writes the entry n times,
 // "%d" in a string becoming the repetition's index. "#" starts a comment;

@@ -276,7 +276,7 @@ void Speed(const MIRNCore::Interface::IValueParameter* p) { p->GetValue(TimePara
 
 template <typename Shape>
 void Points(const Shape& s) {
-    for (uint32_t i = 0; i < s.GetPointCount(); ++i) (void)s.GetPoint(i)->m_Reserved;
+    for (uint32_t i = 0; i < s.GetPointCount(); ++i) (void)s.GetPoint(i)->m_Normal[0];
     Speed(s.GetInjectionSpeed());
 }
 
