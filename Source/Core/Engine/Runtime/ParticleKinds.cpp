@@ -51,8 +51,67 @@ bool LaserParticle::Read(LaserParticle* self, const unsigned char* payload, uint
     });
 }
 bool PolylineParticle::Read(PolylineParticle* self, const unsigned char* payload, uint32_t size) {
+    if (self != nullptr) {
+        const uint32_t old = self->m_DataVersion <= (4305u << 16) ? 1u : 0u;
+        SetBit(self->m_Flags, 4, old);
+        SetBit(self->m_Flags, 5, old);
+    }
     return Walk(payload, size, [self](const Chunk& c) {
-        if (self != nullptr && c.tag == Tag("Type")) self->m_PolylineCreationType = uint8_t(c.Word() & 7u);
+        Parameter::ValueParameter PolylineParticle::*value = nullptr;
+        Parameter::ColorFunctionCurve PolylineParticle::*colour = nullptr;
+        if (c.tag == Tag("AnmP")) {
+            // Both passes take the copy, so they count alike.
+            void* copy = DataAllocator::Alloc(c.size);
+            if (self != nullptr && copy != nullptr) {
+                std::memcpy(copy, c.payload, c.size);
+                self->m_pAnimationPoint = static_cast<const unsigned char*>(copy);
+                self->m_AnimationPointCount = uint16_t(c.size / 16u > 0xFFFFu ? 0xFFFFu : c.size / 16u);
+            }
+            return true;
+        }
+        switch (c.tag) {
+            case Tag("ColH"): colour = &PolylineParticle::m_ColorHead; break;
+            case Tag("ColC"): colour = &PolylineParticle::m_ColorCenter; break;
+            case Tag("ColT"): colour = &PolylineParticle::m_ColorTail; break;
+            case Tag("CoEH"): colour = &PolylineParticle::m_ColorEdgeHead; break;
+            case Tag("CoEC"): colour = &PolylineParticle::m_ColorEdgeCenter; break;
+            case Tag("CoET"): colour = &PolylineParticle::m_ColorEdgeTail; break;
+            case Tag("Wid"): value = &PolylineParticle::m_Width; break;
+            case Tag("WidH"): value = &PolylineParticle::m_WidthHead; break;
+            case Tag("WidC"): value = &PolylineParticle::m_WidthCenter; break;
+            case Tag("WidT"): value = &PolylineParticle::m_WidthTail; break;
+            case Tag("Len"): value = &PolylineParticle::m_Length; break;
+            case Tag("Soft"): value = &PolylineParticle::m_Softness; break;
+            case Tag("Dist"): value = &PolylineParticle::m_Distortion; break;
+            case Tag("StfF"): value = &PolylineParticle::m_StiffnessForce; break;
+            case Tag("DrgF"): value = &PolylineParticle::m_DragForce; break;
+            default: break;
+        }
+        if (colour != nullptr)
+            return self != nullptr ? (self->*colour).LoadBinary(c.payload, c.size, nullptr)
+                                   : Parameter::ColorFunctionCurve::CalculateNeedMemorySize(c.payload, c.size);
+        if (value != nullptr)
+            return self != nullptr ? (self->*value).LoadBinary(c.payload, c.size, nullptr)
+                                   : Parameter::ValueParameter::CalculateNeedMemorySize(c.payload, c.size);
+        if (self == nullptr) return true;
+        const uint32_t v = c.Word();
+        switch (c.tag) {
+            case Tag("Type"): self->m_PolylineCreationType = uint8_t(v & 7u); break;
+            case Tag("Axis"): self->m_PolylineAxisType = uint8_t(v != 0 ? 1 : 0); break;
+            case Tag("Spcl"): self->m_PolylineSpecialType = uint8_t(v & 3u); break;
+            case Tag("PUC"): self->m_ParentUnitCount = uint8_t(v & 63u); break;
+            case Tag("PtCn"): self->m_PointCount = uint8_t(v); break;
+            case Tag("PtIv"): self->m_PointInterval = uint8_t(v); break;
+            case Tag("PtCN"): self->m_PointCenterNo = uint8_t(v); break;
+            case Tag("CrIv"): self->m_CreationInterval = c.Float(); break;
+            case Tag("bECE"): SetBit(self->m_Flags, 0, v != 0 ? 1u : 0u); break;
+            case Tag("bCPE"): SetBit(self->m_Flags, 1, v != 0 ? 1u : 0u); break;
+            case Tag("bLHE"): SetBit(self->m_Flags, 2, v != 0 ? 1u : 0u); break;
+            case Tag("bNST"): SetBit(self->m_Flags, 3, v != 0 ? 1u : 0u); break;
+            case Tag("bISL"): SetBit(self->m_Flags, 4, v != 0 ? 1u : 0u); break;
+            case Tag("bTcR"): SetBit(self->m_Flags, 5, v != 0 ? 1u : 0u); break;
+            default: break;
+        }
         return true;
     });
 }

@@ -136,14 +136,64 @@ private:
     uint8_t m_VertexColorConvertType = 0;
 };
 
-// Least form: made and counted for variety 6; reads only "Type" yet.
+// The polyline kind. Before its chunks, data of revision 4305 patch 0 or
+// older reverses its UVs and ignores the scale in its length.
 class PolylineParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(PolylineParticle, 6)
+    // The "AnmP" points, 16 bytes each, kept as they come.
+    uint32_t GetAnimationPointCount() const { return m_AnimationPointCount; }
+    const unsigned char* GetAnimationPoint() const { return m_pAnimationPoint; }
     // 0 on axis, 1 on motion, 2 on parent, 3 on position, 4 on binder.
     uint32_t GetPolylineCreationType() const { return m_PolylineCreationType; }
+    uint32_t GetPolylineAxisType() const { return m_PolylineAxisType; }
+    uint32_t GetPolylineSpecialType() const { return m_PolylineSpecialType; }
+    uint32_t GetParentUnitCount() const { return m_ParentUnitCount; }
+    uint32_t GetPointCount() const { return m_PointCount; }
+    uint32_t GetPointCenterNo() const { return m_PointCenterNo; }
+    float GetCreationInterval() const { return m_CreationInterval; }
+    uint32_t GetEdgeColorEnable() const { return (m_Flags >> 0) & 1u; }
+    uint32_t GetCenterPointEnable() const { return (m_Flags >> 1) & 1u; }
+    uint32_t GetNotUVScaleByTransform() const { return (m_Flags >> 3) & 1u; }
+    uint32_t GetIgnoreScaleToLength() const { return (m_Flags >> 4) & 1u; }
+    uint32_t GetTexcoordReverseUV() const { return (m_Flags >> 5) & 1u; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorHead() const { return &m_ColorHead; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorCenter() const { return &m_ColorCenter; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorTail() const { return &m_ColorTail; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorEdgeHead() const { return &m_ColorEdgeHead; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorEdgeCenter() const { return &m_ColorEdgeCenter; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorEdgeTail() const { return &m_ColorEdgeTail; }
+    const Interface::Parameter::IValueParameter* GetWidth() const { return &m_Width; }
+    const Interface::Parameter::IValueParameter* GetWidthHead() const { return &m_WidthHead; }
+    const Interface::Parameter::IValueParameter* GetWidthCenter() const { return &m_WidthCenter; }
+    const Interface::Parameter::IValueParameter* GetWidthTail() const { return &m_WidthTail; }
+    const Interface::Parameter::IValueParameter* GetLength() const { return &m_Length; }
+    const Interface::Parameter::IValueParameter* GetSoftness() const { return &m_Softness; }
+    const Interface::Parameter::IValueParameter* GetDistortion() const { return &m_Distortion; }
+    const Interface::Parameter::IValueParameter* GetStiffnessForce() const { return &m_StiffnessForce; }
+    const Interface::Parameter::IValueParameter* GetDragForce() const { return &m_DragForce; }
+    uint32_t GetPointInterval() const { return m_PointInterval; }
+    uint32_t GetLocalHistoryEnable() const { return (m_Flags >> 2) & 1u; }
 
 private:
+    void SetDataVersion(uint32_t version) { m_DataVersion = version; }
+    uint32_t m_DataVersion = 0;
+    const unsigned char* m_pAnimationPoint = nullptr;
+    uint16_t m_AnimationPointCount = 0;
     uint8_t m_PolylineCreationType = 0;
+    uint8_t m_PolylineAxisType = 0;
+    uint8_t m_PolylineSpecialType = 0;
+    uint8_t m_ParentUnitCount = 0;
+    uint8_t m_PointCount = 0;
+    uint8_t m_PointInterval = 0;
+    uint8_t m_PointCenterNo = 0;
+    // edge colour, centre point, local history, not UV scale by transform,
+    // ignore scale to length, reverse UV
+    uint8_t m_Flags = 0;
+    float m_CreationInterval = 0.0f;
+    Parameter::ColorFunctionCurve m_ColorHead, m_ColorCenter, m_ColorTail;
+    Parameter::ColorFunctionCurve m_ColorEdgeHead, m_ColorEdgeCenter, m_ColorEdgeTail;
+    Parameter::ValueParameter m_Width, m_WidthHead, m_WidthCenter, m_WidthTail;
+    Parameter::ValueParameter m_Length, m_Softness, m_Distortion, m_StiffnessForce, m_DragForce;
 };
 
 // Least form: made and counted for variety 7; reads only "bTcR" yet.
