@@ -5,6 +5,7 @@
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
 #include "DescriptionPageDemo.h"
+#include "EffectsDemo.h"
 #include "GaugesDemo.h"
 #include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
@@ -109,6 +110,14 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "summoner-views") {
         if (description) *description = "summoner views scene";
         return std::make_unique<SummonerViewsDemoApplication>();
+    }
+    if (options.scene == "effects-demo") {
+        if (description) *description = "effects demo grid";
+        return std::make_unique<EffectsDemoApplication>("");
+    }
+    if (!effectsDemoKind(options.scene).empty()) {
+        if (description) *description = "effects demo: " + effectsDemoKind(options.scene);
+        return std::make_unique<EffectsDemoApplication>(effectsDemoKind(options.scene));
     }
     if (options.scene == UNIT_DETAIL_SCENE) {
         if (description) *description = "game application, then the unit detail over home";

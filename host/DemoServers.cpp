@@ -1,6 +1,7 @@
 #include "DemoServers.h"
 
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "Android/host/HostJavaSide.h"
@@ -11,6 +12,7 @@
 #include "base/Settings.h"
 #include "constants/SaveKeys.h"
 #include "gameserver/GameServer.h"
+#include "gameserver/ShopUseRoutes.h"
 #include "gameserver/UnitShopLedger.h"
 #include "lib/cri/FileManager.h"
 #include "player/LocalSaveData.h"
@@ -20,22 +22,71 @@ namespace host {
 namespace {
 const char* kTag = "host";
 
-// The unit shop's purchases are priced again from the demo's own shop rows
-// (the offers reply and the set items); a purchase whose amount differs is
-// answered with a server message instead of the purchase reply.
-void guardUnitShop(gameserver::GameServer& game, const std::string& demoDir) {
+// The shop uses of one request id go each to their own shop: the unit shop's
+// purchases are priced again from the demo's own shop rows (the offers reply
+// and the set items; a purchase whose amount differs is answered with a
+// server message instead of the purchase reply), the gem shop's purchases are
+// answered in turn by gem_shop_use_N (of the extra replies' directory when it
+// has them, else of replies/) and the box extensions by replies/box_extend;
+// anything else gets the unit shop's reply as before.
+void routeShopUse(gameserver::GameServer& game, const std::string& demoDir, const std::string& extraDir) {
     const std::string accepted = gameserver::readFile(demoDir + "/replies/shop_use.reply");
+    if (accepted.empty()) return;
+    const char* id = gameserver::UnitShopLedger::SHOP_USE_REQUEST;
+    gameserver::GameServer::Handler unitShop = [accepted](const gameserver::ReceivedRequest&) {
+        return gameserver::Reply::text(accepted);
+    };
     picojson::value source;
     const std::string offers = gameserver::readFile(demoDir + "/replies/unit_shop_info.src.json");
-    if (accepted.empty() || offers.empty() || !engine::parseJson(source, offers).empty() ||
-        !source.is<picojson::object>())
-        return;
-    gameserver::UnitShopLedger ledger;
-    const int units = ledger.readOffers(source.get("body"));
-    ledger.readSetItems(gameserver::readFile(demoDir + "/resource/mst/unit_shop_item_mst.src.jsonl"));
-    const char* id = gameserver::UnitShopLedger::SHOP_USE_REQUEST;
-    game.handle(id, gameserver::UnitShopLedger::handler(ledger, gameserver::Reply::text(accepted), game.keyFor(id)));
-    ENGINE_LOGI(kTag, "demo game server: unit shop purchases priced from %d offers", units);
+    if (!offers.empty() && engine::parseJson(source, offers).empty() && source.is<picojson::object>()) {
+        gameserver::UnitShopLedger ledger;
+        const int units = ledger.readOffers(source.get("body"));
+        ledger.readSetItems(gameserver::readFile(demoDir + "/resource/mst/unit_shop_item_mst.src.jsonl"));
+        unitShop = gameserver::UnitShopLedger::handler(ledger, gameserver::Reply::text(accepted), game.keyFor(id));
+        ENGINE_LOGI(kTag, "demo game server: unit shop purchases priced from %d offers", units);
+    }
+    std::map<long long, gameserver::GameServer::Handler> routes = {{1, unitShop}};
+    std::vector<gameserver::Reply> gems;
+    std::string gemDir = demoDir + "/replies";
+    if (!extraDir.empty() && !gameserver::readFile(extraDir + "/gem_shop_use_1.reply").empty()) gemDir = extraDir;
+    for (int n = 1;; ++n) {
+        const std::string text = gameserver::readFile(gemDir + "/gem_shop_use_" + std::to_string(n) + ".reply");
+        if (text.empty()) break;
+        gems.push_back(gameserver::Reply::text(text));
+    }
+    if (!gems.empty()) routes[2] = gameserver::inTurn(gems);
+    const std::string extend = gameserver::readFile(demoDir + "/replies/box_extend.reply");
+    if (!extend.empty()) routes[4] = gameserver::inTurn({gameserver::Reply::text(extend)});
+    ENGINE_LOGI(kTag, "demo game server: shop uses by type: %d gem shop reply(ies) of %s, box extension %s",
+                static_cast<int>(gems.size()), gemDir.c_str(), extend.empty() ? "off" : "on");
+    game.handle(id, gameserver::routeByUseType(std::move(routes), unitShop));
+}
+
+// The exchanges of one request id: a good with its own replies/trade_use_ID
+// (the trade list's) is answered by it, every other one as the directory
+// answers it (the Zod shop's exchange_shop_use).
+void routeExchange(gameserver::GameServer& game, const std::string& demoDir) {
+    static const char* const kExchange = "K9uptv50";
+    const std::string fallback = gameserver::readFile(demoDir + "/replies/exchange_shop_use.reply");
+    std::map<long long, gameserver::GameServer::Handler> goods;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(demoDir + "/replies", ec)) {
+        const std::string name = entry.path().filename().string();
+        const std::string prefix = "trade_use_", suffix = ".reply";
+        if (name.size() <= prefix.size() + suffix.size() || name.rfind(prefix, 0) != 0 ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string id = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+        if (id.find_first_not_of("0123456789") != std::string::npos || id.size() > 9) continue;
+        const std::string text = gameserver::readFile(entry.path().string());
+        if (!text.empty()) goods[std::stoll(id)] = gameserver::inTurn({gameserver::Reply::text(text)});
+    }
+    if (goods.empty()) return;
+    gameserver::GameServer::Handler others = nullptr;
+    if (!fallback.empty()) others = gameserver::inTurn({gameserver::Reply::text(fallback)});
+    ENGINE_LOGI(kTag, "demo game server: exchanges of %d trade good(s) answered by their own replies",
+                static_cast<int>(goods.size()));
+    game.handle(kExchange, gameserver::routeByExchangeGood(std::move(goods), others));
 }
 
 // What a group's member holds, as the log shows it ("?" when absent).
@@ -111,7 +162,8 @@ bool DemoServers::start(const std::string& demoDir) {
         }
         ENGINE_LOGI(kTag, "demo game server: %d request id(s) answered from %s instead", over, extra.c_str());
     }
-    guardUnitShop(*_game, demoDir);
+    routeShopUse(*_game, demoDir, extra);
+    routeExchange(*_game, demoDir);
     logCraftReports(*_game, demoDir);
     _resources = std::make_unique<tv2test::LoopbackResourceServer>();
     const int files = _resources->addDirectory(demoDir + "/resource");

@@ -48,7 +48,9 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "result-chain", "unit-detail", "mission-decks", "unit-comment",
                                                    "summoner-views",
                                                    "unit-evo-detail", "description-page", "unit-page", "arms-page",
-                                                   "puzzle-slide", "card-pieces", "story-puzzle"};
+                                                   "puzzle-slide", "card-pieces", "story-puzzle",
+                                                   "effects-simple", "effects-sprite", "effects-line",
+                                                   "effects-laser", "effects-quad", "effects-demo"};
     return names;
 }
 

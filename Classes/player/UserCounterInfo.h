@@ -9,7 +9,8 @@ public:
     void setCounterID(int v) { _counterID = v; }
     int getCount() const { return _count; }
     void setCount(int v) { _count = v; }
-    // Reported with the record; nothing reads them.
+    // Reported with the record; value 2 holds the seconds left until a
+    // resetting counter resets.
     int getCounterValue1() const { return _counterValue1; }
     void setCounterValue1(int v) { _counterValue1 = v; }
     int getCounterValue2() const { return _counterValue2; }

@@ -13,6 +13,7 @@
 #include "rules/GameUtils.h"
 #include "scene/GameScene.h"
 #include "ui/BitmapLabelEx.h"
+#include "ui/EndTimer.h"
 #include "ui/GameClippingNode.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -320,4 +321,14 @@ GameSprite* UiUtils::createButton(GameScene* scene, int layer, const std::string
     LayerManager::getInstance()->addChild(layer, 0, fill);
     SpriteButton::create(layer, entry->rect.origin.x, entry->rect.origin.y + dy, fill, fill, std::move(callback));
     return fill;
+}
+
+bool UiUtils::placeTimer(GameScene* scene, CEndTimerLabel* timer, const std::string& key) {
+    if (!timer) return false;
+    const LayoutCache* entry = entryOf(scene, key, "createTimer");
+    if (!entry) return false;
+    timer->setPosition(entry->rect.origin);
+    timer->SetTextFrameSize(entry->rect.size);
+    timer->SetTextFontSize(entry->id);
+    return true;
 }

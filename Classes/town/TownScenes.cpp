@@ -10,6 +10,7 @@
 #include "town/DurivizAdminstrationDedicateScene.h"
 #include "town/DurivizAdminstrationDedicateZodScene.h"
 #include "town/DurivizAdminstrationTopScene.h"
+#include "town/DurivizAdminstrationTradeListScene.h"
 #include "town/DurivizCreateTopScene.h"
 #include "town/DurivizDictionaryTopScene.h"
 #include "town/DurivizLibraryScriptListScene.h"
@@ -96,6 +97,8 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new DurivizAdminstrationDedicateScene(); });
     SceneUtils::registerGameScene(DurivizAdminstrationDedicateZodScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizAdminstrationDedicateZodScene(); });
+    SceneUtils::registerGameScene(DurivizAdminstrationTradeListScene::SCENE_ID,
+                                  [](int) -> GameScene* { return new DurivizAdminstrationTradeListScene(); });
     SceneUtils::registerGameScene(DurivizLibraryTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizLibraryTopScene(); });
     SceneUtils::registerGameScene(DurivizLibraryScriptListScene::SCENE_ID,

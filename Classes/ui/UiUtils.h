@@ -18,6 +18,7 @@ class SpriteButton;
 class StringLabelList;
 class SystemWindow2;
 class CTex9Window;
+class CEndTimerLabel;
 namespace engine {
 class Texture2D;
 }
@@ -91,6 +92,21 @@ public:
                                             const engine::Vec2& anchor, bool usePack);
     static BitmapLabelEx* createBitMapLabel(GameScene* scene, int layer, const std::string& key,
                                             const std::string& text, int fontType, bool usePack);
+
+    // ---- count-downs
+    // A new timer of the kind (null when it cannot be made) holding the end
+    // seconds; placed at the entry's origin with its frame size and font size
+    // (its id) when the screen has the entry. Not started, on no layer.
+    template <class Timer>
+    static Timer* createTimer(GameScene* scene, const std::string& key, float endSeconds) {
+        Timer* timer = Timer::create();
+        if (!timer) return nullptr;
+        timer->Initalize(endSeconds);
+        placeTimer(scene, timer, key);
+        return timer;
+    }
+    // (scene/UiUtilsLayout.cpp) false without the entry.
+    static bool placeTimer(GameScene* scene, CEndTimerLabel* timer, const std::string& key);
 
     // ---- controls
     // A horizontal gauge frame with the bar 3 in; on no layer.

@@ -29,6 +29,10 @@ struct TraceEntry {
     int CullFaceMode;  // GL's cull face mode when a draw was issued
 };
 
+// The GL state a host keeps across the engine's draw: bindings, blend,
+// depth and cull state, the viewport, enables and write masks.
+std::vector<GLint> CaptureHostState();
+
 class TraceLog {
 public:
     TraceLog();

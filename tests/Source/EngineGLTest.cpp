@@ -659,29 +659,6 @@ std::vector<uint8_t> HostFiles::texture;
 std::vector<std::string> HostFiles::binaryLoads, HostFiles::textureLoads;
 int HostFiles::openBuffers = 0;
 
-// The GL state a host keeps across the engine's draw.
-std::vector<GLint> CaptureHostState() {
-    std::vector<GLint> state;
-    for (GLenum e : {GL_CURRENT_PROGRAM, GL_ARRAY_BUFFER_BINDING, GL_ELEMENT_ARRAY_BUFFER_BINDING, GL_ACTIVE_TEXTURE,
-                     GL_TEXTURE_BINDING_2D, GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA,
-                     GL_BLEND_DST_ALPHA, GL_DEPTH_FUNC, GL_CULL_FACE_MODE, GL_FRONT_FACE, GL_FRAMEBUFFER_BINDING}) {
-        GLint v = -1;
-        glGetIntegerv(e, &v);
-        state.push_back(v);
-    }
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    state.insert(state.end(), viewport, viewport + 4);
-    for (GLenum e : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST})
-        state.push_back(glIsEnabled(e));
-    GLboolean mask[4], depth;
-    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depth);
-    state.insert(state.end(), mask, mask + 4);
-    state.push_back(depth);
-    return state;
-}
-
 class HostLoopTest : public HostLayerTest {
 protected:
     void SetUp() override {

@@ -124,4 +124,68 @@ TEST_F(LineParticleTest, TheKindsFixtureLoadsItsSimpleSpriteLineAndLaserRecords)
     DeleteDataObject(o);
 }
 
+// The writer's kind builders give the records what they say: one particle
+// of each kind in a unit of its own, every field away from its default.
+TEST_F(LineParticleTest, TheKindBuildersWriteWhatTheFourRecordsRead) {
+    VfxbParticle simple, sprite, line, laser;
+    simple.variety = 2;
+    VfxbSimpleKind sk;
+    sk.uvType = 2, sk.divideU = 3, sk.divideV = 5, sk.interval = 7, sk.rotateZ = 0, sk.sizeX = 0.25f, sk.pivotY = -0.5f;
+    simple.kind = sk.Chunks();
+    sprite.variety = 11;
+    VfxbSpriteKind pk;
+    VfxbSpriteFrame a, b;
+    a.duration = 4, a.maxU = 16383, a.halfWidth = 3.0f;
+    b.textureNo = 1, b.duration = 2, b.minV = 100, b.pivotX = 0.5f;
+    pk.frames = {a, b};
+    pk.textureFilter = 1, pk.drawY = 2.0f;
+    sprite.kind = pk.Chunks();
+    line.variety = 1;
+    line.kind = VfxbLineKind(1.5f, {0, 1, 0, 0, 1}, {0, 0, 0, 1, 0.25f});
+    laser.variety = 3;
+    laser.kind = VfxbLaserKind(0.75f, 4.0f);
+    VfxbBuilder units;
+    units.U32("UniC", 4);
+    for (const VfxbParticle* p : {&simple, &sprite, &line, &laser})
+        units.Nested("Unit", VfxbBuilder().Nested("Ptcl", p->Chunks()));
+    std::string image =
+        VfxbBuilder().U32("Guid", VfxbTag("MIRN")).U32("Ver", 0x01010101u).Nested("Pack", units).Bytes();
+    const Object o = CreateDataObject(&image[0], uint32_t(image.size()), nullptr);
+    const Interface::IPackage* pack = PackageOf(o);
+    ASSERT_NE(pack, nullptr);
+    const Runtime::SimpleParticle* s = pack->GetUnit(0)->GetParticle(0)->GetSimpleParticle();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->GetSimpleUvType(), 2u);
+    EXPECT_EQ(s->GetDivideU(), 3u);
+    EXPECT_EQ(s->GetDivideV(), 5u);
+    EXPECT_EQ(s->GetUvAnimationInterval(), 7u);
+    EXPECT_EQ(s->GetApplyRotateZ(), 0u);
+    EXPECT_EQ(s->GetSizeX(), 0.25f);
+    EXPECT_EQ(s->GetSizeY(), 1.0f) << "left at its default";
+    EXPECT_EQ(s->GetPivotY(), -0.5f);
+    const Runtime::SpriteParticle* sp = pack->GetUnit(1)->GetParticle(0)->GetSpriteParticle();
+    ASSERT_NE(sp, nullptr);
+    ASSERT_EQ(sp->GetSpriteParticleParameterCount(), 2u);
+    EXPECT_EQ(sp->GetTextureFilter(), 1u);
+    EXPECT_EQ(sp->GetDrawPositionY(), 2.0f);
+    SpriteFrame f[2];
+    std::memcpy(f, sp->GetSpriteParticleParameter(0), sizeof f);
+    EXPECT_EQ(f[0].m_Duration, 4);
+    EXPECT_EQ(f[0].m_UvMaxU, 16383);
+    EXPECT_EQ(f[0].m_UvMaxV, 32767);
+    EXPECT_EQ(f[0].m_Width, 3.0f);
+    EXPECT_EQ(f[1].m_TextureNo, 1);
+    EXPECT_EQ(f[1].m_UvMinV, 100);
+    EXPECT_EQ(f[1].m_PivotX, 0.5f);
+    const Runtime::LineParticle* l = pack->GetUnit(2)->GetParticle(0)->GetLineParticle();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->GetLength()->GetValue(TimeParameter::ZERO), 1.5f);
+    EXPECT_FALSE(l->GetColorHead()->IsFixedValueOne()) << "the head is pure red";
+    const Runtime::LaserParticle* r = pack->GetUnit(3)->GetParticle(0)->GetLaserParticle();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetWidth()->GetValue(TimeParameter::ZERO), 0.75f);
+    EXPECT_EQ(r->GetLength()->GetValue(TimeParameter::ZERO), 4.0f);
+    DeleteDataObject(o);
+}
+
 }  // namespace effects_test

@@ -426,6 +426,89 @@ VfxbBuilder VfxbEasing(float from, float to) {
         "Easi", VfxbBuilder().F32("EaVS", from).F32("EaVE", to).F32("EaTL", 10.0f));
 }
 
+namespace {
+
+void PutWord(VfxbBuilder& b, const char* tag, int value) {
+    if (value >= 0) b.U32(tag, uint32_t(value));
+}
+void PutFloat(VfxbBuilder& b, const char* tag, float value) {
+    if (!std::isnan(value)) b.F32(tag, value);
+}
+VfxbBuilder OneColourKey(const VfxbRgbaKey& key) {
+    return VfxbBuilder().Nested("Rgba", VfxbBuilder().Keys("Key", std::vector<VfxbRgbaKey>{key}).U32("BPos", 1));
+}
+
+}  // namespace
+
+VfxbBuilder VfxbSimpleKind::Chunks() const {
+    VfxbBuilder b;
+    PutWord(b, "UvT", uvType);
+    PutWord(b, "DivU", divideU);
+    PutWord(b, "DivV", divideV);
+    PutWord(b, "AnmI", interval);
+    PutWord(b, "bLtE", lighting);
+    PutWord(b, "bRXY", rotateXY);
+    PutWord(b, "bRZ", rotateZ);
+    PutWord(b, "bIPR", ignorePivotRotate);
+    PutFloat(b, "SizX", sizeX);
+    PutFloat(b, "SizY", sizeY);
+    PutFloat(b, "PivX", pivotX);
+    PutFloat(b, "PivY", pivotY);
+    return b;
+}
+
+std::string VfxbSpriteFrames(const std::vector<VfxbSpriteFrame>& frames) {
+    std::string out;
+    for (const VfxbSpriteFrame& f : frames) {
+        const uint16_t words[6] = {f.textureNo, f.duration, f.minU, f.minV, f.maxU, f.maxV};
+        const float floats[4] = {f.halfWidth, f.halfHeight, f.pivotX, f.pivotY};
+        for (uint16_t w : words) out += std::string{char(w & 0xFF), char(w >> 8)};
+        for (float v : floats) {
+            uint32_t bits;
+            std::memcpy(&bits, &v, 4);
+            for (int i = 0; i < 4; ++i) out += char(bits >> (8 * i));
+        }
+    }
+    return out;
+}
+
+VfxbBuilder VfxbSpriteKind::Chunks() const {
+    VfxbBuilder b;
+    PutWord(b, "bRXY", rotateXY);
+    PutWord(b, "bRZ", rotateZ);
+    PutWord(b, "bTxF", textureFilter);
+    PutFloat(b, "DwPx", drawX);
+    PutFloat(b, "DwPy", drawY);
+    if (!frames.empty()) b.Raw("Key", VfxbSpriteFrames(frames));
+    return b;
+}
+
+VfxbBuilder VfxbQuadKind::Chunks() const {
+    VfxbBuilder b;
+    PutFloat(b, "SizX", sizeX);
+    PutFloat(b, "SizY", sizeY);
+    PutFloat(b, "PvtX", pivotX);
+    PutFloat(b, "PvtY", pivotY);
+    PutFloat(b, "PvtZ", pivotZ);
+    PutWord(b, "bAt1", atlas);
+    PutWord(b, "AtU1", atlasU);
+    PutWord(b, "AtV1", atlasV);
+    PutWord(b, "AtI1", atlasInterval);
+    PutWord(b, "AtE1", atlasCount);
+    PutWord(b, "AtLO", loopOff);
+    PutWord(b, "Bill", billboard);
+    return b;
+}
+
+VfxbBuilder VfxbLineKind(float length, const VfxbRgbaKey& head, const VfxbRgbaKey& tail) {
+    return VfxbBuilder().Nested("Len", VfxbConstant(length)).Nested("HCol", OneColourKey(head)).Nested(
+        "TCol", OneColourKey(tail));
+}
+
+VfxbBuilder VfxbLaserKind(float width, float length) {
+    return VfxbBuilder().Nested("Wid", VfxbConstant(width)).Nested("Len", VfxbConstant(length));
+}
+
 VfxbBuilder VfxbTextureSlot::Chunks() const {
     VfxbBuilder b;
     for (const auto& c : codes) b.U32(c.first, c.second);

@@ -27,6 +27,7 @@
 // one (malformed files); "repeat <n>" before the tag writes the entry n times,
 // "%d" in a string becoming the repetition's index. "#" starts a comment;
 // "\\", "\"" and "\xHH" escape in strings.
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -92,6 +93,38 @@ private:
 // from `from` to `to` over ten frames (not a fixed value).
 VfxbBuilder VfxbConstant(float value);
 VfxbBuilder VfxbEasing(float from, float to);
+
+// The kinds' "DatP" chunks (VfxbParticle::kind). A negative word or a NaN
+// float writes no chunk, so the record keeps its default.
+struct VfxbSimpleKind {  // variety 2
+    int uvType = -1, divideU = -1, divideV = -1, interval = -1;
+    int lighting = -1, rotateXY = -1, rotateZ = -1, ignorePivotRotate = -1;
+    float sizeX = NAN, sizeY = NAN, pivotX = NAN, pivotY = NAN;
+    VfxbBuilder Chunks() const;
+};
+// One 28-byte sprite frame as the record copies it.
+struct VfxbSpriteFrame {
+    uint16_t textureNo = 0, duration = 1;
+    uint16_t minU = 0, minV = 0, maxU = 32767, maxV = 32767;
+    float halfWidth = 1.0f, halfHeight = 1.0f, pivotX = 0.0f, pivotY = 0.0f;
+};
+std::string VfxbSpriteFrames(const std::vector<VfxbSpriteFrame>& frames);
+struct VfxbSpriteKind {  // variety 11
+    std::vector<VfxbSpriteFrame> frames;  // no "Key" chunk when empty
+    int rotateXY = -1, rotateZ = -1, textureFilter = -1;
+    float drawX = NAN, drawY = NAN;
+    VfxbBuilder Chunks() const;
+};
+struct VfxbQuadKind {  // variety 9
+    float sizeX = NAN, sizeY = NAN, pivotX = NAN, pivotY = NAN, pivotZ = NAN;
+    int atlas = -1, atlasU = -1, atlasV = -1, atlasInterval = -1, atlasCount = -1, loopOff = -1;
+    int billboard = -1;
+    VfxbBuilder Chunks() const;
+};
+// Variety 1: a fixed length and head and tail colours of one key each.
+VfxbBuilder VfxbLineKind(float length, const VfxbRgbaKey& head, const VfxbRgbaKey& tail);
+// Variety 3: a fixed width and length.
+VfxbBuilder VfxbLaserKind(float width, float length);
 
 // One texture slot ("TCo1".."TRef"): its code chunks in order (one word
 // each), its texture number, its list of package texture indexes and the

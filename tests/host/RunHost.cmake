@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|armsdict|itemdict|roadwhole|roadlose|roadrepeat (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectsdemo (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7400 7420 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30130 30400 30410 30420 30430 30440 30500 30600 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7400 7420 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30120 30130 30400 30410 30420 30430 30440 30500 30600 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1875,6 +1875,62 @@ elseif(MODE STREQUAL "puzzleslide")
   expect_png("${menu}")
   expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
   expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
+elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|demo)$")
+  # The effects engine's demo packages (demo/base/src/effect, in the effect
+  # archive) on the 640x1136 view over the dark fill (UI units), 90 frames
+  # in: effects-simple a fountain of textured dots rising from the centre
+  # (320, 568); effects-sprite sprites stepping through their red, green and
+  # blue frames on the same path; effects-line a fan of lines flying out;
+  # effects-laser one beam standing on the centre (568 +- 280); effects-quad
+  # a flip-book quad on the centre and a ring of small camera-facing quads
+  # turning round it; effects-demo all five in a labelled grid (two columns)
+  # at half size, each rising from 70 % down its cell. Far corners and the
+  # bottom keep the background.
+  set(kind "${CMAKE_MATCH_1}")
+  run_host(0 --scene effects-${kind} --frames 90 --width 360 --height 640 --screenshot "${WORK}/${kind}.png")
+  expect_nothing_missing("the effect demo lacks something in the demo data" "${HOST_LOG}"
+    "did not load" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
+    "refused effect" "did not start")
+  set(shot "${WORK}/${kind}.png")
+  expect_png("${shot}")
+  set(bg 20 980 120 100)
+  if(kind STREQUAL "demo")
+    foreach(package fx_simple fx_sprite fx_line fx_laser fx_quad)
+      expect_log("effects-demo: ${package}.vfxb plays at ")
+    endforeach()
+    expect_log("effects-demo: fx_simple.vfxb plays at (160, 265), scale 0.50\n")
+    expect_log("effects-demo: fx_laser.vfxb plays at (480, 644), scale 0.50\n")
+    expect_log("effects-demo: fx_quad.vfxb plays at (160, 1022), scale 0.50\n")
+    expect_region_text("the simple cell has no label" "${shot}" 16 56 120 40)
+    expect_region_text("the laser cell has no label" "${shot}" 336 435 120 40)
+    expect_region_text("the quad cell has no label" "${shot}" 16 813 120 40)
+    expect_region_differs("the simple cell's fountain is not drawn" "${shot}" 140 150 40 100 ${bg})
+    expect_region_differs("the sprite cell's sprites are not drawn" "${shot}" 455 180 50 80 ${bg})
+    expect_region_differs("the line cell's fan is not drawn" "${shot}" 120 590 80 80 ${bg})
+    expect_region_colour("the laser cell's beam is not drawn" "${shot}" 476 570 8 140)
+    expect_region_differs("the quad cell's flip-book is not drawn" "${shot}" 145 1007 30 30 ${bg})
+    expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 240 310 60 50 ${bg})
+    expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 560 310 60 50 ${bg})
+    expect_region_not(differs "the empty cell is not bare" "${shot}" 400 900 200 200 ${bg})
+  else()
+    expect_log("effects-demo: fx_${kind}.vfxb plays at (320, 568), scale 1.00\n")
+    if(kind STREQUAL "simple")
+      expect_region_differs("the fountain's dots are not drawn" "${shot}" 290 300 60 240 ${bg})
+    elseif(kind STREQUAL "sprite")
+      expect_region_differs("the sprites are not drawn" "${shot}" 290 400 60 160 ${bg})
+    elseif(kind STREQUAL "line")
+      expect_region_differs("the fan of lines is not drawn" "${shot}" 260 440 120 120 ${bg})
+    elseif(kind STREQUAL "quad")
+      expect_region_differs("the flip-book quad is not drawn" "${shot}" 290 538 60 60 ${bg})
+      expect_region_differs("the ring's upper quads are not drawn" "${shot}" 100 380 440 80 ${bg})
+      expect_region_differs("the ring's lower quads are not drawn" "${shot}" 100 700 440 80 ${bg})
+    else()
+      expect_region_colour("the laser's beam is not drawn" "${shot}" 312 320 16 480)
+      expect_region_not(differs "the laser is wider than its width" "${shot}" 420 320 60 480 ${bg})
+    endif()
+    expect_region_not(differs "a far corner does not keep the background" "${shot}" 500 960 120 120 ${bg})
+    expect_region_not(differs "the bottom does not keep the background" "${shot}" 200 900 240 120 ${bg})
+  endif()
 elseif(MODE STREQUAL "cardpieces")
   # The card arena's pieces stopped in mid-play on the 640x1136 view (UI
   # units): the computer's hand face down at the top, the player's face up
@@ -3625,6 +3681,32 @@ elseif(MODE STREQUAL "shop")
   expect_region_lit("the result's thumbnail is not drawn" "${WORK}/bought.png" 240 630 70 70)
   expect_region_text("the result's message is not shown" "${WORK}/bought.png" 320 660 100 30)
   expect_region_text("the result's OK is not shown" "${WORK}/bought.png" 320 750 60 36)
+  # The gem shop's purchase (taps/gem-purchase.txt): the Potion Pack's
+  # pop-up, BUY and yes send one shop use of type 2, which the demo server
+  # answers with the gem shop's own reply: the result shows the pack (and
+  # the header's gems 2950 where they read 3000). With the gem-refused
+  # replies the server refuses it: its message shows over the pop-up, no
+  # result comes, and the gems stay.
+  run_host(0 --scene 3400 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+           --screenshot "${WORK}/gembought.png")
+  expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/replies")
+  expect_in_order("the gem purchase" "scene id entered: 3401\n" "scene id entered: 6\n" "request xe8tiSf4"
+                  "scene entered: ShopItemResultScene")
+  expect_region_lit("the gem result's thumbnail is not drawn" "${WORK}/gembought.png" 200 630 70 70)
+  expect_region_text("the gem result's message is not shown" "${WORK}/gembought.png" 320 660 100 30)
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "gem-refused")
+  run_host(0 --scene 3400 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+           --screenshot "${WORK}/gemrefused.png")
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+  expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/gem-refused")
+  expect_in_order("the refused gem purchase" "scene id entered: 3401\n" "request xe8tiSf4"
+                  "scene id entered: 3401\n" "scene entered: NoticeScene")
+  string(FIND "${HOST_LOG}" "ShopItemResultScene" result)
+  if(NOT result EQUAL -1)
+    message(FATAL_ERROR "a refused gem purchase showed its result:\n${HOST_LOG}")
+  endif()
+  expect_region_text("the refusal's message is not shown" "${WORK}/gemrefused.png" 70 650 400 34)
+  expect_region_filled("the refusal's OK is not drawn" "${WORK}/gemrefused.png" 240 730 200 50)
   # The gem shop's Ore Crate counts its purchases: 4 of its 10 bought, so the
   # pop-up's slider goes to 6.
   file(WRITE "${WORK}/taps.txt" "3400:320,320@40\n")
@@ -4399,6 +4481,66 @@ elseif(MODE STREQUAL "scene30100")
   expect_region_text("the battles' value is not drawn" "${WORK}/30130.png" 525 500 30 30)
   expect_region_text("the battles' value is not shown in full" "${WORK}/30130.png" 410 500 40 30)
   expect_region_not(text "the quests record shows a value" "${WORK}/30130.png" 525 532 30 28)
+  unset(SHOT_VIEW)
+elseif(MODE STREQUAL "trade")
+  # The trade list over the demo data: the four tabs, the units tab's rows
+  # (Arlo with its icon, name, price, stock, count-down, time text and new
+  # mark; Rina greyed, sold out until her counter resets) and the point
+  # readout. taps/trade.taps opens the items tab and the Potions' dialog: its
+  # slider, price and balance lines and buttons. trade-exchange.taps trades:
+  # one exchange, the success notice, and the list and dialog again with what
+  # the reply left (1499 left, 460 points). trade-refused.taps: Arlo's trade
+  # refused by the server, no success.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  set(missing "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  run_host(0 --scene 30120 --frames 90 --width 360 --height 640 --screenshot "${WORK}/list.png")
+  expect_log("scene id entered: 30120\n")
+  expect_log("category 1: 2 row(s), 1 greyed, 1 new")
+  expect_nothing_missing("the trade list lacks something in the demo data" "${HOST_LOG}" ${missing})
+  foreach(x 20 170 320 470)
+    expect_region_filled("the tab at ${x} is not drawn" "${WORK}/list.png" ${x} 334 150 52)
+  endforeach()
+  expect_region_lit("Arlo's icon is not drawn" "${WORK}/list.png" 44 434 92 92)
+  expect_region_text("Arlo's name is not shown" "${WORK}/list.png" 160 426 200 30)
+  expect_region_text("Arlo's price is not shown" "${WORK}/list.png" 540 428 60 28)
+  expect_region_text("Arlo's stock is not shown" "${WORK}/list.png" 160 470 160 28)
+  expect_region_text("Arlo's count-down is not shown" "${WORK}/list.png" 380 504 140 24)
+  expect_region_text("Arlo's time text is not shown" "${WORK}/list.png" 160 532 160 24)
+  expect_region_differs("Arlo shows no new mark" "${WORK}/list.png" 12 386 60 30 568 386 60 30)
+  expect_region_dark("Rina's row is not greyed" "${WORK}/list.png" 30 582 580 130)
+  expect_region_text("the point readout is not drawn" "${WORK}/list.png" 340 298 96 30)
+  run_host(0 --scene 30120 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/trade.taps"
+           --scene-shots "${WORK}/dialog")
+  expect_in_order("the dialog" "scene id entered: 30120\n" "category 3: 2 row(s), 0 greyed, 0 new"
+                  "good 24: rest 1500, balance 480, price 20, at most 24" "scene id entered: 30121\n")
+  expect_nothing_missing("the trade dialog lacks something in the demo data" "${HOST_LOG}" ${missing})
+  file(GLOB dialog "${WORK}/dialog/*_scene_30121.png")
+  expect_region_lit("the dialog's reward is not drawn" "${dialog}" 74 342 92 92)
+  expect_region_text("the dialog's name is not shown" "${dialog}" 190 338 200 36)
+  expect_region_colour("the slider's knob is not drawn" "${dialog}" 110 650 44 40)
+  expect_region_text("the price line is not shown" "${dialog}" 380 732 160 34)
+  expect_region_text("the balance line is not shown" "${dialog}" 120 770 160 34)
+  expect_region_filled("the exchange button is not drawn" "${dialog}" 320 820 270 80)
+  expect_region_filled("the return button is not drawn" "${dialog}" 48 820 270 80)
+  run_host(0 --scene 30120 --frames 330 --width 360 --height 640 --taps "${DEMO}/taps/trade-exchange.taps"
+           --scene-shots "${WORK}/exchange")
+  expect_in_order("the trade" "scene id entered: 30121\n" "scene id entered: 6\n" "request K9uptv50"
+                  "good 24: 1 traded" "scene entered: NoticeScene" "scene id entered: 30120\n"
+                  "good 24: rest 1499, balance 460, price 20, at most 23")
+  file(GLOB success "${WORK}/exchange/*_scene_5.png")
+  list(GET success 0 success)
+  expect_region_text("the success notice is not shown" "${success}" 60 650 300 40)
+  run_host(0 --scene 30120 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/trade-refused.taps"
+           --screenshot "${WORK}/refused.png")
+  expect_in_order("the refused trade" "good 20: rest 3, balance 480, price 100, at most 3" "request K9uptv50"
+                  "good 20: the trade was refused" "scene entered: NoticeScene")
+  string(FIND "${HOST_LOG}" "good 20: 1 traded" traded)
+  if(NOT traded EQUAL -1)
+    message(FATAL_ERROR "a refused trade was taken for a success:\n${HOST_LOG}")
+  endif()
+  expect_region_text("the refusal is not shown" "${WORK}/refused.png" 60 650 400 40)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "gamecenter")
   # The road home, then the game-center menu: the demo navigator's own

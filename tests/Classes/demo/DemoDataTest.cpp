@@ -23,6 +23,7 @@
 #include "LoopbackResourceServer.h"
 #include "SpriteStudio/ProjectData.h"
 #include "TempDir.h"
+#include "DemoEffectTextures.h"
 #include "VfxbWriter.h"
 #include "constants/FeatureConstants.h"
 #include "fixtures/MstFixtureWriter.h"
@@ -160,6 +161,24 @@ int writePictures(const std::string& description, const std::string& dir, bool s
     return pictures;
 }
 
+// Writes (when rewriting) and compares the effect textures of
+// textures.src.txt in a directory; how many it describes.
+int writeEffectTextures(const std::string& dir) {
+    std::istringstream lines(readText(dir + "textures.src.txt"));
+    std::string line;
+    int textures = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        demodata::EffectTexture texture;
+        std::string why;
+        EXPECT_TRUE(demodata::parseEffectTexture(line, &texture, &why)) << why;
+        const std::vector<uint8_t> bytes = demodata::encodeEffectTexture(texture);
+        expectOutput(dir + texture.name + ".dds", std::string(bytes.begin(), bytes.end()));
+        ++textures;
+    }
+    return textures;
+}
+
 std::vector<demodata::Sheet> demoSheets() {
     std::vector<demodata::Sheet> sheets;
     std::string why;
@@ -176,8 +195,12 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("resource/scrambled.src.txt"), demoDir("resource/"), true), 1)
         << "the combo cut-in's flash";
     // The effects-engine packages, from their readable descriptions.
-    for (const char* package : {"effect/xqb_cutin_burst.vfxb", "effect/ui_partner_heart01.vfxb"})
+    for (const char* package : {"effect/xqb_cutin_burst.vfxb", "effect/ui_partner_heart01.vfxb", "effect/fx_simple.vfxb",
+                                "effect/fx_sprite.vfxb", "effect/fx_line.vfxb", "effect/fx_laser.vfxb",
+                                "effect/fx_quad.vfxb"})
         expectOutput(base + "/src/" + package, effects_test::VfxbFromText(readText(base + "/src/" + package + ".txt")));
+    EXPECT_EQ(writeEffectTextures(base + "/src/effect/"), 4)
+        << "the effect demos' dot, sprite frames, beam and flip-book";
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
@@ -911,6 +934,10 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "book_receipt",       // an achievement book's receipt
         "unit_shop_info",     // the unit shop's offers (the server's own prices too)
         "shop_use",           // a unit shop purchase the server accepts
+        "gem_shop_use_1",     // the gem shop's purchases, accepted
+        "box_extend",         // a box extension
+        "trade_use_24",       // the trade list's Potions traded
+        "trade_use_20",       // a trade of Arlo, refused with a server message
         "ticket_use",         // a unit summon ticket exchanged
         "quelhun_info",       // the Quelhun top's state, period and missions
         "friend_list",        // the friends' helper list the laboratory asks for
@@ -938,6 +965,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto evoRefused = gameserver::listFixtureSources(demoDir("unit-evo-refused"));
     ASSERT_EQ(evoRefused.size(), 1u) << "the evolution refused by a server message";
     sources.insert(sources.end(), evoRefused.begin(), evoRefused.end());
+    const auto gemRefused = gameserver::listFixtureSources(demoDir("gem-refused"));
+    ASSERT_EQ(gemRefused.size(), 1u) << "the gem shop purchase refused by a server message";
+    sources.insert(sources.end(), gemRefused.begin(), gemRefused.end());
     const auto twoParty = gameserver::listFixtureSources(demoDir("two-party"));
     ASSERT_EQ(twoParty.size(), 1u) << "the user info playing the second deck, for the two-party road";
     sources.insert(sources.end(), twoParty.begin(), twoParty.end());

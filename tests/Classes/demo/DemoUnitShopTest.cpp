@@ -6,11 +6,13 @@
 #include <picojson.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "gameserver/Envelope.h"
+#include "gameserver/ShopUseRoutes.h"
 #include "gameserver/UnitShopLedger.h"
 
 namespace {
@@ -58,6 +60,87 @@ TEST(DemoUnitShop, TheDemoServerPricesPurchasesFromTheShopsOwnRows) {
     EXPECT_EQ(ledger.refusalReason(purchase(1500, 11, set)), "");
     EXPECT_NE(ledger.refusalReason(purchase(2000, 11, set)), "");
     EXPECT_NE(ledger.refusalReason(purchase(300, 13, {{99999, 1}})), "") << "not offered";
+}
+
+// A shop use of the given use type ("" leaves the member out, a text is sent as text).
+gameserver::ReceivedRequest useOfType(const picojson::value& type) {
+    picojson::object use;
+    if (!type.is<picojson::null>()) use["60IsqxDt"] = type;
+    picojson::object body;
+    body["32ibWjFG"] = picojson::value(picojson::array{picojson::value(use)});
+    gameserver::ReceivedRequest r;
+    r.body = picojson::value(body);
+    return r;
+}
+
+gameserver::GameServer::Handler answering(const std::string& text) {
+    return [text](const gameserver::ReceivedRequest&) { return gameserver::Reply::text(text); };
+}
+
+TEST(DemoShopUse, EachUseTypeGoesToItsOwnShop) {
+    const auto route = gameserver::routeByUseType({{1, answering("unit")}, {2, answering("gem")}, {4, answering("ext")}},
+                                                  answering("other"));
+    const struct {
+        picojson::value type;
+        const char* shop;
+    } cases[] = {
+        {picojson::value(static_cast<int64_t>(1)), "unit"},
+        {picojson::value(static_cast<int64_t>(2)), "gem"},
+        {picojson::value(std::string("2")), "gem"},
+        {picojson::value(static_cast<int64_t>(4)), "ext"},
+        {picojson::value(static_cast<int64_t>(3)), "other"},
+        {picojson::value(std::string("2x")), "other"},
+        {picojson::value(), "other"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(route(useOfType(c.type)).body, c.shop) << c.type.serialize();
+    gameserver::ReceivedRequest bare;
+    bare.body = picojson::value(picojson::object());
+    EXPECT_EQ(route(bare).body, "other") << "no shop use at all";
+    EXPECT_EQ(gameserver::routeByUseType({}, nullptr)(bare).status, 404);
+}
+
+TEST(DemoShopUse, EachExchangeGoesByItsFirstGood) {
+    const auto route = gameserver::routeByExchangeGood({{24, answering("potions")}, {20, answering("arlo")}},
+                                                       answering("zod shop"));
+    const struct {
+        picojson::value good;
+        const char* answer;
+    } cases[] = {
+        {picojson::value(static_cast<int64_t>(24)), "potions"}, {picojson::value(std::string("20")), "arlo"},
+        {picojson::value(static_cast<int64_t>(3)), "zod shop"}, {picojson::value(std::string("")), "zod shop"},
+        {picojson::value(true), "zod shop"},
+    };
+    for (const auto& c : cases) {
+        picojson::object target;
+        target["2Sx1IpVz"] = c.good;
+        target["tRJ6uUD2"] = picojson::value(static_cast<int64_t>(1));
+        picojson::object body;
+        body["ecLN6Hd4"] = picojson::value(picojson::array{picojson::value(target)});
+        gameserver::ReceivedRequest r;
+        r.body = picojson::value(body);
+        EXPECT_EQ(route(r).body, c.answer) << c.good.serialize();
+    }
+}
+
+TEST(DemoShopUse, RepliesInTurnRepeatTheLast) {
+    const auto turn = gameserver::inTurn({gameserver::Reply::text("first"), gameserver::Reply::text("later")});
+    const gameserver::ReceivedRequest any;
+    EXPECT_EQ(turn(any).body, "first");
+    EXPECT_EQ(turn(any).body, "later");
+    EXPECT_EQ(turn(any).body, "later");
+    EXPECT_EQ(gameserver::inTurn({})(any).status, 404);
+}
+
+// The demo's gem shop: its purchases accepted, and refused in gem-refused/.
+TEST(DemoShopUse, TheDemoGemShopAcceptsAndItsRefusedRunRefuses) {
+    picojson::value first, later;
+    ASSERT_TRUE(picojson::parse(first, gameserver::readFile(demoFile("replies/gem_shop_use_1.src.json"))).empty());
+    ASSERT_TRUE(picojson::parse(later, gameserver::readFile(demoFile("gem-refused/gem_shop_use_1.src.json"))).empty());
+    for (const picojson::value* source : {&first, &later})
+        EXPECT_EQ(source->get("request").to_str(), gameserver::UnitShopLedger::SHOP_USE_REQUEST);
+    EXPECT_FALSE(first.contains("message"));
+    EXPECT_TRUE(first.get("body").contains("x96XjbcN")) << "the gems the purchase leaves";
+    EXPECT_TRUE(later.get("message").get("ZC0msu2L").is<std::string>());
 }
 
 }  // namespace

@@ -273,10 +273,13 @@ public:
     uint8_t m_IsDistanceFadeOut;  // outside the distance fade's range: not drawn
     uint8_t m_IgnorePivotScale;
 
+    // Under a parent whose rotation it follows (Always, or EachParameter
+    // with the rotation flag); the quad's billboards ask it.
+    bool RotatesWithParent() const;
+
 private:
     // The link flags of byte 4 that hold once a parameter link is found.
     uint8_t LinkFlags() const;
-    bool RotatesWithParent() const;
     void CreateChildVfx(const char* name);
     void ComposeLocal(Matrix3x4& w);
     void OrientByBasis(Matrix3x4& w, const Vector3& e0, const Vector3& e1, const Vector3& e2, const Vector3& s,

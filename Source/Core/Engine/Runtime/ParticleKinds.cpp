@@ -78,7 +78,28 @@ bool RingParticle::Read(RingParticle* self, const unsigned char* payload, uint32
 bool PolygonParticle::Read(PolygonParticle*, const unsigned char* payload, uint32_t size) {
     return NoChunks(payload, size);
 }
-bool QuadParticle::Read(QuadParticle*, const unsigned char* payload, uint32_t size) { return NoChunks(payload, size); }
+bool QuadParticle::Read(QuadParticle* self, const unsigned char* payload, uint32_t size) {
+    return Walk(payload, size, [self](const Chunk& c) {
+        if (self == nullptr) return true;
+        const int16_t low = int16_t(uint16_t(c.Word()));
+        switch (c.tag) {
+            case Tag("SizX"): self->m_SizeX = c.Float(); break;
+            case Tag("SizY"): self->m_SizeY = c.Float(); break;
+            case Tag("PvtX"): self->m_PivotX = c.Float(); break;
+            case Tag("PvtY"): self->m_PivotY = c.Float(); break;
+            case Tag("PvtZ"): self->m_PivotZ = c.Float(); break;
+            case Tag("AtU1"): self->m_UVAtlasU = low; break;
+            case Tag("AtV1"): self->m_UVAtlasV = low; break;
+            case Tag("AtI1"): self->m_UVAtlasInterval = low; break;
+            case Tag("AtE1"): self->m_UVAtlasCount = low; break;
+            case Tag("AtLO"): self->m_UVAtlasLoopOff = c.Word(); break;
+            case Tag("bAt1"): self->m_UVAtlas = c.Word(); break;
+            case Tag("Bill"): self->m_BillboardType = c.Word(); break;
+            default: break;
+        }
+        return true;
+    });
+}
 
 bool TrailParticle::Read(TrailParticle* self, const unsigned char* payload, uint32_t size) {
     if (self != nullptr) self->m_TexcoordReverseUV = 1;  // before the walk: a trail without "bTcR" reverses

@@ -201,14 +201,28 @@ class PolygonParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(PolygonParticle, 8)
 };
 
-// Least form: its constructor size; reads no chunk yet.
 class QuadParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(QuadParticle, 9)
     float GetSizeX() const { return m_SizeX; }
     float GetSizeY() const { return m_SizeY; }
+    float GetPivotX() const { return m_PivotX; }
+    float GetPivotY() const { return m_PivotY; }
+    float GetPivotZ() const { return m_PivotZ; }
+    uint32_t GetUVAtlas() const { return m_UVAtlas; }
+    int16_t GetUVAtlasU() const { return m_UVAtlasU; }
+    int16_t GetUVAtlasV() const { return m_UVAtlasV; }
+    int16_t GetUVAtlasInterval() const { return m_UVAtlasInterval; }
+    int16_t GetUVAtlasCount() const { return m_UVAtlasCount; }
+    uint32_t GetUVAtlasLoopOff() const { return m_UVAtlasLoopOff; }
+    uint32_t GetBillboardType() const { return m_BillboardType; }
 
 private:
     float m_SizeX = 0.5f, m_SizeY = 0.5f;
+    float m_PivotX = 0.0f, m_PivotY = 0.0f, m_PivotZ = 0.0f;
+    int16_t m_UVAtlasU = 0, m_UVAtlasV = 0, m_UVAtlasInterval = 0, m_UVAtlasCount = 0;
+    uint32_t m_UVAtlasLoopOff = 0;
+    uint32_t m_UVAtlas = 0;
+    uint32_t m_BillboardType = 0;
 };
 
 // Least form: "PrjT"; not yet the ring radius and width.

@@ -1,0 +1,88 @@
+#include "EffectsDemo.h"
+
+#include "base/Log.h"
+#include "lib/anime/GameAnimeMWNode.h"
+#include "rules/GameUtils.h"
+#include "scene/GameScene.h"
+
+using namespace engine;
+
+namespace host {
+
+namespace {
+
+constexpr const char* kTag = "effects-demo";
+constexpr const char* kPrefix = "effects-";
+constexpr float kWidth = 640.0f, kHeight = 1136.0f;
+constexpr int kColumns = 2;
+const Color3B kBackground(16, 20, 36);
+
+class EffectsDemoScreen : public GameScene {
+public:
+    explicit EffectsDemoScreen(std::vector<EffectsDemoPackage> packages) : _packages(std::move(packages)) {
+        setName("EffectsDemoScreen");
+    }
+    void initialize() override {}
+    void initSubHeader() override {}
+    bool isCheckConnectResult() const override { return false; }
+    void updateEvent() override {
+        if (++_frames != 1) return;
+        addHostFill(EffectsDemoApplication::BACKGROUND_LAYER, 0, 0, kWidth, kHeight, kBackground);
+        if (_packages.size() == 1) {
+            play(_packages[0], kWidth / 2, kHeight / 2, 1.0f);
+            return;
+        }
+        const int rows = int((_packages.size() + kColumns - 1) / kColumns);
+        const float cellWidth = kWidth / kColumns, cellHeight = kHeight / float(rows);
+        for (size_t i = 0; i < _packages.size(); ++i) {
+            const float left = cellWidth * float(i % kColumns), top = cellHeight * float(i / kColumns);
+            // Below the status bar; the effects rise from below the cell's centre.
+            addHostText(EffectsDemoApplication::LABEL_LAYER, _packages[i].label, left + 16, top + 56, 28);
+            play(_packages[i], left + cellWidth / 2, top + cellHeight * 0.7f, EffectsDemoApplication::GRID_SCALE);
+        }
+    }
+
+private:
+    void play(const EffectsDemoPackage& package, float x, float y, float scale) {
+        GameAnimeMWNode* node =
+            GameUtils::createEffectMirnWisp(package.file, x, y, EffectsDemoApplication::EFFECT_LAYER, 0, scale);
+        if (!node || !node->hasInstance()) {
+            ENGINE_LOGE(kTag, "%s did not load", package.file);
+            return;
+        }
+        ENGINE_LOGI(kTag, "%s plays at (%.0f, %.0f), scale %.2f", package.file, x, y, scale);
+    }
+
+    std::vector<EffectsDemoPackage> _packages;
+    int _frames = 0;
+};
+
+}  // namespace
+
+const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
+    static const std::vector<EffectsDemoPackage> packages = {
+        {"simple", "fx_simple.vfxb", "simple"},
+        {"sprite", "fx_sprite.vfxb", "sprite"},
+        {"line", "fx_line.vfxb", "line"},
+        {"laser", "fx_laser.vfxb", "laser"},
+        {"quad", "fx_quad.vfxb", "quad"},
+    };
+    return packages;
+}
+
+std::string effectsDemoKind(const std::string& scene) {
+    if (scene.rfind(kPrefix, 0) != 0) return "";
+    const std::string kind = scene.substr(std::string(kPrefix).size());
+    for (const EffectsDemoPackage& p : effectsDemoPackages())
+        if (kind == p.kind) return kind;
+    return "";
+}
+
+GameScene* EffectsDemoApplication::makeScene() {
+    std::vector<EffectsDemoPackage> packages;
+    for (const EffectsDemoPackage& p : effectsDemoPackages())
+        if (_kind.empty() || _kind == p.kind) packages.push_back(p);
+    return new EffectsDemoScreen(packages);
+}
+
+}  // namespace host

@@ -1,0 +1,73 @@
+#include "gameserver/ShopUseRoutes.h"
+
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+
+namespace gameserver {
+
+namespace {
+
+// The first record's member of a group as a whole number: numbers and
+// decimal text both count.
+bool firstWholeOf(const ReceivedRequest& request, const char* group, const char* member, long long* out) {
+    const std::vector<picojson::object> records = request.group(group);
+    if (records.empty()) return false;
+    auto it = records[0].find(member);
+    if (it == records[0].end()) return false;
+    std::string text;
+    if (it->second.is<double>() || it->second.is<int64_t>()) {
+        text = it->second.to_str();
+    } else if (it->second.is<std::string>()) {
+        text = it->second.get<std::string>();
+    } else {
+        return false;
+    }
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (!end || *end != '\0') return false;
+    *out = v;
+    return true;
+}
+
+GameServer::Handler routeBy(const char* group, const char* member, std::map<long long, GameServer::Handler> routes,
+                            GameServer::Handler others) {
+    return [group, member, routes = std::move(routes), others = std::move(others)](const ReceivedRequest& request) -> Reply {
+        long long key = 0;
+        if (firstWholeOf(request, group, member, &key)) {
+            auto it = routes.find(key);
+            if (it != routes.end() && it->second) return it->second(request);
+        }
+        return others ? others(request) : Reply::error(404);
+    };
+}
+
+}  // namespace
+
+GameServer::Handler routeByUseType(std::map<long long, GameServer::Handler> routes, GameServer::Handler others) {
+    return routeBy("32ibWjFG", "60IsqxDt", std::move(routes), std::move(others));
+}
+
+GameServer::Handler routeByExchangeGood(std::map<long long, GameServer::Handler> routes, GameServer::Handler others) {
+    return routeBy("ecLN6Hd4", "2Sx1IpVz", std::move(routes), std::move(others));
+}
+
+GameServer::Handler inTurn(std::vector<Reply> replies) {
+    struct Queue {
+        std::mutex mutex;
+        std::vector<Reply> replies;
+        size_t next = 0;
+    };
+    auto queue = std::make_shared<Queue>();
+    queue->replies = std::move(replies);
+    return [queue](const ReceivedRequest&) -> Reply {
+        std::lock_guard<std::mutex> lock(queue->mutex);
+        if (queue->replies.empty()) return Reply::error(404);
+        const Reply& reply = queue->replies[queue->next];
+        if (queue->next + 1 < queue->replies.size()) ++queue->next;
+        return reply;
+    };
+}
+
+}  // namespace gameserver

@@ -1,0 +1,215 @@
+// One frame of simple particles through the effects engine: the core's
+// update (the units' motion and the particles' own step) and a single draw
+// of the instance (submission and the geometry jobs writing the 52-byte
+// vertices and their indices on the recording device), for 1,000 and
+// 10,000 particles emitted once by a cone and living through the run;
+// against a plain loop writing the same vertices and indices from
+// precomputed positions, timed in the same iterations, the order swapped
+// every iteration. Reported as ns per particle.
+//
+// Sizes: the game's areas (game.effects.unit_instance_blocks 17347 blocks,
+// four a simple-particle unit) hold about 4,300 such units, and its frame's
+// vertex buffers (game.effects.vertex_cache_bytes, 96 buffers of 16 KiB,
+// 78 quads each) draw at most 7,488 a frame. The 1,000 run uses the game's
+// areas; the 10,000 run a unit area of 48,000 blocks, 160 vertex buffers
+// (2.5 MiB) and 384 KiB of index buffers so every particle is drawn. Both
+// keep the game's 18 MiB frame cache and 48 KiB render-command area.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BenchTiming.h"
+#include "Core/Engine/Engine.h"
+#include "Core/Engine/EngineApi.h"
+#include "Core/Engine/EngineInstance.h"
+#include "Core/Engine/Particle/SimpleParticleUnit.h"
+#include "Engine/Allocator.h"
+#include "RecordingDevice.h"
+#include "TestMemory.h"
+#include "TestQuadKind.h"
+#include "VfxbWriter.h"
+
+namespace {
+
+using namespace MIRNCore;
+using benchtiming::Clock;
+using benchtiming::seconds;
+
+constexpr uint32_t kGameBlocks = 17347, kLargeBlocks = 48000;
+constexpr uint32_t kBuffer = 16384, kGameVertexCache = 96 * kBuffer, kLargeVertexCache = 160 * kBuffer;
+constexpr uint32_t kIndexCache = 196608, kLargeIndexCache = 2 * 196608;
+// The game's per-frame cache and render-command areas, in both runs.
+constexpr uint32_t kCacheArea = 18874368, kCommandArea = 49152;
+
+std::string Const(float v) { return "{ PrVT u32 0 Cons { CoVl f32 " + std::to_string(v) + " } }"; }
+
+// A cone (unit 0) that emits n simple particles (unit 1) at the first frame,
+// each living past the run.
+std::string Fountain(int n) {
+    return "Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 EMT u32 1 "
+           "TimC u32 1 Tmln { Len u32 30000 TlIC u32 1 TmlI { TgtI u32 0 bEna u32 1 StFr u32 0 EdFr u32 30000 "
+           "LCT u32 3 } } UniC u32 2 Unit { Emit { EmV1 u32 3 DatE { RadI " +
+           Const(0) + " RadO " + Const(0.5f) + " IjAI " + Const(0) + " IjAO " + Const(0.6f) + " IjSp " +
+           Const(0.01f) +
+           " } GeUC u32 1 GeUI { bAP u32 0 ApCd u32 0 TgUI u32 1 GeIC u32 1 OvLf u32 2 Lif u32 30000 } "
+           "GeTC u32 1 GeTI { TgtI u32 0 StFr u32 0 EdFr u32 1 GnIv u32 30000 GnCn u32 " +
+           std::to_string(n) +
+           " VlSc f32 1 } } } Unit { Ptcl { PrV1 u32 2 DatP { SizX f32 0.1 SizY f32 0.1 } } } SchA { TlNo u32 0 } }";
+}
+
+struct FountainWorld {
+    FountainWorld(int n, bool large)
+        : unitArea(size_t(large ? kLargeBlocks : kGameBlocks) * kInstanceBlockSize / 16),
+          cacheArea(kCacheArea / 16),
+          commandArea(kCommandArea / 16) {
+        EngineInitializeParameter p{};
+        p.UnitInstanceMemory = unitArea.data();
+        p.UnitInstanceMemorySize = uint32_t(unitArea.size() * 16);
+        p.CacheBufferMemory = cacheArea.data();
+        p.CacheBufferMemorySize = uint32_t(cacheArea.size() * 16);
+        p.RenderCommandBufferMemory = commandArea.data();
+        p.RenderCommandBufferMemorySize = uint32_t(commandArea.size() * 16);
+        p.pDevice = &device;
+        p.pLightListenner = &lights;
+        p.pJobProcessor = &jobs;
+        p.ObjectMaxCount = 4;
+        p.InstanceMaxCount = 8;
+        p.VertexBufferSize = kBuffer;
+        p.VertexCacheSize = large ? kLargeVertexCache : kGameVertexCache;
+        p.IndexCacheSize = large ? kLargeIndexCache : kIndexCache;
+        p.pAllocator_Alloc = &MIRNEngine::Allocator::Allocate;
+        p.pAllocator_Free = &MIRNEngine::Allocator::Deallocate;
+        started = Initialize(p);
+        if (!started) return;
+        image = effects_test::VfxbFromText(Fountain(n));
+        object = CreateDataObject(&image[0], uint32_t(image.size()), nullptr);
+        if (object.m_Serial == 0) return;
+        instance = CreateInstance(object, nullptr);
+        Play(instance, 1.0f, false);
+        Frame();
+    }
+    ~FountainWorld() {
+        if (started) {
+            if (instance.m_Serial != 0) DeleteInstance(instance);
+            if (object.m_Serial != 0) DeleteDataObject(object);
+            Uninitialize();
+        }
+    }
+    // One frame: the update, the view, the instance's draw.
+    void Frame() {
+        Update(EngineUpdateParameter{1.0f, nullptr});
+        SetupDraw();
+        EngineDrawParameter d{};
+        d.m_ViewMask = 0xFFFFFFFFu;
+        d.m_ViewportWidth = d.m_ScreenWidth = 640;
+        d.m_ViewportHeight = d.m_ScreenHeight = 960;
+        d.m_pViewMatrix = &identity;
+        d.m_pProjectionMatrix = &identity;
+        SetupDrawByView(eDrawViewType(0), d);
+        device.Calls.clear();
+        DrawSingle(instance, true);
+    }
+    // Quads the last frame drew (indexed draws' indices / 6).
+    uint64_t DrawnQuads() const {
+        uint64_t indices = 0;
+        for (const std::string& call : device.Matching("DrawIndexed")) {
+            unsigned first = 0, count = 0;
+            if (std::sscanf(call.c_str(), "DrawIndexed %*s %u %u", &first, &count) == 2) indices += count;
+        }
+        return indices / 6;
+    }
+
+    effects_test::ScopedCallbackMemory memory;
+    effects_test::RecordingDevice device;
+    ILightListenner lights;
+    effects_test::ImmediateJobs jobs;
+    std::vector<Vector4> unitArea, cacheArea, commandArea;
+    std::string image;
+    Object object{0, 0};
+    Instance instance{0, 0};
+    const Matrix4x4 identity = Matrix4x4::IDENTITY;
+    bool started = false;
+};
+
+// The plain side: every particle's four vertices and six indices written
+// from its precomputed centre.
+void PlainQuads(const std::vector<Vector3>& centres, std::vector<SimpleVertex>& vertices, std::vector<uint16_t>& indices) {
+    static const float kCorner[4][2] = {{-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+    static const uint16_t kUv[4][2] = {{0, 0}, {32767, 0}, {0, 32767}, {32767, 32767}};
+    SimpleVertex* v = vertices.data();
+    uint16_t* i = indices.data();
+    for (size_t q = 0; q < centres.size(); ++q) {
+        const uint16_t b = uint16_t((q % 78) * 4);
+        for (int k = 0; k < 4; ++k, ++v) {
+            std::memcpy(v->m_Position, &centres[q], sizeof v->m_Position);
+            v->m_CornerX = kCorner[k][0] * 0.1f;
+            v->m_CornerY = kCorner[k][1] * 0.1f;
+            v->m_DepthBias = 0.0f;
+            v->m_PaletteOffset = 0.0f;
+            v->m_Rotate[0] = v->m_Rotate[1] = v->m_Rotate[2] = 0.0f;
+            v->m_U = kUv[k][0];
+            v->m_V = kUv[k][1];
+            v->m_Color = {1000, 1000, 1000, 1000};
+        }
+        const uint16_t pattern[6] = {uint16_t(b + 2), uint16_t(b + 1), b, uint16_t(b + 3), uint16_t(b + 1),
+                                     uint16_t(b + 2)};
+        std::memcpy(i, pattern, sizeof pattern);
+        i += 6;
+    }
+}
+
+void BM_SimpleParticleFrameAgainstPlainVertices(benchmark::State& state) {
+    const int n = int(state.range(0));
+    FountainWorld world(n, n > 1000);
+    if (!world.started || world.object.m_Serial == 0) {
+        state.SkipWithError("the core or the package did not start");
+        return;
+    }
+    world.Frame();
+    const uint64_t drawn = world.DrawnQuads();
+    if (drawn != uint64_t(n)) {
+        state.SkipWithError(("a frame drew " + std::to_string(drawn) + " particles, not all").c_str());
+        return;
+    }
+    std::vector<Vector3> centres(static_cast<size_t>(n));
+    for (int q = 0; q < n; ++q) centres[size_t(q)] = {float(q % 100) * 0.01f, float(q / 100) * 0.01f, 0.0f};
+    std::vector<SimpleVertex> vertices(size_t(n) * 4);
+    std::vector<uint16_t> indices(size_t(n) * 6);
+    std::vector<double> ratios;
+    double measured = 0, plain = 0;
+    bool measuredFirst = true;
+    uint64_t batches = 0;
+    for (auto _ : state) {
+        double m = 0, p = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool isMeasured = (turn == 0) == measuredFirst;
+            const Clock::time_point a = Clock::now();
+            if (isMeasured) {
+                world.Frame();
+            } else {
+                PlainQuads(centres, vertices, indices);
+                benchmark::DoNotOptimize(vertices.data());
+                benchmark::DoNotOptimize(indices.data());
+            }
+            const Clock::time_point b = Clock::now();
+            (isMeasured ? m : p) = seconds(a, b);
+        }
+        batches = world.device.CountOf("DrawIndexed");
+        measuredFirst = !measuredFirst;
+        state.SetIterationTime(m);
+        measured += m;
+        plain += p;
+        ratios.push_back(m / p);
+    }
+    const double count = double(state.iterations()) * n;
+    state.counters["ratio"] = benchtiming::median(ratios);
+    state.counters["ns_per_particle"] = measured * 1e9 / count;
+    state.counters["plain_ns_per_particle"] = plain * 1e9 / count;
+    state.counters["draw_commands"] = double(batches);
+}
+
+}  // namespace
+
+BENCHMARK(BM_SimpleParticleFrameAgainstPlainVertices)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
