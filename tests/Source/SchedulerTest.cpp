@@ -599,4 +599,15 @@ TEST_F(SchedulerTest, ATimelineItemOnAnEmptyUnitSlotCreatesNothingAndTheNextItem
     ExpectReleased(root);
 }
 
+// The same for a timeline count above the timelines the package holds.
+TEST_F(SchedulerTest, AnAutoPlayItemOnAnEmptyTimelineSlotCreatesNothing) {
+    PackageInstance* root = Started("TimC u32 2 " + Timeline("10", {}) + " UniC u32 0 SchA { TlNo u32 1 }");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->m_pPackageData->GetTimelineCount(), 2u);
+    ASSERT_EQ(root->m_pPackageData->GetTimeline(1), nullptr);
+    EXPECT_EQ(root->GetFirstChild(), nullptr);
+    Pass(root, 2);
+    ExpectReleased(root);
+}
+
 }  // namespace effects_test

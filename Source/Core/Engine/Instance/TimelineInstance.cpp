@@ -107,6 +107,7 @@ void TimelineInstance::CreateUnitInstance(const Vector3& position, int unitIndex
     // The binder's instances create the unit themselves, in their first set-up.
     if (package->m_pListenner == nullptr || uint32_t(binderNo) >= data->GetBinderCount()) return;
     const Interface::IBinder* binder = data->GetBinder(binderNo);
+    if (binder == nullptr) return;
     const float binderLife = float(binder->GetLife());
     InstanceCreateParameter parameter = {this, 0.0f, 0.0f, 1.0f, binderLife, eLifeControlType_Endless};
     if (length > 0.0f) {
