@@ -107,6 +107,9 @@ class DataHolderTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
+        // A host start earlier in the run leaves its callbacks: these tests
+        // read files themselves unless they install their own.
+        ClearCallbacks();
         ASSERT_TRUE(Start(Record()));
         ASSERT_TRUE(DataHolder::Initialize());
         g_Calls = Calls{};
@@ -115,13 +118,17 @@ protected:
     }
     void TearDown() override {
         DataHolder::Uninitialize();
+        ClearCallbacks();
+        std::filesystem::remove_all(dir_);
+        CoreFixture::TearDown();
+    }
+    static void ClearCallbacks() {
         MIRNEngine::SetOnLoadBinaryCallbackProc(nullptr);
         MIRNEngine::SetOnLoadTextureCallbackProc(nullptr);
         MIRNEngine::SetOnLoadReferenceVfxCallbackProc(nullptr);
         MIRNEngine::SetOnCreateTextureCallbackProc(nullptr);
+        MIRNEngine::SetOnCreateReferenceVfxCallbackProc(nullptr);
         MIRNEngine_RegisterSoundCallback(nullptr, nullptr, nullptr, nullptr);
-        std::filesystem::remove_all(dir_);
-        CoreFixture::TearDown();
     }
     std::string Write(const std::string& relative, const std::string& bytes) {
         const std::filesystem::path p = dir_ / relative;
