@@ -107,9 +107,12 @@ class DataHolderTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
-        // A host start earlier in the run leaves its callbacks: these tests
-        // read files themselves unless they install their own.
-        ClearCallbacks();
+        // The slots outlive a shutdown: a suite that initialised the front end
+        // with its own loaders leaves them behind.
+        MIRNEngine::SetOnLoadBinaryCallbackProc(nullptr);
+        MIRNEngine::SetOnLoadTextureCallbackProc(nullptr);
+        MIRNEngine::SetOnLoadReferenceVfxCallbackProc(nullptr);
+        MIRNEngine::SetOnCreateTextureCallbackProc(nullptr);
         ASSERT_TRUE(Start(Record()));
         ASSERT_TRUE(DataHolder::Initialize());
         g_Calls = Calls{};
@@ -118,17 +121,13 @@ protected:
     }
     void TearDown() override {
         DataHolder::Uninitialize();
-        ClearCallbacks();
-        std::filesystem::remove_all(dir_);
-        CoreFixture::TearDown();
-    }
-    static void ClearCallbacks() {
         MIRNEngine::SetOnLoadBinaryCallbackProc(nullptr);
         MIRNEngine::SetOnLoadTextureCallbackProc(nullptr);
         MIRNEngine::SetOnLoadReferenceVfxCallbackProc(nullptr);
         MIRNEngine::SetOnCreateTextureCallbackProc(nullptr);
-        MIRNEngine::SetOnCreateReferenceVfxCallbackProc(nullptr);
         MIRNEngine_RegisterSoundCallback(nullptr, nullptr, nullptr, nullptr);
+        std::filesystem::remove_all(dir_);
+        CoreFixture::TearDown();
     }
     std::string Write(const std::string& relative, const std::string& bytes) {
         const std::filesystem::path p = dir_ / relative;
