@@ -509,3 +509,35 @@ TEST_F(ModelParticleTest, LeftHandedBuiltInVerticesAreMirroredOnceInTwoLoads) {
 }
 
 }  // namespace effects_test
+
+namespace effects_test {
+
+TEST(VfxbMesh, ThePyramidIsTheCubeWithItsTopAtTheApex) {
+    const uint8_t color[4] = {10, 20, 30, 40};
+    const std::string cube = VfxbMeshVertices("cube", 1.0f, color);
+    const std::string pyramid = VfxbMeshVertices("pyramid", 1.0f, color);
+    ASSERT_EQ(cube.size(), 24u * 48u);
+    ASSERT_EQ(pyramid.size(), cube.size());
+    EXPECT_EQ(VfxbMeshIndices("cube").size(), 36u * 2u);
+    EXPECT_EQ(VfxbMeshIndices("pyramid"), VfxbMeshIndices("cube"));
+    int apex = 0;
+    for (int i = 0; i < 24; ++i) {
+        float c[3], p[3];
+        std::memcpy(c, cube.data() + i * 48, 12);
+        std::memcpy(p, pyramid.data() + i * 48, 12);
+        for (float v : c) EXPECT_EQ(std::fabs(v), 1.0f) << i;
+        if (c[1] > 0.0f) {
+            ++apex;
+            EXPECT_EQ(p[0], 0.0f) << i;
+            EXPECT_EQ(p[1], 1.0f) << i;
+            EXPECT_EQ(p[2], 0.0f) << i;
+        } else {
+            EXPECT_EQ(std::memcmp(c, p, 12), 0) << i;
+        }
+        EXPECT_EQ(std::memcmp(cube.data() + i * 48 + 20, color, 4), 0) << "colour at 20";
+    }
+    EXPECT_EQ(apex, 12) << "the top face and the top edge of four sides";
+    EXPECT_THROW(VfxbMeshVertices("sphere", 1.0f, color), std::runtime_error);
+}
+
+}  // namespace effects_test
