@@ -89,10 +89,10 @@ TEST_P(ModelParticleGLTest, TheModelsPackageDrawsItsMeshesFrameAfterFrame) {
         if (frame % 10 == 0) drawn.push_back(Drawn());
     }
     // The morphing model and the built-in mesh every frame; the third unit's
-    // model number names no model part of the time.
+    // model number names no model in some frames.
     for (int n : draws) EXPECT_GE(n, 2);
     for (int n : draws) EXPECT_LE(n, 3);
-    for (int n : drawn) EXPECT_GT(n, 32) << "the meshes cover part of the framebuffer";
+    for (int n : drawn) EXPECT_GT(n, 32) << "the meshes cover some of the framebuffer";
     DeleteInstance(h);
     DeleteDataObject(o);
 }
