@@ -385,7 +385,24 @@ void WalkParticle(const MIRNCore::Runtime::Particle& p) {
     const MIRNCore::Runtime::ParticleKindRecord* kind = p.GetKindRecord();
     if (kind != nullptr && (kind->GetKindVariety() < 1 || kind->GetKindVariety() > 13)) __builtin_trap();
     if (p.GetMassParticle() != nullptr) (void)p.GetMassParticle()->GetGeometryType();
-    if (p.GetModelParticle() != nullptr) (void)p.GetModelParticle()->GetFalloffType();
+    if (const MIRNCore::Runtime::ModelParticle* m = p.GetModelParticle()) {
+        // The chosen models are list entries or -1, the fraction in [0, 1).
+        (void)m->GetFalloffType();
+        const MIRNCore::RandomGenerator random(1);
+        for (float t : {0.0f, 1.0f, 7.5f, 60.0f, 1000.0f}) {
+            const TimeParameter time{t, t, 1.0f};
+            const int n = m->GetModelNo(time, 0.0f, random);
+            int first = 0, second = 0;
+            const float f = m->GetMorphModelNo(time, 0.0f, random, first, second);
+            if (m->GetModelListSize() == 0 && (n != -1 || first != -1 || second != -1)) __builtin_trap();
+            if (!(f >= 0.0f && f < 1.0f)) __builtin_trap();
+        }
+    }
+    if (const MIRNCore::Runtime::BuiltInModelParticle* b = p.GetBuiltInModelParticle()) {
+        // A failed buffer keeps its count: the unit draws from the buffer pointer it got.
+        (void)b->GetVertexBuffer(), (void)b->GetIndexCount();
+        (void)b->GetFalloffDirection()->IsFixedValue();
+    }
     if (const MIRNCore::Runtime::PolylineParticle* line = p.GetPolylineParticle()) WalkPolyline(*line);
     if (const MIRNCore::Runtime::TrailParticle* t = p.GetTrailParticle()) {
         if (t->GetPointInterval() == 0 || t->GetTrailDirectionType() > 7) __builtin_trap();  // 0 reads as 1

@@ -6,10 +6,16 @@
 #include <cstdint>
 
 #include "Core/Engine/Object.h"
+#include "Core/Engine/Runtime/Parameter/AxisFunctionCurve.h"
 #include "Core/Engine/Runtime/Parameter/ColorFunctionCurve.h"
 #include "Core/Engine/Runtime/Parameter/ValueParameter.h"
 
 namespace MIRNCore {
+
+class IVertexBuffer;
+class IIndexBuffer;
+class RandomGenerator;
+struct TimeParameter;
 
 namespace Interface {
 class IPackage;
@@ -118,8 +124,8 @@ private:
     MassParticleParameter m_Parameter = {0x80};
 };
 
-// Least form: its lighting, morphing, stretch, falloff and vertex colour
-// codes; not yet the model list, materials and animation number.
+// A model particle's record: its list of package models, morph, stretch,
+// specular material and falloff curves.
 class ModelParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(ModelParticle, 5)
     uint32_t GetMorphingEnable() const { return (m_Flags >> 0) & 1u; }
@@ -127,13 +133,48 @@ class ModelParticle final : public ParticleKindRecord {
     uint32_t GetPhysicalBasedLightEnable() const { return (m_Flags >> 2) & 1u; }
     uint32_t GetStretchNormal() const { return (m_Flags >> 3) & 1u; }
     uint32_t GetStretchSpeed() const { return (m_Flags >> 4) & 1u; }
+    uint32_t GetUVPivot1() const { return (m_UvPivot >> 0) & 1u; }
+    uint32_t GetUVPivot2() const { return (m_UvPivot >> 1) & 1u; }
+    uint32_t GetUVPivot3() const { return (m_UvPivot >> 2) & 1u; }
+    uint32_t GetUVPivot4() const { return (m_UvPivot >> 3) & 1u; }
+    uint32_t GetUVPivot5() const { return (m_UvPivot >> 4) & 1u; }
+    uint32_t GetUVPivot6() const { return (m_UvPivot >> 5) & 1u; }
     uint32_t GetFalloffType() const { return m_FalloffType; }
     uint32_t GetVertexColorConvertType() const { return m_VertexColorConvertType; }
+    const Interface::Parameter::IValueParameter* GetMaterialFresnel() const { return &m_MaterialFresnel; }
+    const Interface::Parameter::IValueParameter* GetMaterialRoughness() const { return &m_MaterialRoughness; }
+    const Interface::Parameter::IValueParameter* GetMaterialMetallic() const { return &m_MaterialMetallic; }
+    const Interface::Parameter::IValueParameter* GetModelAnimationNo() const { return &m_ModelAnimationNo; }
+    const Interface::Parameter::IValueParameter* GetMorphBlendRate() const { return &m_MorphBlendRate; }
+    const Interface::Parameter::IColorFunctionCurve* GetFalloffColorBegin() const { return &m_FalloffColorBegin; }
+    const Interface::Parameter::IColorFunctionCurve* GetFalloffColorEnd() const { return &m_FalloffColorEnd; }
+    const Interface::Parameter::IValueParameter* GetFalloffCoefficient() const { return &m_FalloffCoefficient; }
+    const Interface::Parameter::IValueParameter* GetFalloffOffset() const { return &m_FalloffOffset; }
+    const Interface::Parameter::IAxis3FunctionCurve* GetFalloffDirection() const { return &m_FalloffDirection; }
+    const Interface::Parameter::IValueParameter* GetNormalStretchPower() const { return &m_NormalStretchPower; }
+    // The package model number at time: -1 for an empty list. The position
+    // wraps to a non-negative one, so a negative curve value never reads
+    // before the list.
+    int GetModelNo(const TimeParameter& time, float random, const RandomGenerator& generator) const;
+    // The two models to blend and the fraction towards second; the list
+    // wraps from its last entry to its first.
+    float GetMorphModelNo(const TimeParameter& time, float random, const RandomGenerator& generator, int& first,
+                          int& second) const;
+    uint32_t GetModelListSize() const { return m_ModelListSize; }
 
 private:
     uint8_t m_Flags = 0;
+    uint8_t m_UvPivot = 0;
     uint8_t m_FalloffType = 0;
     uint8_t m_VertexColorConvertType = 0;
+    uint8_t m_ModelListSize = 0;
+    const int8_t* m_pModelList = nullptr;
+    Parameter::ValueParameter m_MaterialFresnel, m_MaterialRoughness, m_MaterialMetallic;
+    Parameter::ValueParameter m_ModelAnimationNo, m_MorphBlendRate;
+    Parameter::ColorFunctionCurve m_FalloffColorBegin, m_FalloffColorEnd;
+    Parameter::ValueParameter m_FalloffCoefficient, m_FalloffOffset;
+    Parameter::Axis3FunctionCurve m_FalloffDirection;
+    Parameter::ValueParameter m_NormalStretchPower;
 };
 
 // The polyline kind. Before its chunks, data of revision 4305 patch 0 or
@@ -308,15 +349,33 @@ private:
     Parameter::ValueParameter m_Distortion;
 };
 
-// Least form: "bLgt" and "FreT"; not yet its mesh buffers and falloff curves.
+// A mesh carried by the record itself, in device buffers made at load; its
+// falloff curves. "VtxL" vertices are mirrored once, in the image.
 class BuiltInModelParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(BuiltInModelParticle, 13)
+    ~BuiltInModelParticle() override;
     uint32_t GetLightingEnable() const { return m_LightingEnable; }
+    uint32_t GetVertexCount() const { return m_VertexCount; }
+    uint32_t GetIndexCount() const { return m_IndexCount; }
+    IVertexBuffer* GetVertexBuffer() const { return m_pVertexBuffer; }
+    IIndexBuffer* GetIndexBuffer() const { return m_pIndexBuffer; }
     uint32_t GetFalloffType() const { return m_FalloffType; }
+    const Interface::Parameter::IColorFunctionCurve* GetFalloffColorBegin() const { return &m_FalloffColorBegin; }
+    const Interface::Parameter::IColorFunctionCurve* GetFalloffColorEnd() const { return &m_FalloffColorEnd; }
+    const Interface::Parameter::IValueParameter* GetFalloffCoefficient() const { return &m_FalloffCoefficient; }
+    const Interface::Parameter::IValueParameter* GetFalloffOffset() const { return &m_FalloffOffset; }
+    const Interface::Parameter::IAxis3FunctionCurve* GetFalloffDirection() const { return &m_FalloffDirection; }
 
 private:
     uint16_t m_LightingEnable = 0;
     uint16_t m_FalloffType = 0;
+    uint16_t m_VertexCount = 0;
+    uint16_t m_IndexCount = 0;
+    IVertexBuffer* m_pVertexBuffer = nullptr;
+    IIndexBuffer* m_pIndexBuffer = nullptr;
+    Parameter::ColorFunctionCurve m_FalloffColorBegin, m_FalloffColorEnd;
+    Parameter::ValueParameter m_FalloffCoefficient, m_FalloffOffset;
+    Parameter::Axis3FunctionCurve m_FalloffDirection;
 };
 
 #undef MIRN_PARTICLE_KIND
