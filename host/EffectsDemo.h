@@ -12,7 +12,7 @@ struct EffectsDemoPackage {
     const char* kind;
     const char* file;
     const char* label;
-    bool inGrid = true;  // false: only in its own scene
+    bool inGrid = true;  // false: its own scene only
 };
 // Every demo package, in the grid's order.
 const std::vector<EffectsDemoPackage>& effectsDemoPackages();

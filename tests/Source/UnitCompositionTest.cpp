@@ -530,7 +530,9 @@ TEST_F(UnitCompositionTest, EffectorsJoinTheFramesListAfterTheirUnitWithNoStaleN
         EXPECT_EQ(ea->m_pNext, eb) << f;
         EXPECT_EQ(eb->m_pPrev, ea) << f;
         EXPECT_EQ(eb->m_pNext, nullptr) << f;
-        EXPECT_EQ(ea->m_ApplyCount, uint32_t(f + 1));
+        // Each frame's apply registers the lights afresh.
+        EXPECT_EQ(root->m_pDirectionalLightEffector, &static_cast<DirectionalLightEffectorUnit*>(ea)->m_Light) << f;
+        EXPECT_EQ(root->m_pAlphaLightRadius, &static_cast<AlphaLightEffectorUnit*>(eb)->m_Radius) << f;
     }
     // Set-up visits emitters, the update never does.
     EXPECT_EQ(Rec(c->EmitterUnits[0]).CountCalls(Call::Setup), 3);

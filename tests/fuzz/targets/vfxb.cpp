@@ -276,7 +276,7 @@ void Speed(const MIRNCore::Interface::IValueParameter* p) { p->GetValue(TimePara
 
 template <typename Shape>
 void Points(const Shape& s) {
-    for (uint32_t i = 0; i < s.GetPointCount(); ++i) (void)s.GetPoint(i)->m_Reserved;
+    for (uint32_t i = 0; i < s.GetPointCount(); ++i) (void)s.GetPoint(i)->m_Normal[0];
     Speed(s.GetInjectionSpeed());
 }
 
@@ -330,6 +330,29 @@ void WalkUvSet(const MIRNCore::Interface::Parameter::ITextureUvSet& set) {
     }
 }
 
+// The polyline's points are read whole (16 bytes each) and its curves at a spread of times.
+void WalkPolyline(const MIRNCore::Runtime::PolylineParticle& line) {
+    if (line.GetPolylineCreationType() > 7 || line.GetParentUnitCount() > 63 || line.GetPolylineSpecialType() > 3)
+        __builtin_trap();
+    if ((line.GetAnimationPoint() == nullptr) != (line.GetAnimationPointCount() == 0)) __builtin_trap();
+    unsigned sum = 0;
+    for (uint32_t i = 0; i < line.GetAnimationPointCount() * 16u; ++i) sum += line.GetAnimationPoint()[i];
+    (void)sum;
+    const RandomGenerator g(23);
+    for (const auto* v : {line.GetWidth(), line.GetWidthHead(), line.GetWidthCenter(), line.GetWidthTail(),
+                          line.GetLength(), line.GetSoftness(), line.GetDistortion(), line.GetStiffnessForce(),
+                          line.GetDragForce()}) {
+        const float r = v->InitRandom(g);
+        for (float t : kTimes) (void)v->GetValue(TimeParameter{t, t, 1.0f}, r, g);
+    }
+    for (const auto* c : {line.GetColorHead(), line.GetColorCenter(), line.GetColorTail(), line.GetColorEdgeHead(),
+                          line.GetColorEdgeCenter(), line.GetColorEdgeTail()}) {
+        float r[5], out[4];
+        c->InitRandom(g, r);
+        for (float t : kTimes) c->GetValue(TimeParameter{t, t, 1.0f}, r, g, out);
+    }
+}
+
 // False while walking a particle whose load was rejected: its derived values
 // were never made.
 bool g_particleLoaded = true;
@@ -362,7 +385,25 @@ void WalkParticle(const MIRNCore::Runtime::Particle& p) {
     const MIRNCore::Runtime::ParticleKindRecord* kind = p.GetKindRecord();
     if (kind != nullptr && (kind->GetKindVariety() < 1 || kind->GetKindVariety() > 13)) __builtin_trap();
     if (p.GetMassParticle() != nullptr) (void)p.GetMassParticle()->GetGeometryType();
-    if (p.GetModelParticle() != nullptr) (void)p.GetModelParticle()->GetFalloffType();
+    if (const MIRNCore::Runtime::ModelParticle* m = p.GetModelParticle()) {
+        // The chosen models are list entries or -1, the fraction in [0, 1).
+        (void)m->GetFalloffType();
+        const MIRNCore::RandomGenerator random(1);
+        for (float t : {0.0f, 1.0f, 7.5f, 60.0f, 1000.0f}) {
+            const TimeParameter time{t, t, 1.0f};
+            const int n = m->GetModelNo(time, 0.0f, random);
+            int first = 0, second = 0;
+            const float f = m->GetMorphModelNo(time, 0.0f, random, first, second);
+            if (m->GetModelListSize() == 0 && (n != -1 || first != -1 || second != -1)) __builtin_trap();
+            if (!(f >= 0.0f && f < 1.0f)) __builtin_trap();
+        }
+    }
+    if (const MIRNCore::Runtime::BuiltInModelParticle* b = p.GetBuiltInModelParticle()) {
+        // A failed buffer keeps its count: the unit draws from the buffer pointer it got.
+        (void)b->GetVertexBuffer(), (void)b->GetIndexCount();
+        (void)b->GetFalloffDirection()->IsFixedValue();
+    }
+    if (const MIRNCore::Runtime::PolylineParticle* line = p.GetPolylineParticle()) WalkPolyline(*line);
     if (const MIRNCore::Runtime::TrailParticle* t = p.GetTrailParticle()) {
         if (t->GetPointInterval() == 0 || t->GetTrailDirectionType() > 7) __builtin_trap();  // 0 reads as 1
         const TimeParameter at{2.0f, 2.0f, 1.0f};

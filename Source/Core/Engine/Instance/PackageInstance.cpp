@@ -305,7 +305,7 @@ BaseInstance* PackageInstance::CreateItem(const SchedulerItem& item, int8_t item
     const Interface::IPackage& p = *m_pPackageData;
     if (item.m_TimelineNo < 0 || uint32_t(item.m_TimelineNo) >= p.GetTimelineCount()) return nullptr;
     const Interface::ITimeline* timeline = p.GetTimeline(item.m_TimelineNo);
-    if (timeline == nullptr) return nullptr;  // a timeline record that did not load
+    if (timeline == nullptr) return nullptr;  // a slot the package left empty
     const float length = timeline->GetLengthTime();
     if (item.m_BinderNo >= 0) {
         if (uint32_t(item.m_BinderNo) >= p.GetBinderCount()) return nullptr;

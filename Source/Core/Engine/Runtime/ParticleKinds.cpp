@@ -1,9 +1,11 @@
 #include "Core/Engine/Runtime/ParticleKinds.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "Core/Engine/Runtime/Chunk.h"
 #include "Core/Engine/Runtime/DataAllocator.h"
+#include "Core/Engine/Renderer/Renderer.h"
 
 namespace MIRNCore {
 namespace Runtime {
@@ -24,6 +26,16 @@ bool NoChunks(const unsigned char* payload, uint32_t size) {
 }
 
 void SetBit(uint8_t& flags, int bit, uint32_t v) { flags = uint8_t((flags & ~(1u << bit)) | ((v & 1u) << bit)); }
+
+// A nested value or curve: its reader for a record, its size pass without.
+template <typename T>
+bool Nested(T* into, const Chunk& c) {
+    return into != nullptr ? into->LoadBinary(c.payload, c.size, nullptr) : T::CalculateNeedMemorySize(c.payload, c.size);
+}
+
+// Floats beyond this are not truncated to an int (that would be undefined).
+constexpr float kLargestTruncated = 16777216.0f;
+int Truncated(float v) { return std::fabs(v) < kLargestTruncated ? int(v) : 0; }
 
 }  // namespace
 
@@ -51,8 +63,67 @@ bool LaserParticle::Read(LaserParticle* self, const unsigned char* payload, uint
     });
 }
 bool PolylineParticle::Read(PolylineParticle* self, const unsigned char* payload, uint32_t size) {
+    if (self != nullptr) {
+        const uint32_t old = self->m_DataVersion <= (4305u << 16) ? 1u : 0u;
+        SetBit(self->m_Flags, 4, old);
+        SetBit(self->m_Flags, 5, old);
+    }
     return Walk(payload, size, [self](const Chunk& c) {
-        if (self != nullptr && c.tag == Tag("Type")) self->m_PolylineCreationType = uint8_t(c.Word() & 7u);
+        Parameter::ValueParameter PolylineParticle::*value = nullptr;
+        Parameter::ColorFunctionCurve PolylineParticle::*colour = nullptr;
+        if (c.tag == Tag("AnmP")) {
+            // Both passes take the copy, so they count alike.
+            void* copy = DataAllocator::Alloc(c.size);
+            if (self != nullptr && copy != nullptr) {
+                std::memcpy(copy, c.payload, c.size);
+                self->m_pAnimationPoint = static_cast<const unsigned char*>(copy);
+                self->m_AnimationPointCount = uint16_t(c.size / 16u > 0xFFFFu ? 0xFFFFu : c.size / 16u);
+            }
+            return true;
+        }
+        switch (c.tag) {
+            case Tag("ColH"): colour = &PolylineParticle::m_ColorHead; break;
+            case Tag("ColC"): colour = &PolylineParticle::m_ColorCenter; break;
+            case Tag("ColT"): colour = &PolylineParticle::m_ColorTail; break;
+            case Tag("CoEH"): colour = &PolylineParticle::m_ColorEdgeHead; break;
+            case Tag("CoEC"): colour = &PolylineParticle::m_ColorEdgeCenter; break;
+            case Tag("CoET"): colour = &PolylineParticle::m_ColorEdgeTail; break;
+            case Tag("Wid"): value = &PolylineParticle::m_Width; break;
+            case Tag("WidH"): value = &PolylineParticle::m_WidthHead; break;
+            case Tag("WidC"): value = &PolylineParticle::m_WidthCenter; break;
+            case Tag("WidT"): value = &PolylineParticle::m_WidthTail; break;
+            case Tag("Len"): value = &PolylineParticle::m_Length; break;
+            case Tag("Soft"): value = &PolylineParticle::m_Softness; break;
+            case Tag("Dist"): value = &PolylineParticle::m_Distortion; break;
+            case Tag("StfF"): value = &PolylineParticle::m_StiffnessForce; break;
+            case Tag("DrgF"): value = &PolylineParticle::m_DragForce; break;
+            default: break;
+        }
+        if (colour != nullptr)
+            return self != nullptr ? (self->*colour).LoadBinary(c.payload, c.size, nullptr)
+                                   : Parameter::ColorFunctionCurve::CalculateNeedMemorySize(c.payload, c.size);
+        if (value != nullptr)
+            return self != nullptr ? (self->*value).LoadBinary(c.payload, c.size, nullptr)
+                                   : Parameter::ValueParameter::CalculateNeedMemorySize(c.payload, c.size);
+        if (self == nullptr) return true;
+        const uint32_t v = c.Word();
+        switch (c.tag) {
+            case Tag("Type"): self->m_PolylineCreationType = uint8_t(v & 7u); break;
+            case Tag("Axis"): self->m_PolylineAxisType = uint8_t(v != 0 ? 1 : 0); break;
+            case Tag("Spcl"): self->m_PolylineSpecialType = uint8_t(v & 3u); break;
+            case Tag("PUC"): self->m_ParentUnitCount = uint8_t(v & 63u); break;
+            case Tag("PtCn"): self->m_PointCount = uint8_t(v); break;
+            case Tag("PtIv"): self->m_PointInterval = uint8_t(v); break;
+            case Tag("PtCN"): self->m_PointCenterNo = uint8_t(v); break;
+            case Tag("CrIv"): self->m_CreationInterval = c.Float(); break;
+            case Tag("bECE"): SetBit(self->m_Flags, 0, v != 0 ? 1u : 0u); break;
+            case Tag("bCPE"): SetBit(self->m_Flags, 1, v != 0 ? 1u : 0u); break;
+            case Tag("bLHE"): SetBit(self->m_Flags, 2, v != 0 ? 1u : 0u); break;
+            case Tag("bNST"): SetBit(self->m_Flags, 3, v != 0 ? 1u : 0u); break;
+            case Tag("bISL"): SetBit(self->m_Flags, 4, v != 0 ? 1u : 0u); break;
+            case Tag("bTcR"): SetBit(self->m_Flags, 5, v != 0 ? 1u : 0u); break;
+            default: break;
+        }
         return true;
     });
 }
@@ -213,8 +284,32 @@ bool SpriteParticle::Read(SpriteParticle* self, const unsigned char* payload, ui
 
 bool ModelParticle::Read(ModelParticle* self, const unsigned char* payload, uint32_t size) {
     return Walk(payload, size, [self](const Chunk& c) {
-        if (self == nullptr) return true;
         const uint32_t v = c.Word();
+        switch (c.tag) {
+            case Tag("List"): {
+                // Both passes take the copy, so they count alike.
+                void* copy = DataAllocator::Alloc(c.size);
+                if (self != nullptr && copy != nullptr) {
+                    std::memcpy(copy, c.payload, c.size);
+                    self->m_pModelList = static_cast<const int8_t*>(copy);
+                    self->m_ModelListSize = uint8_t(c.size & 0xFFu);
+                }
+                return true;
+            }
+            case Tag("MtFo"): return Nested(self ? &self->m_MaterialFresnel : nullptr, c);
+            case Tag("MtRh"): return Nested(self ? &self->m_MaterialRoughness : nullptr, c);
+            case Tag("MtMl"): return Nested(self ? &self->m_MaterialMetallic : nullptr, c);
+            case Tag("MdAN"): return Nested(self ? &self->m_ModelAnimationNo : nullptr, c);
+            case Tag("MrBR"): return Nested(self ? &self->m_MorphBlendRate : nullptr, c);
+            case Tag("FrCB"): return Nested(self ? &self->m_FalloffColorBegin : nullptr, c);
+            case Tag("FrCE"): return Nested(self ? &self->m_FalloffColorEnd : nullptr, c);
+            case Tag("FrC"): return Nested(self ? &self->m_FalloffCoefficient : nullptr, c);
+            case Tag("FrO"): return Nested(self ? &self->m_FalloffOffset : nullptr, c);
+            case Tag("FrD"): return Nested(self ? &self->m_FalloffDirection : nullptr, c);
+            case Tag("NSP"): return Nested(self ? &self->m_NormalStretchPower : nullptr, c);
+            default: break;
+        }
+        if (self == nullptr) return true;
         switch (c.tag) {
             case Tag("bMrf"): SetBit(self->m_Flags, 0, v); break;
             case Tag("bLgt"): SetBit(self->m_Flags, 1, v); break;
@@ -222,12 +317,46 @@ bool ModelParticle::Read(ModelParticle* self, const unsigned char* payload, uint
             case Tag("bSpc"): SetBit(self->m_Flags, 2, v); break;
             case Tag("bStN"): SetBit(self->m_Flags, 3, v); break;
             case Tag("bStS"): SetBit(self->m_Flags, 4, v); break;
+            case Tag("UvP1"): SetBit(self->m_UvPivot, 0, v); break;
+            case Tag("UvP2"): SetBit(self->m_UvPivot, 1, v); break;
+            case Tag("UvP3"): SetBit(self->m_UvPivot, 2, v); break;
+            case Tag("UvP4"): SetBit(self->m_UvPivot, 3, v); break;
+            case Tag("UvP5"): SetBit(self->m_UvPivot, 4, v); break;
+            case Tag("UvP6"): SetBit(self->m_UvPivot, 5, v); break;
             case Tag("FreT"): self->m_FalloffType = uint8_t(v & 7u); break;
             case Tag("VCCT"): self->m_VertexColorConvertType = uint8_t(v & 7u); break;
             default: break;
         }
         return true;
     });
+}
+
+int ModelParticle::GetModelNo(const TimeParameter& time, float random, const RandomGenerator& generator) const {
+    const int n = m_ModelListSize;
+    if (n == 0 || m_pModelList == nullptr) return -1;
+    if (n == 1) return m_pModelList[0];
+    const int k = Truncated(m_ModelAnimationNo.GetValue(time, random, generator)) % n;
+    return m_pModelList[k < 0 ? k + n : k];
+}
+
+float ModelParticle::GetMorphModelNo(const TimeParameter& time, float random, const RandomGenerator& generator,
+                                     int& first, int& second) const {
+    const int n = m_ModelListSize;
+    if (n == 0 || m_pModelList == nullptr) {
+        first = second = -1;
+        return 0.0f;
+    }
+    if (n == 1) {
+        first = second = m_pModelList[0];
+        return 0.0f;
+    }
+    float v = m_MorphBlendRate.GetValue(time, random, generator);
+    if (!(std::fabs(v) < kLargestTruncated)) v = 0.0f;  // NaN or beyond any index: the first entry
+    if (v < 0.0f) v += float(n) * float(Truncated(-v / float(n)) + 1);
+    const int i = Truncated(v);
+    first = m_pModelList[i % n];
+    second = m_pModelList[(i + 1) % n];
+    return v - float(i);
 }
 
 bool ProjectionParticle::Read(ProjectionParticle* self, const unsigned char* payload, uint32_t size) {
@@ -237,11 +366,48 @@ bool ProjectionParticle::Read(ProjectionParticle* self, const unsigned char* pay
     });
 }
 
+BuiltInModelParticle::~BuiltInModelParticle() {
+    if (m_pVertexBuffer != nullptr) m_pVertexBuffer->Release();
+    if (m_pIndexBuffer != nullptr) m_pIndexBuffer->Release();
+    m_pVertexBuffer = nullptr;
+    m_pIndexBuffer = nullptr;
+}
+
 bool BuiltInModelParticle::Read(BuiltInModelParticle* self, const unsigned char* payload, uint32_t size) {
     return Walk(payload, size, [self](const Chunk& c) {
-        if (self == nullptr) return true;
-        if (c.tag == Tag("bLgt")) self->m_LightingEnable = c.Word() != 0 ? 1 : 0;
-        else if (c.tag == Tag("FreT")) self->m_FalloffType = uint16_t(c.Word());
+        switch (c.tag) {
+            case Tag("FrCB"): return Nested(self ? &self->m_FalloffColorBegin : nullptr, c);
+            case Tag("FrCE"): return Nested(self ? &self->m_FalloffColorEnd : nullptr, c);
+            case Tag("FrC"): return Nested(self ? &self->m_FalloffCoefficient : nullptr, c);
+            case Tag("FrO"): return Nested(self ? &self->m_FalloffOffset : nullptr, c);
+            case Tag("FrD"): return Nested(self ? &self->m_FalloffDirection : nullptr, c);
+            default: break;
+        }
+        if (self == nullptr) return true;  // the buffers live on the device, not in the package block
+        switch (c.tag) {
+            case Tag("bLgt"): self->m_LightingEnable = c.Word() != 0 ? 1 : 0; break;
+            case Tag("FreT"): self->m_FalloffType = uint16_t(c.Word()); break;
+            case Tag("VtxL"):
+                ConvertRenderVertices(c.payload, c.size / 48u);
+                // Renamed in the image: the next load of it must not mirror again.
+                StoreLe32(c.payload - 8, Tag("VtxR"));
+                // fall through
+            case Tag("VtxR"): {
+                const uint32_t n = c.size / 48u > 0xFFFFu ? 0xFFFFu : c.size / 48u;
+                if (self->m_pVertexBuffer != nullptr) self->m_pVertexBuffer->Release();
+                self->m_pVertexBuffer = n != 0 ? Renderer::CreateVertexBuffer(n * 48u, c.payload) : nullptr;
+                self->m_VertexCount = uint16_t(n);
+                break;
+            }
+            case Tag("Idx"): {
+                const uint32_t n = c.size / 2u > 0xFFFFu ? 0xFFFFu : c.size / 2u;
+                if (self->m_pIndexBuffer != nullptr) self->m_pIndexBuffer->Release();
+                self->m_pIndexBuffer = n != 0 ? Renderer::CreateIndexBuffer(n * 2u, c.payload) : nullptr;
+                self->m_IndexCount = uint16_t(n);
+                break;
+            }
+            default: break;
+        }
         return true;
     });
 }
