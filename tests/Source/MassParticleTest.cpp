@@ -471,3 +471,25 @@ TEST(MassUnit, TextureCellTurnsAndShapesOutsideTheTables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MassItems, AnItemPastTheFloatsWholeFramesOrSkippingFarStillEndsItsFrame) {
+    MassParticleParameter p = Load(VfxbBuilder().U32("bIfL", 1));
+    MassStepContext c{};
+    c.Parameter = &p;
+    c.UnitMatrix = Matrix3x4::IDENTITY;
+    c.PackageScale = Vector3::ONE;
+    MassParticleItem item{};
+    item.State = kMassRun;
+    item.RunTime = 16777216.0f;  // 2^24: a whole step moves nothing
+    item.Time = 16777300.0f;
+    MassItemControl::UpdateDelta_Run(c, item);
+    EXPECT_EQ(item.RunTime, 16777216.0f);
+    item.RunTime = 0.0f;
+    item.Time = std::numeric_limits<float>::infinity();
+    MassItemControl::UpdateDelta_Run(c, item);
+    EXPECT_EQ(item.RunTime, 4096.0f) << "the steps of one frame are bounded";
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/Instance/PackageInstance.h"
 #include "Core/Engine/Instance/UnitInstance.h"
+#include "Core/Engine/Math/FloatToInteger.h"
 #include "Core/Engine/Math/Noise.h"
 
 namespace MIRNCore {
@@ -142,12 +143,12 @@ void BasicMassItemControl<R>::Update_Run(const MassStepContext& c, const MassPar
         reduce = life;
     } else if (p.bTAK()) {
         // The loader clears bTAK when TCAI is 0; a zero grid count takes 1.
-        const int cell = int(item.Time) / (p.TCAI != 0 ? int(p.TCAI) : 1);
+        const int cell = FloatToInteger<int>(item.Time) / (p.TCAI != 0 ? int(p.TCAI) : 1);
         const int across = p.TCDU != 0 ? p.TCDU : 1, down = p.TCDV != 0 ? p.TCDV : 1;
         const int frames = p.bTAO() ? across : across * down;
         if (cell >= frames) {
             ended = true;
-            reduce = float(cell * int(p.TCAI));
+            reduce = float(int64_t(cell) * int64_t(p.TCAI));
         }
     }
     if (!ended) return;
@@ -231,12 +232,17 @@ void BasicMassItemControl<R>::Update_PaletteOffset(MassParticleItem& item, const
     item.PaletteOffset = v;
 }
 
+constexpr int kMaxStepsPerFrame = 4096;
+
 template <int R>
 void BasicMassItemControl<R>::UpdateDelta_Run(const MassStepContext& c, MassParticleItem& item) {
     const MassParticleParameter& p = *c.Parameter;
     item.PrevPosition = item.Position;
     const bool fractional = R == kMassRevisionCurrent && p.bVFR();
-    while (item.RunTime < item.Time) {
+    // Past 2^24 frames a whole step no longer moves RunTime, and a huge skip
+    // would step for ever: the steps of one frame are bounded and a step
+    // that moves nothing ends them.
+    for (int steps = 0; item.RunTime < item.Time && steps < kMaxStepsPerFrame; ++steps) {
         const float left = item.Time - item.RunTime;
         const float s = fractional && left < 1.0f ? left : 1.0f;
         item.ScaleVelocity = Mul(item.ScaleVelocity, {p.SRX, p.SRY, p.SRZ});
@@ -245,7 +251,9 @@ void BasicMassItemControl<R>::UpdateDelta_Run(const MassStepContext& c, MassPart
         item.Rotation = item.Rotation + item.RotationVelocity * s;
         item.Velocity = Mul(item.Velocity, {p.MvRX, p.MvRY, p.MvRZ});
         item.BasePosition = item.BasePosition + item.Velocity * s;
+        const float before = item.RunTime;
         item.RunTime += s;
+        if (item.RunTime == before) break;
     }
     Update_VectorField(c, item);
     const float h = item.RunTime * item.RunTime * 0.5f;
