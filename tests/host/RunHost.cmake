@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectsdemo (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsdemo (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1875,7 +1875,7 @@ elseif(MODE STREQUAL "puzzleslide")
   expect_png("${menu}")
   expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
   expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
-elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|demo)$")
+elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|demo)$")
   # The effects engine's demo packages (demo/base/src/effect, in the effect
   # archive) on the 640x1136 view over the dark fill (UI units), 90 frames
   # in: effects-simple a fountain of textured dots rising from the centre
@@ -1883,7 +1883,10 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|demo)$")
   # blue frames on the same path; effects-line a fan of lines flying out;
   # effects-laser one beam standing on the centre (568 +- 280); effects-quad
   # a flip-book quad on the centre and a ring of small camera-facing quads
-  # turning round it; effects-demo all five in a labelled grid (two columns)
+  # turning round it; effects-trail a band fading to its tail behind a unit
+  # flying a figure eight about the centre (the short green bands on the
+  # turning arm are not checked: their angle at the shot varies from run to
+  # run); effects-demo all six in a labelled grid (two columns)
   # at half size, each rising from 70 % down its cell. Far corners and the
   # bottom keep the background.
   set(kind "${CMAKE_MATCH_1}")
@@ -1895,7 +1898,7 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|demo)$")
   expect_png("${shot}")
   set(bg 20 980 120 100)
   if(kind STREQUAL "demo")
-    foreach(package fx_simple fx_sprite fx_line fx_laser fx_quad)
+    foreach(package fx_simple fx_sprite fx_line fx_laser fx_quad fx_trail)
       expect_log("effects-demo: ${package}.vfxb plays at ")
     endforeach()
     expect_log("effects-demo: fx_simple.vfxb plays at (160, 265), scale 0.50\n")
@@ -1911,7 +1914,8 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|demo)$")
     expect_region_differs("the quad cell's flip-book is not drawn" "${shot}" 145 1007 30 30 ${bg})
     expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 240 310 60 50 ${bg})
     expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 560 310 60 50 ${bg})
-    expect_region_not(differs "the empty cell is not bare" "${shot}" 400 900 200 200 ${bg})
+    expect_log("effects-demo: fx_trail.vfxb plays at (480, 1022), scale 0.50\n")
+    expect_region_text("the trail cell has no label" "${shot}" 336 813 120 40)
   else()
     expect_log("effects-demo: fx_${kind}.vfxb plays at (320, 568), scale 1.00\n")
     if(kind STREQUAL "simple")
@@ -1920,6 +1924,10 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|demo)$")
       expect_region_differs("the sprites are not drawn" "${shot}" 290 400 60 160 ${bg})
     elseif(kind STREQUAL "line")
       expect_region_differs("the fan of lines is not drawn" "${shot}" 260 440 120 120 ${bg})
+    elseif(kind STREQUAL "trail")
+      expect_region_differs("the band's head is not drawn" "${shot}" 20 510 60 60 ${bg})
+      expect_region_differs("the band's middle is not drawn" "${shot}" 330 600 60 60 ${bg})
+      expect_region_not(differs "the band is lit away from its path" "${shot}" 180 110 350 240 ${bg})
     elseif(kind STREQUAL "quad")
       expect_region_differs("the flip-book quad is not drawn" "${shot}" 290 538 60 60 ${bg})
       expect_region_differs("the ring's upper quads are not drawn" "${shot}" 100 380 440 80 ${bg})
