@@ -203,6 +203,8 @@ namespace Interface {
 class IParticle;
 }
 struct TextureState;
+struct MassParticleParameter;
+struct MassParticleInitializeItem;
 struct ShaderCreationParameter;
 
 constexpr uint32_t kTriggerCount = 32;
@@ -378,6 +380,10 @@ public:
     // of the other layers on come from the package.
     static void CreateTextureState(TextureState* states, uint8_t& dynamicMask, uint8_t& enabledMask,
                                    const Interface::IParticle* particle, const Interface::IPackage* package);
+    // The start values of a mass particle's items, drawn from the engine's
+    // generator: each group's leader is drawn, its followers copy it.
+    static void InitializeMassParameter(MassParticleInitializeItem* items, int count, const Interface::IPackage* package,
+                                        const MassParticleParameter& p);
     // The key of a particle's program, in its canonical form.
     static void CreateShaderCreationParameter(ShaderCreationParameter& out, const Interface::IPackage* package,
                                               const Interface::IParticle* particle);

@@ -25,7 +25,9 @@
 #include "Core/Engine/EngineApi.h"
 #include "Core/Engine/EngineInstance.h"
 #include "Core/Engine/Graphics/ShaderCreationParameter.h"
+#include "Core/Engine/Math/FloatToInteger.h"
 #include "Core/Engine/Math/Random.h"
+#include "Core/Engine/Particle/MassParticleUnit.h"
 #include "Core/Engine/Runtime/Chunk.h"
 #include "Core/Engine/Runtime/DataAllocator.h"
 #include "Core/Engine/Runtime/Parameter/AnimationParameter.h"
@@ -353,6 +355,57 @@ void WalkPolyline(const MIRNCore::Runtime::PolylineParticle& line) {
     }
 }
 
+// A mass block's items drawn and stepped as every revision steps them, with
+// a kill half way; at most 64 items.
+template <int Revision>
+void StepMassRevision(MIRNCore::MassStepContext c, int count) {
+    using namespace MIRNCore;
+    std::vector<MassParticleItem> a(static_cast<size_t>(count)), b(static_cast<size_t>(count));
+    BasicMassParticleUnit<Revision>::StepItems(c, nullptr, a.data(), count);
+    for (int f = 0; f < 12; ++f) {
+        c.KillEmission = f >= 8;
+        c.FrameStep = f % 3 == 0 ? 0.5f : 1.5f;
+        BasicMassParticleUnit<Revision>::StepItems(c, a.data(), b.data(), count);
+        a.swap(b);
+    }
+    const MassParticleParameter& p = *c.Parameter;
+    const float span[3] = {float(p.CoF[1] - p.CoF[0]), float(p.CoF[2] - p.CoF[1]), float(p.CoF[3] - p.CoF[2])};
+    for (const MassParticleItem& it : a) {
+        if (it.State > kMassRun) __builtin_trap();
+        Vector4 colour;
+        BasicMassParticleUnit<Revision>::GetSourceColor(colour, FloatToInteger<int>(it.RunTime * it.ColorTimeScale), p, span,
+                                                        Vector4::ONE);
+        Vector3 tail;
+        BasicMassParticleUnit<Revision>::template LengthCompute<true>(tail, it, p.LMin, p.LMax);
+        UVResult uv;
+        BasicMassItemControl<Revision>::UVConvert(p.UVTp, 0, 0, 100, 100, uv);
+    }
+}
+
+void StepMassItems(const MIRNCore::MassParticleParameter& p) {
+    using namespace MIRNCore;
+    const int count = p.ItemCount() < 64 ? p.ItemCount() : 64;
+    if (count <= 0) return;
+    MassParticleParameter bounded = p;
+    bounded.CrCt = (count + p.BPCt - 1) / p.BPCt;
+    std::vector<MassParticleInitializeItem> init(size_t(bounded.CrCt) * size_t(p.BPCt));
+    Engine::InitializeMassParameter(init.data(), int(init.size()), nullptr, bounded);
+    static const PerlinNoise noise;
+    MassStepContext c{};
+    c.Parameter = &bounded;
+    c.Initialize = init.data();
+    c.UnitMatrix = Matrix3x4::IDENTITY;
+    c.EmitterMatrix = Matrix3x4::IDENTITY;
+    c.PackageScale = {1.0f, 2.0f, 0.5f};
+    c.Start.PivotScale = c.PackageScale;
+    c.Start.GlobalScale = Vector3::ONE;
+    c.Start.DrawSize = Vector3::ONE;
+    c.Noise = &noise;
+    StepMassRevision<kMassRevisionCurrent>(c, count);
+    StepMassRevision<kMassRevision3903>(c, count);
+    StepMassRevision<kMassRevision4305>(c, count);
+}
+
 // False while walking a particle whose load was rejected: its derived values
 // were never made.
 bool g_particleLoaded = true;
@@ -385,6 +438,7 @@ void WalkParticle(const MIRNCore::Runtime::Particle& p) {
     const MIRNCore::Runtime::ParticleKindRecord* kind = p.GetKindRecord();
     if (kind != nullptr && (kind->GetKindVariety() < 1 || kind->GetKindVariety() > 13)) __builtin_trap();
     if (p.GetMassParticle() != nullptr) (void)p.GetMassParticle()->GetGeometryType();
+    if (p.GetMassParticle() != nullptr) StepMassItems(*p.GetMassParticle()->GetMassParticleParameter());
     if (const MIRNCore::Runtime::ModelParticle* m = p.GetModelParticle()) {
         // The chosen models are list entries or -1, the fraction in [0, 1).
         (void)m->GetFalloffType();

@@ -3,6 +3,7 @@
 // "DatP" chunk: what only that kind of geometry uses. Every kind keeps the
 // variety it was made for, so a later variety chunk cannot make it read as
 // another kind. Destroyed through the base.
+#include <cstddef>
 #include <cstdint>
 
 #include "Core/Engine/Object.h"
@@ -21,14 +22,103 @@ namespace Interface {
 class IPackage;
 }
 
-// The parameter block of a mass particle.
-// Least form: flag byte 3 with its revision bits; not yet the other fields.
+// The parameter block of a mass particle, each field named by the chunk tag
+// that sets it; flag bytes 1 to 4 hold the boolean chunks.
 struct MassParticleParameter {
-    enum : uint8_t { kRevision3903 = 0x10, kRevision4305 = 0x20 };
-    uint8_t m_Flags3;
+    enum : uint8_t { kRevision3903 = 0x10, kRevision4305 = 0x20, kPaletteOrder = 0x02 };
+    int32_t CrCt;
+    float CreationInterval;
+    uint16_t Life, LifR;  // 12 bits each
+    uint8_t TCDU, TCDV, TCAI;
+    uint8_t CrPT, CrDT, DTyp, UVTp, GoIT, GoTT;
+    uint8_t m_Flags1;  // bScL bIfL bTAO bTRU bTRV bTAK bTAR bOPT
+    uint8_t m_Flags2;  // bORD bOBD bIPR bIUR bLGT bAUS bAts bPAS
+    uint8_t m_Flags3;  // PObC, palette order, bLA bVFR 3903 4305 bFPL bISV
+    uint8_t m_Flags4;  // bLSC bPLS
+    uint8_t CrMd, GoMd;
+    int16_t CoF[4];
+    float Color[4][4];  // keys 1 to 4, r g b a
+    float POVB, POBE, POTB, POTE;
+    float GSSX, GSSY, GSSZ, GGSX, GGSY, GGSZ;
+    float LMin, LMax;
+    uint32_t IjA1, IjA2;
+    float CrA1, CrA2;
+    float GoFO, GoFW, GoTR;
+    float SIX1, SIY1, SIZ1, SIX2, SIY2, SIZ2;
+    float SSX1, SSY1, SSZ1, SSX2, SSY2, SSZ2;
+    float SRX, SRY, SRZ;
+    float RIX1, RIY1, RIZ1, RIX2, RIY2, RIZ2;
+    float RSX1, RSY1, RSZ1, RSX2, RSY2, RSZ2;
+    float RRX, RRY, RRZ;
+    float OGAX, OGAY, OGAZ;
+    float MSP1, MSP2;
+    float MvAX, MvAY, MvAZ;
+    float MvRX, MvRY, MvRZ;
+    int16_t BPCt;
+    float BAAX, BAAY, BAAZ;
+    float BPOX, BPOY, BSZX, BSZY;
+    float FInf;
+    float FieldScaleX, FieldScaleY, FieldScaleZ;
+    float FieldOffsetX, FieldOffsetY, FieldOffsetZ;
+    int32_t FTyp;
+
+    bool bScL() const { return (m_Flags1 & 0x01) != 0; }
+    bool bIfL() const { return (m_Flags1 & 0x02) != 0; }
+    bool bTAO() const { return (m_Flags1 & 0x04) != 0; }
+    bool bTRU() const { return (m_Flags1 & 0x08) != 0; }
+    bool bTRV() const { return (m_Flags1 & 0x10) != 0; }
+    bool bTAK() const { return (m_Flags1 & 0x20) != 0; }
+    bool bTAR() const { return (m_Flags1 & 0x40) != 0; }
+    bool bOPT() const { return (m_Flags1 & 0x80) != 0; }
+    bool bORD() const { return (m_Flags2 & 0x01) != 0; }
+    bool bOBD() const { return (m_Flags2 & 0x02) != 0; }
+    bool bIPR() const { return (m_Flags2 & 0x04) != 0; }
+    bool bIUR() const { return (m_Flags2 & 0x08) != 0; }
+    bool bLGT() const { return (m_Flags2 & 0x10) != 0; }
+    bool bAUS() const { return (m_Flags2 & 0x20) != 0; }
+    bool bAts() const { return (m_Flags2 & 0x40) != 0; }
+    bool bPAS() const { return (m_Flags2 & 0x80) != 0; }
+    bool PObC() const { return (m_Flags3 & 0x01) != 0; }
+    bool PaletteOrder() const { return (m_Flags3 & kPaletteOrder) != 0; }
+    bool bLA() const { return (m_Flags3 & 0x04) != 0; }
+    bool bVFR() const { return (m_Flags3 & 0x08) != 0; }
+    bool bFPL() const { return (m_Flags3 & 0x40) != 0; }
+    bool bISV() const { return (m_Flags3 & 0x80) != 0; }
+    bool bLSC() const { return (m_Flags4 & 0x01) != 0; }
+    bool bPLS() const { return (m_Flags4 & 0x02) != 0; }
+    // Items in the table: CrCt x BPCt, or 0 when either is not positive.
+    int32_t ItemCount() const {
+        const int64_t n = int64_t(CrCt) * int64_t(BPCt);
+        return CrCt > 0 && BPCt > 0 && n <= 0x7FFFFFFF ? int32_t(n) : 0;
+    }
 };
 
+// The start values of one mass item, filled once at load. Floats only, so the
+// table's 116-byte stride holds on every target.
+struct MassParticleInitializeItem {
+    uint32_t RandomBits;  // ReverseU, ReverseV, GoalMode (3), CellRow (4), CellOffset (8)
+    float Time;
+    float RunTime;
+    float Life;
+    float ColorTimeScale;
+    float GoalPoint[3];
+    float m_Unused[3];  // never written: kept for the table's stride
+    float LocalStartPosition[3];
+    float LocalVelocity[3];
+    float Scale[3];
+    float ScaleVelocity[3];
+    float Rotation[3];
+    float RotationVelocity[3];
+};
+static_assert(sizeof(MassParticleInitializeItem) == 116, "the item table's stride");
+static_assert(offsetof(MassParticleInitializeItem, LocalStartPosition) == 44, "the gap after the goal point");
+
 namespace Runtime {
+
+// Reads an "MPDt" payload into m: the defaults, the chunks (the last one
+// wins), then the field offsets and scales and the derived bits.
+bool LoadMassParticleParameter(MassParticleParameter& m, const unsigned char* payload, uint32_t size,
+                               uint32_t dataVersion);
 
 class ParticleKindRecord {
 public:
@@ -103,25 +193,24 @@ private:
     Parameter::ValueParameter m_Width, m_Length;
 };
 
-// Least form: reads "DTyp", "bLGT", "bAts" and the revision flags of "MPDt";
-// not yet the rest of the parameter block or the item table
-// (CreateMassParticleInitializeItem does nothing yet).
+// The mass kind: its parameter block from "MPDt" and the item table, which the
+// load reserves in the package block and CreateMassParticleInitializeItem fills.
 class MassParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(MassParticle, 4)
     const MassParticleParameter* GetMassParticleParameter() const { return &m_Parameter; }
+    const MassParticleInitializeItem* GetMassParticleInitializeItem() const { return m_pItems; }
     // 0 and 1 line, 2 simple, 3 and 4 shape geometry.
-    uint32_t GetGeometryType() const { return m_GeometryType; }
-    uint32_t GetLightingEnable() const { return (m_Flags2 >> 4) & 1u; }
-    uint32_t GetAlphaTestEnable() const { return (m_Flags2 >> 6) & 1u; }
-    // Fills the item table in the package block.
+    uint32_t GetGeometryType() const { return m_Parameter.DTyp; }
+    uint32_t GetLightingEnable() const { return m_Parameter.bLGT() ? 1u : 0u; }
+    uint32_t GetAlphaTestEnable() const { return m_Parameter.bAts() ? 1u : 0u; }
+    // Fills the item table from the engine's generator.
     void CreateMassParticleInitializeItem(const Interface::IPackage* package) const;
 
 private:
     void SetDataVersion(uint32_t version) { m_DataVersion = version; }
-    uint8_t m_GeometryType = 0;
-    uint8_t m_Flags2 = 0;
     uint32_t m_DataVersion = 0;
-    MassParticleParameter m_Parameter = {0x80};
+    MassParticleParameter m_Parameter = {};
+    MassParticleInitializeItem* m_pItems = nullptr;
 };
 
 // A model particle's record: its list of package models, morph, stretch,
