@@ -3697,6 +3697,27 @@ elseif(MODE STREQUAL "shop")
   expect_region_lit("the result's thumbnail is not drawn" "${WORK}/bought.png" 240 630 70 70)
   expect_region_text("the result's message is not shown" "${WORK}/bought.png" 320 660 100 30)
   expect_region_text("the result's OK is not shown" "${WORK}/bought.png" 320 750 60 36)
+  # The result's OK by a finger (the purchase's taps and one on the OK of the
+  # screen without an id): result and pop-up close onto the list, which shows
+  # its rows again; its row buys a second time, and that OK closes too.
+  file(READ "${DEMO}/taps/shop-purchase.txt" taps)
+  file(WRITE "${WORK}/ok-taps.txt" "${taps}-1:320,680@30\n")
+  file(REMOVE_RECURSE "${WORK}/okshots")
+  run_host(0 --scene 3410 --frames 480 --width 180 --height 320 --taps "${WORK}/ok-taps.txt"
+           --scene-shots "${WORK}/okshots")
+  expect_in_order("two purchases, each closed by a tap on the OK"
+                  "request K9uptv50" "scene entered: ShopItemResultScene" "tap at UI (320, 680)"
+                  "scene id entered: 3410\n" "request K9uptv50" "scene entered: ShopItemResultScene"
+                  "tap at UI (320, 680)" "scene id entered: 3410\n")
+  file(GLOB lists "${WORK}/okshots/*_scene_3410.png")
+  list(SORT lists)
+  list(LENGTH lists count)
+  if(count LESS 2)
+    message(FATAL_ERROR "no shot of the list after the OK in ${WORK}/okshots: ${lists}")
+  endif()
+  list(GET lists 1 again)
+  expect_region_text("the list's rows are not shown after the OK" "${again}" 160 392 200 36)
+  expect_region_lit("the Ether's thumbnail is not drawn after the OK" "${again}" 50 540 80 70)
   # The gem shop's purchase (taps/gem-purchase.txt): the Potion Pack's
   # pop-up, BUY and yes send one shop use of type 2, which the demo server
   # answers with the gem shop's own reply: the result shows the pack (and
