@@ -66,6 +66,7 @@ const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
         {"line", "fx_line.vfxb", "line"},
         {"laser", "fx_laser.vfxb", "laser"},
         {"quad", "fx_quad.vfxb", "quad"},
+        {"trail", "fx_trail.vfxb", "trail"},
     };
     return packages;
 }

@@ -24,9 +24,11 @@ std::string joinInts(const int* values, int count, const char* sep) {
 }
 }  // namespace
 
-BattleState* BattleState::shared() {
-    static BattleState* instance = new BattleState();
-    return instance;
+BattleState* BattleState::_shared = nullptr;
+
+BattleState* BattleState::makeShared() {
+    _shared = new BattleState();
+    return _shared;
 }
 
 void BattleState::resetForTests() {
@@ -175,7 +177,10 @@ void BattleState::setSuspendMissionBookInfo(const std::string& text) {
 
 std::string BattleState::getSuspendReadyStr() {
     std::string out;
-    auto field = [&out](const std::string& v) { out += v + ","; };
+    auto field = [&out](const std::string& v) {
+        out += v;
+        out += ',';
+    };
     field(std::to_string(getMissionId()));
     field(std::to_string(_battleOrder));
     field(_mimicFlg ? "1" : "0");

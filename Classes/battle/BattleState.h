@@ -26,7 +26,8 @@ public:
     static constexpr int MODE_ELAPSED_TIME = 12;
     static constexpr int MODE_NO_SUSPEND = 98;
 
-    static BattleState* shared();
+    // Asked hundreds of times a frame: one load once made.
+    static BattleState* shared() { return _shared ? _shared : makeShared(); }
 
     virtual ~BattleState() = default;
     virtual int getMissionId() const { return _missionId; }
@@ -147,6 +148,8 @@ public:
 
 private:
     BattleState() = default;
+    static BattleState* makeShared();
+    static BattleState* _shared;
 
     int _battleMode = 0;
     int _battleOrder = 1;

@@ -31,9 +31,14 @@ BattlePartyList* allianceList() { return manager() ? manager()->getAllianceParty
 // straight into the text.
 template <class Fill>
 std::string render(Fill fill) {
+    // A record's text is about as long as at the last turn: room for it is
+    // made at once instead of the text growing (and moving) a dozen times.
+    thread_local size_t lastSize = 0;
     std::string text;
+    text.reserve(lastSize + lastSize / 8);
     JsonLineWriter writer(&text);
     fill(writer);
+    lastSize = text.size();
     return text;
 }
 

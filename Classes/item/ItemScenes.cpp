@@ -1,5 +1,7 @@
 #include "item/ItemScenes.h"
 
+#include <vector>
+
 #include "item/ArmDescriptionScene.h"
 #include "item/ArmsCreateListScene.h"
 #include "item/ArmDictionaryListScene.h"
@@ -24,7 +26,9 @@
 #include "item/UnitDescriptionScene.h"
 #include "item/UnitDictBaseScene.h"
 #include "item/UnitDictionaryListScene.h"
+#include "item/XqbEffectScene.h"
 #include "master/ItemMst.h"
+#include "master/XQBMst.h"
 #include "scene/DictionaryPages.h"
 #include "scene/ItemDetailPages.h"
 #include "scene/ProfilePages.h"
@@ -115,6 +119,20 @@ void registerItemScenes() {
             page->setUseLayer(useLayer);
             return page;
         });
+    // A complete combo row opens its preview over the list.
+    XqbListScene::setPreviewMaker([](XQBMst* combo, int useLayer) -> GameScene* {
+        auto* preview = new XqbEffectScene();
+        preview->setParams(combo, nullptr);
+        preview->setUseLayer(useLayer);
+        return preview;
+    });
+    // By id: the combo id and the use layer (2 when absent).
+    SceneUtils::registerGameSceneWithParams(XqbEffectScene::SCENE_ID, [](int, const std::vector<int>& params) {
+        auto* preview = new XqbEffectScene();
+        if (!params.empty()) preview->setParams(XQBMstList::shared()->getObject(params[0]), nullptr);
+        if (params.size() > 1) preview->setUseLayer(params[1]);
+        return static_cast<GameScene*>(preview);
+    });
     XqbListScene::setArmsPageMaker(
         [](const engine::RefVector<ArmsMst>& members, ArmsMst* arms, int useLayer) -> GameScene* {
             auto* page = new ArmDescriptionScene();

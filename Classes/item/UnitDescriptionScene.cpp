@@ -253,12 +253,20 @@ void UnitDescriptionScene::onTouchEnded(engine::Touch* touch, engine::Event* eve
     if (_formButton && CommonUtils::isTouchTag(touch, layerAt(12), TAG_FORM)) {
         tapFormButton();
     } else if (_xqbButton && CommonUtils::isTouchTag(touch, layerAt(12), TAG_XQB)) {
-        playOkSe();
-        auto* list = new XqbUnitListScene();
-        list->setParam(_record.get());
-        list->setUseLayer(layerAt(LAYER_COUNT));
-        pushScene(list, false);
+        tapXqbButton();
     }
+}
+
+// The figure would stand over the list; the page draws it anew when it shows again.
+GameScene* UnitDescriptionScene::tapXqbButton() {
+    if (!_xqbButton) return nullptr;
+    playOkSe();
+    if (EdgeAnime* figure = getEntryAnime()) figure->setIsVisible(false);
+    auto* list = new XqbUnitListScene();
+    list->setParam(_record.get());
+    list->setUseLayer(layerAt(LAYER_COUNT));
+    pushScene(list, false);
+    return list;
 }
 
 bool UnitDescriptionScene::touchBackPressed() {

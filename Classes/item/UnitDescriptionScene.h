@@ -60,6 +60,9 @@ public:
     UnitMst* getBaseForm() const { return _baseForm.get(); }
     // A tap on the form button: the switch follows in the next frame.
     void tapFormButton();
+    // The combo button: the page's figure hides and the unit's combo list
+    // (30602) is pushed at the page's use layer + 15; null without the button.
+    GameScene* tapXqbButton();
 
     // --- DescriptionBaseScene
     void drawIndividualDesc() override;

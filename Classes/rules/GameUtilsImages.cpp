@@ -1,5 +1,6 @@
 #include <string>
 
+#include "base/Log.h"
 #include "common/CommonUtils.h"
 #include "master/ArmsMst.h"
 #include "master/ItemMst.h"
@@ -7,9 +8,11 @@
 #include "master/SystemMst.h"
 #include "master/UnitMst.h"
 #include "rules/GameUtils.h"
+#include "texture/SpriteFrameCache.h"
 #include "ui/GameSprite.h"
 
 using engine::Rect;
+using engine::SpriteFrameCache;
 using engine::Vec2;
 
 namespace {
@@ -35,9 +38,16 @@ GameSprite* elementSprite(const std::string& prefix, int element, float width, f
 }
 
 // The list icon inside its element frame, 4 in from the frame's corner.
+// Without the frame's picture the icon stands alone: an empty frame has no
+// size, and the rows that stack by it would run into each other.
 GameSprite* framedListIcon(int element, GameSprite* icon) {
     if (!icon) return nullptr;
-    GameSprite* frame = GameSprite::createWithSpriteFrameName("battle_xqb_icon_" + std::to_string(element) + ".png");
+    const std::string name = "battle_xqb_icon_" + std::to_string(element) + ".png";
+    if (!SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+        ENGINE_LOGW("GameUtils", "no element frame '%s': the list icon is drawn without it", name.c_str());
+        return icon;
+    }
+    GameSprite* frame = GameSprite::createWithSpriteFrameName(name);
     if (!frame) return nullptr;
     const Vec2 at = frame->getPositionUI();
     icon->setPositionUI(at.x + 4, at.y - frame->getContentSize().height + 4);

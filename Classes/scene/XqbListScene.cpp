@@ -418,9 +418,6 @@ bool names(const XQBMst* combo, int kind, int id) {
     return false;
 }
 
-// "No." and the library number, then the name.
-std::string recordTitle(int number, const std::string& name) { return "No." + std::to_string(number) + " " + name; }
-
 }  // namespace
 
 void XqbUnitListScene::createInfoList() {
@@ -430,9 +427,52 @@ void XqbUnitListScene::createInfoList() {
         if (names(combo, UNIT_KIND, _unit->getUnitID())) addInfo(combo);
 }
 
+void XqbListScene::loadRecordHeaderFiles() {
+    loadLayout(LAYOUT_UNIT_DICT_DESC);
+    loadSpriteFrame("quest.plist", "quest.png");
+}
+
+void XqbListScene::drawRecordSubHeader(int number, const std::string& name, int rarity, int element) {
+    const int layer = LayerManager::LAYER_SUB_HEADER;
+    LayerManager* layers = LayerManager::getInstance();
+    // The sub-header may come before the list's own initialisation.
+    if (!getCacheLayout("unit_no_label")) loadRecordHeaderFiles();
+    clearLayer(layer);
+    if (!layers->get(layer)) return;
+    auto sprite = [&](const std::string& frame, const LayoutCache* at, float dx, int z) {
+        GameSprite* shown = at ? GameSprite::createWithSpriteFrameName(frame) : nullptr;
+        if (shown) layers->addSprite(layer, shown, at->rect.origin.x + dx, at->rect.origin.y, z);
+    };
+    sprite("header_title_base_s.png", getCacheLayout("sub_header_base"), 0, 0);
+    if (const LayoutCache* at = getCacheLayout("unit_no_label"))
+        GraphicUtils::drawString(layer, "No." + std::to_string(number), at, engine::Color3B::WHITE, 4, 0, false, true);
+    if (const LayoutCache* at = getCacheLayout("unit_name_label"))
+        GraphicUtils::drawString(layer, name, at, engine::Color3B::WHITE, 4, 0, false, true);
+    if (const LayoutCache* stars = getCacheLayout("unit_reality"))
+        for (int i = 0; i < rarity; ++i)
+            sprite("raritystar_middle.png", stars, (stars->rect.size.width - 8) * static_cast<float>(i), 2);
+    if (const LayoutCache* at = getCacheLayout("unit_elem_value"))
+        if (GameSprite* icon = GameUtils::getElementIcon(element, at->rect.size.width, at->rect.size.height))
+            layers->addSprite(layer, icon, at->rect.origin.x, at->rect.origin.y, 1);
+    setBackBtn();
+}
+
+void XqbUnitListScene::initialize() {
+    loadRecordHeaderFiles();
+    XqbListScene::initialize();
+}
+
+void XqbArmsListScene::initialize() {
+    loadRecordHeaderFiles();
+    XqbListScene::initialize();
+}
+
 void XqbUnitListScene::initSubHeader() {
-    GameScene::initSubHeader();
-    if (_unit) setSubHeader(recordTitle(_unit->getDictionaryBit(), _unit->getUnitName()));
+    if (!_unit) {
+        GameScene::initSubHeader();
+        return;
+    }
+    drawRecordSubHeader(_unit->getDictionaryBit(), _unit->getUnitName(), _unit->getRare(), _unit->getElement());
 }
 
 void XqbArmsListScene::createInfoList() {
@@ -443,6 +483,9 @@ void XqbArmsListScene::createInfoList() {
 }
 
 void XqbArmsListScene::initSubHeader() {
-    GameScene::initSubHeader();
-    if (_arms) setSubHeader(recordTitle(_arms->getDictionarySwitchID(), _arms->getName()));
+    if (!_arms) {
+        GameScene::initSubHeader();
+        return;
+    }
+    drawRecordSubHeader(_arms->getDictionarySwitchID(), _arms->getName(), _arms->getRare(), _arms->getElement());
 }

@@ -158,6 +158,12 @@ protected:
     // The plain rows, without a row drawer.
     void drawPlainRows();
     void recordMembers(int row, const std::map<std::string, GameSprite*>& thums);
+    // The per-record lists' sub-header: its plate, "No." and the library
+    // number, the name, a star per rarity step and the element icon, then the
+    // back button. The places come from the page layout the lists load.
+    void drawRecordSubHeader(int number, const std::string& name, int rarity, int element);
+    // The page layout and quest sheet the record sub-header is drawn from.
+    void loadRecordHeaderFiles();
 
 private:
     int _baseLayer = 2;
@@ -175,6 +181,7 @@ public:
     static constexpr int SCENE_ID = 30602;
     XqbUnitListScene();
     void setParam(UnitMst* unit) { _unit = unit; }
+    void initialize() override;
     // Every combo naming the unit, catalogue flag and registration aside.
     void createInfoList() override;
     void initSubHeader() override;
@@ -191,6 +198,7 @@ public:
     static constexpr int SCENE_ID = 30603;
     XqbArmsListScene();
     void setParam(ArmsMst* arms) { _arms = arms; }
+    void initialize() override;
     void createInfoList() override;
     void initSubHeader() override;
     ArmsMst* getArms() const { return _arms.get(); }

@@ -107,6 +107,12 @@ class DataHolderTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
+        // The slots outlive a shutdown: a suite that initialised the front end
+        // with its own loaders leaves them behind.
+        MIRNEngine::SetOnLoadBinaryCallbackProc(nullptr);
+        MIRNEngine::SetOnLoadTextureCallbackProc(nullptr);
+        MIRNEngine::SetOnLoadReferenceVfxCallbackProc(nullptr);
+        MIRNEngine::SetOnCreateTextureCallbackProc(nullptr);
         ASSERT_TRUE(Start(Record()));
         ASSERT_TRUE(DataHolder::Initialize());
         g_Calls = Calls{};

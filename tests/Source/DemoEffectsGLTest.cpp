@@ -204,13 +204,15 @@ TEST_P(DemoEffectsGLTest, ThirtyHostFramesLightThePathAndKeepTheCornersAndTheHos
 
 // The fountain and the sprites rise from the centre (160, 240); the fan
 // spreads around it; the laser stands on it, 2 units (100 pixels) each way;
-// the flip-book quad covers it.
+// the flip-book quad covers it; the trail's band runs from it up and out to
+// its head 3 units (150 pixels) to the right.
 INSTANTIATE_TEST_SUITE_P(Packages, DemoEffectsGLTest,
                          ::testing::Values(Demo{"fx_simple", "fx_dot", 140, 250, 40, 80, 300},
                                            Demo{"fx_sprite", "fx_frames", 130, 245, 60, 60, 200},
                                            Demo{"fx_line", "", 110, 190, 100, 100, 150},
                                            Demo{"fx_laser", "fx_beam", 150, 150, 20, 180, 3600},
-                                           Demo{"fx_quad", "fx_flip", 150, 230, 20, 20, 400}),
+                                           Demo{"fx_quad", "fx_flip", 150, 230, 20, 20, 400},
+                                           Demo{"fx_trail", "fx_beam", 180, 195, 40, 105, 60}),
                          [](const ::testing::TestParamInfo<Demo>& i) { return std::string(i.param.package); });
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "Core/Engine/Particle/RingParticleUnit.h"
 #include "Core/Engine/Particle/SimpleParticleUnit.h"
 #include "Core/Engine/Particle/TrailParticleUnit.h"
+#include "Core/Engine/Particle/TrailParticleUnitBillboard.h"
 #include "Core/Engine/Runtime/Records.h"
 #include "SchedulePackage.h"
 #include "TreeFixture.h"

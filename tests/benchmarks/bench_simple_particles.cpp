@@ -14,6 +14,13 @@
 // areas; the 10,000 run a unit area of 48,000 blocks, 160 vertex buffers
 // (2.5 MiB) and 384 KiB of index buffers so every particle is drawn. Both
 // keep the game's 18 MiB frame cache and 48 KiB render-command area.
+//
+// Trails: 50 camera-facing trails of 64 points with edge colours and two UV
+// sets (three 36-byte vertices and twelve indices a segment), flying out of
+// the same cone, on the game's areas: the core's update (base points,
+// spreading, per-point values) and the draw, against a plain loop writing
+// the same vertices and indices from precomputed positions. Reported as ns
+// per trail point.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -25,6 +32,7 @@
 #include "Core/Engine/EngineApi.h"
 #include "Core/Engine/EngineInstance.h"
 #include "Core/Engine/Particle/SimpleParticleUnit.h"
+#include "Core/Engine/Particle/VertexShape.h"
 #include "Engine/Allocator.h"
 #include "RecordingDevice.h"
 #include "TestMemory.h"
@@ -59,8 +67,24 @@ std::string Fountain(int n) {
            " VlSc f32 1 } } } Unit { Ptcl { PrV1 u32 2 DatP { SizX f32 0.1 SizY f32 0.1 } } } SchA { TlNo u32 0 } }";
 }
 
+// The cone emitting 50 trail units that fly out and live through the run.
+std::string Trails() {
+    const std::string set = " TUvS { Scl { X " + Const(1) + " Y " + Const(1) + " } }";
+    return "Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 EMT u32 1 "
+           "TimC u32 1 Tmln { Len u32 30000 TlIC u32 1 TmlI { TgtI u32 0 bEna u32 1 StFr u32 0 EdFr u32 30000 "
+           "LCT u32 3 } } UniC u32 2 Unit { Emit { EmV1 u32 3 DatE { RadI " +
+           Const(0) + " RadO " + Const(0.5f) + " IjAI " + Const(0) + " IjAO " + Const(0.6f) + " IjSp " +
+           Const(0.01f) +
+           " } GeUC u32 1 GeUI { bAP u32 0 ApCd u32 0 TgUI u32 1 GeIC u32 1 OvLf u32 2 Lif u32 30000 } "
+           "GeTC u32 1 GeTI { TgtI u32 0 StFr u32 0 EdFr u32 1 GnIv u32 30000 GnCn u32 50 VlSc f32 1 } } } "
+           "Unit { Ptcl { PrV1 u32 12 UvSC u32 2" + set + set +
+           " DatP { PtCn u32 64 bECE u32 1 Wid " + Const(0.05f) + " WidH " + Const(1) + " WidT " + Const(0.5f) +
+           " } } } SchA { TlNo u32 0 } }";
+}
+
 struct FountainWorld {
-    FountainWorld(int n, bool large)
+    FountainWorld(int n, bool large) : FountainWorld(Fountain(n), large) {}
+    FountainWorld(const std::string& text, bool large)
         : unitArea(size_t(large ? kLargeBlocks : kGameBlocks) * kInstanceBlockSize / 16),
           cacheArea(kCacheArea / 16),
           commandArea(kCommandArea / 16) {
@@ -83,7 +107,7 @@ struct FountainWorld {
         p.pAllocator_Free = &MIRNEngine::Allocator::Deallocate;
         started = Initialize(p);
         if (!started) return;
-        image = effects_test::VfxbFromText(Fountain(n));
+        image = effects_test::VfxbFromText(text);
         object = CreateDataObject(&image[0], uint32_t(image.size()), nullptr);
         if (object.m_Serial == 0) return;
         instance = CreateInstance(object, nullptr);
@@ -210,6 +234,77 @@ void BM_SimpleParticleFrameAgainstPlainVertices(benchmark::State& state) {
     state.counters["draw_commands"] = double(batches);
 }
 
+// The plain side of the trails: every point's three vertices across a fixed
+// side offset and every segment's twelve indices.
+void PlainTrails(const std::vector<Vector3>& points, int perTrail, std::vector<VertexShape<2>>& vertices,
+                 std::vector<uint16_t>& indices) {
+    static const uint8_t kOrder[12] = {4, 3, 0, 0, 1, 4, 2, 5, 4, 4, 1, 2};
+    const Vector3 side = {0.0f, 0.05f, 0.0f};
+    VertexShape<2>* v = vertices.data();
+    uint16_t* i = indices.data();
+    for (size_t p = 0; p < points.size(); ++p) {
+        const Vector3 at[3] = {points[p] - side, points[p], points[p] + side};
+        for (int k = 0; k < 3; ++k, ++v) {
+            std::memcpy(v->m_Position, &at[k], sizeof at[k]);
+            v->m_Position[3] = 0.0f;
+            v->m_Color = {1000, 1000, 1000, 1000};
+            v->m_Parameters = {{0, 0, 0, 255}};
+            for (int s = 0; s < 4; ++s) v->m_Uv.m_UvSet[0].m_UV[s] = int16_t(p * 7 + size_t(k) + size_t(s));
+        }
+        if (int(p % size_t(perTrail)) == perTrail - 1) continue;
+        const uint16_t b = uint16_t((p % size_t(perTrail)) * 3);
+        for (int k = 0; k < 12; ++k) *i++ = uint16_t(b + kOrder[k]);
+    }
+}
+
+void BM_TrailFrameAgainstPlainVertices(benchmark::State& state) {
+    constexpr int kTrails = 50, kPoints = 64;
+    FountainWorld world(Trails(), false);
+    if (!world.started || world.object.m_Serial == 0) {
+        state.SkipWithError("the core or the package did not start");
+        return;
+    }
+    for (int f = 0; f < 3; ++f) world.Frame();  // the trails away from the cone
+    const uint64_t drawn = world.DrawnQuads();
+    if (drawn != uint64_t(kTrails) * (kPoints - 1) * 2) {
+        state.SkipWithError(("a frame drew " + std::to_string(drawn) + " trail quad pairs' halves, not all").c_str());
+        return;
+    }
+    std::vector<Vector3> points(size_t(kTrails) * kPoints);
+    for (size_t q = 0; q < points.size(); ++q) points[q] = {float(q % kPoints) * 0.01f, float(q / kPoints) * 0.01f, 0.0f};
+    std::vector<VertexShape<2>> vertices(points.size() * 3);
+    std::vector<uint16_t> indices(size_t(kTrails) * (kPoints - 1) * 12);
+    std::vector<double> ratios;
+    double measured = 0, plain = 0;
+    bool measuredFirst = true;
+    for (auto _ : state) {
+        double m = 0, p = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool isMeasured = (turn == 0) == measuredFirst;
+            const Clock::time_point a = Clock::now();
+            if (isMeasured) {
+                world.Frame();
+            } else {
+                PlainTrails(points, kPoints, vertices, indices);
+                benchmark::DoNotOptimize(vertices.data());
+                benchmark::DoNotOptimize(indices.data());
+            }
+            const Clock::time_point b = Clock::now();
+            (isMeasured ? m : p) = seconds(a, b);
+        }
+        measuredFirst = !measuredFirst;
+        state.SetIterationTime(m);
+        measured += m;
+        plain += p;
+        ratios.push_back(m / p);
+    }
+    const double count = double(state.iterations()) * kTrails * kPoints;
+    state.counters["ratio"] = benchtiming::median(ratios);
+    state.counters["ns_per_trail_point"] = measured * 1e9 / count;
+    state.counters["plain_ns_per_trail_point"] = plain * 1e9 / count;
+}
+
 }  // namespace
 
+BENCHMARK(BM_TrailFrameAgainstPlainVertices)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimpleParticleFrameAgainstPlainVertices)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -394,6 +394,11 @@ void masterSeeds(std::set<std::string>* keys) {
     seed("library_page_forms", "both", "10:10011,10:10030\n10012,Calm Form");
     seed("library_page_forms", "no_unit", "10011\n99999");
     seed("library_page_forms", "empty", "");
+    // The combo preview's condition over a suspend text.
+    seed("xqb_preview_party", "sword_vow", "10:10011,10:10013,11:101\n1,3,2");
+    seed("xqb_preview_party", "unknown_kinds", "30:5,10:99999,10:10011\n2,x");
+    seed("xqb_preview_party", "bare", "10011,:,10:\n");
+    seed("xqb_preview_party", "empty", "");
     // Damage frame texts: two hits, every field, one field, none.
     seed("battle_damage_frames", "two", "0:50@50,10:50@50");
     seed("battle_damage_frames", "fields", "12:100@0:3:4:2,20:0@100:1:2:0");

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectsdemo (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsdemo (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -111,7 +111,7 @@ elseif(MODE STREQUAL "game")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
   expect_log("console topics: hello echo high_and_low help")
-  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7400 7420 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30120 30130 30400 30410 30420 30430 30440 30500 30600 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
+  expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7400 7420 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30120 30130 30400 30410 30420 30430 30440 30500 30600 30601 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
   expect_png("${WORK}/layers.png")
@@ -1875,7 +1875,7 @@ elseif(MODE STREQUAL "puzzleslide")
   expect_png("${menu}")
   expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
   expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
-elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|demo)$")
+elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|demo)$")
   # The effects engine's demo packages (demo/base/src/effect, in the effect
   # archive) on the 640x1136 view over the dark fill (UI units), 90 frames
   # in: effects-simple a fountain of textured dots rising from the centre
@@ -1883,7 +1883,10 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|demo)$")
   # blue frames on the same path; effects-line a fan of lines flying out;
   # effects-laser one beam standing on the centre (568 +- 280); effects-quad
   # a flip-book quad on the centre and a ring of small camera-facing quads
-  # turning round it; effects-demo all five in a labelled grid (two columns)
+  # turning round it; effects-trail a band fading to its tail behind a unit
+  # flying a figure eight about the centre (the short green bands on the
+  # turning arm are not checked: their angle at the shot varies from run to
+  # run); effects-demo all six in a labelled grid (two columns)
   # at half size, each rising from 70 % down its cell. Far corners and the
   # bottom keep the background.
   set(kind "${CMAKE_MATCH_1}")
@@ -1895,7 +1898,7 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|demo)$")
   expect_png("${shot}")
   set(bg 20 980 120 100)
   if(kind STREQUAL "demo")
-    foreach(package fx_simple fx_sprite fx_line fx_laser fx_quad)
+    foreach(package fx_simple fx_sprite fx_line fx_laser fx_quad fx_trail)
       expect_log("effects-demo: ${package}.vfxb plays at ")
     endforeach()
     expect_log("effects-demo: fx_simple.vfxb plays at (160, 265), scale 0.50\n")
@@ -1911,7 +1914,8 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|demo)$")
     expect_region_differs("the quad cell's flip-book is not drawn" "${shot}" 145 1007 30 30 ${bg})
     expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 240 310 60 50 ${bg})
     expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 560 310 60 50 ${bg})
-    expect_region_not(differs "the empty cell is not bare" "${shot}" 400 900 200 200 ${bg})
+    expect_log("effects-demo: fx_trail.vfxb plays at (480, 1022), scale 0.50\n")
+    expect_region_text("the trail cell has no label" "${shot}" 336 813 120 40)
   else()
     expect_log("effects-demo: fx_${kind}.vfxb plays at (320, 568), scale 1.00\n")
     if(kind STREQUAL "simple")
@@ -1920,6 +1924,10 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|demo)$")
       expect_region_differs("the sprites are not drawn" "${shot}" 290 400 60 160 ${bg})
     elseif(kind STREQUAL "line")
       expect_region_differs("the fan of lines is not drawn" "${shot}" 260 440 120 120 ${bg})
+    elseif(kind STREQUAL "trail")
+      expect_region_differs("the band's head is not drawn" "${shot}" 20 510 60 60 ${bg})
+      expect_region_differs("the band's middle is not drawn" "${shot}" 330 600 60 60 ${bg})
+      expect_region_not(differs "the band is lit away from its path" "${shot}" 180 110 350 240 ${bg})
     elseif(kind STREQUAL "quad")
       expect_region_differs("the flip-book quad is not drawn" "${shot}" 290 538 60 60 ${bg})
       expect_region_differs("the ring's upper quads are not drawn" "${shot}" 100 380 440 80 ${bg})
@@ -2358,14 +2366,14 @@ elseif(MODE STREQUAL "xqbbarred")
   file(GLOB choice "${WORK}/road/*_scene_10010.png")
   expect_region_filled("combo 1's row under its dim" "${choice}" 30 240 560 80)
   expect_region_filled("Rina's badge on combo 1's member plates" "${choice}" 18 329 44 41)
-  expect_region_filled("Rina's badge on combo 2's member plates" "${choice}" 18 442 44 41)
-  # Combos 3 and 4, without her, stay lit: their text reads and their row is bright.
-  expect_region_text("combo 3's text" "${choice}" 80 515 380 26)
-  expect_region_text("combo 4's text" "${choice}" 80 628 380 26)
-  expect_region_colour("combo 3's row" "${choice}" 30 465 560 50)
+  expect_region_filled("Rina's badge on combo 2's member plates" "${choice}" 18 489 44 41)
+  # Combo 3, without her, stays lit: its text reads and its row is bright
+  # (combo 4 is below the list's clip, its members' frames making the rows taller).
+  expect_region_text("combo 3's text" "${choice}" 80 610 380 26)
+  expect_region_colour("combo 3's row" "${choice}" 30 555 560 50)
   # The dim darkens combos 1 and 2: their text no longer reads as light
   # strokes and their row no longer as bright colour.
-  foreach(check "text 80 290 380 26" "colour 30 240 560 50" "text 80 403 380 26" "colour 30 352 560 50")
+  foreach(check "text 80 290 380 26" "colour 30 240 560 50" "text 80 450 380 26" "colour 30 400 560 50")
     separate_arguments(args UNIX_COMMAND "${check}")
     execute_process(COMMAND "${REGION}" "${choice}" 640 1136 ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out
                     ERROR_VARIABLE err)
@@ -3806,36 +3814,96 @@ elseif(MODE STREQUAL "scene30600")
   set(SHOT_VIEW 640 1136)
   run_host(0 --scene 30600 --frames 90 --width 360 --height 640 --screenshot "${WORK}/list.png")
   expect_log("scene id entered: 30600\n")
-  # The members' element frames are left out of the demo sheets, as in the battle's combo choice.
   expect_nothing_missing("the combo list lacks something in the demo data" "${HOST_LOG}"
-    "'battle_xqb_icon_improper.png'" "'btn_square_sub" "is in no bound archive" "cannot bind archive" "no cached control")
+    "no sprite frame" "'btn_square_sub" "is in no bound archive" "cannot bind archive" "no cached control")
   set(shot "${WORK}/list.png")
   expect_region_text("the list has no title" "${shot}" 124 262 150 40)
   expect_region_text("the sort button's label is not shown" "${shot}" 556 284 80 44)
   foreach(row 0 1 2)
-    math(EXPR y "436 + 153 * ${row}")
+    math(EXPR y "436 + 159 * ${row}")
     math(EXPR ey "${y} + 46")
     math(EXPR ty "${y} + 86")
     expect_region_text("row ${row} has no combo name" "${shot}" 20 ${y} 160 34)
     expect_region_text("row ${row} has no explanation line" "${shot}" 62 ${ey} 300 26)
     expect_region_filled("row ${row} has no first member" "${shot}" 16 ${ty} 92 38)
   endforeach()
-  expect_region_text("the fourth row has no combo name" "${shot}" 20 895 160 30)
+  expect_region_text("the fourth row has no combo name" "${shot}" 20 913 160 28)
   # Rina and Rina++ are registered, Rina+ is not.
   expect_region_colour("Rina is not shown in the first row" "${shot}" 20 524 84 34)
-  expect_region_dark("Rina+ is not dimmed in the second row" "${shot}" 116 677 84 34)
-  expect_region_lit("Rina++ is dimmed in the third row" "${shot}" 116 830 84 34)
+  expect_region_dark("Rina+ is not dimmed in the second row" "${shot}" 116 683 84 34)
+  expect_region_lit("Rina++ is dimmed in the third row" "${shot}" 116 842 84 34)
   run_host(0 --scene 30600 --taps "${DEMO}/taps/xqb-dict-sort.txt" --frames 300 --width 360 --height 640
            --screenshot "${WORK}/dialog.png")
   expect_log("scene id entered: 2010\n")
   expect_nothing_missing("the combo list's dialog lacks something in the demo data" "${HOST_LOG}"
-    "'sort_btn_" "'filter_label_" "'battle_xqb_icon_improper.png'" "is in no bound archive" "no cached control")
+    "'sort_btn_" "'filter_label_" "no sprite frame" "is in no bound archive" "no cached control")
   expect_region_filled("the member count caption is not shown" "${WORK}/dialog.png" 120 446 110 24)
   foreach(i 0 1 2 3 4)
     math(EXPR x "52 + 100 * ${i}")
     expect_region_text("member count button ${i} is not shown" "${WORK}/dialog.png" ${x} 478 96 32)
   endforeach()
   expect_region_text("the decide button's label is not shown" "${WORK}/dialog.png" 200 862 240 60)
+  # Decided by member count, descending: the list comes back drawn whole,
+  # each row in its window below the one before, members framed and dimmed.
+  run_host(0 --scene 30600 --taps "${DEMO}/taps/xqb-dict-decide.txt" --frames 335 --width 360 --height 640
+           --screenshot "${WORK}/sorted.png")
+  expect_screens_in_order("the list's way through its dialog" 30600 2010 30600)
+  expect_nothing_missing("the redrawn combo list lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no cached control")
+  set(shot "${WORK}/sorted.png")
+  expect_region_text("the redrawn first row has no name" "${shot}" 20 436 160 34)
+  expect_region_colour("Rina is not shown in the redrawn first row" "${shot}" 20 524 84 34)
+  expect_region_dark("Rina+ is not dimmed in the redrawn first row" "${shot}" 116 524 84 34)
+  # The seven-member combo's last members run on to the clip's edge.
+  expect_region_filled("the seven-member row lacks its sixth member" "${shot}" 500 524 90 34)
+  expect_region_text("the redrawn second row has no name" "${shot}" 20 594 160 30)
+  expect_region_colour("the redrawn second row has no first member" "${shot}" 20 730 84 34)
+  expect_region_text("the redrawn third row has no name" "${shot}" 20 800 160 30)
+elseif(MODE STREQUAL "xqbpreview")
+  # The library's combo preview: from the combo list, Sword Vow (all members
+  # registered) opens its page (30601) with name, explanation and play
+  # button above the demo field, its members at their dots and the training
+  # dummy facing them; the play button plays the cut-in, then the combo on
+  # the field with the button dimmed and the sub-header away; once the
+  # members are home and every effect gone the page is as before.
+  # Regions in units of the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 30600 --taps "${DEMO}/taps/xqb-preview.txt" --frames 230 --width 360 --height 640
+           --scene-shots "${WORK}/playing")
+  expect_screens_in_order("the preview's way in" 30600 30601 -1 30601)
+  expect_log("the cut-in of combo 8 starts its members")
+  expect_nothing_missing("the preview lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "no cached control" "runtime error")
+  file(GLOB pages "${WORK}/playing/*_scene_30601.png")
+  list(SORT pages)
+  list(LENGTH pages count)
+  if(NOT count EQUAL 2)
+    message(FATAL_ERROR "expected the preview shot before and after the cut-in, got: ${pages}")
+  endif()
+  list(GET pages 0 page)
+  list(GET pages 1 playing)
+  expect_region_text("the sub-header's title is not shown" "${page}" 125 266 280 44)
+  expect_region_text("the combo's name is not shown" "${page}" 50 793 300 40)
+  expect_region_text("the explanation is not shown" "${page}" 44 878 300 36)
+  expect_region_text("the play button's label is not shown" "${page}" 470 782 120 60)
+  expect_region_colour("the training dummy is not on the field" "${page}" 130 650 80 80)
+  expect_region_colour("Rina is not at her place" "${page}" 450 530 40 60)
+  expect_region_dark("the field before the dummy is not empty" "${page}" 195 580 45 36)
+  # Playing: Rina has run to the dummy; the button and the sub-header are away.
+  expect_region_colour("Rina has not run to the dummy" "${playing}" 195 580 45 36)
+  expect_region_not(text "the play button is not dimmed while playing" "${playing}" 470 782 120 60)
+  expect_region_not(text "the sub-header shows while playing" "${playing}" 125 266 280 44)
+  # Long after: the play is over, the page as it was.
+  run_host(0 --scene 30600 --taps "${DEMO}/taps/xqb-preview.txt" --frames 420 --width 360 --height 640
+           --scene-shots "${WORK}/after")
+  file(GLOB pages "${WORK}/after/*_scene_30601.png")
+  list(SORT pages)
+  list(GET pages -1 after)
+  expect_region_text("the play button is not back after the play" "${after}" 470 782 120 60)
+  expect_region_text("the sub-header is not back after the play" "${after}" 125 266 280 44)
+  expect_region_colour("Rina is not home after the play" "${after}" 450 530 40 60)
+  expect_region_dark("Rina stayed at the dummy" "${after}" 195 580 45 36)
 elseif(MODE STREQUAL "scene30500")
   # The factory menu of the hero's home: the smith's picture, his balloon
   # under it, the three crafting buttons with their labels and marks, and the

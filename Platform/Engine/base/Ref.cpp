@@ -64,9 +64,15 @@ void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }
 
 void AutoreleasePool::clear() {
     _clearing = true;
+    // The list drained hands its room to the next frame's objects, so the
+    // list they go into does not grow again from nothing every frame.
+    static thread_local std::vector<Ref*> spare;
     std::vector<Ref*> draining;
+    draining.swap(spare);
     draining.swap(_objects);
     for (Ref* obj : draining) obj->release();
+    draining.clear();
+    if (draining.capacity() > spare.capacity()) spare.swap(draining);
     _clearing = false;
 }
 

@@ -227,10 +227,14 @@ void ActionManager::purge() {
             e->removed = true;
         }
     }
-    auto it = std::stable_partition(_elements.begin(), _elements.end(),
-                                    [](const std::unique_ptr<Element>& e) { return !e->removed; });
-    std::move(it, _elements.end(), std::back_inserter(dead));
-    _elements.erase(it, _elements.end());
+    // Compacted in place, both sides in their order: a partition would take
+    // a buffer from the heap at every purge.
+    size_t kept = 0;
+    for (size_t i = 0; i < _elements.size(); ++i) {
+        if (_elements[i]->removed) dead.push_back(std::move(_elements[i]));
+        else if (kept++ != i) _elements[kept - 1] = std::move(_elements[i]);
+    }
+    _elements.resize(kept);
     // Our reference to a dropped target goes to the pool: whoever just
     // stopped its actions (often the node itself) may still be running code
     // on it, so it must not die before the frame ends.

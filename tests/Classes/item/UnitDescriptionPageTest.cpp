@@ -3,6 +3,9 @@
 // window's gender icon and the sub-header.
 #include <gtest/gtest.h>
 
+#include "scene/XqbListScene.h"
+#include "lib/anime/EdgeAnime.h"
+
 #include <string>
 #include <vector>
 
@@ -124,6 +127,32 @@ TEST_F(UnitDescriptionPageTest, TheSideButtonsStandByTheCombosAndFormsTheMasters
             EXPECT_EQ(Vec2(548, c.formY), page->getFormButtonPoint()) << c.what;
         }
     }
+}
+
+TEST_F(UnitDescriptionPageTest, TheComboButtonHidesTheFigureAndPushesTheUnitsComboList) {
+    addUnit(kRina, "Rina", 0);
+    addCombo("1:10011,1:10030");
+    open({}, kRina);
+    page->setUseLayer(4);
+    ASSERT_TRUE(page->hasXqbButton());
+    ASSERT_NE(nullptr, page->getEntryAnime());
+    EdgeAnime* figure = page->getEntryAnime();
+    engine::RefPtr<GameScene> pushed(page->tapXqbButton());
+    auto* list = dynamic_cast<XqbUnitListScene*>(pushed.get());
+    ASSERT_NE(nullptr, list);
+    EXPECT_EQ(kRina, list->getUnit()->getUnitID());
+    EXPECT_EQ(4 + 15, list->getUseLayer());
+    EXPECT_FALSE(figure->getIsVisible()) << "the figure is out of the list's way";
+    // Back from the list: the page draws its figure again.
+    page->onSceneVisible();
+    ASSERT_NE(nullptr, page->getEntryAnime());
+    EXPECT_TRUE(page->getEntryAnime()->getIsVisible());
+}
+
+TEST_F(UnitDescriptionPageTest, WithoutTheComboButtonNothingIsPushed) {
+    addUnit(kRina, "Rina", 0);
+    open({}, kRina, false);
+    EXPECT_EQ(nullptr, page->tapXqbButton());
 }
 
 TEST_F(UnitDescriptionPageTest, OneTapSwitchesTheFormOnceAndBackAgain) {

@@ -129,6 +129,17 @@ TEST_F(GameUtilsSprites, ListIconsAreCutScaledAndSetInTheFrameOfTheirElement) {
     }
 }
 
+// A frame missing from the sheets would come as an empty sprite of no size,
+// and the combo rows stacked by its height would overlap.
+TEST_F(GameUtilsSprites, AListIconWhoseElementHasNoFramePictureStandsAlone) {
+    UnitMstList::shared()->getObject(kUnit)->setElement(4);
+    GameSprite* icon = GameUtils::createUnitXQBListThumWithFrame(kUnit);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getTextureRect(), Rect(10, 28, 113, 48)) << "the cut icon itself";
+    EXPECT_EQ(icon->getChildrenCount(), 0u);
+    EXPECT_GT(icon->getContentSize().height * icon->getScaleY(), 30.0f);
+}
+
 TEST_F(GameUtilsSprites, ItemThumbnailsShowTheIconOfTheirTableCutFromTheTopLeft) {
     auto* item = new ItemMst();
     item->setItemID(20001);

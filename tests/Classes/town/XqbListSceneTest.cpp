@@ -16,6 +16,11 @@
 #include "player/UnitSortInfo.h"
 #include "player/UserSwitchInfo.h"
 #include "town/XqbAllListScene.h"
+#include "ui/StringLabelList.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/LayerManager.h"
+#include "ui/GameSprite.h"
+#include "ui/GameLayer.h"
 #include <map>
 #include <string>
 
@@ -231,6 +236,35 @@ TEST_F(XqbCatalogueTest, ThePerUnitAndPerArmsListsIgnoreCatalogueAndRegistration
     arms->setParam(ArmsMstList::shared()->getObject(2001));
     arms->createInfoList();
     EXPECT_EQ(ids(arms->getInfoList()), (std::vector<int>{1, 2}));
+}
+
+// The per-record lists' sub-header: a star per rarity step along the
+// stars' place, stepping by its width - 8, the number and name labels.
+TEST_F(XqbCatalogueTest, ThePerRecordListsShowTheRecordsNumberNameAndStars) {
+    UnitMst* unit = UnitMstList::shared()->getObject(1003);
+    unit->setRare(3);
+    unit->setUnitName("Rina");
+    RefPtr<XqbUnitListScene> units(new XqbUnitListScene());
+    units->setParam(unit);
+    LayoutCacheList* layouts = units->getLayoutCacheList();
+    layouts->addLayout("unit_no_label", engine::Rect(20, 110, 120, 30), 22);
+    layouts->addLayout("unit_name_label", engine::Rect(150, 104, 330, 40), 28);
+    layouts->addLayout("unit_reality", engine::Rect(150, 146, 28, 28), 0);
+    layouts->addLayout("sub_header_base", engine::Rect(0, 100, 640, 90), 0);
+    units->initSubHeader();
+    GameLayer* header = LayerManager::getInstance()->get(LayerManager::LAYER_SUB_HEADER);
+    ASSERT_NE(header, nullptr);
+    std::vector<float> starXs;
+    int labels = 0;
+    for (engine::Node* child : header->getChildren()) {
+        // The plate stands at x 0 and the back button at 5: the stars from 150 on.
+        if (auto* sprite = dynamic_cast<GameSprite*>(child); sprite && sprite->getPositionUI().x >= 150)
+            starXs.push_back(sprite->getPositionUI().x);
+        if (dynamic_cast<StringLabelList*>(child)) ++labels;
+    }
+    EXPECT_EQ(starXs, (std::vector<float>{150, 170, 190}));
+    EXPECT_EQ(labels, 2) << "the number and the name";
+    ASSERT_NE(units->getBackBtn(), nullptr);
 }
 
 TEST_F(XqbCatalogueTest, RowsTagAndDimTheirMembersAndKnowWhetherComplete) {

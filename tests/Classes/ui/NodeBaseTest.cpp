@@ -225,7 +225,9 @@ TEST(DrvStringTest, NumbersToTextAndBack) {
         const char* text;
     };
     for (const Case& c : {Case{0.1f, "0.1"}, Case{0.5f, "0.5"}, Case{2.0f, "2"}, Case{-3.25f, "-3.25"},
-                          Case{1000000.0f, "1e+06"}, Case{123456.0f, "123456"}}) {
+                          Case{1000000.0f, "1e+06"}, Case{123456.0f, "123456"}, Case{1.8f, "1.8"},
+                          Case{-0.0f, "-0"}, Case{0.0001234f, "0.0001234"}, Case{0.00001f, "1e-05"},
+                          Case{3.4028235e38f, "3.40282e+38"}, Case{2.5e-45f, "2.8026e-45"}}) {
         EXPECT_EQ(_drv::to_string(c.value), c.text) << c.value;
     }
     EXPECT_EQ(_drv::to_string(-42), "-42");

@@ -363,6 +363,16 @@ void WalkParticle(const MIRNCore::Runtime::Particle& p) {
     if (kind != nullptr && (kind->GetKindVariety() < 1 || kind->GetKindVariety() > 13)) __builtin_trap();
     if (p.GetMassParticle() != nullptr) (void)p.GetMassParticle()->GetGeometryType();
     if (p.GetModelParticle() != nullptr) (void)p.GetModelParticle()->GetFalloffType();
+    if (const MIRNCore::Runtime::TrailParticle* t = p.GetTrailParticle()) {
+        if (t->GetPointInterval() == 0 || t->GetTrailDirectionType() > 7) __builtin_trap();  // 0 reads as 1
+        const TimeParameter at{2.0f, 2.0f, 1.0f};
+        for (const auto* v : {t->GetWidth(), t->GetWidthHead(), t->GetWidthCenter(), t->GetWidthTail(), t->GetDistortion()})
+            v->GetValue(at);
+        float randoms[5] = {}, out[4];
+        for (const auto* c : {t->GetColorHead(), t->GetColorCenter(), t->GetColorTail(), t->GetColorEdgeHead(),
+                              t->GetColorEdgeCenter(), t->GetColorEdgeTail()})
+            c->GetValue(at, randoms, MIRNCore::RandomGenerator(), out);
+    }
     // The recording device makes every program asked for.
     if (g_particleLoaded && (p.GetShader() == nullptr) != (p.GetParticleVarietyType() == 0)) __builtin_trap();
     MIRNCore::ShaderCreationParameter key;

@@ -25,6 +25,7 @@
 #include "Core/Engine/Particle/SimpleParticleUnit.h"
 #include "Core/Engine/Particle/SpriteParticleUnit.h"
 #include "Core/Engine/Particle/TrailParticleUnit.h"
+#include "Core/Engine/Particle/TrailParticleUnitBillboard.h"
 #include "Core/Engine/Renderer/Renderer.h"
 #include "Core/Engine/Runtime/ParticleKinds.h"
 #include "Core/Engine/Runtime/Records.h"

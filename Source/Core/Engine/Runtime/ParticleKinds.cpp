@@ -90,9 +90,46 @@ bool QuadParticle::Read(QuadParticle* self, const unsigned char* payload, uint32
 }
 
 bool TrailParticle::Read(TrailParticle* self, const unsigned char* payload, uint32_t size) {
-    if (self != nullptr) self->m_TexcoordReverseUV = 1;  // before the walk: a trail without "bTcR" reverses
+    if (self != nullptr) self->m_Flags |= 1u << 4;  // before the walk: a trail without "bTcR" reverses
     return Walk(payload, size, [self](const Chunk& c) {
-        if (self != nullptr && c.tag == Tag("TDT")) self->m_TrailDirectionType = uint8_t(c.Word() & 7u);
+        using Color = Parameter::ColorFunctionCurve TrailParticle::*;
+        using Value = Parameter::ValueParameter TrailParticle::*;
+        static const struct { uint32_t tag; Color member; } kColors[] = {
+            {Tag("ColH"), &TrailParticle::m_ColorHead},     {Tag("ColC"), &TrailParticle::m_ColorCenter},
+            {Tag("ColT"), &TrailParticle::m_ColorTail},     {Tag("CoEH"), &TrailParticle::m_ColorEdgeHead},
+            {Tag("CoEC"), &TrailParticle::m_ColorEdgeCenter}, {Tag("CoET"), &TrailParticle::m_ColorEdgeTail}};
+        static const struct { uint32_t tag; Value member; } kValues[] = {
+            {Tag("Wid"), &TrailParticle::m_Width},        {Tag("WidH"), &TrailParticle::m_WidthHead},
+            {Tag("WidC"), &TrailParticle::m_WidthCenter}, {Tag("WidT"), &TrailParticle::m_WidthTail},
+            {Tag("Dist"), &TrailParticle::m_Distortion}};
+        Color color = nullptr;
+        Value value = nullptr;
+        for (const auto& row : kColors)
+            if (row.tag == c.tag) color = row.member;
+        for (const auto& row : kValues)
+            if (row.tag == c.tag) value = row.member;
+        if (color != nullptr)
+            return self != nullptr ? (self->*color).LoadBinary(c.payload, c.size, nullptr)
+                                   : Parameter::ColorFunctionCurve::CalculateNeedMemorySize(c.payload, c.size);
+        if (value != nullptr)
+            return self != nullptr ? (self->*value).LoadBinary(c.payload, c.size, nullptr)
+                                   : Parameter::ValueParameter::CalculateNeedMemorySize(c.payload, c.size);
+        if (self == nullptr) return true;
+        const uint32_t v = c.Word();
+        switch (c.tag) {
+            case Tag("TDT"): self->m_TrailDirectionType = uint8_t(v & 7u); break;
+            case Tag("PtCn"): self->m_PointCount = uint8_t(v & 0xFFu); break;
+            case Tag("PtCN"): self->m_PointCenterNo = uint8_t(v & 0xFFu); break;
+            case Tag("PtIv"): self->m_PointInterval = uint8_t(v & 0xFFu) != 0 ? uint8_t(v & 0xFFu) : 1; break;
+            case Tag("bECE"): SetBit(self->m_Flags, 0, v); break;
+            case Tag("bCPE"): SetBit(self->m_Flags, 1, v); break;
+            case Tag("bLHE"): SetBit(self->m_Flags, 2, v); break;
+            case Tag("bNST"): SetBit(self->m_Flags, 3, v); break;
+            case Tag("bTcR"): SetBit(self->m_Flags, 4, v); break;
+            case Tag("Len"): self->m_MaxLength = c.Float(); break;
+            case Tag("USF"): self->m_UpdateStopFrame = int32_t(v); break;
+            default: break;
+        }
         return true;
     });
 }

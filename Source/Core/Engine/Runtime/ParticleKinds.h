@@ -221,22 +221,48 @@ private:
     float m_DrawPositionX = 0.0f, m_DrawPositionY = 0.0f;
 };
 
-// Least form: its constructor defaults and "TDT"; reads no other chunk yet.
+// The trail kinds' record: counts, switches, widths, colours and jitter.
 class TrailParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(TrailParticle, 12)
+    using IValue = Interface::Parameter::IValueParameter;
+    using IColor = Interface::Parameter::IColorFunctionCurve;
     // 0 camera-facing, 1 to 3 one axis, 4 to 6 two axes, 7 none.
     uint32_t GetTrailDirectionType() const { return m_TrailDirectionType; }
     uint32_t GetPointCount() const { return m_PointCount; }
+    uint32_t GetPointCenterNo() const { return m_PointCenterNo; }
     uint32_t GetPointInterval() const { return m_PointInterval; }
     float GetMaxLength() const { return m_MaxLength; }
-    uint32_t GetTexcoordReverseUV() const { return m_TexcoordReverseUV; }
+    // 0 or less: never stops.
+    int32_t GetUpdateStopFrame() const { return m_UpdateStopFrame; }
+    uint32_t GetEdgeColorEnable() const { return (m_Flags >> 0) & 1u; }
+    uint32_t GetCenterPointEnable() const { return (m_Flags >> 1) & 1u; }
+    uint32_t GetLocalHistoryEnable() const { return (m_Flags >> 2) & 1u; }
+    uint32_t GetNotUVScaleByTransform() const { return (m_Flags >> 3) & 1u; }
+    uint32_t GetTexcoordReverseUV() const { return (m_Flags >> 4) & 1u; }
+    const IColor* GetColorHead() const { return &m_ColorHead; }
+    const IColor* GetColorCenter() const { return &m_ColorCenter; }
+    const IColor* GetColorTail() const { return &m_ColorTail; }
+    const IColor* GetColorEdgeHead() const { return &m_ColorEdgeHead; }
+    const IColor* GetColorEdgeCenter() const { return &m_ColorEdgeCenter; }
+    const IColor* GetColorEdgeTail() const { return &m_ColorEdgeTail; }
+    const IValue* GetWidth() const { return &m_Width; }
+    const IValue* GetWidthHead() const { return &m_WidthHead; }
+    const IValue* GetWidthCenter() const { return &m_WidthCenter; }
+    const IValue* GetWidthTail() const { return &m_WidthTail; }
+    const IValue* GetDistortion() const { return &m_Distortion; }
 
 private:
     uint8_t m_TrailDirectionType = 0;
     uint8_t m_PointCount = 2;
+    uint8_t m_PointCenterNo = 0;
     uint8_t m_PointInterval = 1;
-    uint8_t m_TexcoordReverseUV = 0;
+    uint8_t m_Flags = 0;  // edge colour, centre point, local history, no UV scale, reverse UV
     float m_MaxLength = 100000.0f;
+    int32_t m_UpdateStopFrame = 0;
+    Parameter::ColorFunctionCurve m_ColorHead, m_ColorCenter, m_ColorTail;
+    Parameter::ColorFunctionCurve m_ColorEdgeHead, m_ColorEdgeCenter, m_ColorEdgeTail;
+    Parameter::ValueParameter m_Width, m_WidthHead, m_WidthCenter, m_WidthTail;
+    Parameter::ValueParameter m_Distortion;
 };
 
 // Least form: "bLgt" and "FreT"; not yet its mesh buffers and falloff curves.

@@ -297,3 +297,25 @@ TEST_F(ActionFixture, NodeOffStageHoldsItsActionsUntilItEnters) {
 }
 
 }  // namespace
+
+TEST_F(ActionFixture, TargetsLeftAfterRemovalsKeepTheirOrder) {
+    // Targets removed between others: the ones left still run in the order
+    // they were added, and a removed one lives on until the pool drains.
+    std::vector<RefPtr<Node>> nodes;
+    bool died = false;
+    for (int i = 0; i < 5; ++i) {
+        Node* n = i == 3 ? Watched::make(&died) : Node::create();
+        nodes.emplace_back(n);
+        run(Sequence::create(DelayTime::create(0.05f), mark("n" + std::to_string(i))), n);
+    }
+    AutoreleasePool::getInstance()->clear();
+    manager->removeAllActionsFromTarget(nodes[1].get());
+    manager->removeAllActionsFromTarget(nodes[3].get());
+    nodes[3].reset();
+    EXPECT_FALSE(died);
+    EXPECT_EQ(manager->getNumberOfRunningActions(), 3u);
+    steps(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"n0@3", "n2@3", "n4@3"}));
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_TRUE(died);
+}

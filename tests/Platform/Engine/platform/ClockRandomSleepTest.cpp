@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdint>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -167,6 +169,23 @@ TEST(RandomTest, LastOfManyDrawsIsTheLastOfSingleDrawsAndLeavesTheSameState) {
     Random::seed(5);
     EXPECT_EQ(Random::nextIntLastOf(3, 8, 0), 3);
     EXPECT_EQ(Random::nextInt(0, 1000000), first);
+}
+
+TEST(RandomTest, SequenceIsTheStandardMersenneTwisters) {
+    // Stored seeds and replays depend on it: every kind of draw, across
+    // several regenerations of the state, as std::mt19937 gives them.
+    for (const uint32_t seed : {0u, 1u, 77u, 4294967295u}) {
+        std::mt19937 reference(seed);
+        Random::seed(seed);
+        for (int round = 0; round < 400; ++round) {
+            std::uniform_int_distribution<int> whole(INT_MIN, INT_MAX);
+            std::uniform_int_distribution<int> small(-3, 40);
+            reference.discard(9);
+            ASSERT_EQ(Random::nextIntLastOf(INT_MIN, INT_MAX, 10), whole(reference)) << seed << " " << round;
+            ASSERT_EQ(Random::nextInt(-3, 40), small(reference)) << seed << " " << round;
+            ASSERT_EQ(Random::nextFloat(), static_cast<float>(reference() >> 8) * (1.0f / 16777216.0f));
+        }
+    }
 }
 
 TEST(SleepTest, InstantSleepCountsAndCanAdvanceTheFixedClock) {
