@@ -67,6 +67,7 @@ const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
         {"laser", "fx_laser.vfxb", "laser"},
         {"quad", "fx_quad.vfxb", "quad"},
         {"trail", "fx_trail.vfxb", "trail"},
+        {"polygon", "fx_polygon.vfxb", "polygon", false},
     };
     return packages;
 }
@@ -82,7 +83,7 @@ std::string effectsDemoKind(const std::string& scene) {
 GameScene* EffectsDemoApplication::makeScene() {
     std::vector<EffectsDemoPackage> packages;
     for (const EffectsDemoPackage& p : effectsDemoPackages())
-        if (_kind.empty() || _kind == p.kind) packages.push_back(p);
+        if (_kind.empty() ? p.inGrid : _kind == p.kind) packages.push_back(p);
     return new EffectsDemoScreen(packages);
 }
 
