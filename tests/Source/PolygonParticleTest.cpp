@@ -19,6 +19,7 @@
 #include "Core/Engine/Runtime/Records.h"
 #include "SchedulePackage.h"
 #include "TreeFixture.h"
+#include "VfxbWriter.h"
 
 using namespace MIRNCore;
 
@@ -130,6 +131,29 @@ TEST_F(PolygonParticleTest, TheRecordReadsItsCountAndTheUpdateSetsCornersAndVert
     none->ExecuteUpdate(Step(1));
     EXPECT_EQ(none->m_CornerCount, 3) << "no curve is 0: a triangle";
     EXPECT_EQ(none->m_VertexCount, 4);
+}
+
+// The writer's polygon and projection builders give the records what they say.
+TEST_F(PolygonParticleTest, ThePolygonAndProjectionBuildersWriteWhatTheRecordsRead) {
+    VfxbParticle polygon, projection;
+    polygon.variety = 8;
+    polygon.kind = VfxbPolygonKind(3.0f, 12.0f);
+    projection.variety = 10;
+    projection.kind = VfxbProjectionKind(2, 1.5f, 0.25f);
+    std::string image = VfxbParticlePackage({polygon, projection});
+    const Object o = CreateDataObject(&image[0], uint32_t(image.size()), nullptr);
+    ASSERT_NE(o.m_Serial, 0u);
+    const Interface::IPackage* pack = Engine::GetObjectHolder(o)->m_pPackage;
+    const Runtime::PolygonParticle* p = pack->GetUnit(0)->GetParticle(0)->GetPolygonParticle();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetCount()->GetValue(TimeParameter::ZERO), 3.0f);
+    EXPECT_EQ(p->GetCount()->GetValue(TimeParameter{10.0f, 10.0f, 0.0f}), 12.0f) << "eased over ten frames";
+    const Runtime::ProjectionParticle* r = pack->GetUnit(0)->GetParticle(1)->GetProjectionParticle();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->GetProjectionMapType(), 2u);
+    EXPECT_EQ(r->GetRingRadius()->GetValue(TimeParameter::ZERO), 1.5f);
+    EXPECT_EQ(r->GetRingWidth()->GetValue(TimeParameter::ZERO), 0.25f);
+    DeleteDataObject(o);
 }
 
 TEST_F(PolygonParticleTest, TheFanClosesOnCornerZeroFromTheBaseVertex) {
