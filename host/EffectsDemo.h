@@ -12,9 +12,7 @@ struct EffectsDemoPackage {
     const char* kind;
     const char* file;
     const char* label;
-    // The grid's two columns hold six cells at the sizes its checks expect;
-    // later packages play alone until the grid is laid out again.
-    bool inGrid = true;
+    bool inGrid = true;  // false: its own scene only
 };
 // Every demo package, in the grid's order.
 const std::vector<EffectsDemoPackage>& effectsDemoPackages();

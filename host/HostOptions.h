@@ -50,8 +50,8 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "unit-evo-detail", "description-page", "unit-page", "arms-page",
                                                    "puzzle-slide", "card-pieces", "story-puzzle",
                                                    "effects-simple", "effects-sprite", "effects-line",
-                                                   "effects-laser", "effects-quad", "effects-trail", "effects-polygon",
-                                                   "effects-demo"};
+                                                   "effects-laser", "effects-quad", "effects-trail", "effects-emitters",
+                                                   "effects-polygon", "effects-demo"};
     return names;
 }
 

@@ -33,7 +33,7 @@ public:
     uint32_t OnGetBinderParameter_GetReceiverUnique(int index) override;
     bool OnGetBinderParameter_GetMatrix(void* object, int attachType, const char* attachName,
                                         MIRNCore::Matrix4x4& out) override;
-    void OnEventCallback() override {}
+    void OnEventCallback(int, const char*) override {}
     // Without a host callback: answered at once, no hit, no handle.
     void RequestCollisionCheck(const MIRNCore::CollisionRequest& request, MIRNCore::CollisionResult** result,
                                void** handle) override;

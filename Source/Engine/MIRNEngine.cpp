@@ -288,8 +288,12 @@ void MIRNEngine_SetDepthSortEnable(MIRNEngine_DrawLayerType layer, bool enable) 
 void MIRNEngine_SetLightUpdateIntervalFrame(uint32_t directional, uint32_t environment) {
     MIRNCore::SetLightUpdateIntervalFrame(directional, environment);
 }
-void MIRNEngine_SetInputEventParameter(MIRNEngine_DrawViewType, float) {}
-void MIRNEngine_SendEvent(const MIRN_EventData&) {}
+void MIRNEngine_SetInputEventParameter(MIRNEngine_DrawViewType view, float hitDistance) {
+    MIRNCore::SetInputEventParameter(MIRNCore::eDrawViewType(view), hitDistance);
+}
+void MIRNEngine_SendEvent(const MIRN_EventData& event) {
+    MIRNCore::SendEvent(MIRNCore::EventData{int32_t(event.Type), 0, event.X, event.Y});
+}
 
 // --- data
 

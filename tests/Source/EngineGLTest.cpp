@@ -247,6 +247,23 @@ TEST_P(HostLayerTest, TheGamesRecordStartsIn2DAndThePixelRuleMapsTheScreenCentre
     MIRNEngine_DeleteData(data);
 }
 
+TEST_P(HostLayerTest, TheHostsEventsAndInputViewReachTheEnginesInput) {
+    const MIRNEngine_InitializeParameters p = GameRecord();
+    const MIRNEngine_Viewport2D v = Viewport();
+    ASSERT_TRUE(MIRNEngine_InitializeFor2D(&p, &v));
+    MIRNEngine_SetInputEventParameter(1, 7.5f);
+    const MIRNCore::InputState& in = MIRNCore::Engine::m_pWorkData->input;
+    EXPECT_EQ(in.m_InputView, 1u);
+    EXPECT_EQ(in.m_HitDistance, 7.5f);
+    for (int i = 0; i < 17; ++i) MIRNEngine_SendEvent(MIRN_EventData{uint32_t(i % 2), 0, 0});
+    EXPECT_EQ(in.m_EventCount, 16) << "the last sixteen";
+    EXPECT_EQ(in.m_Events[0].m_Type, 1) << "the first press dropped";
+    MIRNEngine_SendEvent(MIRN_EventData{6, 0.5f, 0.5f});
+    EXPECT_EQ(in.m_PointerValid, 1);
+    EXPECT_EQ(in.m_PointerX, 0.0f);
+    EXPECT_EQ(in.m_PointerY, 0.0f);
+}
+
 TEST_P(HostLayerTest, AStartFailingAtAnyAllocationIsTakenDownByShutdown) {
     MIRNEngine_InitializeParameters p = GameRecord();
     p.VertexCacheSize = p.IndexCacheSize = 0;  // four buffers a set keep the sweep short

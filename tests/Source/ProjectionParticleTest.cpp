@@ -94,7 +94,7 @@ TEST_F(ProjectionParticleTest, TheRingMapScalesTheBoxAcrossXAndZAndSetsTheInnerR
         const Matrix3x4 before = Matrix3x4::IDENTITY;
         p->ExecuteUpdate(Step(1));
         const ProjectionDrawParameter<0>& d = *p->m_pDrawParameter;
-        EXPECT_FLOAT_EQ(d.m_RenderParameter.m_Model.m_Unused, c.inner) << c.width;
+        EXPECT_FLOAT_EQ(d.m_RenderParameter.m_Unused, c.inner) << c.width;
         EXPECT_FLOAT_EQ(d.m_WorldMatrix.m[0][0], before.m[0][0] * c.scale) << "X row, width " << c.width;
         EXPECT_FLOAT_EQ(d.m_WorldMatrix.m[2][2], before.m[2][2] * c.scale) << "Z row, width " << c.width;
         EXPECT_EQ(d.m_WorldMatrix.m[1][1], 1.0f) << "the height stays";
@@ -105,10 +105,10 @@ TEST_F(ProjectionParticleTest, SquareAndCircleMapsKeepTheDrawMatrixAndTheInnerRa
     for (const char* map : {"PrjT u32 0 ", "PrjT u32 1 "}) {
         Projection0* p = Made(std::string(map) + "RngR " + Const(1.0f) + " RngW " + Const(0.2f), kSized);
         ASSERT_NE(p, nullptr);
-        p->m_pDrawParameter->m_RenderParameter.m_Model.m_Unused = 0.75f;
+        p->m_pDrawParameter->m_RenderParameter.m_Unused = 0.75f;
         p->ExecuteUpdate(Step(1));
         const ProjectionDrawParameter<0>& d = *p->m_pDrawParameter;
-        EXPECT_EQ(d.m_RenderParameter.m_Model.m_Unused, 0.75f) << map;
+        EXPECT_EQ(d.m_RenderParameter.m_Unused, 0.75f) << map;
         Matrix3x4 expected;
         (p->*p->m_pDrawWork->m_pApplyDrawSRTProc)(expected, p->m_pUnitInstance->GetWorldMatrix(), Step(1));
         EXPECT_EQ(std::memcmp(&d.m_WorldMatrix, &expected, sizeof expected), 0) << map;
@@ -183,7 +183,7 @@ TEST_F(ProjectionParticleTest, NoShaderGivesNoCommandWhileTheUnitStillUpdates) {
     ASSERT_NE(p, nullptr);
     p->m_pShader = nullptr;  // as a record without shader
     p->ExecuteUpdate(Step(1));
-    EXPECT_FLOAT_EQ(p->m_pDrawParameter->m_RenderParameter.m_Model.m_Unused, 0.4f);
+    EXPECT_FLOAT_EQ(p->m_pDrawParameter->m_RenderParameter.m_Unused, 0.4f);
     BeginLayer(true);
     const Renderer::RenderCommand::Base* before = Renderer::m_pWorkData->m_pLastCommand;
     p->ExecuteDraw();
@@ -204,8 +204,8 @@ TEST_F(ProjectionParticleTest, AlphaOffsetAndThresholdFillRegisterOneAndTheVerte
     ASSERT_NE(p, nullptr);
     p->ExecuteUpdate(Step(1));
     const ProjectionDrawParameter<0>& d = *p->m_pDrawParameter;
-    EXPECT_EQ(d.m_RenderParameter.m_AlphaOffset, 0.5f) << "register 1.z, unscaled";
-    EXPECT_EQ(d.m_RenderParameter.m_AlphaTestThreshold, 0.25f) << "register 1.w";
+    EXPECT_EQ(d.m_RenderParameter.AlphaOffset, 0.5f) << "register 1.z, unscaled";
+    EXPECT_EQ(d.m_RenderParameter.AlphaTestThreshold, 0.25f) << "register 1.w";
     EXPECT_EQ(d.m_VsParameters.x, 0.0f);
     EXPECT_EQ(d.m_VsParameters.y, 0.0f);
     EXPECT_EQ(d.m_VsParameters.z, 0.0f);
@@ -213,8 +213,8 @@ TEST_F(ProjectionParticleTest, AlphaOffsetAndThresholdFillRegisterOneAndTheVerte
     Projection0* off = Made("PrjT u32 1");
     ASSERT_NE(off, nullptr);
     off->ExecuteUpdate(Step(1));
-    EXPECT_EQ(off->m_pDrawParameter->m_RenderParameter.m_AlphaOffset, 0.0f) << "off: zero, not what the pool held";
-    EXPECT_EQ(off->m_pDrawParameter->m_RenderParameter.m_AlphaTestThreshold, 0.0f);
+    EXPECT_EQ(off->m_pDrawParameter->m_RenderParameter.AlphaOffset, 0.0f) << "off: zero, not what the pool held";
+    EXPECT_EQ(off->m_pDrawParameter->m_RenderParameter.AlphaTestThreshold, 0.0f);
 }
 
 }  // namespace effects_test

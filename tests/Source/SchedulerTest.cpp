@@ -581,3 +581,33 @@ TEST_F(SchedulerTest, KillMassEmissionWalksTheTreeForItsUnitOnly) {
 }
 
 }  // namespace effects_test
+
+namespace effects_test {
+
+// A unit count above the units the package holds left an empty slot that a
+// timeline item's unit creation called into.
+TEST_F(SchedulerTest, ATimelineItemOnAnEmptyUnitSlotCreatesNothingAndTheNextItemItsUnit) {
+    const std::string pack = "TimC u32 1 " + Timeline("10", {UnitItem(1, 0, 10), UnitItem(0, 0, 10)}) +
+                             " UniC u32 2 Unit { Life u32 30 } SchA { TlNo u32 0 }";
+    PackageInstance* root = Started(pack);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->m_pPackageData->GetUnitCount(), 2u);
+    ASSERT_EQ(root->m_pPackageData->GetUnit(1), nullptr);
+    Pass(root, 2);
+    ASSERT_EQ(ChildCount(root), 1);
+    EXPECT_EQ(ChildCount(root->GetFirstChild()), 1) << "unit 0 only";
+    ExpectReleased(root);
+}
+
+// The same for a timeline count above the timelines the package holds.
+TEST_F(SchedulerTest, AnAutoPlayItemOnAnEmptyTimelineSlotCreatesNothing) {
+    PackageInstance* root = Started("TimC u32 2 " + Timeline("10", {}) + " UniC u32 0 SchA { TlNo u32 1 }");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->m_pPackageData->GetTimelineCount(), 2u);
+    ASSERT_EQ(root->m_pPackageData->GetTimeline(1), nullptr);
+    EXPECT_EQ(root->GetFirstChild(), nullptr);
+    Pass(root, 2);
+    ExpectReleased(root);
+}
+
+}  // namespace effects_test

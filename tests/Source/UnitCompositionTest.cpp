@@ -530,7 +530,9 @@ TEST_F(UnitCompositionTest, EffectorsJoinTheFramesListAfterTheirUnitWithNoStaleN
         EXPECT_EQ(ea->m_pNext, eb) << f;
         EXPECT_EQ(eb->m_pPrev, ea) << f;
         EXPECT_EQ(eb->m_pNext, nullptr) << f;
-        EXPECT_EQ(ea->m_ApplyCount, uint32_t(f + 1));
+        // Each frame's apply registers the lights afresh.
+        EXPECT_EQ(root->m_pDirectionalLightEffector, &static_cast<DirectionalLightEffectorUnit*>(ea)->m_Light) << f;
+        EXPECT_EQ(root->m_pAlphaLightRadius, &static_cast<AlphaLightEffectorUnit*>(eb)->m_Radius) << f;
     }
     // Set-up visits emitters, the update never does.
     EXPECT_EQ(Rec(c->EmitterUnits[0]).CountCalls(Call::Setup), 3);
@@ -623,4 +625,45 @@ TEST_F(UnitCompositionTest, ATreeOfEveryMemberAndKindGivesBackEveryBlock) {
     ExpectReleased(root);
 }
 
+}  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+TEST_F(UnitCompositionTest, AMassUnitSleepsThenBirthsAndAnExhaustedCacheKillsItForGood) {
+    PackageInstance* root =
+        RootOf({Particle(4, "DatP { MPDt { 4305 u32 0 CrCt u32 2 BPCt u32 3 DTyp u32 0 Life u32 50 CrIv u32 3 } }")});
+    ASSERT_NE(root, nullptr);
+    UnitInstance* u = Make(root, 0);
+    auto* m = As<1, 0, 0>(u);
+    ASSERT_NE(m, nullptr);
+    auto* mass = dynamic_cast<MassParticleUnit*>(m->ParticleUnits[0]);
+    ASSERT_NE(mass, nullptr);
+    EXPECT_EQ(mass->GetItemCount(), 6);
+    const TimeParameter step = {1.0f, 1.0f, 1.0f};
+    mass->ExecuteUpdate(step);
+    ASSERT_NE(mass->GetItems(), nullptr);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(mass->GetItems()[i].State, kMassSleep) << i;
+    EXPECT_NE(mass->m_Vertices.LineVertices, nullptr) << "lines take their vertex room";
+    EXPECT_EQ(mass->m_Vertices.QuadVertices, nullptr);
+    CacheAllocator::FlipPage();
+    mass->ExecuteUpdate(step);
+    EXPECT_EQ(mass->GetItems()[0].State, kMassRun);
+    EXPECT_EQ(mass->GetItems()[3].State, kMassSleep) << "group 1 waits its interval";
+
+    CacheAllocator::FlipPage();
+    CacheAllocator::m_UseBytes[CacheAllocator::m_Page] = CacheAllocator::m_MaxBytes;
+    mass->ExecuteUpdate(step);
+    EXPECT_EQ(mass->GetItemCount(), 0);
+    EXPECT_EQ(mass->GetItems(), nullptr);
+    EXPECT_FALSE(m->IsAlive()) << "the unit instance is disabled";
+    CacheAllocator::FlipPage();
+    CacheAllocator::FlipPage();
+    mass->ExecuteUpdate(step);
+    EXPECT_EQ(mass->GetItemCount(), 0) << "memory again, but the unit stays dead";
+    InstanceAllocator::Delete(u);
+    ExpectReleased(root);
+}
+
+}  // namespace
 }  // namespace effects_test

@@ -257,7 +257,7 @@ TEST_F(UnitInstanceTest, CurvesComeFromTheReferenceUnitOrTheUnitAndColourFallsBa
     ExpectReleased(root);
 }
 
-TEST_F(UnitInstanceTest, WithoutAListenerGroundAndCollisionStayOffButTheCollisionBlockIsTaken) {
+TEST_F(UnitInstanceTest, GroundAndCollisionNeedAListenerButTheCollisionBlockIsTakenEitherWay) {
     const std::string unit = "FGT u32 2 ColR u32 1 bPsN u32 1 bFSH u32 1";
     for (IInstanceListenner* listener : {static_cast<IInstanceListenner*>(nullptr), static_cast<IInstanceListenner*>(&host_)}) {
         PackageInstance* root = RootOf({unit}, listener);
@@ -265,9 +265,12 @@ TEST_F(UnitInstanceTest, WithoutAListenerGroundAndCollisionStayOffButTheCollisio
         UnitInstance* u = Make(root, 0, Generate(0, 0, 2), {0, 3, 0});
         ASSERT_NE(u, nullptr);
         EXPECT_TRUE(u->IsAlive());
-        EXPECT_TRUE(u->m_FitGroundProc == &U::FitGround_None);
-        EXPECT_TRUE(u->m_CollisionReactionProc == &U::CollisionReaction_None);
-        EXPECT_TRUE(u->m_PositionNotificationProc == &U::PositionNotification_Off);
+        // The host answers the queries: with a listener the types choose them.
+        const bool host = listener != nullptr;
+        EXPECT_TRUE(u->m_FitGroundProc == (host ? &U::FitGround_Always : &U::FitGround_None));
+        EXPECT_TRUE(u->m_CollisionReactionProc == (host ? &U::CollisionReaction_Delete : &U::CollisionReaction_None));
+        EXPECT_TRUE(u->m_PositionNotificationProc ==
+                    (host ? &U::PositionNotification_On : &U::PositionNotification_Off));
         EXPECT_EQ(u->m_IsShow, listener == nullptr ? 1 : 0);
         ASSERT_NE(u->m_pCollisionWork, nullptr);
         EXPECT_EQ(u->m_pCollisionWork->Reaction.Result, nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -123,7 +124,7 @@ private:
 
     static bool IsKind(const Token& t) {
         static const char* const kinds[] = {"u32", "f32", "hex", "tag", "str", "raw", "size", "{", "fkey", "ckey", "akey",
-                                            "u16", "zero", "clip", "clipw", "uti", "rvtx", "evtx"};
+                                            "u16", "zero", "clip", "clipw", "uti", "rvtx", "evtx", "epnt", "meshv", "meshi"};
         if (t.quoted) return false;
         for (const char* k : kinds)
             if (t.text == k) return true;
@@ -183,8 +184,17 @@ private:
             }
         } else if (kind.text == "fkey" || kind.text == "ckey" || kind.text == "akey") {
             payload = Keys(kind.text, index);
-        } else if (kind.text == "u16" || kind.text == "rvtx" || kind.text == "evtx" || kind.text == "uti") {
+        } else if (kind.text == "u16" || kind.text == "rvtx" || kind.text == "evtx" || kind.text == "epnt" ||
+                   kind.text == "uti") {
             payload = Records(kind.text, index);
+        } else if (kind.text == "meshv") {
+            const std::string shape = Take().text;
+            const float size = std::strtof(Take().text.c_str(), nullptr);
+            uint8_t color[4];
+            for (uint8_t& c : color) c = uint8_t(std::strtoul(Take().text.c_str(), nullptr, 0));
+            payload = VfxbMeshVertices(shape, size, color);
+        } else if (kind.text == "meshi") {
+            payload = VfxbMeshIndices(Take().text);
         } else if (kind.text == "zero") {
             payload.assign(size_t(std::strtoul(Take().text.c_str(), nullptr, 0)), '\0');
         } else if (kind.text == "clip") {
@@ -234,7 +244,7 @@ private:
     std::string Records(const std::string& kind, int index) {
         std::vector<std::string> v;
         while (MoreValues(false)) v.push_back(Substitute(m_Tokens[m_Pos++].text, index));
-        const size_t fields = kind == "u16" ? 1 : kind == "uti" ? 2 : kind == "evtx" ? 4 : 5;
+        const size_t fields = kind == "u16" ? 1 : kind == "uti" ? 2 : kind == "evtx" ? 4 : kind == "epnt" ? 6 : 5;
         if (v.size() % fields != 0) Fail(kind + " takes groups of " + std::to_string(fields) + " numbers");
         auto word = [](const std::string& t) { return int32_t(std::strtoll(t.c_str(), nullptr, 0)); };
         auto real = [](const std::string& t) { return std::strtof(t.c_str(), nullptr); };
@@ -245,6 +255,10 @@ private:
                 out += char(n & 0xFF), out += char((n >> 8) & 0xFF);
             } else if (kind == "uti") {
                 out += VfxbUnitTimelineItem(int16_t(word(v[i])), int16_t(word(v[i + 1])));
+            } else if (kind == "epnt") {
+                PutFloat(out, real(v[i])), PutFloat(out, real(v[i + 1])), PutFloat(out, real(v[i + 2]));
+                out += char(int8_t(word(v[i + 3]))), out += char(int8_t(word(v[i + 4])));
+                out += char(int8_t(word(v[i + 5]))), out += '\0';
             } else if (kind == "evtx") {
                 out += VfxbVertices(std::vector<VfxbEmitterVertex>{
                     {real(v[i]), real(v[i + 1]), real(v[i + 2]), int8_t(word(v[i + 3]))}});
@@ -326,6 +340,71 @@ std::string VfxbVertices(const std::vector<VfxbRenderVertex>& vertices) {
         one[12] = char(v.byte12), one[16] = char(v.byte16);
         out += one;
     }
+    return out;
+}
+
+namespace {
+
+// -1..1 to the unsigned normalised byte the vertex layout reads.
+char DirectionByte(float v) { return char(uint8_t(std::lround(127.5f + 127.5f * v))); }
+
+// The cube's faces: normal axis and sign; the four corners in the face's
+// own (u, v) order, counter-clockwise seen from outside.
+struct MeshFace {
+    int axis;
+    float sign;
+};
+const MeshFace kCubeFaces[6] = {{0, 1}, {0, -1}, {1, 1}, {1, -1}, {2, 1}, {2, -1}};
+
+void CheckShape(const std::string& shape) {
+    if (shape != "cube" && shape != "pyramid") throw std::runtime_error("unknown mesh shape " + shape);
+}
+
+}  // namespace
+
+std::string VfxbMeshVertices(const std::string& shape, float s, const uint8_t color[4]) {
+    CheckShape(shape);
+    const bool pyramid = shape == "pyramid";
+    std::string out;
+    for (const MeshFace& f : kCubeFaces) {
+        const int a = f.axis, b = (a + 1) % 3, c = (a + 2) % 3;
+        const float corner[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (int k = 0; k < 4; ++k) {
+            float p[3];
+            p[a] = f.sign * s;
+            p[b] = corner[k][0] * s * f.sign;
+            p[c] = corner[k][1] * s;
+            float n[3] = {0, 0, 0};
+            n[a] = f.sign;
+            if (pyramid && p[1] > 0.0f) p[0] = 0.0f, p[1] = s, p[2] = 0.0f;  // the top to the apex
+            if (pyramid && a != 1) n[1] = 0.5f;  // the sides lean up
+            float t[3] = {0, 0, 0};
+            t[b] = 1.0f;
+            std::string one;
+            PutFloat(one, p[0]), PutFloat(one, p[1]), PutFloat(one, p[2]);
+            for (float v : t) one += DirectionByte(v);
+            one += char(255);
+            for (float v : n) one += DirectionByte(v);
+            one += char(255);
+            for (int i = 0; i < 4; ++i) one += char(color[i]);
+            // The first coordinate set: the face's corner, in thousandths.
+            const int16_t uv[2] = {int16_t(corner[k][0] > 0 ? 1000 : 0), int16_t(corner[k][1] > 0 ? 1000 : 0)};
+            for (int16_t w : uv) one += char(w & 0xFF), one += char((w >> 8) & 0xFF);
+            one.resize(48, '\0');
+            out += one;
+        }
+    }
+    return out;
+}
+
+std::string VfxbMeshIndices(const std::string& shape) {
+    CheckShape(shape);
+    std::string out;
+    for (int face = 0; face < 6; ++face)
+        for (int k : {0, 1, 2, 0, 2, 3}) {
+            const int i = face * 4 + k;
+            out += char(i & 0xFF), out += char((i >> 8) & 0xFF);
+        }
     return out;
 }
 

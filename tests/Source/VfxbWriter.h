@@ -23,6 +23,10 @@
 //   uti <frame> <event>                        a 14-byte unit timeline item
 //   rvtx <x> <y> <z> <b12> <b16>...            48-byte render vertices
 //   evtx <x> <y> <z> <direction>...            16-byte emitter vertices
+//   epnt <x> <y> <z> <nx> <ny> <nz>...         16-byte shape points, normal
+//                                              bytes times 127
+//   meshv <shape> <size> <r> <g> <b> <a>       a cube's or pyramid's render vertices
+//   meshi <shape>                              its 16-bit index list
 // "size <n>" right after the tag declares a payload size other than the real
 // one (malformed files); "repeat <n>" before the tag writes the entry n times,
 // "%d" in a string becoming the repetition's index. "#" starts a comment;
@@ -68,6 +72,12 @@ struct VfxbEmitterVertex {
     int8_t direction;
 };
 std::string VfxbVertices(const std::vector<VfxbRenderVertex>& vertices);
+// Small meshes for model records: "cube" (24 vertices, one flat face of
+// four per side, 36 indices) and "pyramid" (the same vertices and indices
+// with the top four drawn to the apex, so the two morph into each other),
+// half-size s, vertex colour r g b a (0 to 255). Throws on another shape.
+std::string VfxbMeshVertices(const std::string& shape, float s, const uint8_t color[4]);
+std::string VfxbMeshIndices(const std::string& shape);
 std::string VfxbVertices(const std::vector<VfxbEmitterVertex>& vertices);
 
 class VfxbBuilder {

@@ -21,6 +21,7 @@
 #include "Core/Engine/Instance/ClipInstance.h"
 #include "Core/Engine/Instance/PackageInstance.h"
 #include "Core/Engine/Instance/TimelineInstance.h"
+#include "Core/Engine/Instance/UnitInstanceForParameterLink.h"
 #include "Core/Engine/Instance/UnitInstanceImplement.h"
 #include "Core/Engine/JobProcessor.h"
 #include "Core/Engine/LightListenner.h"
@@ -119,7 +120,8 @@ using InstancePoolTypeList = InstancePoolTypes<
     UnitInstanceImplement<3, 0, 0>, UnitInstanceImplement<3, 0, 1>, UnitInstanceImplement<3, 1, 0>,
     UnitInstanceImplement<3, 1, 1>, UnitInstanceImplement<3, 2, 0>, UnitInstanceImplement<3, 2, 1>,
     UnitInstanceWork, UnitCollisionWork, UnitChildVfxWork, DelayEmitterUnit, EmitterItemBlock, PointEmitterUnit, ConeEmitterUnit, DiskEmitterUnit,
-    SphereModelEmitterUnit,
+    ModelEmitterUnit, SphereModelEmitterUnit, CylinderModelEmitterUnit, ConeModelEmitterUnit, BoxModelEmitterUnit,
+    PlaneModelEmitterUnit, UnitInstanceForParameterLink,
     DirectionalLightEffectorUnit, AlphaLightEffectorUnit, ParticleDrawWork, SimpleParticleUnit,
     QuadParticleUnit<VertexShape<6>>, TrailParticleUnit_Axis2<VertexShape<6>>>;
 constexpr uint32_t kInstanceBlockSize = uint32_t((InstancePoolTypeList::kLargest() + 15) & ~size_t(15));
@@ -201,6 +203,8 @@ namespace Interface {
 class IParticle;
 }
 struct TextureState;
+struct MassParticleParameter;
+struct MassParticleInitializeItem;
 struct ShaderCreationParameter;
 
 constexpr uint32_t kTriggerCount = 32;
@@ -292,14 +296,30 @@ struct InstanceSortObject {
 };
 static_assert(sizeof(InstanceSortObject) == 16, "one sort entry is 16 bytes");
 
-// Least form: the registration count and pointer of the engine's input
-// state now, not yet its event queue.
+// One input-enabled unit of this frame and its view depth.
+struct InputEventData {
+    float m_Depth;
+    UnitInstance* m_pUnit;
+};
+constexpr int kInputRegistrationMax = 128;
+constexpr int kInputEventQueueSize = 16;
+
+// The engine's pointer input: this frame's registrations, the events sent
+// since the last processing, the pointer, and the hovered and pressed units.
 struct InputState {
-    uint32_t m_InputView;  // the view whose set-up processes input
-    uint32_t m_RegistrationCount;
-    uint32_t m_EventCount;
-    float m_PointerX, m_PointerY;
-    uint8_t m_PointerDown;
+    struct QueuedEvent {
+        int32_t m_Type;
+        uint16_t m_Code;
+    };
+    InputEventData m_Registrations[kInputRegistrationMax];
+    QueuedEvent m_Events[kInputEventQueueSize];
+    UnitInstance* m_pPressedUnit;
+    UnitInstance* m_pHoveredUnit;
+    int32_t m_EventCount;
+    float m_PointerX, m_PointerY;  // normalised device coordinates
+    float m_HitDistance;            // the farthest view depth a unit is hit at
+    uint32_t m_InputView;           // the view whose set-up processes input
+    uint8_t m_PointerValid;         // a pointer position has been sent
 };
 
 constexpr uint32_t kDrawLayerCount = 16;
@@ -360,6 +380,10 @@ public:
     // of the other layers on come from the package.
     static void CreateTextureState(TextureState* states, uint8_t& dynamicMask, uint8_t& enabledMask,
                                    const Interface::IParticle* particle, const Interface::IPackage* package);
+    // The start values of a mass particle's items, drawn from the engine's
+    // generator: each group's leader is drawn, its followers copy it.
+    static void InitializeMassParameter(MassParticleInitializeItem* items, int count, const Interface::IPackage* package,
+                                        const MassParticleParameter& p);
     // The key of a particle's program, in its canonical form.
     static void CreateShaderCreationParameter(ShaderCreationParameter& out, const Interface::IPackage* package,
                                               const Interface::IParticle* particle);
@@ -390,10 +414,10 @@ public:
     static void DrawLayer(eDrawLayerType layer);
     static void DrawLayerMultiple(uint32_t layerMask);
     static void DrawProjection();
-    // Least form: stores and dispatches nothing yet.
+    // At the input view's set-up: the pointer ray through this frame's
+    // units, nearest first, then the hover, press and release events.
     static void ExecuteInputEvent();
-    // Least form: counts the units entered this frame; the list and its
-    // dispatch come with pointer input.
+    // From a unit's update (any thread): the first 128 a frame are kept.
     static void RegisterInputEvent(UnitInstance* unit);
     static std::atomic<uint32_t> m_InputEventRegisterCount;
 

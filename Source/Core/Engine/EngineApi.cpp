@@ -4,6 +4,12 @@
 #include <cstring>
 
 #include "Core/Engine/EngineInstance.h"
+#include "Core/Engine/Instance/HitChecker.h"
+#include "Core/Engine/Instance/PackageInstance.h"
+#include "Core/Engine/Instance/UnitInstance.h"
+#include "Core/Engine/Interface/IRecords.h"
+#include "Core/Engine/Runtime/Package.h"
+#include "Core/Engine/Runtime/Records.h"
 #include "Core/Engine/Math/FloatToInteger.h"
 
 namespace MIRNCore {
@@ -164,11 +170,132 @@ void Engine::DrawProjection() {
     Renderer::RestoreRenderState();
 }
 
-void Engine::ExecuteInputEvent() {}
+namespace {
+
+constexpr int kEventHoverOn = 8, kEventHoverOff = 9, kEventClick = 10, kEventSiblingClick = 11, kEventPress = 12,
+              kEventRelease = 13;
+// Host kinds 2, 3, 4 and 5 raise these on the pressed unit.
+constexpr int kEventOfHostKind[4] = {16, 17, 14, 15};
+
+Vector4 Times(const Vector4& v, const Matrix4x4& m) {
+    return {v.x * m.m[0][0] + v.y * m.m[1][0] + v.z * m.m[2][0] + v.w * m.m[3][0],
+            v.x * m.m[0][1] + v.y * m.m[1][1] + v.z * m.m[2][1] + v.w * m.m[3][1],
+            v.x * m.m[0][2] + v.y * m.m[1][2] + v.z * m.m[2][2] + v.w * m.m[3][2],
+            v.x * m.m[0][3] + v.y * m.m[1][3] + v.z * m.m[2][3] + v.w * m.m[3][3]};
+}
+
+Vector3 Projected(const Vector4& v) {
+    const float inverse = v.w != 0.0f ? 1.0f / v.w : 1.0f;
+    return {v.x * inverse, v.y * inverse, v.z * inverse};
+}
+
+void Request(UnitInstance* unit, int event) {
+    if (unit != nullptr) unit->RequestEventTimeline(0, event);
+}
+
+}  // namespace
+
+void Engine::ExecuteInputEvent() {
+    InputState& in = m_pWorkData->input;
+    const uint32_t registered = m_InputEventRegisterCount.load();
+    const int n = registered > uint32_t(kInputRegistrationMax) ? kInputRegistrationMax : int(registered);
+    if (n == 0) return;  // hover, press and the queue wait for a frame with registrations
+    const Matrix4x4& view = Renderer::m_pWorkData->m_ViewMatrix;
+    for (int i = 0; i < n; ++i) {
+        InputEventData& r = in.m_Registrations[i];
+        const Vector3 p = r.m_pUnit->GetWorldMatrix().Row(3);
+        const Matrix4x4& v =
+            r.m_pUnit->m_pPackage->m_pPackageData->GetRenderingCoordinateType() == 0 ? view : Matrix4x4::IDENTITY;
+        r.m_Depth = p.x * v.m[0][2] + p.y * v.m[1][2] + p.z * v.m[2][2] + v.m[3][2];
+    }
+    // Nearest first: view space looks down -z.
+    std::sort(in.m_Registrations, in.m_Registrations + n,
+              [](const InputEventData& a, const InputEventData& b) { return a.m_Depth > b.m_Depth; });
+    int first = 0;
+    while (first < n && in.m_Registrations[first].m_Depth > 0.0f) ++first;
+    int last = n - 1;
+    while (last >= first && in.m_Registrations[last].m_Depth < -in.m_HitDistance) --last;
+
+    if (in.m_PointerValid != 0) {
+        Vector3 nearPoint[3], farPoint[3];
+        for (int k = 0; k < 3; ++k) {
+            Matrix4x4 scratch;
+            const Matrix4x4& m = Renderer::InverseViewProjectionMatrix(scratch, eRenderingCoordinateType(k));
+            nearPoint[k] = Projected(Times({in.m_PointerX, in.m_PointerY, 0.0f, 1.0f}, m));
+            farPoint[k] = Projected(Times({in.m_PointerX, in.m_PointerY, 1.0f, 1.0f}, m));
+        }
+        UnitInstance* hit = nullptr;
+        for (int i = first; i <= last && hit == nullptr; ++i) {
+            UnitInstance* u = in.m_Registrations[i].m_pUnit;
+            const UnitInputCollisionData* shape = u->m_pUnitData->GetUnitInputCollisionData();
+            if (shape == nullptr) continue;
+            const uint32_t c = u->m_pPackage->m_pPackageData->GetRenderingCoordinateType();
+            const int k = c < 3 ? int(c) : 0;
+            Vector3 a, b;
+            Vector3::TransformCoord(a, nearPoint[k], u->GetInverseWorldMatrix());
+            Vector3::TransformCoord(b, farPoint[k], u->GetInverseWorldMatrix());
+            if (HitChecker::Check(a, b, BIN_UnitInputCollision::From(*shape))) hit = u;
+        }
+        if (hit != in.m_pHoveredUnit) {
+            Request(in.m_pHoveredUnit, kEventHoverOff);
+            in.m_pHoveredUnit = hit;
+            Request(hit, kEventHoverOn);
+        }
+    }
+    for (int e = 0; e < in.m_EventCount; ++e) {
+        const int type = in.m_Events[e].m_Type;
+        if (type == 0) {
+            Request(in.m_pPressedUnit, kEventRelease);
+            in.m_pPressedUnit = in.m_pHoveredUnit;
+            Request(in.m_pPressedUnit, kEventPress);
+        } else if (type == 1) {
+            UnitInstance* pressed = in.m_pPressedUnit;
+            if (pressed == nullptr) continue;
+            Request(pressed, kEventRelease);
+            if (pressed == in.m_pHoveredUnit) {
+                Request(pressed, kEventClick);
+                if (BaseInstance* parent = pressed->GetParent())
+                    for (BaseInstance* c = parent->GetFirstChild(); c != nullptr; c = c->GetNext())
+                        if (c != pressed && c->GetType() == 4) Request(static_cast<UnitInstance*>(c), kEventSiblingClick);
+            }
+            in.m_pPressedUnit = nullptr;
+        } else if (type >= 2 && type <= 5) {
+            Request(in.m_pPressedUnit, kEventOfHostKind[type - 2]);
+        }
+    }
+    in.m_EventCount = 0;
+}
 
 std::atomic<uint32_t> Engine::m_InputEventRegisterCount{0};
 
-void Engine::RegisterInputEvent(UnitInstance*) { m_InputEventRegisterCount.fetch_add(1, std::memory_order_relaxed); }
+void Engine::RegisterInputEvent(UnitInstance* unit) {
+    const uint32_t k = m_InputEventRegisterCount.fetch_add(1, std::memory_order_seq_cst);
+    if (k < uint32_t(kInputRegistrationMax)) m_pWorkData->input.m_Registrations[k] = {0.0f, unit};
+}
+
+void SetInputEventParameter(eDrawViewType view, float hitDistance) {
+    if (!Ready()) return;
+    Engine::m_pWorkData->input.m_InputView = uint32_t(view);
+    Engine::m_pWorkData->input.m_HitDistance = hitDistance;
+}
+
+void SendEvent(const EventData& event) {
+    if (!Ready()) return;
+    InputState& in = Engine::m_pWorkData->input;
+    if (event.m_Type >= 0 && event.m_Type <= 5) {
+        // Room is made only for an event that is queued: a pointer move or
+        // an unknown type must not cost a queued press.
+        if (in.m_EventCount >= kInputEventQueueSize) {
+            std::memmove(in.m_Events, in.m_Events + 1, sizeof in.m_Events[0] * (kInputEventQueueSize - 1));
+            in.m_EventCount = kInputEventQueueSize - 1;
+        }
+        in.m_Events[in.m_EventCount++] = {event.m_Type, event.m_Code};
+    } else if (event.m_Type == 6) {
+        in.m_PointerX = 2.0f * event.m_X - 1.0f;
+        in.m_PointerY = 1.0f - 2.0f * event.m_Y;
+        in.m_PointerValid = 1;
+    }
+}
 
 void Update(const EngineUpdateParameter& parameter) { Engine::Update(parameter); }
 

@@ -35,6 +35,19 @@ void SetDistanceFadeEnable(bool enable);
 bool GetDistanceFadeEnable();
 void SetDepthSortEnable(eDrawLayerType layer, bool enable);
 void SetLightUpdateIntervalFrame(uint32_t directional, uint32_t environment);
+
+// A host pointer or button event: types 0 press, 1 release, 2 to 5 the
+// host's own kinds (each with a code), 6 a pointer position (x, y in 0..1 of
+// the window, y down).
+struct EventData {
+    int32_t m_Type;
+    uint16_t m_Code;
+    float m_X, m_Y;
+};
+// The view whose set-up processes input, and how far away units are hit.
+void SetInputEventParameter(eDrawViewType view, float hitDistance);
+// Queues an event for the next processing (the last 16 are kept).
+void SendEvent(const EventData& event);
 const char* GetRevisionInformation();
 
 }  // namespace MIRNCore

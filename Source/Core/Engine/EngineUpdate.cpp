@@ -101,7 +101,7 @@ void Engine::Update(const EngineUpdateParameter& parameter) {
         if (h->m_State < 6) kFirstPass[h->m_State](h);
         h = next;
     }
-    w->input.m_RegistrationCount = 0;
+    Engine::m_InputEventRegisterCount.store(0);
     w->projectionCount = 0;
     for (LayerList& list : w->layerLists) list.count = 0;
     for (InstanceHolder* h = w->instanceUsedFirst; h != nullptr; h = h->m_pNext)

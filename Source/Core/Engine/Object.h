@@ -78,7 +78,11 @@ public:
     virtual uint32_t OnGetBinderParameter_GetSenderUnique(int) { return 0; }
     virtual uint32_t OnGetBinderParameter_GetReceiverUnique(int) { return 0; }
     virtual bool OnGetBinderParameter_GetMatrix(void*, int, const char*, Matrix4x4&) { return false; }
-    virtual void OnEventCallback() {}
+    // A unit timeline started for event `event`, with its label.
+    virtual void OnEventCallback(int event, const char* label) {
+        (void)event;
+        (void)label;
+    }
     virtual void RequestCollisionCheck(const CollisionRequest&, CollisionResult** result, void** handle) {
         *result = nullptr;
         *handle = nullptr;

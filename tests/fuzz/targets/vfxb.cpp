@@ -25,7 +25,9 @@
 #include "Core/Engine/EngineApi.h"
 #include "Core/Engine/EngineInstance.h"
 #include "Core/Engine/Graphics/ShaderCreationParameter.h"
+#include "Core/Engine/Math/FloatToInteger.h"
 #include "Core/Engine/Math/Random.h"
+#include "Core/Engine/Particle/MassParticleUnit.h"
 #include "Core/Engine/Runtime/Chunk.h"
 #include "Core/Engine/Runtime/DataAllocator.h"
 #include "Core/Engine/Runtime/Parameter/AnimationParameter.h"
@@ -276,7 +278,7 @@ void Speed(const MIRNCore::Interface::IValueParameter* p) { p->GetValue(TimePara
 
 template <typename Shape>
 void Points(const Shape& s) {
-    for (uint32_t i = 0; i < s.GetPointCount(); ++i) (void)s.GetPoint(i)->m_Reserved;
+    for (uint32_t i = 0; i < s.GetPointCount(); ++i) (void)s.GetPoint(i)->m_Normal[0];
     Speed(s.GetInjectionSpeed());
 }
 
@@ -330,6 +332,80 @@ void WalkUvSet(const MIRNCore::Interface::Parameter::ITextureUvSet& set) {
     }
 }
 
+// The polyline's points are read whole (16 bytes each) and its curves at a spread of times.
+void WalkPolyline(const MIRNCore::Runtime::PolylineParticle& line) {
+    if (line.GetPolylineCreationType() > 7 || line.GetParentUnitCount() > 63 || line.GetPolylineSpecialType() > 3)
+        __builtin_trap();
+    if ((line.GetAnimationPoint() == nullptr) != (line.GetAnimationPointCount() == 0)) __builtin_trap();
+    unsigned sum = 0;
+    for (uint32_t i = 0; i < line.GetAnimationPointCount() * 16u; ++i) sum += line.GetAnimationPoint()[i];
+    (void)sum;
+    const RandomGenerator g(23);
+    for (const auto* v : {line.GetWidth(), line.GetWidthHead(), line.GetWidthCenter(), line.GetWidthTail(),
+                          line.GetLength(), line.GetSoftness(), line.GetDistortion(), line.GetStiffnessForce(),
+                          line.GetDragForce()}) {
+        const float r = v->InitRandom(g);
+        for (float t : kTimes) (void)v->GetValue(TimeParameter{t, t, 1.0f}, r, g);
+    }
+    for (const auto* c : {line.GetColorHead(), line.GetColorCenter(), line.GetColorTail(), line.GetColorEdgeHead(),
+                          line.GetColorEdgeCenter(), line.GetColorEdgeTail()}) {
+        float r[5], out[4];
+        c->InitRandom(g, r);
+        for (float t : kTimes) c->GetValue(TimeParameter{t, t, 1.0f}, r, g, out);
+    }
+}
+
+// A mass block's items drawn and stepped as every revision steps them, with
+// a kill half way; at most 64 items.
+template <int Revision>
+void StepMassRevision(MIRNCore::MassStepContext c, int count) {
+    using namespace MIRNCore;
+    std::vector<MassParticleItem> a(static_cast<size_t>(count)), b(static_cast<size_t>(count));
+    BasicMassParticleUnit<Revision>::StepItems(c, nullptr, a.data(), count);
+    for (int f = 0; f < 12; ++f) {
+        c.KillEmission = f >= 8;
+        c.FrameStep = f % 3 == 0 ? 0.5f : 1.5f;
+        BasicMassParticleUnit<Revision>::StepItems(c, a.data(), b.data(), count);
+        a.swap(b);
+    }
+    const MassParticleParameter& p = *c.Parameter;
+    const float span[3] = {float(p.CoF[1] - p.CoF[0]), float(p.CoF[2] - p.CoF[1]), float(p.CoF[3] - p.CoF[2])};
+    for (const MassParticleItem& it : a) {
+        if (it.State > kMassRun) __builtin_trap();
+        Vector4 colour;
+        BasicMassParticleUnit<Revision>::GetSourceColor(colour, FloatToInteger<int>(it.RunTime * it.ColorTimeScale), p, span,
+                                                        Vector4::ONE);
+        Vector3 tail;
+        BasicMassParticleUnit<Revision>::template LengthCompute<true>(tail, it, p.LMin, p.LMax);
+        UVResult uv;
+        BasicMassItemControl<Revision>::UVConvert(p.UVTp, 0, 0, 100, 100, uv);
+    }
+}
+
+void StepMassItems(const MIRNCore::MassParticleParameter& p) {
+    using namespace MIRNCore;
+    const int count = p.ItemCount() < 64 ? p.ItemCount() : 64;
+    if (count <= 0) return;
+    MassParticleParameter bounded = p;
+    bounded.CrCt = (count + p.BPCt - 1) / p.BPCt;
+    std::vector<MassParticleInitializeItem> init(size_t(bounded.CrCt) * size_t(p.BPCt));
+    Engine::InitializeMassParameter(init.data(), int(init.size()), nullptr, bounded);
+    static const PerlinNoise noise;
+    MassStepContext c{};
+    c.Parameter = &bounded;
+    c.Initialize = init.data();
+    c.UnitMatrix = Matrix3x4::IDENTITY;
+    c.EmitterMatrix = Matrix3x4::IDENTITY;
+    c.PackageScale = {1.0f, 2.0f, 0.5f};
+    c.Start.PivotScale = c.PackageScale;
+    c.Start.GlobalScale = Vector3::ONE;
+    c.Start.DrawSize = Vector3::ONE;
+    c.Noise = &noise;
+    StepMassRevision<kMassRevisionCurrent>(c, count);
+    StepMassRevision<kMassRevision3903>(c, count);
+    StepMassRevision<kMassRevision4305>(c, count);
+}
+
 // False while walking a particle whose load was rejected: its derived values
 // were never made.
 bool g_particleLoaded = true;
@@ -362,7 +438,26 @@ void WalkParticle(const MIRNCore::Runtime::Particle& p) {
     const MIRNCore::Runtime::ParticleKindRecord* kind = p.GetKindRecord();
     if (kind != nullptr && (kind->GetKindVariety() < 1 || kind->GetKindVariety() > 13)) __builtin_trap();
     if (p.GetMassParticle() != nullptr) (void)p.GetMassParticle()->GetGeometryType();
-    if (p.GetModelParticle() != nullptr) (void)p.GetModelParticle()->GetFalloffType();
+    if (p.GetMassParticle() != nullptr) StepMassItems(*p.GetMassParticle()->GetMassParticleParameter());
+    if (const MIRNCore::Runtime::ModelParticle* m = p.GetModelParticle()) {
+        // The chosen models are list entries or -1, the fraction in [0, 1).
+        (void)m->GetFalloffType();
+        const MIRNCore::RandomGenerator random(1);
+        for (float t : {0.0f, 1.0f, 7.5f, 60.0f, 1000.0f}) {
+            const TimeParameter time{t, t, 1.0f};
+            const int n = m->GetModelNo(time, 0.0f, random);
+            int first = 0, second = 0;
+            const float f = m->GetMorphModelNo(time, 0.0f, random, first, second);
+            if (m->GetModelListSize() == 0 && (n != -1 || first != -1 || second != -1)) __builtin_trap();
+            if (!(f >= 0.0f && f < 1.0f)) __builtin_trap();
+        }
+    }
+    if (const MIRNCore::Runtime::BuiltInModelParticle* b = p.GetBuiltInModelParticle()) {
+        // A failed buffer keeps its count: the unit draws from the buffer pointer it got.
+        (void)b->GetVertexBuffer(), (void)b->GetIndexCount();
+        (void)b->GetFalloffDirection()->IsFixedValue();
+    }
+    if (const MIRNCore::Runtime::PolylineParticle* line = p.GetPolylineParticle()) WalkPolyline(*line);
     if (const MIRNCore::Runtime::TrailParticle* t = p.GetTrailParticle()) {
         if (t->GetPointInterval() == 0 || t->GetTrailDirectionType() > 7) __builtin_trap();  // 0 reads as 1
         const TimeParameter at{2.0f, 2.0f, 1.0f};

@@ -1,11 +1,11 @@
 #pragma once
 // The effector of a unit instance: one instance-pool block owned by the
 // unit, applied by the unit's update each frame and then appended to its
-// package's effector list of that frame.
-// Least form: the construction with its random values and the list links;
-// ApplyParameter only counts its calls and does not yet compute the
-// directional light or the alpha light radii.
+// package's effector list of that frame. Applying computes the light and
+// registers it on the package, where the package's draw finds it.
 #include <cstdint>
+
+#include "Core/Engine/Renderer/LightParameter.h"
 
 namespace MIRNCore {
 
@@ -26,7 +26,7 @@ public:
     EffectorUnit(const EffectorUnit&) = delete;
     EffectorUnit& operator=(const EffectorUnit&) = delete;
 
-    virtual void ApplyParameter() { ++m_ApplyCount; }
+    virtual void ApplyParameter() {}
     virtual void OnDebugDraw() {}
 
     UnitInstance* m_pOwner;
@@ -35,27 +35,29 @@ public:
     const RandomGenerator* m_pRandom;
     EffectorUnit* m_pPrev;  // this frame's effector list of the package
     EffectorUnit* m_pNext;
-    uint32_t m_ApplyCount = 0;
 };
 
 class DirectionalLightEffectorUnit : public EffectorUnit {
 public:
     DirectionalLightEffectorUnit(UnitInstance* owner, const Interface::IEffector* effector);
+    // Direction along the owner's -Z, the owner's colour, the ambient curve.
+    void ApplyParameter() override;
 
     const Interface::IDirectionalLightEffector* m_pDirectionalLight;
-    float m_Light[12];  // ambient rgba, direction xyz 0, colour rgb 0
+    DirectionalLightParameter m_Light;  // ambient rgba, direction xyz 0, colour rgb 0
     float m_AmbientRandom[5];
 };
 
 class AlphaLightEffectorUnit : public EffectorUnit {
 public:
     AlphaLightEffectorUnit(UnitInstance* owner, const Interface::IEffector* effector);
+    // The inner radius (never negative) and the range out to the outer one.
+    void ApplyParameter() override;
 
     const Interface::IAlphaLightEffector* m_pAlphaLight;
     float m_RadiusInRandom;
     float m_RadiusOutRandom;
-    float m_RadiusIn;
-    float m_RadiusRange;
+    AlphaLightParameter m_Radius;  // inner radius, range
 };
 
 }  // namespace MIRNCore

@@ -8,6 +8,7 @@
 #include "Core/Engine/Instance/BinderInstance.h"
 #include "Core/Engine/Instance/PackageInstance.h"
 #include "Core/Engine/Instance/UnitInstance.h"
+#include "Core/Engine/Instance/UnitInstanceForParameterLink.h"
 #include "Core/Engine/Interface/IEmitter.h"
 #include "Core/Engine/Interface/IRecords.h"
 #include "Core/Engine/Math/FloatToInteger.h"
@@ -158,9 +159,25 @@ EmitterUnit::EmitterUnit(UnitInstance* owner, const Interface::IEmitter* emitter
     if (const Interface::IAxis3FunctionCurve* c = emitter->GetInjectionAxisAngle())
         c->InitRandom(*m_pRandom, m_InjectionAxisRandom);
     for (int k = 0; k < m_GenerateTimelineItemCount; ++k) ArmTimelineUnit(k);
+    if (emitter->GetEnableParameterLink() == 0) return;
+    m_ParameterLinkProc = &EmitterUnit::OnUpdateParameterLink_On;
+    // Links run on their own clock and never end by themselves.
+    static const InstanceCreateParameter Parameter = {nullptr, 0.0f, 0.0f, 1.0f, 0.0f, eLifeControlType_Endless};
+    const int8_t* units = emitter->GetParameterLinkUnits();
+    const Interface::IPackage* data = owner->m_pPackage->m_pPackageData;
+    for (int k = 0; k < 4 && units != nullptr; ++k) {
+        if (units[k] < 0) continue;
+        const Interface::IUnit* unit = data->GetUnit(units[k]);
+        if (unit == nullptr) continue;  // a number the package lacks links nothing
+        m_pParameterLinks[k] = InstanceAllocator::New<UnitInstanceForParameterLink>(owner->m_pPackage, Parameter, unit);
+    }
 }
 
 EmitterUnit::~EmitterUnit() {
+    for (UnitInstanceForParameterLink*& link : m_pParameterLinks) {
+        InstanceAllocator::Delete(link);
+        link = nullptr;
+    }
     for (void*& b : m_pTimelineBlocks) {
         InstanceAllocator::Deallocate(b);
         b = nullptr;
@@ -267,6 +284,23 @@ void EmitterTimelineUnit::UpdateUseDistanceInterval(const TimeParameter& time) {
         emitted = true;
     }
     if (emitted) m_LastPoint = last;
+}
+
+void EmitterUnit::OnUpdateParameterLink_On(float frameStep) {
+    const PackageInstance& package = *m_pOwner->m_pPackage;
+    for (UnitInstanceForParameterLink* link : m_pParameterLinks) {
+        if (link == nullptr) continue;
+        package.UpdateTimeParameter(link->m_Time, frameStep * link->m_TimeScale);
+        link->OnUpdate();
+    }
+}
+
+void EmitterUnit::UpdateInjectionAxis() {
+    Vector3 r = Vector3::ZERO;
+    if (const Interface::IAxis3FunctionCurve* c = m_pEmitter->GetInjectionAxisAngle())
+        c->GetValue(m_pOwner->GetTime(), m_InjectionAxisRandom, *m_pRandom, &r.x);
+    m_pOwner->ComputeRotationMatrix(m_InjectionAxisMatrix, r.x, r.y, r.z);
+    m_InjectionAxisMatrix.SetRow(3, Vector3::ZERO);
 }
 
 void EmitterUnit::UpdateLocalRotation() {

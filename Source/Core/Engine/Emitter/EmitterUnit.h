@@ -4,8 +4,8 @@
 // rotations and up to four blocks of eight timeline firing states. The owner
 // calls its set-up each frame, which ends with the timeline step, and its
 // injection on the owner's spawn rules; the kinds supply the shape and make
-// each child through Injection.
-// Not yet: the parameter links (the procedure stays Off).
+// each child through Injection. Up to four parameter-link nodes evaluate
+// other units' curves on the emitter's clock for the children to link to.
 #include <cstdint>
 
 #include "Core/Engine/Math/Math.h"
@@ -81,6 +81,12 @@ public:
 
     void UpdateParameterLink(float frameStep) { (this->*m_ParameterLinkProc)(frameStep); }
     void OnUpdateParameterLink_Off(float) {}
+    // Steps each link's clock by frameStep and evaluates its curves.
+    void OnUpdateParameterLink_On(float frameStep);
+    // Link k (0 to 3); null when off or when no block was free.
+    UnitInstanceForParameterLink* GetParameterLink(int k) const {
+        return k >= 0 && k < 4 ? m_pParameterLinks[k] : nullptr;
+    }
     // Rearms the loop-flagged timeline items, skipping the firings before
     // the loop start.
     void MoveToLoopPointBegin(float loopPointBegin);
@@ -116,6 +122,8 @@ public:
 protected:
     // The local rotation matrix of the owner's time by its rotation order.
     void UpdateLocalRotation();
+    // The injection-axis matrix likewise.
+    void UpdateInjectionAxis();
 
 private:
     void ArmTimelineUnit(int k);

@@ -305,10 +305,12 @@ BaseInstance* PackageInstance::CreateItem(const SchedulerItem& item, int8_t item
     const Interface::IPackage& p = *m_pPackageData;
     if (item.m_TimelineNo < 0 || uint32_t(item.m_TimelineNo) >= p.GetTimelineCount()) return nullptr;
     const Interface::ITimeline* timeline = p.GetTimeline(item.m_TimelineNo);
+    if (timeline == nullptr) return nullptr;  // a slot the package left empty
     const float length = timeline->GetLengthTime();
     if (item.m_BinderNo >= 0) {
         if (uint32_t(item.m_BinderNo) >= p.GetBinderCount()) return nullptr;
         const Interface::IBinder* binder = p.GetBinder(item.m_BinderNo);
+        if (binder == nullptr) return nullptr;
         const float life = float(binder->GetLife());
         InstanceCreateParameter parameter = {this, 0.0f, 0.0f, 1.0f, life, eLifeControlType_Endless};
         if (length > 0.0f) {

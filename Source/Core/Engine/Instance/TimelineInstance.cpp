@@ -97,6 +97,7 @@ void TimelineInstance::CreateUnitInstance(const Vector3& position, int unitIndex
     const Interface::IPackage* data = package->m_pPackageData;
     if (unitIndex < 0 || uint32_t(unitIndex) >= data->GetUnitCount()) return;
     const Interface::IUnit* unit = data->GetUnit(unitIndex);
+    if (unit == nullptr) return;  // a unit slot the package left empty
     float length, rate;
     ComputeUnitLife(lifeType, float(span), unit->GetLife(), length, rate);
     if (binderNo < 0) {

@@ -7,7 +7,9 @@
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/EngineInstance.h"
 #include "Core/Engine/Instance/PackageInstance.h"
+#include "Core/Engine/Instance/UnitInstanceForParameterLink.h"
 #include "Core/Engine/Instance/UnitInstanceImplement.h"
+#include "Core/Engine/Emitter/EmitterUnit.h"
 #include "Core/Engine/Interface/IRecords.h"
 #include "Core/Engine/Renderer/Renderer.h"
 #include "Core/Engine/Runtime/Records.h"
@@ -23,6 +25,10 @@ constexpr uint8_t kApbS = 0x01, kApbR = 0x02, kApbT = 0x04;
 constexpr uint8_t kPLSc = 0x08, kPLRt = 0x10, kPLPs = 0x20, kPLCl = 0x40, kbACN = 0x80;
 // Byte 5.
 constexpr uint8_t kbAP = 0x01, kbAPA = 0x02;
+// Events the tree raises on a unit: its creation, the loop unlock, trigger n
+// as kEventLoopUnlock + n, a collision.
+constexpr int kEventCreate = 18, kEventLoopUnlock = 19, kEventCollide = 36;
+constexpr int kMaxEventRedirects = 32;
 
 constexpr float kShortVector = 0.00001f;
 
@@ -94,6 +100,9 @@ Vector3 CameraPosition() {
 
 using U = UnitInstance;
 
+const U::Proc U::pFitGroundProcTbl[3] = {&U::FitGround_None, &U::FitGround_OnCreate, &U::FitGround_Always};
+const U::Proc U::pCollisionReactionProcTbl[3] = {&U::CollisionReaction_None, &U::CollisionReaction_Delete,
+                                                 &U::CollisionReaction_Reflection};
 const U::Proc U::pApplyAngleFadeProcTbl[4] = {&U::OnApplyAngleFade_XYBoth, &U::OnApplyAngleFade_XYSeparate,
                                               &U::OnApplyAngleFade_XOnly, &U::OnApplyAngleFade_YOnly};
 const U::Proc U::pUpdateColorProcTbl[4] = {
@@ -229,9 +238,9 @@ UnitInstance::UnitInstance(PackageInstance* package, const EmitterUnit* emitter,
         ConnectAnimation();
     }
 
-    // Emitters hand out their parameter-link units; none is known here yet,
-    // so a link number that names no unit clears the link flags.
-    w.ParameterLink = nullptr;
+    // The creating emitter's link PLNo; a number that names no link clears
+    // the link flags.
+    w.ParameterLink = emitter != nullptr ? emitter->GetParameterLink(generate.m_PLNo) : nullptr;
     const uint8_t link = LinkFlags();
 
     w.Flags = uint8_t((w.Flags | UnitInstanceWork::eFlag_InverseValid) & ~UnitInstanceWork::eFlag_CurrentIsSecond);
@@ -467,9 +476,7 @@ UnitInstance::UnitInstance(PackageInstance* package, const EmitterUnit* emitter,
     m_UpdateBaseDirectionProc =
         baseDirection < 8 ? pUpdateBaseDirectionProcTbl[row][baseDirection] : &U::UpdateBaseDirection_Base;
 
-    // Ground fitting, collision reaction and notification answer through the
-    // host; their procedures come with the host queries, so only the
-    // show/hide start is set here.
+    // A unit that shows only on the ground starts hidden until a ground hit.
     if (package->m_pListenner != nullptr && u.GetFitGroundShowHide() != 0) m_IsShow = 0;
 
     if (followUpOn) {
@@ -496,6 +503,15 @@ UnitInstance::UnitInstance(PackageInstance* package, const EmitterUnit* emitter,
         std::memset(static_cast<void*>(m_pCollisionWork), 0, sizeof *m_pCollisionWork);
         m_pCollisionWork->groundHeight = position.y;
     }
+    // The host answers these; without a listener nobody would.
+    if (package->m_pListenner != nullptr) {
+        if (m_pCollisionWork != nullptr) {
+            const uint32_t fit = u.GetFitGroundType(), reaction = u.GetCollisionReactionType();
+            m_FitGroundProc = fit < 3 ? pFitGroundProcTbl[fit] : &U::FitGround_None;
+            m_CollisionReactionProc = reaction < 3 ? pCollisionReactionProcTbl[reaction] : &U::CollisionReaction_None;
+        }
+        if (u.GetPositionNotification() != 0) m_PositionNotificationProc = &U::PositionNotification_On;
+    }
 
     // Time zero, always, so the first frame reads a real matrix and colour.
     (this->*m_ApplyColorProc)(TimeParameter::ZERO);
@@ -508,8 +524,14 @@ UnitInstance::UnitInstance(PackageInstance* package, const EmitterUnit* emitter,
 }
 
 UnitInstance::~UnitInstance() {
-    for (BaseInstance* t = m_pUnitTimelineHead; t != nullptr;) {
-        BaseInstance* next = t->GetNext();
+    // The input keeps the hovered and pressed units across frames: a unit
+    // that goes must not be asked for events afterwards.
+    if (Engine::WorkData* e = Engine::m_pWorkData) {
+        if (e->input.m_pHoveredUnit == this) e->input.m_pHoveredUnit = nullptr;
+        if (e->input.m_pPressedUnit == this) e->input.m_pPressedUnit = nullptr;
+    }
+    for (UnitTimelineInstance* t = m_pUnitTimelineHead; t != nullptr;) {
+        UnitTimelineInstance* next = t->GetNext();
         InstanceAllocator::Delete(t);
         t = next;
     }
@@ -546,6 +568,16 @@ void UnitInstance::OnSetupUpdate() {
     if (m_IsCollidePending != 0) {
         m_IsCollidePending = 0;
         OnCollide();
+    }
+    if (m_pEventControl != nullptr && m_pEventControl->RequestCount != 0) {
+        EventControlWork& e = *m_pEventControl;
+        const int count = e.RequestCount;
+        e.RequestCount = 0;  // requests made by the timelines started now wait a frame
+        uint8_t events[8];
+        uint16_t delays[8];
+        std::memcpy(events, e.Events, sizeof events);
+        std::memcpy(delays, e.Delays, sizeof delays);
+        for (int i = 0; i < count; ++i) ExecuteEventTimeline(delays[i], events[i]);
     }
     (this->*m_ExecuteUnitTimelineProc)();
     BaseInstance::OnSetupUpdate();
@@ -604,6 +636,7 @@ void UnitInstance::ConnectPointLight() {
 
 void UnitInstance::OnCreate() {
     if (m_pWork == nullptr) return;
+    RequestEventTimeline(0, kEventCreate);
     IInstanceListenner* listener = m_pPackage->m_pListenner;
     const void* sound = m_pUnitData->GetSoundLoadParameter();
     if (listener == nullptr || sound == nullptr) return;
@@ -750,12 +783,18 @@ void UnitInstance::GetBillboardRotationOnlyZ(Vector3& out) {
     out.x = out.y = 0.0f;
 }
 
-// The emitter's vertex positions come with the emitters; until then a
-// vertex answers the creating instance's position.
-void UnitInstance::GetParentPosition(Vector3& out, int) {
-    if ((m_GenerateParams.m_Flags2 & kApbT) != 0 && m_pParent != nullptr) {
-        out = m_pParent->GetWorldMatrix().Row(3);
-        return;
+// A follower takes the current position of the vertex it left from, so a
+// growing shape carries it along.
+void UnitInstance::GetParentPosition(Vector3& out, int index) {
+    if ((m_GenerateParams.m_Flags2 & kApbT) != 0) {
+        if (m_pCreatorEmitter != nullptr) {
+            m_pCreatorEmitter->GetVertexPosition(index, out);
+            return;
+        }
+        if (m_pParent != nullptr) {
+            out = m_pParent->GetWorldMatrix().Row(3);
+            return;
+        }
     }
     out = m_Position;
 }
@@ -1010,11 +1049,11 @@ void UnitInstance::ApplyPosition_On(const TimeParameter& t) {
 }
 void UnitInstance::ApplyPosition_Off_PL(const TimeParameter& t) {
     (this->*m_ApplyResistanceProc)(t);
-    m_Translation = m_pWork->MotionOffset + m_pWork->ParameterLink->m_Translation;
+    m_Translation = m_pWork->MotionOffset + m_pWork->ParameterLink->m_Position;
 }
 void UnitInstance::ApplyPosition_On_PL(const TimeParameter& t) {
     ApplyPosition_On(t);
-    m_Translation = m_Translation + m_pWork->ParameterLink->m_Translation;
+    m_Translation = m_Translation + m_pWork->ParameterLink->m_Position;
 }
 
 // ---- motion (the forms these steps run with until motion is built)
@@ -1120,5 +1159,469 @@ void UnitInstance::OnUpdateAnimation_On_RT(const TimeParameter& t) {
 }
 void UnitInstance::OnUpdateAnimation_On_R(const TimeParameter& t) { PlayTracks(*this, t, kTrackRotation); }
 void UnitInstance::OnUpdateAnimation_On_T(const TimeParameter& t) { PlayTracks(*this, t, kTrackTranslation); }
+
+// ---- ground, collision and host links
+
+namespace {
+
+bool Answered(const CollisionResult* r) { return r == nullptr || r->m_Status == 2; }
+// A listener that gives no result record answers at once without a hit.
+bool Hit(const CollisionResult* r) { return r != nullptr && r->m_Hit != 0; }
+Vector3 PointOf(const CollisionResult& r) { return {r.m_Point[0], r.m_Point[1], r.m_Point[2]}; }
+Vector3 NormalOf(const CollisionResult& r) { return {r.m_Normal[0], r.m_Normal[1], r.m_Normal[2]}; }
+void Store(float out[3], const Vector3& v) { out[0] = v.x, out[1] = v.y, out[2] = v.z; }
+
+}  // namespace
+
+bool UnitInstance::SendQuery(UnitCollisionWork::Query& q) {
+    q.Request.m_HostIdentifiers[0] = m_pPackage->m_HostIdentifiers[0];
+    q.Request.m_HostIdentifiers[1] = m_pPackage->m_HostIdentifiers[1];
+    q.Result = nullptr;
+    q.Handle = nullptr;
+    m_pPackage->m_pListenner->RequestCollisionCheck(q.Request, &q.Result, &q.Handle);
+    return Answered(q.Result);
+}
+
+void UnitInstance::ReleaseQuery(UnitCollisionWork::Query& q) {
+    if (q.Handle != nullptr) m_pPackage->m_pListenner->ReleaseCollisionHandle(q.Handle);
+    q.Handle = nullptr;
+}
+
+void UnitInstance::TakeGround(const CollisionResult& r) {
+    m_pCollisionWork->groundHeight = r.m_Point[1];
+    m_pCurrentWorldMatrix->m[3][1] = r.m_Point[1];
+    m_IsShow = 1;
+}
+
+void UnitInstance::FitGround_OnCreate() {
+    UnitCollisionWork::Query& q = m_pCollisionWork->Ground;
+    if (q.Handle != nullptr) {
+        if (!Answered(q.Result)) return;
+        if (Hit(q.Result)) {
+            TakeGround(*q.Result);
+            m_FitGroundProc = &U::FitGround_OnCreate_Apply;
+        } else {
+            m_FitGroundProc = &U::FitGround_None;
+        }
+        ReleaseQuery(q);
+        return;
+    }
+    if (!IsAlive()) return;
+    const Vector3 t = GetWorldMatrix().Row(3);
+    Store(q.Request.m_Start, {t.x, t.y + 0.1f, t.z});
+    Store(q.Request.m_End, {t.x, t.y - 10000.0f, t.z});
+    if (!SendQuery(q)) return;
+    if (Hit(q.Result)) {
+        TakeGround(*q.Result);
+        m_FitGroundProc = &U::FitGround_OnCreate_Apply;
+    }
+    ReleaseQuery(q);
+}
+
+void UnitInstance::FitGround_OnCreate_Apply() { m_pCurrentWorldMatrix->m[3][1] = m_pCollisionWork->groundHeight; }
+
+void UnitInstance::FitGround_Always() {
+    UnitCollisionWork::Query& q = m_pCollisionWork->Ground;
+    const Vector3 t = GetWorldMatrix().Row(3);
+    if (q.Handle != nullptr) {
+        if (Answered(q.Result)) {
+            m_IsShow = Hit(q.Result) ? 1 : 0;
+            if (Hit(q.Result)) TakeGround(*q.Result);
+        } else {
+            m_pCurrentWorldMatrix->m[3][1] = m_pCollisionWork->groundHeight;
+        }
+        ReleaseQuery(q);  // a pending answer is given up
+    }
+    if (!IsAlive()) return;
+    Store(q.Request.m_Start, {t.x, t.y + 0.1f, t.z});
+    Store(q.Request.m_End, {t.x, t.y - 1000.0f, t.z});
+    if (!SendQuery(q)) return;
+    m_IsShow = Hit(q.Result) ? 1 : 0;
+    if (Hit(q.Result)) TakeGround(*q.Result);
+    ReleaseQuery(q);
+}
+
+void UnitInstance::ReactToCollision(const CollisionResult& r) {
+    UnitInstanceWork& w = *m_pWork;
+    const Vector3 hit = PointOf(r);
+    if (m_CollisionReactionProc == &U::CollisionReaction_Delete) {
+        if (m_GenerateParams.m_ApCd == 0) {
+            w.Velocity = w.MotionOffset = Vector3::ZERO;
+            w.GlobalGravityAccumulator[0] = w.GlobalGravityAccumulator[1] = Vector3::ZERO;
+            m_Position = hit;
+        }
+        m_pCurrentWorldMatrix->SetRow(3, hit);
+        RequireCollideEvent();
+        if (IsAlive()) SwitchToDisable();
+        return;
+    }
+    if (m_GenerateParams.m_ApCd == 0) {
+        const Vector3 d = GetWorldMatrix().Row(3) - GetWorldMatrixPrev().Row(3);
+        const Vector3 n = NormalOf(r);
+        const Vector3 reflected = d - n * (2.0f * Vector3::Dot(d, n));
+        // A frame of no time has no speed to reflect: the velocity stays.
+        const float step = m_Time.deltaFrame;
+        if (step > 0.0f) {
+            const Vector3 v = reflected * (1.0f / step * m_pUnitData->GetCollisionReactionRate());
+            const Vector3& s = m_pPackage->m_GlobalScale;
+            w.Velocity = {v.x / s.x, v.y / s.y, v.z / s.z};
+        }
+        w.MotionOffset = Vector3::ZERO;
+        w.GlobalGravityAccumulator[0] = w.GlobalGravityAccumulator[1] = Vector3::ZERO;
+        m_Position = hit;
+        m_pCurrentWorldMatrix->SetRow(3, hit);
+    }
+    RequireCollideEvent();
+}
+
+// Both reactions test the segment from the last frame's position (or the
+// last hit) to this frame's, on their own query apart from the ground's.
+void UnitInstance::CollisionReaction_Delete() {
+    UnitCollisionWork::Query& q = m_pCollisionWork->Reaction;
+    if (q.Handle != nullptr) {
+        if (Answered(q.Result)) {
+            if (Hit(q.Result)) {
+                const CollisionResult r = *q.Result;
+                ReactToCollision(r);
+                Store(q.Request.m_Start, PointOf(r));
+            } else {
+                Store(q.Request.m_Start, GetWorldMatrixPrev().Row(3));
+            }
+        }
+        ReleaseQuery(q);
+    } else {
+        Store(q.Request.m_Start, GetWorldMatrixPrev().Row(3));
+    }
+    if (!IsAlive()) return;
+    Store(q.Request.m_End, GetWorldMatrix().Row(3));
+    if (!SendQuery(q)) return;
+    if (Hit(q.Result)) ReactToCollision(*q.Result);
+    ReleaseQuery(q);
+    Store(q.Request.m_Start, GetWorldMatrix().Row(3));
+}
+
+void UnitInstance::CollisionReaction_Reflection() { CollisionReaction_Delete(); }
+
+void UnitInstance::PositionNotification_On() {
+    const uint64_t id = uint64_t(int64_t(reinterpret_cast<intptr_t>(this)));
+    m_pPackage->m_pListenner->UnitPositionNotification(m_pPackage->m_HostIdentifiers[0],
+                                                       m_pPackage->m_HostIdentifiers[1], id, GetWorldMatrix().Row(3),
+                                                       GetWorldMatrixPrev().Row(3));
+}
+
+void UnitInstance::DropChildVfx() {
+    m_pChildVfxWork->Handle = Instance{0, 0};
+    m_pChildVfxWork->Child = nullptr;
+    m_ChildVfxControlProc = &U::ChildVfxControl_Off;
+    if (m_HoldCount > 0) --m_HoldCount;
+}
+
+void UnitInstance::ChildVfxControl_On() {
+    UnitChildVfxWork& c = *m_pChildVfxWork;
+    if (c.Child == nullptr) {
+        if (c.Handle.m_Serial == 0) return;
+        // A stale or deleted handle never binds: without giving its hold
+        // back the unit would wait for it for ever.
+        InstanceHolder* h = Engine::GetInstanceHolder(c.Handle);
+        if (h == nullptr || h->m_State == eInstanceState_DeleteRequested) {
+            DropChildVfx();
+            return;
+        }
+        if (h->m_pPackageInstance == nullptr) return;  // not built yet
+        c.Child = h->m_pPackageInstance;
+        c.Child->m_pReferencingInstance = this;
+    }
+    PackageInstance& child = *c.Child;
+    child.m_DrawLayer = m_pPackage->m_DrawLayer;
+    child.SetWorldMatrix(GetWorldMatrix());
+    child.SetModulateColor(GetColor());
+    child.m_StepIsZero = m_pPackage->m_StepIsZero;
+}
+
+void UnitInstance::OnReferenceDelete(PackageInstance* package) {
+    if (m_pChildVfxWork == nullptr || m_pChildVfxWork->Child != package || package == nullptr) return;
+    DropChildVfx();
+}
+
+// ---- unit timeline events
+
+void UnitInstance::OnUnlockLoopPoint() { RequestEventTimeline(0, kEventLoopUnlock); }
+
+void UnitInstance::OnKickTriggerEvent(int trigger) { RequestEventTimeline(0, kEventLoopUnlock + trigger); }
+
+EventControlWork* UnitInstance::EnsureEventControl() {
+    if (m_pEventControl != nullptr) return m_pEventControl;
+    auto* e = static_cast<EventControlWork*>(InstanceAllocator::Allocate(sizeof(EventControlWork)));
+    if (e == nullptr) return nullptr;
+    std::memset(static_cast<void*>(e), 0, sizeof *e);
+    // Only the channels the unit does not animate are saved and given back.
+    e->SavedScaleFlag = m_ApplyScaleProc == &U::ApplyScale_Off ? 1 : 0;
+    e->SavedRotationFlag = m_ApplyRotationProc == &U::ApplyRotation_Off ? 1 : 0;
+    e->SavedPositionFlag = m_ApplyPositionProc == &U::ApplyPosition_Off ? 1 : 0;
+    e->SavedColorFlag = m_ApplyColorProc == &U::ApplyColor_Off ? 1 : 0;
+    if (e->SavedScaleFlag) e->SavedScale = m_Scale;
+    if (e->SavedRotationFlag) e->SavedRotation = m_Rotation;
+    if (e->SavedPositionFlag) e->SavedPosition = m_Translation;
+    if (e->SavedColorFlag && m_pWork != nullptr) e->SavedColor = m_pWork->Color;
+    m_pEventControl = e;
+    return e;
+}
+
+void UnitInstance::RequestEventTimeline(uint16_t delay, int event) {
+    if (m_pUnitData == nullptr || m_pUnitData->GetEventControlEnable() == 0) return;
+    EventControlWork* e = EnsureEventControl();
+    if (e == nullptr || e->RequestCount >= 8) return;
+    e->Events[e->RequestCount] = uint8_t(event);
+    e->Delays[e->RequestCount] = delay;
+    ++e->RequestCount;
+}
+
+void UnitInstance::ExecuteEventTimeline(int delay, int event) {
+    if (event < 0) return;
+    const Interface::IUnitTimeline* t = m_pUnitData->GetUnitTimeline(unsigned(event));
+    if (t == nullptr) return;
+    if (IInstanceListenner* listener = m_pPackage->m_pListenner) listener->OnEventCallback(event, t->GetLabel());
+    // A redirect chain that comes back to an earlier timeline would never
+    // end: past this many the request is dropped.
+    for (int redirects = 0; t->GetOtherTargetUnitEnable() != 0; ++redirects) {
+        if (redirects == kMaxEventRedirects) return;
+        delay += int(t->GetOtherTargetDelay());
+        const Interface::IUnit* u = m_pPackage->m_pPackageData->GetUnit(t->GetOtherTargetUnit());
+        const int next = t->GetOtherTargetUnitTimeline();
+        if (u == nullptr || next < 0) return;
+        t = u->GetUnitTimeline(unsigned(next));
+        if (t == nullptr) return;
+    }
+    if (t->GetItemCount() <= 0) return;
+    UnitTimelineInstance* instance = InstanceAllocator::New<UnitTimelineInstance>(delay, t, this);
+    if (instance == nullptr) return;
+    if (m_pUnitTimelineTail == nullptr) {
+        m_pUnitTimelineHead = m_pUnitTimelineTail = instance;
+        m_ExecuteUnitTimelineProc = &U::ExecuteUnitTimeline_On;
+        ++m_HoldCount;
+    } else {
+        m_pUnitTimelineTail->SetNext(instance);
+        m_pUnitTimelineTail = instance;
+    }
+}
+
+void UnitInstance::ExecuteUnitTimeline_On() {
+    const float step = m_Time.deltaFrame;
+    UnitTimelineInstance* previous = nullptr;
+    for (UnitTimelineInstance* t = m_pUnitTimelineHead; t != nullptr;) {
+        UnitTimelineInstance* next = t->GetNext();
+        if (t->Update(step)) {
+            previous = t;
+            t = next;
+            continue;
+        }
+        // Its successor after the update: one appended meanwhile stays.
+        UnitTimelineInstance* after = t->GetNext();
+        if (previous != nullptr) previous->SetNext(after);
+        else m_pUnitTimelineHead = after;
+        if (m_pUnitTimelineTail == t) m_pUnitTimelineTail = previous;
+        InstanceAllocator::Delete(t);
+        t = after;
+    }
+    if (m_pUnitTimelineHead == nullptr) {
+        m_pUnitTimelineTail = nullptr;
+        m_ExecuteUnitTimelineProc = &U::ExecuteUnitTimeline_Off;
+        if (m_HoldCount > 0) --m_HoldCount;
+    }
+}
+
+void UnitInstance::RestoreSavedChannels() {
+    EventControlWork& e = *m_pEventControl;
+    if (e.SavedScaleFlag) m_Scale = e.SavedScale;
+    if (e.SavedRotationFlag) m_Rotation = e.SavedRotation;
+    if (e.SavedPositionFlag) m_Translation = e.SavedPosition;
+    if (e.SavedColorFlag) m_pWork->Color = e.SavedColor;
+}
+
+void UnitInstance::ExecuteEvent_ApplyParameter(const BIN_UnitTimelineItem& item) {
+    // A unit never requested has no block yet: it is taken here as a first
+    // request would take it.
+    EventControlWork* ep = EnsureEventControl();
+    if (ep == nullptr) return;
+    EventControlWork& e = *ep;
+    if (m_EventControlUpdateProc == &U::EventControlUpdate_On) {
+        RestoreSavedChannels();
+        m_EventControlUpdateProc = &U::EventControlUpdate_Off;
+    }
+    const uint8_t* a = item.m_Arguments;
+    const Interface::IUnit* source = m_pPackage->m_pPackageData->GetUnit(int(int8_t(a[2])));
+    e.Elapsed = 0.0f;
+    int16_t duration;
+    std::memcpy(&duration, a + 8, sizeof duration);
+    e.Duration = float(duration);
+    e.Absolute = int8_t(a[7]) != 0 ? 1 : 0;
+    e.ScaleCurve = e.RotationCurve = e.PositionCurve = nullptr;
+    e.ColorCurve = nullptr;
+    if (source != nullptr) {
+        const RandomGenerator& random = m_pPackage->m_Random;
+        if (source->GetParameter_Scale() != 0 && a[3] != 0 && (e.ScaleCurve = source->GetScale()) != nullptr)
+            e.ScaleCurve->InitRandom(random, e.ScaleRandom);
+        if (source->GetParameter_Rotation() != 0 && a[4] != 0 && (e.RotationCurve = source->GetRotation()) != nullptr)
+            e.RotationCurve->InitRandom(random, e.RotationRandom);
+        if (source->GetParameter_Position() != 0 && a[5] != 0 && (e.PositionCurve = source->GetPosition()) != nullptr)
+            e.PositionCurve->InitRandom(random, e.PositionRandom);
+        if (source->GetParameter_Color() != 0 && a[6] != 0 && (e.ColorCurve = source->GetColor()) != nullptr)
+            e.ColorCurve->InitRandom(random, e.ColorRandom);
+    }
+    const bool any = e.ScaleCurve != nullptr || e.RotationCurve != nullptr || e.PositionCurve != nullptr ||
+                     e.ColorCurve != nullptr;
+    m_EventControlUpdateProc = any ? &U::EventControlUpdate_On : &U::EventControlUpdate_Off;
+}
+
+void UnitInstance::EventControlUpdate_On() {
+    EventControlWork& e = *m_pEventControl;
+    TimeParameter at = TimeParameter::ZERO;
+    at.frame = at.totalFrame = e.Elapsed;
+    e.Elapsed += m_Time.deltaFrame;
+    if (e.Duration > 0.0f && e.Elapsed >= e.Duration) {
+        RestoreSavedChannels();
+        m_EventControlUpdateProc = &U::EventControlUpdate_Off;
+        return;
+    }
+    const RandomGenerator& random = m_pPackage->m_Random;
+    if (e.ScaleCurve != nullptr) {
+        Vector3 v;
+        e.ScaleCurve->GetValue(at, e.ScaleRandom, random, &v.x);
+        if (e.Absolute) {
+            m_Scale = v;
+        } else {
+            if (e.SavedScaleFlag) m_Scale = e.SavedScale;
+            m_Scale = {m_Scale.x * v.x, m_Scale.y * v.y, m_Scale.z * v.z};
+        }
+    }
+    if (e.RotationCurve != nullptr) {
+        Vector3 v;
+        e.RotationCurve->GetValue(at, e.RotationRandom, random, &v.x);
+        if (e.Absolute) {
+            m_Rotation = v;
+        } else {
+            if (e.SavedRotationFlag) m_Rotation = e.SavedRotation;
+            m_Rotation = m_Rotation + v;
+        }
+    }
+    if (e.PositionCurve != nullptr) {
+        Vector3 v;
+        e.PositionCurve->GetValue(at, e.PositionRandom, random, &v.x);
+        if (e.Absolute) {
+            m_Translation = v;
+        } else {
+            if (e.SavedPositionFlag) m_Translation = e.SavedPosition;
+            m_Translation = m_Translation + v;
+        }
+    }
+    if (e.ColorCurve != nullptr) {
+        Vector4 v;
+        e.ColorCurve->GetValue(at, e.ColorRandom, random, &v.x);
+        Vector4& c = m_pWork->Color;
+        if (e.Absolute) {
+            c = v;
+        } else {
+            if (e.SavedColorFlag) c = e.SavedColor;
+            c = {c.x * v.x, c.y * v.y, c.z * v.z, c.w * v.w};
+        }
+    }
+}
+
+// ---- the unit timeline instance
+
+namespace {
+
+// Every instance `level` generations below `from`, depth first.
+template <typename F>
+void ForGeneration(BaseInstance* from, int level, F&& f) {
+    if (level == 0) {
+        f(from);
+        return;
+    }
+    for (BaseInstance* c = from->GetFirstChild(); c != nullptr; c = c->GetNext()) ForGeneration(c, level - 1, f);
+}
+
+template <typename F>
+void ForTargets(UnitInstance& owner, int scope, int level, F&& f) {
+    if (scope < 0 || scope > 2) return;
+    BaseInstance* start = scope == 2 ? static_cast<BaseInstance*>(owner.m_pPackage) : &owner;
+    if (level >= 0) {
+        ForGeneration(start, level, f);
+        return;
+    }
+    if (scope == 2) {
+        f(start);
+        return;
+    }
+    BaseInstance* up = start;
+    for (int i = 0; i < -level && up != nullptr; ++i) up = up->GetParent();
+    if (up != nullptr) f(up);
+}
+
+}  // namespace
+
+UnitTimelineInstance::UnitTimelineInstance(int delay, const Interface::IUnitTimeline* timeline, UnitInstance* owner)
+    : m_pTimeline(timeline),
+      m_pOwner(owner),
+      m_Clock(-float(delay)),
+      m_PendingMask(timeline->GetEnabledMask()),
+      m_pNext(nullptr) {}
+
+bool UnitTimelineInstance::Update(float step) {
+    const int count = m_pTimeline->GetItemCount();
+    UnitInstance& owner = *m_pOwner;
+    for (int i = 0; i < count && i < 32; ++i) {
+        const uint32_t bit = 1u << i;
+        if ((m_PendingMask & bit) == 0) continue;
+        const BIN_UnitTimelineItem* item = m_pTimeline->GetItem(i);
+        if (item == nullptr) continue;
+        if (m_Clock < float(uint16_t(item->m_Frame))) continue;
+        m_PendingMask &= ~bit;
+        const BIN_UnitTimelineItem& it = *item;
+        const uint8_t* a = it.m_Arguments;
+        const int scope = int8_t(a[0]), level = int8_t(a[1]), index = int8_t(a[2]);
+        switch (uint16_t(it.m_EventType)) {
+            case 0:
+                ForTargets(owner, scope, level, [&](BaseInstance* t) {
+                    if (t->GetType() == 4) static_cast<UnitInstance*>(t)->ExecuteEvent_ApplyParameter(it);
+                });
+                break;
+            case 1: {
+                PackageInstance& package = *owner.m_pPackage;
+                const Interface::IUnit* unit = package.m_pPackageData->GetUnit(index);
+                if (unit == nullptr) break;
+                ForTargets(owner, scope, level, [&](BaseInstance* t) {
+                    if (t->GetType() != 4) return;
+                    const float life = float(unit->GetLife());
+                    const InstanceCreateParameter p = {t, 0.0f, 0.0f, 1.0f, life,
+                                                       life <= 0.0f ? eLifeControlType_Endless : eLifeControlType_LifeEnd};
+                    const GenerateParameters g = {-1, 0, a[3], a[4], 0, 0};
+                    const Vector3 at = t->GetWorldMatrix().Row(3);
+                    UnitInstance* made = package.CreateUnitInstance(nullptr, p, unit, g, -1, at, at, Vector3::ZERO,
+                                                                    Vector3::ZERO, Vector3::Z);
+                    if (made != nullptr) t->Push(made);
+                });
+                break;
+            }
+            case 2: {
+                int16_t delay;
+                std::memcpy(&delay, a + 4, sizeof delay);
+                ForTargets(owner, scope, level, [&](BaseInstance* t) {
+                    if (t->GetType() == 4) static_cast<UnitInstance*>(t)->ExecuteEventTimeline(delay, index);
+                });
+                break;
+            }
+            case 3:
+                ForTargets(owner, scope, level, [&](BaseInstance* t) {
+                    if (t->IsAlive()) t->SwitchToDisable();
+                });
+                break;
+            case 4: owner.m_pPackage->KickTrigger(uint32_t(int(int8_t(a[0])) + 1)); break;
+            default: break;
+        }
+    }
+    m_Clock += step;
+    return m_PendingMask != 0;
+}
 
 }  // namespace MIRNCore

@@ -16,6 +16,7 @@
 namespace MIRNCore {
 
 class UnitInstance;
+class UnitInstanceForParameterLink;
 
 // One block of the instance pool per unit.
 struct UnitInstanceWork {
@@ -46,7 +47,7 @@ struct UnitInstanceWork {
     float VelocityRotateRandom[2];
     void* PointLight;
     void* SoundHandle;
-    UnitInstance* ParameterLink;
+    UnitInstanceForParameterLink* ParameterLink;  // the creating emitter's link PLNo
     const Matrix3x4* ParentMatrixRef;
     Vector3 LastMoveDirection;  // the movement orientation's last non-zero step
 };
@@ -69,6 +70,54 @@ struct UnitCollisionWork {
 struct UnitChildVfxWork {
     Instance Handle;
     PackageInstance* Child;
+};
+
+namespace Interface {
+class IUnitTimeline;
+}
+struct BIN_UnitTimelineItem;
+namespace Interface::Parameter {
+class IAxis3FunctionCurve;
+class IColorFunctionCurve;
+}  // namespace Interface::Parameter
+
+// A unit's event requests of this frame and the parameters an event item
+// applies to it; taken on its first request, kept for its life.
+struct EventControlWork {
+    uint8_t Events[8];
+    uint16_t Delays[8];
+    uint8_t RequestCount;
+    const Interface::Parameter::IAxis3FunctionCurve* ScaleCurve;
+    const Interface::Parameter::IAxis3FunctionCurve* RotationCurve;
+    const Interface::Parameter::IAxis3FunctionCurve* PositionCurve;
+    const Interface::Parameter::IColorFunctionCurve* ColorCurve;
+    float ScaleRandom[3], RotationRandom[3], PositionRandom[3], ColorRandom[5];
+    float Elapsed;
+    float Duration;
+    uint8_t Absolute;
+    Vector3 SavedScale, SavedRotation, SavedPosition;
+    Vector4 SavedColor;
+    // Set for the channels the unit does not animate itself: only those are
+    // saved and given back.
+    uint8_t SavedScaleFlag, SavedRotationFlag, SavedPositionFlag, SavedColorFlag;
+};
+
+// One started unit timeline: its items fire once each as its clock passes
+// their frames.
+class UnitTimelineInstance {
+public:
+    UnitTimelineInstance(int delay, const Interface::IUnitTimeline* timeline, UnitInstance* owner);
+    virtual ~UnitTimelineInstance() = default;
+    void SetNext(UnitTimelineInstance* next) { m_pNext = next; }
+    UnitTimelineInstance* GetNext() const { return m_pNext; }
+    // Fires the due items, then steps the clock; false once none is pending.
+    bool Update(float step);
+
+    const Interface::IUnitTimeline* m_pTimeline;
+    UnitInstance* m_pOwner;
+    float m_Clock;  // starts at minus the delay
+    uint32_t m_PendingMask;
+    UnitTimelineInstance* m_pNext;
 };
 
 class UnitInstance : public BaseInstance {
@@ -123,9 +172,24 @@ public:
     float GetAxisScaleWithoutBaseAxis() const { return (this->*m_GetAxisScaleWithoutBaseAxisProc)(); }
     void GetBaseAxis(Vector3& out, const Matrix3x4& m) const { (this->*m_GetBaseAxisProc)(out, m); }
 
+    // Events: queued by input, creation, loop unlock, triggers and
+    // collisions, started at the next set-up (at most eight a frame).
+    void RequestEventTimeline(uint16_t delay, int event);
+    // Starts the event's unit timeline on this unit now, through at most 32
+    // redirects.
+    void ExecuteEventTimeline(int delay, int event);
+    void ExecuteEvent_ApplyParameter(const BIN_UnitTimelineItem& item);
+    // The event block, taken as a first request takes it; null when the pool
+    // is empty.
+    EventControlWork* EnsureEventControl();
+    void OnUnlockLoopPoint() override;
+    void OnKickTriggerEvent(int trigger) override;
+
     // Slot procedures.
     void EventControlUpdate_Off() {}
+    void EventControlUpdate_On();
     void ExecuteUnitTimeline_Off() {}
+    void ExecuteUnitTimeline_On();
     void OnUpdateAnimation_Off(const TimeParameter&) {}
     void OnUpdateAnimation_On_SRT(const TimeParameter& t);
     void OnUpdateAnimation_On_SR(const TimeParameter& t);
@@ -195,17 +259,34 @@ public:
     void GetBaseAxis_Y(Vector3& out, const Matrix3x4& m) const { out = m.Row(1); }
     void GetBaseAxis_Z(Vector3& out, const Matrix3x4& m) const { out = m.Row(2); }
     void FitGround_None() {}
+    // Once at creation: polls a pending answer on later frames, asks again
+    // after an immediate answer without a hit.
+    void FitGround_OnCreate();
+    void FitGround_OnCreate_Apply();
+    // Every frame, 1000 below; a pending answer is given up after a frame.
+    void FitGround_Always();
     void CollisionReaction_None() {}
+    // The segment travelled in the last frame; a hit disables the unit.
+    void CollisionReaction_Delete();
+    // The same segment; a hit reflects the velocity about the surface.
+    void CollisionReaction_Reflection();
     void PositionNotification_Off() {}
+    void PositionNotification_On();
     float GetAxisScaleWithoutBaseAxis_X() const;
     float GetAxisScaleWithoutBaseAxis_Y() const;
     float GetAxisScaleWithoutBaseAxis_Z() const;
     void* GetPointLightConnection_Off() { return BaseInstance::GetPointLightConnection(); }
     void* GetPointLightConnection_On() { return m_pWork->PointLight; }
     void ChildVfxControl_Off() {}
-    void ChildVfxControl_On() {}
+    // Binds the child effect once its tree exists, then has it follow the
+    // unit's matrix, colour, layer and zero-step flag.
+    void ChildVfxControl_On();
+    // The child's tree is going: the link ends and the unit's hold with it.
+    void OnReferenceDelete(PackageInstance* package) override;
 
     static const Proc pApplyAngleFadeProcTbl[4];
+    static const Proc pFitGroundProcTbl[3];
+    static const Proc pCollisionReactionProcTbl[3];
     static const Proc pUpdateColorProcTbl[4];
     static const Proc pUpdateMatrixProcTbl[4];
     static const Proc pUpdateBaseDirectionProcTbl[3][8];
@@ -233,9 +314,9 @@ public:
     const Interface::Parameter::IAxis3FunctionCurve* m_pRotationCurve;
     const Interface::Parameter::IAxis3FunctionCurve* m_pPositionCurve;
     const Interface::Parameter::IColorFunctionCurve* m_pColorCurve;
-    BaseInstance* m_pUnitTimelineHead;
-    BaseInstance* m_pUnitTimelineTail;
-    void* m_pEventControl;
+    UnitTimelineInstance* m_pUnitTimelineHead;
+    UnitTimelineInstance* m_pUnitTimelineTail;
+    EventControlWork* m_pEventControl;
     Proc m_EventControlUpdateProc;
     Proc m_ExecuteUnitTimelineProc;
     TimeProc m_UpdateAnimationProc;
@@ -278,6 +359,16 @@ public:
     bool RotatesWithParent() const;
 
 private:
+    void RestoreSavedChannels();
+    // Sends the query's request with the package's host identifiers; true
+    // when the answer is there at once.
+    bool SendQuery(UnitCollisionWork::Query& query);
+    void ReleaseQuery(UnitCollisionWork::Query& query);
+    // Ground hit at y, or none: the unit's height and its shown flag.
+    void TakeGround(const CollisionResult& result);
+    void ReactToCollision(const CollisionResult& result);
+    // Ends the child effect link and gives back the hold it took.
+    void DropChildVfx();
     // The link flags of byte 4 that hold once a parameter link is found.
     uint8_t LinkFlags() const;
     void CreateChildVfx(const char* name);

@@ -43,6 +43,8 @@ constexpr int8_t kNotDrawn = 2;
 constexpr InstanceCreateParameter kInjectionParameter = {nullptr, 0.0f, 0.0f, 1.0f, 1.0f, eLifeControlType_Endless};
 
 constexpr int kTriggerCreate = 1, kTriggerDestroy = 2, kTriggerCollide = 3;
+// The unit timeline event a collision raises.
+constexpr int kCollideEvent = 36;
 
 using ParticleMaker = ParticleUnit* (*)(UnitInstance*, const Interface::IParticle*);
 
@@ -265,6 +267,7 @@ void UnitInstanceImplement<P, E, X>::OnDestroy() {
 
 template <int P, int E, int X>
 void UnitInstanceImplement<P, E, X>::OnCollide() {
+    RequestEventTimeline(0, kCollideEvent);
     if (E > 0 && HasWork()) Spawn(kTriggerCollide);
 }
 

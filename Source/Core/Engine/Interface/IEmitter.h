@@ -66,7 +66,7 @@ struct GenerateTimelineItem {
 // A point of a model-shape emitter as the file holds it.
 struct EmitterPoint {
     float m_Position[3];
-    uint32_t m_Reserved;
+    int8_t m_Normal[4];  // x, y, z times 127; the fourth byte unused
 };
 static_assert(sizeof(EmitterPoint) == 16, "emitter points are 16 bytes");
 

@@ -3,6 +3,7 @@
 // processor that writes the vertices and indices a draw reserved. Kinds that
 // draw once per pass embed one in the unit and reuse it; the mass and
 // polyline kinds take theirs from the render command buffer.
+#include <cstddef>
 #include <cstdint>
 
 #include "Core/Engine/Engine.h"
@@ -77,10 +78,11 @@ bool SubmitVertexGeometry(ParticleUnit& unit, JobQueue_CreateGeometry<DrawJobPar
 }
 
 // The command-buffer form (mass and polyline kinds): a job of its own per
-// draw, in the pass's command buffer, sized by the job's type; P carries
-// the reservation in its m_Draw and the kind's own fields after it. False
-// when the reservation or the job's room failed (the room then stays
-// unwritten and no command of the pass covers it).
+// draw, in the pass's command buffer, sized by the job's type; the
+// reservation goes to the parameter's m_pVertex, m_pIndex and
+// m_BaseVertexIndex, the kind's own fields come filled. False when the
+// reservation or the job's room failed (the room then stays unwritten and no
+// command of the pass covers it).
 template <typename P, typename U>
 bool SubmitCommandBufferGeometry(ParticleUnit& unit, U* owner, typename JobQueue_CreateGeometry<P, U>::Proc proc,
                                  const P& parameter, uint32_t stride, uint32_t vertexCount, uint32_t indexCount,
@@ -92,12 +94,16 @@ bool SubmitCommandBufferGeometry(ParticleUnit& unit, U* owner, typename JobQueue
                                    unit.m_TextureStageMask, stride, vertexCount * stride, indexCount * 2u, vertexCount,
                                    at))
         return false;
+    static_assert(alignof(JobQueue_CreateGeometry<P, U>) <= alignof(std::max_align_t),
+                  "the command buffer's slots are aligned for pointers, not more");
     void* room = Renderer::AllocateCommandBuffer(uint32_t(sizeof(JobQueue_CreateGeometry<P, U>)));
     if (room == nullptr) return false;
     auto* job = ::new (room) JobQueue_CreateGeometry<P, U>(owner);
     job->m_Proc = proc;
     job->m_Parameter = parameter;
-    job->m_Parameter.m_Draw = DrawJobParameter{at.m_pVertex, at.m_pIndex, at.m_BaseVertex};
+    job->m_Parameter.m_pVertex = reinterpret_cast<decltype(parameter.m_pVertex)>(at.m_pVertex);
+    job->m_Parameter.m_pIndex = reinterpret_cast<decltype(parameter.m_pIndex)>(at.m_pIndex);
+    job->m_Parameter.m_BaseVertexIndex = static_cast<decltype(parameter.m_BaseVertexIndex)>(at.m_BaseVertex);
     jobs->PushJob(job);
     return true;
 }

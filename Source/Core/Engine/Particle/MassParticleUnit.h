@@ -1,29 +1,164 @@
 #pragma once
-// The mass particle kinds: many small items of one unit, the current data
-// revision and the two older ones (3903 and 4305) the composition picks by the
-// record's revision bits.
-// Least form: constructed through the ParticleUnit base, stepped and destroyed;
-// draws nothing yet.
+// The mass particle kinds: many small items of one unit stepped from their
+// start values, the current data revision and the two older ones (3903 and
+// 4305) the composition picks by the record's revision bits.
+// Least form: items are born, moved and ended in full; the shape updates and
+// draw submissions of quads, lines, lasers and polylines do nothing yet.
+#include <cstdint>
+
+#include "Core/Engine/Math/Math.h"
 #include "Core/Engine/Particle/ParticleUnit.h"
+#include "Core/Engine/Runtime/ParticleKinds.h"
 
 namespace MIRNCore {
 
-class MassParticleUnit : public ParticleUnit {
-public:
-    MassParticleUnit(UnitInstance* unitInstance, const Interface::IParticle* particle)
-        : ParticleUnit(unitInstance, particle) {}
+class BaseInstance;
+class PerlinNoise;
+
+enum eMassItemState : uint32_t { kMassSleep = 0, kMassStandby = 1, kMassRun = 2 };
+enum eMassRevision : int { kMassRevisionCurrent = 0, kMassRevision4305 = 4305, kMassRevision3903 = 3903 };
+
+struct MassParticleItem {
+    uint32_t State : 2;
+    uint32_t ReverseU : 1;
+    uint32_t ReverseV : 1;
+    uint32_t GoalMode : 3;
+    uint32_t CellRow : 4;
+    uint32_t CellOffset : 8;
+    float Time;
+    float RunTime;
+    float ColorTimeScale;
+    float Travel;
+    float StepLength;
+    float PaletteOffset;
+    Vector3 Position;
+    Vector3 PrevPosition;
+    Vector3 BasePosition;
+    Vector3 StartPosition;
+    Vector3 Velocity;
+    Vector3 Scale;
+    Vector3 ScaleVelocity;
+    Vector3 Rotation;
+    Vector3 RotationVelocity;
+    Vector3 GoalPoint;
+    Vector3 Direction;
 };
 
-class MassParticleUnit3903 : public ParticleUnit {
-public:
-    MassParticleUnit3903(UnitInstance* unitInstance, const Interface::IParticle* particle)
-        : ParticleUnit(unitInstance, particle) {}
+// Four corners of a texture cell, (U, V) each.
+struct UVResult {
+    int16_t uv[4][2];
 };
 
-class MassParticleUnit4305 : public ParticleUnit {
+// What an item start takes from the unit besides the matrices: the values
+// the rotation inheritance and the start scale read, fetched once a frame.
+struct MassStartInputs {
+    Vector3 BillboardRotation;  // B
+    Vector3 PackageRotation;    // P
+    Vector3 DrawRotation;       // U
+    Vector3 PivotScale;         // the package instance's scale vector
+    Vector3 GlobalScale;
+    Vector3 DrawSize;
+    bool IgnorePivotScale;
+};
+
+// One frame's item step: the item records, the parameter and the values the
+// unit gathered from its instances.
+struct MassStepContext {
+    const MassParticleParameter* Parameter;
+    const MassParticleInitializeItem* Initialize;
+    Matrix3x4 UnitMatrix;
+    Matrix3x4 EmitterMatrix;
+    Vector3 PackageScale;
+    MassStartInputs Start;
+    const PerlinNoise* Noise;
+    float FrameStep;
+    bool KillEmission;
+    bool Paused;
+};
+
+// The static procedures that move one item through its life.
+template <int Revision>
+struct BasicMassItemControl {
+    using UVConvertProc = void (*)(int16_t, int16_t, int16_t, int16_t, UVResult&);
+    static const UVConvertProc UVConvertTbl[6];
+    // A turn outside the table leaves the cell unturned.
+    static void UVConvert(uint32_t turn, int16_t u1, int16_t v1, int16_t u2, int16_t v2, UVResult& out);
+
+    // State procedure of the item's state, then the motion step of the
+    // state it is in afterwards.
+    static void Step(const MassStepContext& c, const MassParticleInitializeItem& init, MassParticleItem& item);
+    static void Start(const MassStepContext& c, const MassParticleInitializeItem& init, MassParticleItem& item,
+                      bool restart);
+    static void Update_Run(const MassStepContext& c, const MassParticleInitializeItem& init, MassParticleItem& item);
+    static void UpdateDelta_Run(const MassStepContext& c, MassParticleItem& item);
+    static void Update_VectorField(const MassStepContext& c, MassParticleItem& item);
+    static void GotoPositionGoal(Vector3& position, const MassParticleItem& item, const MassParticleParameter& p,
+                                 const Matrix3x4& unitMatrix);
+    static void Update_PaletteOffset(MassParticleItem& item, const MassParticleParameter& p);
+    static void OnInitializeItem(const MassStepContext& c, MassParticleItem& item);
+};
+
+using MassItemControl = BasicMassItemControl<kMassRevisionCurrent>;
+using MassItemControl3903 = BasicMassItemControl<kMassRevision3903>;
+using MassItemControl4305 = BasicMassItemControl<kMassRevision4305>;
+
+// The unit of one revision; the three revisions are one design with the
+// differences in the item control above.
+template <int Revision>
+class BasicMassParticleUnit : public ParticleUnit {
 public:
-    MassParticleUnit4305(UnitInstance* unitInstance, const Interface::IParticle* particle)
-        : ParticleUnit(unitInstance, particle) {}
+    struct VertexData {
+        void* QuadVertices;
+        void* LineVertices;
+        void* StripVertices;
+    };
+
+    BasicMassParticleUnit(UnitInstance* unitInstance, const Interface::IParticle* particle);
+
+    void ExecuteUpdate(const TimeParameter& time) override;
+    void ExecuteDraw() override {}
+    void OnDebugDraw() override {}
+    void KillMassParticleEmission() override { m_KillEmission = true; }
+
+    // One frame of items from prev (null: the first update) into next.
+    static void StepItems(const MassStepContext& c, const MassParticleItem* prev, MassParticleItem* next, int count);
+    static void GetSourceColor(Vector4& out, int frame, const MassParticleParameter& p, const float (&span)[3],
+                               const Vector4& modulate);
+    template <bool ByTravel>
+    static void LengthCompute(Vector3& out, const MassParticleItem& item, float minLength, float maxLength);
+    // Vertex bytes per item of a shape kind; 0 for a kind without a shape.
+    static uint32_t VertexBytesPerItem(uint32_t shape);
+
+    const MassParticleItem* GetItems() const { return m_pItems; }
+    int GetItemCount() const { return m_ItemCount; }
+    bool GetKillEmission() const { return m_KillEmission; }
+
+    const Runtime::MassParticle* m_pMassParticle = nullptr;
+    const MassParticleParameter* m_pParameter = nullptr;
+    VertexData m_Vertices = {nullptr, nullptr, nullptr};
+    MassParticleItem* m_pItems = nullptr;
+    Vector3 m_GlobalScale = Vector3::ONE;
+    int32_t m_ItemCount = 0;
+    float m_ColorSpan[3] = {0, 0, 0};
+    Matrix3x4 m_UnitMatrix = {};
+    BaseInstance* m_pEmitterInstance = nullptr;
+    bool m_KillEmission = false;
+
+private:
+    void Fail();
+};
+
+class MassParticleUnit final : public BasicMassParticleUnit<kMassRevisionCurrent> {
+public:
+    using BasicMassParticleUnit::BasicMassParticleUnit;
+};
+class MassParticleUnit3903 final : public BasicMassParticleUnit<kMassRevision3903> {
+public:
+    using BasicMassParticleUnit::BasicMassParticleUnit;
+};
+class MassParticleUnit4305 final : public BasicMassParticleUnit<kMassRevision4305> {
+public:
+    using BasicMassParticleUnit::BasicMassParticleUnit;
 };
 
 }  // namespace MIRNCore

@@ -38,16 +38,19 @@ struct RenderParameterShape {
 };
 static_assert(sizeof(RenderParameterShape) == 4, "four bytes");
 
-// The per-frame values of a model-style draw that the texture stages give.
-// Least form: the kinds that draw models add their own fields after these.
+// g_PS_Parameters of a model-style draw, two registers: the texture stages'
+// values, then the unit's alpha offset and alpha-test threshold (0 to 1).
 struct RenderParameterModel {
     float Distortion1Power;
     float Distortion2Power;
-    float m_Unused;  // kept for the layout the model kinds extend
+    float m_Unused;  // the shader reads nothing here
     float ReflectionBlendRate;
     float NormalScale;
     float PaletteOffset;
+    float AlphaOffset;
+    float AlphaTestThreshold;
 };
+static_assert(sizeof(RenderParameterModel) == 32, "two registers");
 
 // Colour x 1000, clamped to 0..10000 and truncated; NaN gives 0.
 void ConvertColor(VertexColor& out, const Vector4& in);

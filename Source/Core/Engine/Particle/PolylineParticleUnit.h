@@ -1,48 +1,311 @@
 #pragma once
-// The polyline particles over a vertex layout, one class per creation mode:
-// along an axis, along the motion, through the parents, through positions,
-// along a binder.
-// Least form: constructed through the ParticleUnit base, stepped and destroyed;
-// draws nothing yet.
-// Not yet their further blocks.
+// The polyline particles: one textured strip through a run of points rebuilt
+// every frame. The base holds what every mode shares (the record's random
+// draws, the side-vector procedure, the texture coordinate routines); each
+// mode is a class over the vertex layout with its work block, its draw
+// procedures and the geometry writers its jobs run.
+#include <cstdint>
+
+#include "Core/Engine/Math/FloatToInteger.h"
+#include "Core/Engine/Particle/GeometryJobQueue.h"
 #include "Core/Engine/Particle/ParticleUnit.h"
 #include "Core/Engine/Particle/VertexShape.h"
+#include "Core/Engine/SafeArray.h"
 
 namespace MIRNCore {
 
-template <typename Vertex>
-class PolylineParticleUnit_OnAxis : public ParticleUnit {
+namespace Runtime {
+class PolylineParticle;
+}
+
+// One recorded position of the on-position mode, in recording order.
+// Least form: the fields the texture routines read; not yet the recording.
+struct HistoryPoint {
+    Vector3 m_Position;
+    float m_Distance;  // path length from the first point
+    const HistoryPoint* m_pNext;
+};
+
+// 1/sqrt(q) by the bit estimate and one refinement step; finite at 0, so a
+// zero vector stays zero.
+float PolylineInvRoot(float q);
+
+// The texture coordinate of a strip value: x 1000, truncated and saturated,
+// its low 16 bits.
+inline int16_t PolylineTexcoord(float value) {
+    return int16_t(uint16_t(uint32_t(FloatToInteger<int32_t>(value * 1000.0f)) & 0xFFFFu));
+}
+
+class PolylineParticleUnit : public ParticleUnit {
 public:
-    PolylineParticleUnit_OnAxis(UnitInstance* unitInstance, const Interface::IParticle* particle)
-        : ParticleUnit(unitInstance, particle) {}
+    using TangentProc = void (PolylineParticleUnit::*)(Vector3&, const Vector3*, int, int, const Vector3&) const;
+
+    PolylineParticleUnit(UnitInstance* unitInstance, const Interface::IParticle* particle);
+    ~PolylineParticleUnit() override = default;
+
+    float GetWidth(const TimeParameter& time) const;
+    // The unit side vector of points[index]; read no member, so a job may call them.
+    void GetTangent_Billboard(Vector3& side, const Vector3* points, int count, int index, const Vector3& eye) const;
+    void GetTangent_Axis(Vector3& side, const Vector3* points, int count, int index, const Vector3& eye) const;
+    void GetTangent(Vector3& side, const Vector3* points, int count, int index, const Vector3& eye) const {
+        (this->*m_GetTangentProc)(side, points, count, index, eye);
+    }
+
+    // Texture coordinates of count points, three or two vertices a point.
+    template <int N>
+    void CreateUV3(VertexShape<N>* vertices, uint32_t count, const TextureTransformUvSet<N>& transform,
+                   float scale) const;
+    template <int N>
+    void CreateUV3(VertexShape<N>* vertices, uint32_t count, const TextureTransformUvSet<N>& transform,
+                   const SafeArray<Vector4>& points, float length) const;
+    template <int N>
+    void CreateUV3(VertexShape<N>* vertices, uint32_t count, const TextureTransformUvSet<N>& transform,
+                   const HistoryPoint* first, float length) const;
+    template <int N>
+    void CreateUV2(VertexShape<N>* vertices, uint32_t count, const TextureTransformUvSet<N>& transform,
+                   float scale) const;
+
+    const Runtime::PolylineParticle* m_pPolylineParticle = nullptr;
+    float m_DistortionRandom = 0.0f;
+    float m_LengthRandom = 0.0f;
+    float m_SoftnessRandom = 0.0f;
+    float m_WidthRandom = 0.0f;
+    float m_WidthHeadRandom = 0.0f;
+    float m_WidthCenterRandom = 0.0f;
+    float m_WidthTailRandom = 0.0f;
+    float m_ColorHeadRandom[5] = {};
+    float m_ColorCenterRandom[5] = {};
+    float m_ColorTailRandom[5] = {};
+    float m_ColorEdgeHeadRandom[5] = {};
+    float m_ColorEdgeCenterRandom[5] = {};
+    float m_ColorEdgeTailRandom[5] = {};
+    bool m_IsNotUVScaleByTransform = false;
+    bool m_IsTexcoordReverseUV = false;
+    // The on-axis side vector's start; cleared so a mode that never writes it
+    // starts from no axis rather than from the pool's old bytes.
+    Vector3 m_TangentAxis = {0.0f, 0.0f, 0.0f};
+    TangentProc m_GetTangentProc = &PolylineParticleUnit::GetTangent_Billboard;
+
+private:
+    template <int N, int PerPoint, typename Along>
+    void WriteUV(VertexShape<N>* vertices, uint32_t count, const TextureTransformUvSet<N>& transform,
+                 Along along) const;
+};
+
+template <int N, int PerPoint, typename Along>
+void PolylineParticleUnit::WriteUV(VertexShape<N>* vertices, uint32_t count,
+                                   const TextureTransformUvSet<N>& transform, Along along) const {
+    if constexpr (N > 0) {
+        static constexpr float kAcross3[3] = {-0.5f, 0.0f, 0.5f};
+        static constexpr float kAcross2[2] = {-0.5f, 0.5f};
+        const float* across = PerPoint == 3 ? kAcross3 : kAcross2;
+        VertexShape<N>* v = vertices;
+        for (uint32_t i = 0; i < count; ++i) {
+            const float t = along(i);
+            for (int j = 0; j < PerPoint; ++j, ++v) {
+                const float a = across[j];
+                const float x = m_IsTexcoordReverseUV ? -a : t;
+                const float y = m_IsTexcoordReverseUV ? t : a;
+                for (int k = 0; k < N; ++k) {
+                    const TextureTransformParameter& m = transform.m_Parameters[size_t(k)];
+                    int16_t* pair = &v->m_Uv.m_UvSet[k / 2].m_UV[(k % 2) * 2];
+                    pair[0] = PolylineTexcoord(m.m00 * x + m.m01 * y + m.m03);
+                    pair[1] = PolylineTexcoord(m.m10 * x + m.m11 * y + m.m13);
+                }
+            }
+        }
+    } else {
+        (void)vertices, (void)count, (void)transform, (void)along;
+    }
+}
+
+// Index spacing: a running sum from -0.5; count 1 never uses the step.
+template <int N>
+void PolylineParticleUnit::CreateUV3(VertexShape<N>* vertices, uint32_t count,
+                                     const TextureTransformUvSet<N>& transform, float scale) const {
+    const float s = scale / float(count - 1u);
+    float t = -0.5f;
+    WriteUV<N, 3>(vertices, count, transform, [&](uint32_t i) { return i == 0 ? t : (t += s); });
+}
+
+template <int N>
+void PolylineParticleUnit::CreateUV3(VertexShape<N>* vertices, uint32_t count,
+                                     const TextureTransformUvSet<N>& transform, const SafeArray<Vector4>& points,
+                                     float length) const {
+    const float r = 1.0f / length;
+    WriteUV<N, 3>(vertices, count, transform, [&](uint32_t i) { return r * points[i].w - 0.5f; });
+}
+
+template <int N>
+void PolylineParticleUnit::CreateUV3(VertexShape<N>* vertices, uint32_t count,
+                                     const TextureTransformUvSet<N>& transform, const HistoryPoint* first,
+                                     float length) const {
+    const float r = 1.0f / length;
+    const HistoryPoint* h = first;
+    WriteUV<N, 3>(vertices, count, transform, [&](uint32_t i) {
+        if (i > 0) h = h->m_pNext;
+        return r * h->m_Distance - 0.5f;
+    });
+}
+
+template <int N>
+void PolylineParticleUnit::CreateUV2(VertexShape<N>* vertices, uint32_t count,
+                                     const TextureTransformUvSet<N>& transform, float scale) const {
+    const float s = scale / float(count - 1u);
+    float t = -0.5f;
+    WriteUV<N, 2>(vertices, count, transform, [&](uint32_t i) { return i == 0 ? t : (t += s); });
+}
+
+// ---- the modes
+
+// The job parameters: where a draw's reservation lies; the on-axis one also
+// carries the counts it reserved.
+template <typename Vertex>
+struct PolylineDrawJobParameter {
+    Vertex* m_pVertex;
+    uint16_t* m_pIndex;
+    uint16_t m_BaseVertexIndex;
+};
+template <typename Vertex>
+struct PolylineAxisDrawJobParameter : PolylineDrawJobParameter<Vertex> {
+    uint32_t m_VertexCount;
+    uint32_t m_IndexCount;
+};
+
+// What the five modes share over the layout: the work block with the update
+// and draw procedures, the one draw submission and the strip's index pattern.
+// Least form: the points stay where the constructor put them (all at the
+// unit's place then) and every vertex is white; not yet each mode's points,
+// widths, colours and texture transforms.
+template <typename Self, typename Vertex, typename Parameter>
+class PolylineModeUnit : public PolylineParticleUnit {
+public:
+    static constexpr int kUvSetCount = Vertex::kUvSetCount;
+    using DrawJobParameter = Parameter;
+    using DrawProc = void (Self::*)();
+    using UpdateProc = void (Self::*)(const TimeParameter&);
+    using GeometryProc = void (Self::*)(const DrawJobParameter&);
+    struct Work {
+        UpdateProc m_pUpdateProc;
+        DrawProc m_pDrawProc;
+        TextureTransformUvSet<kUvSetCount> m_TextureTransform;
+        Vector3 m_BasePoint;
+    };
+
+    PolylineModeUnit(UnitInstance* unitInstance, const Interface::IParticle* particle);
+    ~PolylineModeUnit() override;
+
+    void ExecuteUpdate(const TimeParameter& time) override {
+        if (m_pWork != nullptr) (self()->*m_pWork->m_pUpdateProc)(time);
+    }
+    // A unit without a work block was disabled at construction; it draws nothing.
+    void ExecuteDraw() override {
+        if (m_pWork != nullptr) (self()->*m_pWork->m_pDrawProc)();
+    }
+    void OnUpdate_Hold(const TimeParameter&) {}
+
+    // The draw submission of every variant: R vertices a point. False: skipped.
+    template <uint32_t R>
+    bool SubmitDraw(GeometryProc proc);
+    // Writes R x P vertices and the strip's indices: the least form's strip.
+    template <uint32_t R>
+    void WriteStrip(const DrawJobParameter& at);
+
+    Work* m_pWork = nullptr;
+    uint32_t m_PointCount = 0;
+
+protected:
+    // Takes the work block; false (unit disabled) when there is none.
+    bool TakeWork(DrawProc draw);
+    Self* self() { return static_cast<Self*>(this); }
 };
 
 template <typename Vertex>
-class PolylineParticleUnit_OnMotion : public ParticleUnit {
+class PolylineParticleUnit_OnAxis
+    : public PolylineModeUnit<PolylineParticleUnit_OnAxis<Vertex>, Vertex, PolylineAxisDrawJobParameter<Vertex>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnAxis<Vertex>, Vertex, PolylineAxisDrawJobParameter<Vertex>>;
+
 public:
-    PolylineParticleUnit_OnMotion(UnitInstance* unitInstance, const Interface::IParticle* particle)
-        : ParticleUnit(unitInstance, particle) {}
+    using typename Base::DrawJobParameter;
+    PolylineParticleUnit_OnAxis(UnitInstance* unitInstance, const Interface::IParticle* particle);
+
+    void OnExecuteDraw_CenterOff_EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOff_EdgeOff); }
+    void OnExecuteDraw_CenterOff_EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOff_EdgeOn); }
+    void OnExecuteDraw_CenterOn__EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOn__EdgeOff); }
+    void OnExecuteDraw_CenterOn__EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOn__EdgeOn); }
+    void CreateGeometry_CenterOff_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
+    void CreateGeometry_CenterOff_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
+    void CreateGeometry_CenterOn__EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
+    void CreateGeometry_CenterOn__EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
 };
 
 template <typename Vertex>
-class PolylineParticleUnit_OnParent : public ParticleUnit {
+class PolylineParticleUnit_OnMotion
+    : public PolylineModeUnit<PolylineParticleUnit_OnMotion<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnMotion<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>>;
+
 public:
-    PolylineParticleUnit_OnParent(UnitInstance* unitInstance, const Interface::IParticle* particle)
-        : ParticleUnit(unitInstance, particle) {}
+    using typename Base::DrawJobParameter;
+    PolylineParticleUnit_OnMotion(UnitInstance* unitInstance, const Interface::IParticle* particle);
+
+    void ExecuteSetupUpdate() override {}
+    void OnExecuteDraw_EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnMotion::CreateGeometry_EdgeOff); }
+    void OnExecuteDraw_EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnMotion::CreateGeometry_EdgeOn); }
+    void CreateGeometry_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
+    void CreateGeometry_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
 };
 
 template <typename Vertex>
-class PolylineParticleUnit_OnPosition : public ParticleUnit {
+class PolylineParticleUnit_OnParent
+    : public PolylineModeUnit<PolylineParticleUnit_OnParent<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnParent<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>>;
+
 public:
-    PolylineParticleUnit_OnPosition(UnitInstance* unitInstance, const Interface::IParticle* particle)
-        : ParticleUnit(unitInstance, particle) {}
+    using typename Base::DrawJobParameter;
+    PolylineParticleUnit_OnParent(UnitInstance* unitInstance, const Interface::IParticle* particle);
+
+    void ExecuteSetupUpdate() override {}
+    void OnExecuteDraw_WorkPoint_EdgeOff() {
+        this->template SubmitDraw<2>(&PolylineParticleUnit_OnParent::CreateGeometry_WorkPoint_EdgeOff);
+    }
+    void OnExecuteDraw_WorkPoint_EdgeOn() {
+        this->template SubmitDraw<3>(&PolylineParticleUnit_OnParent::CreateGeometry_WorkPoint_EdgeOn);
+    }
+    void CreateGeometry_WorkPoint_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
+    void CreateGeometry_WorkPoint_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
 };
 
+// Least form: one recorded position; not yet the history or its second block.
 template <typename Vertex>
-class PolylineParticleUnit_OnBinder : public ParticleUnit {
+class PolylineParticleUnit_OnPosition
+    : public PolylineModeUnit<PolylineParticleUnit_OnPosition<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnPosition<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>>;
+
 public:
-    PolylineParticleUnit_OnBinder(UnitInstance* unitInstance, const Interface::IParticle* particle)
-        : ParticleUnit(unitInstance, particle) {}
+    using typename Base::DrawJobParameter;
+    PolylineParticleUnit_OnPosition(UnitInstance* unitInstance, const Interface::IParticle* particle);
+
+    void OnExecuteDraw_EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnPosition::CreateGeometry_EdgeOff); }
+    void OnExecuteDraw_EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnPosition::CreateGeometry_EdgeOn); }
+    void CreateGeometry_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
+    void CreateGeometry_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
+};
+
+// Least form: not yet the binder search and its point array.
+template <typename Vertex>
+class PolylineParticleUnit_OnBinder
+    : public PolylineModeUnit<PolylineParticleUnit_OnBinder<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnBinder<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>>;
+
+public:
+    using typename Base::DrawJobParameter;
+    PolylineParticleUnit_OnBinder(UnitInstance* unitInstance, const Interface::IParticle* particle);
+
+    void ExecuteSetupUpdate() override {}
+    void OnExecuteDraw_EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnBinder::CreateGeometry_EdgeOff); }
+    void OnExecuteDraw_EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnBinder::CreateGeometry_EdgeOn); }
+    void CreateGeometry_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
+    void CreateGeometry_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
 };
 
 }  // namespace MIRNCore

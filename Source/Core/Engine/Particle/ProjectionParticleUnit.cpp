@@ -12,7 +12,6 @@ template <int N>
 ProjectionParticleUnit<N>::ProjectionParticleUnit(UnitInstance* unitInstance, const Interface::IParticle* particle)
     : ParticleUnit(unitInstance, particle) {
     static_assert(sizeof(ProjectionDrawParameter<N>) <= kInstanceBlockSize, "one pool block");
-    static_assert(sizeof(ProjectionRenderParameter) == 2 * sizeof(Vector4), "two registers");
     m_pDrawParameter =
         static_cast<ProjectionDrawParameter<N>*>(InstanceAllocator::Allocate(sizeof(ProjectionDrawParameter<N>)));
     m_pProjectionParticle = particle != nullptr ? particle->GetProjectionParticle() : nullptr;
@@ -43,16 +42,16 @@ void ProjectionParticleUnit<N>::ExecuteUpdate(const TimeParameter& time) {
     UnitInstance& unit = *m_pUnitInstance;
     ProjectionDrawParameter<N>& d = *m_pDrawParameter;
     (this->*m_pDrawWork->m_pTextureNoUpdateProc)(time);
-    (this->*m_pDrawWork->m_pModelTexturePropertyProc)(time, d.m_RenderParameter.m_Model);
+    (this->*m_pDrawWork->m_pModelTexturePropertyProc)(time, d.m_RenderParameter);
     // The pixel shader reads these when the alpha offset or test is on: the
     // values as the procedures give them, unscaled.
-    d.m_RenderParameter.m_AlphaOffset = (this->*m_pDrawWork->m_pGetAlphaOffsetProc)(time);
-    d.m_RenderParameter.m_AlphaTestThreshold = (this->*m_pDrawWork->m_pGetAlphaTestThresholdProc)(time);
+    d.m_RenderParameter.AlphaOffset = (this->*m_pDrawWork->m_pGetAlphaOffsetProc)(time);
+    d.m_RenderParameter.AlphaTestThreshold = (this->*m_pDrawWork->m_pGetAlphaTestThresholdProc)(time);
     if constexpr (N > 0) UpdateTextureTransformUvSets<N>(d.m_UvTransform, time, m_UvReverseSRT);
     if (m_pProjectionParticle->GetProjectionMapType() == eProjectionMapType_Ring) {
         const float r = m_pProjectionParticle->GetRingRadius()->GetValue(time, m_RingRadiusRandom, *m_pRandom);
         const float w = m_pProjectionParticle->GetRingWidth()->GetValue(time, m_RingWidthRandom, *m_pRandom);
-        d.m_RenderParameter.m_Model.m_Unused = (1.0f - w) * 0.5f;
+        d.m_RenderParameter.m_Unused = (1.0f - w) * 0.5f;
         const float s = r + w * 0.5f;
         Matrix3x4 m;
         (this->*m_pDrawWork->m_pApplyDrawSRTProc)(m, unit.GetWorldMatrix(), time);

@@ -15,15 +15,6 @@ namespace Runtime {
 class ProjectionParticle;
 }
 
-// g_PS_Parameters: register 0 (distortion 1, distortion 2, ring inner radius,
-// reflection), register 1 (normal scale, palette offset, alpha offset,
-// alpha-test threshold).
-struct ProjectionRenderParameter {
-    RenderParameterModel m_Model;  // its unused entry is the ring inner radius
-    float m_AlphaOffset;
-    float m_AlphaTestThreshold;
-};
-
 // The constant block, one shader constant per field; one instance-pool block.
 template <int N>
 struct ProjectionDrawParameter {
@@ -31,7 +22,7 @@ struct ProjectionDrawParameter {
     Matrix3x4 m_WorldMatrix;                                 // g_VS_WorldMatrix, the box
     Vector4 m_VsParameters;                                  // g_VS_Parameters: read by no shader, kept zero
     Vector4 m_BaseColor;                                     // g_VS_BaseColor
-    ProjectionRenderParameter m_RenderParameter;             // g_PS_Parameters, 2 registers
+    RenderParameterModel m_RenderParameter;  // g_PS_Parameters, 2 registers; m_Unused holds the ring inner radius
 };
 
 enum eProjectionMapType : uint32_t {

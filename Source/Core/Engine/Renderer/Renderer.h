@@ -10,6 +10,7 @@
 #include "Core/Engine/Graphics/GraphicsDevice.h"
 #include "Core/Engine/Interface/IRecords.h"
 #include "Core/Engine/Math/Math.h"
+#include "Core/Engine/Renderer/LightParameter.h"
 #include "Core/Engine/Renderer/TextureState.h"
 
 namespace MIRNCore {
@@ -39,12 +40,6 @@ enum eRenderingCoordinateType : uint32_t {
     eRenderingCoordinateType_Screen = 2,
 };
 
-struct DirectionalLightParameter {
-    Vector4 m_Ambient, m_Direction, m_Color;
-};
-struct AlphaLightParameter {
-    float m_Values[2];
-};
 
 struct EngineDrawParameter {
     ITexture* m_pDepthTexture;

@@ -18,6 +18,24 @@ constexpr uint32_t Tag(const char (&text)[N]) {
     return t;
 }
 
+inline void StoreLe32(unsigned char* at, uint32_t v) {
+    at[0] = uint8_t(v), at[1] = uint8_t(v >> 8), at[2] = uint8_t(v >> 16), at[3] = uint8_t(v >> 24);
+}
+
+// Left- to right-handed 48-byte mesh vertices, in place: X negated, the two
+// packed directions' first bytes (offsets 12 and 16) complemented.
+inline void ConvertRenderVertices(unsigned char* data, uint32_t count) {
+    for (uint32_t i = 0; i < count; ++i) {
+        unsigned char* v = data + i * 48u;
+        float x;
+        std::memcpy(&x, v, 4);
+        x = -x;
+        std::memcpy(v, &x, 4);
+        v[12] = uint8_t(255 - v[12]);
+        v[16] = uint8_t(255 - v[16]);
+    }
+}
+
 struct Chunk {
     uint32_t tag;
     uint32_t size;

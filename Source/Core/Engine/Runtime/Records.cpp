@@ -38,24 +38,6 @@ void DestroyRecord(T* p) {
     if (p != nullptr) p->~T();
 }
 
-void StoreLe32(unsigned char* at, uint32_t v) {
-    at[0] = uint8_t(v), at[1] = uint8_t(v >> 8), at[2] = uint8_t(v >> 16), at[3] = uint8_t(v >> 24);
-}
-
-// Left- to right-handed, in place: X negated, the two packed directions'
-// first bytes complemented.
-void ConvertRenderVertices(unsigned char* data, uint32_t count) {
-    for (uint32_t i = 0; i < count; ++i) {
-        unsigned char* v = data + i * sizeof(ModelRenderVertex);
-        float x;
-        std::memcpy(&x, v, 4);
-        x = -x;
-        std::memcpy(v, &x, 4);
-        v[12] = uint8_t(255 - v[12]);
-        v[16] = uint8_t(255 - v[16]);
-    }
-}
-
 uint16_t Count16(uint32_t size, uint32_t unit) {
     const uint32_t n = size / unit;
     return uint16_t(n > 0xFFFF ? 0xFFFF : n);

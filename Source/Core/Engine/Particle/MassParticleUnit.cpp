@@ -1,0 +1,450 @@
+#include "Core/Engine/Particle/MassParticleUnit.h"
+
+#include <cstring>
+
+#include "Core/Engine/Engine.h"
+#include "Core/Engine/Instance/PackageInstance.h"
+#include "Core/Engine/Instance/UnitInstance.h"
+#include "Core/Engine/Math/FloatToInteger.h"
+#include "Core/Engine/Math/Noise.h"
+
+namespace MIRNCore {
+namespace {
+
+Vector3 Mul(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+Vector3 Load3(const float (&v)[3]) { return {v[0], v[1], v[2]}; }
+Vector3 Translation(const Matrix3x4& m) { return m.Row(3); }
+Vector3 Point(const Matrix3x4& m, const Vector3& v) {
+    Vector3 out;
+    Vector3::TransformCoord(out, v, m);
+    return out;
+}
+Vector3 Direction(const Matrix3x4& m, const Vector3& v) {
+    return m.Row(0) * v.x + m.Row(1) * v.y + m.Row(2) * v.z;
+}
+
+float BitSqrt(float x) {
+    int32_t i;
+    std::memcpy(&i, &x, 4);
+    i = ((i & 0x7FFFFFFF) - 0x3F800000) >> 1;
+    i += 0x3F800000;
+    float f;
+    std::memcpy(&f, &i, 4);
+    return f;
+}
+float BitInvSqrt(float x) {
+    int32_t i;
+    std::memcpy(&i, &x, 4);
+    const int32_t j = 0x5F375A86 - (i >> 1);
+    float r;
+    std::memcpy(&r, &j, 4);
+    return r * (1.5f - 0.5f * x * r * r);
+}
+
+// The eight rotation inheritances by bOBD (z only), bIUR and bIPR.
+using InheritProc = void (*)(Vector3&, const MassStartInputs&);
+const InheritProc RotationInheritProcs[8] = {
+    // bOBD x 4 + bIUR x 2 + bIPR
+    [](Vector3& r, const MassStartInputs& s) { r = r - s.PackageRotation + s.BillboardRotation + s.DrawRotation; },
+    [](Vector3& r, const MassStartInputs& s) { r = r + s.BillboardRotation + s.DrawRotation; },
+    [](Vector3& r, const MassStartInputs& s) { r = r - s.PackageRotation + s.DrawRotation; },
+    [](Vector3& r, const MassStartInputs& s) { r = r + s.DrawRotation; },
+    [](Vector3& r, const MassStartInputs& s) {
+        r.z = r.z + s.PackageRotation.z + s.BillboardRotation.z + s.DrawRotation.z;
+    },
+    [](Vector3& r, const MassStartInputs& s) { r.z = r.z + s.BillboardRotation.z + s.DrawRotation.z; },
+    [](Vector3& r, const MassStartInputs& s) { r.z = r.z + s.PackageRotation.z + s.DrawRotation.z; },
+    [](Vector3& r, const MassStartInputs& s) { r.z = r.z + s.DrawRotation.z; },
+};
+
+template <int Turn>
+void UVConvertImpl(int16_t u1, int16_t v1, int16_t u2, int16_t v2, UVResult& o) {
+    static constexpr int kCorner[6][4][2] = {
+        {{0, 1}, {2, 1}, {0, 3}, {2, 3}},  // None
+        {{0, 3}, {0, 1}, {2, 3}, {2, 1}},  // Right90
+        {{2, 3}, {0, 3}, {2, 1}, {0, 1}},  // Right180
+        {{2, 1}, {2, 3}, {0, 1}, {0, 3}},  // Right270
+        {{2, 1}, {0, 1}, {2, 3}, {0, 3}},  // ReverseU
+        {{0, 3}, {2, 3}, {0, 1}, {2, 1}},  // ReverseV
+    };
+    const int16_t b[4] = {u1, v1, u2, v2};
+    for (int k = 0; k < 4; ++k) {
+        o.uv[k][0] = b[kCorner[Turn][k][0]];
+        o.uv[k][1] = b[kCorner[Turn][k][1]];
+    }
+}
+
+}  // namespace
+
+template <int R>
+const typename BasicMassItemControl<R>::UVConvertProc BasicMassItemControl<R>::UVConvertTbl[6] = {
+    &UVConvertImpl<0>, &UVConvertImpl<1>, &UVConvertImpl<2>, &UVConvertImpl<3>, &UVConvertImpl<4>, &UVConvertImpl<5>};
+
+template <int R>
+void BasicMassItemControl<R>::UVConvert(uint32_t turn, int16_t u1, int16_t v1, int16_t u2, int16_t v2, UVResult& out) {
+    UVConvertTbl[turn < 6 ? turn : 0](u1, v1, u2, v2, out);
+}
+
+template <int R>
+void BasicMassItemControl<R>::OnInitializeItem(const MassStepContext& c, MassParticleItem& item) {
+    const MassParticleParameter& p = *c.Parameter;
+    if (R == kMassRevision3903 || p.bOPT()) return;
+    RotationInheritProcs[(p.bOBD() ? 4 : 0) + (p.bIUR() ? 2 : 0) + (p.bIPR() ? 1 : 0)](item.Rotation, c.Start);
+    if (R == kMassRevision4305) {
+        if (!p.bAUS()) return;
+        item.Scale = Mul(Mul(Mul(item.Scale, c.Start.GlobalScale), c.Start.PivotScale), c.Start.DrawSize);
+        return;
+    }
+    if (!c.Start.IgnorePivotScale) item.Scale = Mul(item.Scale, c.Start.PivotScale);
+    item.Scale = Mul(item.Scale, c.Start.DrawSize);
+    if (!p.bISV()) {
+        if (!c.Start.IgnorePivotScale) item.ScaleVelocity = Mul(item.ScaleVelocity, c.Start.PivotScale);
+        item.ScaleVelocity = Mul(item.ScaleVelocity, c.Start.DrawSize);
+    }
+}
+
+template <int R>
+void BasicMassItemControl<R>::Start(const MassStepContext& c, const MassParticleInitializeItem& init,
+                                    MassParticleItem& item, bool restart) {
+    const MassParticleParameter& p = *c.Parameter;
+    item.RunTime = restart ? item.Time : 0.0f;
+    item.State = kMassRun;
+    item.Direction = Vector3::Z;
+    item.Scale = Load3(init.Scale);
+    item.ScaleVelocity = Load3(init.ScaleVelocity);
+    item.Rotation = Load3(init.Rotation);
+    item.RotationVelocity = Load3(init.RotationVelocity);
+    if (R == kMassRevisionCurrent) item.ColorTimeScale = init.ColorTimeScale;
+    const bool untransformed = R == kMassRevision3903 ? p.bOPT() : (p.bFPL() || p.bOPT());
+    if (untransformed) {
+        item.StartPosition = Load3(init.LocalStartPosition);
+        item.Velocity = Load3(init.LocalVelocity);
+    } else {
+        item.StartPosition = Point(c.UnitMatrix, Load3(init.LocalStartPosition));
+        item.Velocity = Direction(c.UnitMatrix, Load3(init.LocalVelocity));
+        if (R == kMassRevisionCurrent && p.bLSC())
+            item.StartPosition = item.StartPosition - Translation(p.bPLS() ? c.EmitterMatrix : c.UnitMatrix);
+    }
+    item.BasePosition = item.PrevPosition = item.Position = item.StartPosition;
+    item.Travel = 0.0f;
+    item.StepLength = 0.0f;
+    OnInitializeItem(c, item);
+}
+
+template <int R>
+void BasicMassItemControl<R>::Update_Run(const MassStepContext& c, const MassParticleInitializeItem& init,
+                                         MassParticleItem& item) {
+    const MassParticleParameter& p = *c.Parameter;
+    const float life = init.Life;
+    bool ended = false;
+    float reduce = 0.0f;
+    if (!p.bIfL() && life <= item.Time) {
+        ended = true;
+        reduce = life;
+    } else if (p.bTAK()) {
+        // The loader clears bTAK when TCAI is 0; a zero grid count takes 1.
+        const int cell = FloatToInteger<int>(item.Time) / (p.TCAI != 0 ? int(p.TCAI) : 1);
+        const int across = p.TCDU != 0 ? p.TCDU : 1, down = p.TCDV != 0 ? p.TCDV : 1;
+        const int frames = p.bTAO() ? across : across * down;
+        if (cell >= frames) {
+            ended = true;
+            reduce = float(int64_t(cell) * int64_t(p.TCAI));
+        }
+    }
+    if (!ended) return;
+    item.Time -= reduce;
+    if (!p.bORD() || c.KillEmission) {
+        item.State = kMassStandby;
+        return;
+    }
+    Start(c, init, item, true);
+}
+
+template <int R>
+void BasicMassItemControl<R>::Update_VectorField(const MassStepContext& c, MassParticleItem& item) {
+    const MassParticleParameter& p = *c.Parameter;
+    if (c.Noise == nullptr) return;
+    const int type = p.FTyp;
+    if (type != 1 && !(type == 2 && R == kMassRevisionCurrent)) return;  // others: no field
+    const Vector3& P = item.BasePosition;
+    const Vector3& S = c.PackageScale;
+    Vector3 cpos = {p.FieldScaleX * P.x / S.x, p.FieldScaleY * P.y / S.y, p.FieldScaleZ * P.z / S.z};
+    const PerlinNoise& N = *c.Noise;
+    Vector3 v;
+    float k;
+    if (type == 1) {
+        cpos = cpos + Vector3{p.FieldOffsetX, p.FieldOffsetY, p.FieldOffsetZ};
+        v = {N.Noise(cpos.x, cpos.y + 1, cpos.z + 1), N.Noise(cpos.x + 1, cpos.y, cpos.z + 1),
+             N.Noise(cpos.x + 1, cpos.y + 1, cpos.z)};
+        k = p.FInf * (1.0f / 60.0f);
+    } else {
+        cpos = cpos * (1.0f / 150.0f) + Vector3{p.FieldOffsetX, p.FieldOffsetY, p.FieldOffsetZ};
+        v = {N.Noise(cpos.x + 0.5f, cpos.y, cpos.z) - N.Noise(cpos.x - 0.5f, cpos.y, cpos.z),
+             N.Noise(cpos.x, cpos.y + 0.5f, cpos.z) - N.Noise(cpos.x, cpos.y - 0.5f, cpos.z),
+             N.Noise(cpos.x, cpos.y, cpos.z + 0.5f) - N.Noise(cpos.x, cpos.y, cpos.z - 0.5f)};
+        k = p.FInf * (1.0f / 6000.0f);
+    }
+    const float g = Vector3::LengthSq(v);
+    if (!(g > 0.00001f)) return;
+    k = k * BitInvSqrt(g);
+    item.Velocity = item.Velocity + Mul(v, S) * k;
+}
+
+template <int R>
+void BasicMassItemControl<R>::GotoPositionGoal(Vector3& P, const MassParticleItem& item,
+                                               const MassParticleParameter& p, const Matrix3x4& unitMatrix) {
+    if (item.GoalMode == 0 || item.GoalMode > 4) return;
+    if (item.RunTime <= p.GoFO) return;
+    const float frame = R == kMassRevisionCurrent ? item.RunTime * item.ColorTimeScale : item.RunTime;
+    const float t = (frame - p.GoFO) / p.GoFW;
+    const Vector3 S = item.StartPosition;
+    const Vector3 G = Point(unitMatrix, item.GoalPoint);
+    const Vector3 T = S + (G - S) * p.GoTR;
+    if (t >= 1.0f) {
+        P = T;
+        return;
+    }
+    switch (item.GoalMode) {
+        case 1: P = P + (T - P) * t; break;
+        case 2: P = P + (T - P) * (t * t); break;
+        case 3: P = P + (T - P) * (1.0f - (1.0f - t) * (1.0f - t)); break;
+        default: {
+            const Vector3 M = P + (T - P) * 0.5f;
+            if (t < 0.5f) {
+                const float u = 2.0f * t;
+                P = P + (M - P) * (u * u);
+            } else {
+                const float w = 1.0f - 2.0f * (t - 0.5f);
+                P = M + (T - M) * (1.0f - w * w);
+            }
+            break;
+        }
+    }
+}
+
+template <int R>
+void BasicMassItemControl<R>::Update_PaletteOffset(MassParticleItem& item, const MassParticleParameter& p) {
+    if (!p.PaletteOrder()) return;
+    float f = R == kMassRevisionCurrent ? item.ColorTimeScale * item.RunTime : item.RunTime;
+    if (R == kMassRevisionCurrent) f = f < p.POTB ? p.POTB : (f > p.POTE ? p.POTE : f);
+    float v = p.POVB + (f - p.POTB) / (p.POTE - p.POTB) * (p.POBE - p.POVB);
+    if (p.PObC()) v = v < -1.0f ? -1.0f : (v > 1.0f ? 1.0f : v);
+    item.PaletteOffset = v;
+}
+
+constexpr int kMaxStepsPerFrame = 4096;
+
+template <int R>
+void BasicMassItemControl<R>::UpdateDelta_Run(const MassStepContext& c, MassParticleItem& item) {
+    const MassParticleParameter& p = *c.Parameter;
+    item.PrevPosition = item.Position;
+    const bool fractional = R == kMassRevisionCurrent && p.bVFR();
+    // Past 2^24 frames a whole step no longer moves RunTime, and a huge skip
+    // would step for ever: the steps of one frame are bounded and a step
+    // that moves nothing ends them.
+    for (int steps = 0; item.RunTime < item.Time && steps < kMaxStepsPerFrame; ++steps) {
+        const float left = item.Time - item.RunTime;
+        const float s = fractional && left < 1.0f ? left : 1.0f;
+        item.ScaleVelocity = Mul(item.ScaleVelocity, {p.SRX, p.SRY, p.SRZ});
+        item.Scale = item.Scale + item.ScaleVelocity * s;
+        item.RotationVelocity = Mul(item.RotationVelocity, {p.RRX, p.RRY, p.RRZ});
+        item.Rotation = item.Rotation + item.RotationVelocity * s;
+        item.Velocity = Mul(item.Velocity, {p.MvRX, p.MvRY, p.MvRZ});
+        item.BasePosition = item.BasePosition + item.Velocity * s;
+        const float before = item.RunTime;
+        item.RunTime += s;
+        if (item.RunTime == before) break;
+    }
+    Update_VectorField(c, item);
+    const float h = item.RunTime * item.RunTime * 0.5f;
+    const Vector3 accel = {p.MvAX, p.MvAY, p.MvAZ};
+    if (p.bOPT()) {
+        item.Position = Point(c.UnitMatrix, item.BasePosition + accel * h);
+    } else if (R != kMassRevision3903 && p.bFPL()) {
+        item.Position = item.BasePosition + accel * h + Translation(c.UnitMatrix);
+    } else {
+        item.Position = item.BasePosition + Mul(accel * h, c.PackageScale);
+    }
+    GotoPositionGoal(item.Position, item, p, c.UnitMatrix);
+    const Vector3 d = item.PrevPosition - item.Position;
+    const float len = BitSqrt(Vector3::LengthSq(d));
+    if (len > 0.001f) {
+        item.StepLength = len;
+        item.Direction = d * (1.0f / len);
+        item.Travel += len;
+    }
+    Update_PaletteOffset(item, p);
+}
+
+template <int R>
+void BasicMassItemControl<R>::Step(const MassStepContext& c, const MassParticleInitializeItem& init,
+                                   MassParticleItem& item) {
+    switch (item.State) {
+        case kMassSleep:
+            // Only the current revision stops births after a kill.
+            if ((R == kMassRevisionCurrent && c.KillEmission) || item.Time < 0.0f) break;
+            Start(c, init, item, false);
+            break;
+        case kMassRun: Update_Run(c, init, item); break;
+        default: break;
+    }
+    if (item.State == kMassRun) UpdateDelta_Run(c, item);
+}
+
+template struct BasicMassItemControl<kMassRevisionCurrent>;
+template struct BasicMassItemControl<kMassRevision3903>;
+template struct BasicMassItemControl<kMassRevision4305>;
+
+// ---- the unit
+
+template <int R>
+BasicMassParticleUnit<R>::BasicMassParticleUnit(UnitInstance* unitInstance, const Interface::IParticle* particle)
+    : ParticleUnit(unitInstance, particle) {
+    m_pMassParticle = particle != nullptr ? particle->GetMassParticle() : nullptr;
+    m_pParameter = m_pMassParticle != nullptr ? m_pMassParticle->GetMassParticleParameter() : nullptr;
+    if (m_pParameter == nullptr) return;
+    const MassParticleParameter& p = *m_pParameter;
+    m_ItemCount = m_pMassParticle->GetMassParticleInitializeItem() != nullptr ? p.ItemCount() : 0;
+    m_ColorSpan[0] = float(p.CoF[1] - p.CoF[0]);
+    m_ColorSpan[1] = float(p.CoF[2] - p.CoF[1]);
+    m_ColorSpan[2] = float(p.CoF[3] - p.CoF[2]);
+    m_pEmitterInstance = unitInstance;
+    if (R == kMassRevisionCurrent && p.bPLS() && unitInstance != nullptr) {
+        BaseInstance* parent = unitInstance->GetParent();
+        if (parent != nullptr && parent->GetType() == 4) m_pEmitterInstance = parent;
+    }
+}
+
+template <int R>
+uint32_t BasicMassParticleUnit<R>::VertexBytesPerItem(uint32_t shape) {
+    switch (shape) {
+        case 0:
+        case 1: return 64;
+        case 2: return 208;
+        case 3: return 288;
+        case 4: return 144;
+        default: return 0;  // no shape: nothing to draw
+    }
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::StepItems(const MassStepContext& c, const MassParticleItem* prev,
+                                         MassParticleItem* next, int count) {
+    if (prev == nullptr) {
+        for (int i = 0; i < count; ++i) {
+            const MassParticleInitializeItem& r = c.Initialize[i];
+            MassParticleItem& it = next[i];
+            std::memset(&it, 0, sizeof it);
+            it.State = kMassSleep;
+            it.ReverseU = r.RandomBits & 1u;
+            it.ReverseV = (r.RandomBits >> 1) & 1u;
+            it.GoalMode = (r.RandomBits >> 2) & 7u;
+            it.CellRow = (r.RandomBits >> 5) & 15u;
+            it.CellOffset = (r.RandomBits >> 9) & 0xFFu;
+            it.Time = r.Time;
+            it.RunTime = r.RunTime;
+            it.GoalPoint = Load3(r.GoalPoint);
+            it.PaletteOffset = 0.0f;
+        }
+        return;
+    }
+    if (c.Paused) {
+        std::memcpy(static_cast<void*>(next), prev, sizeof(MassParticleItem) * size_t(count));
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        next[i] = prev[i];
+        next[i].Time += c.FrameStep;
+        BasicMassItemControl<R>::Step(c, c.Initialize[i], next[i]);
+    }
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::Fail() {
+    if (m_pUnitInstance != nullptr && m_pUnitInstance->IsAlive()) m_pUnitInstance->SwitchToDisable();
+    m_ItemCount = 0;
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::ExecuteUpdate(const TimeParameter& time) {
+    if (m_pUnitInstance == nullptr || m_pDrawWork == nullptr || m_pParameter == nullptr) return;
+    UnitInstance& u = *m_pUnitInstance;
+    (this->*m_pDrawWork->m_pTextureNoUpdateProc)(time);
+    (this->*m_pDrawWork->m_pApplyDrawSRTProc)(m_UnitMatrix, u.GetWorldMatrix(), time);
+    if (m_ItemCount == 0) return;
+    if (R == kMassRevisionCurrent) u.GetGlobalScale(m_GlobalScale);
+    const uint32_t bytes = (uint32_t(sizeof(MassParticleItem)) * uint32_t(m_ItemCount) + 15u) & ~15u;
+    MassParticleItem* prev = m_pItems;
+    m_pItems = static_cast<MassParticleItem*>(CacheAllocator::Allocate(bytes));
+    if (m_pItems == nullptr) return Fail();
+
+    const PackageInstance* package = u.GetPackage();
+    MassStepContext c{};
+    c.Parameter = m_pParameter;
+    c.Initialize = m_pMassParticle->GetMassParticleInitializeItem();
+    c.UnitMatrix = m_UnitMatrix;
+    c.EmitterMatrix = m_pEmitterInstance != nullptr ? m_pEmitterInstance->GetWorldMatrix() : u.GetWorldMatrix();
+    const Vector3 pivot = package != nullptr ? package->m_GlobalScale : Vector3::ONE;
+    c.PackageScale = R == kMassRevisionCurrent && u.IsIgnorePivotScale() ? Vector3::ONE : pivot;
+    c.Start.PivotScale = pivot;
+    c.Start.IgnorePivotScale = u.IsIgnorePivotScale();
+    c.Start.PackageRotation = package != nullptr ? package->m_GlobalRotation : Vector3::ZERO;
+    u.GetBillboardRotation(c.Start.BillboardRotation);
+    c.Start.DrawRotation = m_pDrawWork->m_Rotate;
+    c.Start.DrawSize = m_pDrawWork->m_Size;
+    if (R == kMassRevision4305) u.GetGlobalScale(c.Start.GlobalScale);
+    else c.Start.GlobalScale = m_GlobalScale;
+    c.Noise = Engine::m_pWorkData != nullptr ? &Engine::m_pWorkData->perlin : nullptr;
+    c.FrameStep = time.deltaFrame;
+    c.KillEmission = m_KillEmission;
+    c.Paused = package != nullptr && package->m_StepIsZero != 0;
+    StepItems(c, prev, m_pItems, m_ItemCount);
+
+    const uint32_t perItem = VertexBytesPerItem(m_pParameter->DTyp);
+    if (perItem == 0) return;  // a shape kind without a builder draws nothing
+    void* vertices = CacheAllocator::Allocate(perItem * uint32_t(m_ItemCount));
+    void** slot = m_pParameter->DTyp == 2 ? &m_Vertices.QuadVertices
+                  : m_pParameter->DTyp <= 1 ? &m_Vertices.LineVertices
+                                            : &m_Vertices.StripVertices;
+    *slot = vertices;
+    if (vertices == nullptr) return Fail();
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::GetSourceColor(Vector4& out, int frame, const MassParticleParameter& p,
+                                              const float (&span)[3], const Vector4& modulate) {
+    auto key = [&](int k) { return Vector4{p.Color[k][0], p.Color[k][1], p.Color[k][2], p.Color[k][3]}; };
+    auto blend = [&](int k, float t) {
+        const Vector4 a = key(k), b = key(k + 1);
+        return Vector4{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+    };
+    Vector4 c;
+    if (frame < p.CoF[0]) c = key(0);
+    else if (frame < p.CoF[1]) c = blend(0, float(frame - p.CoF[0]) / span[0]);
+    else if (frame < p.CoF[2]) c = blend(1, float(frame - p.CoF[1]) / span[1]);
+    else if (frame < p.CoF[3]) c = blend(2, float(frame - p.CoF[2]) / span[2]);
+    else c = key(3);
+    out = {c.x * modulate.x, c.y * modulate.y, c.z * modulate.z, c.w * modulate.w};
+}
+
+template <int R>
+template <bool ByTravel>
+void BasicMassParticleUnit<R>::LengthCompute(Vector3& out, const MassParticleItem& item, float minLength,
+                                             float maxLength) {
+    const float L = ByTravel ? item.Travel : item.StepLength;
+    if (L <= 0.001f) out = item.PrevPosition;
+    else if (L < minLength) out = item.Position + item.Direction * minLength;
+    else if (maxLength > 0.0f && L > maxLength) out = item.Position + item.Direction * maxLength;
+    else out = ByTravel ? item.Position + item.Direction * L : item.PrevPosition;
+}
+
+#define MIRN_MASS_REVISION(R)                                                                                      \
+    template class BasicMassParticleUnit<R>;                                                                       \
+    template void BasicMassParticleUnit<R>::LengthCompute<false>(Vector3&, const MassParticleItem&, float, float); \
+    template void BasicMassParticleUnit<R>::LengthCompute<true>(Vector3&, const MassParticleItem&, float, float);
+MIRN_MASS_REVISION(kMassRevisionCurrent)
+MIRN_MASS_REVISION(kMassRevision3903)
+MIRN_MASS_REVISION(kMassRevision4305)
+#undef MIRN_MASS_REVISION
+
+}  // namespace MIRNCore

@@ -1,0 +1,263 @@
+#include "Core/Engine/Particle/PolylineParticleUnit.h"
+
+#include <cstddef>
+#include <type_traits>
+#include <cstring>
+
+#include "Core/Engine/Engine.h"
+#include "Core/Engine/Instance/UnitInstance.h"
+#include "Core/Engine/Particle/GeometryJob.h"
+#include "Core/Engine/Renderer/Renderer.h"
+#include "Core/Engine/Runtime/ParticleKinds.h"
+
+namespace MIRNCore {
+
+float PolylineInvRoot(float q) {
+    int32_t bits;
+    std::memcpy(&bits, &q, sizeof bits);
+    bits = int32_t(0x5F375A86u - uint32_t(bits >> 1));
+    float y;
+    std::memcpy(&y, &bits, sizeof y);
+    return (1.5f - ((q * 0.5f) * y) * y) * y;
+}
+
+namespace {
+
+// The side vector of point i: d runs from the next point back to the previous.
+Vector3 Difference(const Vector3* points, int count, int index) {
+    const int prev = index == 0 ? index : index - 1;
+    const int next = index == count - 1 ? index : index + 1;
+    return points[prev] - points[next];
+}
+
+Vector3 Normalise(const Vector3& c) { return c * PolylineInvRoot(Vector3::Dot(c, c)); }
+
+}  // namespace
+
+PolylineParticleUnit::PolylineParticleUnit(UnitInstance* unitInstance, const Interface::IParticle* particle)
+    : ParticleUnit(unitInstance, particle) {
+    m_pPolylineParticle = particle != nullptr ? particle->GetPolylineParticle() : nullptr;
+    // Without a draw work block the unit is disabled and draws nothing from the generator.
+    if (m_pPolylineParticle == nullptr || m_pDrawWork == nullptr) return;
+    const Runtime::PolylineParticle& p = *m_pPolylineParticle;
+    m_IsNotUVScaleByTransform = p.GetNotUVScaleByTransform() != 0;
+    m_IsTexcoordReverseUV = p.GetTexcoordReverseUV() != 0;
+    const RandomGenerator& random = *m_pRandom;
+    m_DistortionRandom = p.GetDistortion()->InitRandom(random);
+    m_LengthRandom = p.GetLength()->InitRandom(random);
+    m_SoftnessRandom = p.GetSoftness()->InitRandom(random);
+    m_WidthRandom = p.GetWidth()->InitRandom(random);
+    m_WidthHeadRandom = p.GetWidthHead()->InitRandom(random);
+    m_WidthCenterRandom = p.GetWidthCenter()->InitRandom(random);
+    m_WidthTailRandom = p.GetWidthTail()->InitRandom(random);
+    p.GetColorHead()->InitRandom(random, m_ColorHeadRandom);
+    p.GetColorCenter()->InitRandom(random, m_ColorCenterRandom);
+    p.GetColorTail()->InitRandom(random, m_ColorTailRandom);
+    p.GetColorEdgeHead()->InitRandom(random, m_ColorEdgeHeadRandom);
+    p.GetColorEdgeCenter()->InitRandom(random, m_ColorEdgeCenterRandom);
+    p.GetColorEdgeTail()->InitRandom(random, m_ColorEdgeTailRandom);
+    m_GetTangentProc =
+        p.GetPolylineAxisType() != 0 ? &PolylineParticleUnit::GetTangent_Axis : &PolylineParticleUnit::GetTangent_Billboard;
+}
+
+float PolylineParticleUnit::GetWidth(const TimeParameter& time) const {
+    return m_pPolylineParticle->GetWidth()->GetValue(time, m_WidthRandom, *m_pRandom);
+}
+
+void PolylineParticleUnit::GetTangent_Billboard(Vector3& side, const Vector3* points, int count, int index,
+                                                const Vector3& eye) const {
+    const Vector3 d = Difference(points, count, index);
+    side = Normalise(Vector3::Cross(d, points[index] - eye));
+}
+
+void PolylineParticleUnit::GetTangent_Axis(Vector3& side, const Vector3* points, int count, int index,
+                                           const Vector3&) const {
+    const Vector3 d = Difference(points, count, index);
+    const Vector3 u = Vector3::Cross(side, d);
+    side = Normalise(Vector3::Cross(d, u));
+}
+
+// ---- the modes' shared part
+
+template <typename Self, typename Vertex, typename Parameter>
+PolylineModeUnit<Self, Vertex, Parameter>::PolylineModeUnit(UnitInstance* unitInstance,
+                                                            const Interface::IParticle* particle)
+    : PolylineParticleUnit(unitInstance, particle) {}
+
+template <typename Self, typename Vertex, typename Parameter>
+PolylineModeUnit<Self, Vertex, Parameter>::~PolylineModeUnit() {
+    if (m_pWork != nullptr) InstanceAllocator::Delete(m_pWork);
+    m_pWork = nullptr;
+}
+
+template <typename Self, typename Vertex, typename Parameter>
+bool PolylineModeUnit<Self, Vertex, Parameter>::TakeWork(DrawProc draw) {
+    if (m_pDrawWork == nullptr || m_pPolylineParticle == nullptr) return false;
+    m_pWork = InstanceAllocator::New<Work>();
+    if (m_pWork == nullptr) {
+        if (m_pUnitInstance->IsAlive()) m_pUnitInstance->SwitchToDisable();
+        return false;
+    }
+    m_pWork->m_pUpdateProc = &Self::OnUpdate_Hold;
+    m_pWork->m_pDrawProc = draw;
+    // Identity with the half added: the strip's centred coordinates land on 0..1.
+    for (TextureTransformParameter& t : m_pWork->m_TextureTransform.m_Parameters)
+        t = TextureTransformParameter{1.0f, 0.0f, 0.0f, 0.5f, 0.0f, 1.0f, 0.0f, 0.5f};
+    m_pWork->m_BasePoint = m_pUnitInstance->GetWorldMatrix().Row(3);
+    return true;
+}
+
+template <typename Self, typename Vertex, typename Parameter>
+template <uint32_t R>
+bool PolylineModeUnit<Self, Vertex, Parameter>::SubmitDraw(GeometryProc proc) {
+    // Unsigned: no point wraps the index bytes past every buffer, so it is refused.
+    const uint32_t p = m_PointCount;
+    const uint32_t v = R * p;
+    const uint32_t i = (R == 2 ? 6u : 12u) * (p - 1u);
+    Parameter parameter{};
+    if constexpr (std::is_same<Parameter, PolylineAxisDrawJobParameter<Vertex>>::value) {
+        parameter.m_VertexCount = v;
+        parameter.m_IndexCount = i;
+    }
+    return SubmitCommandBufferGeometry<Parameter, Self>(*this, self(), proc, parameter, uint32_t(sizeof(Vertex)), v, i);
+}
+
+template <typename Self, typename Vertex, typename Parameter>
+template <uint32_t R>
+void PolylineModeUnit<Self, Vertex, Parameter>::WriteStrip(const DrawJobParameter& at) {
+    static constexpr uint8_t kEdgeOff[6] = {3, 0, 1, 3, 2, 0};
+    static constexpr uint8_t kEdgeOn[12] = {4, 3, 0, 0, 1, 4, 2, 5, 4, 4, 1, 2};
+    const uint32_t n = m_PointCount;
+    const Vector3 base = m_pWork->m_BasePoint;
+    const Vector3 eye = [] {
+        const Renderer::WorkData* r = Renderer::m_pWorkData;
+        return r != nullptr && r->m_pCameraPosition != nullptr ? *r->m_pCameraPosition : Vector3::ZERO;
+    }();
+    const float bias = GetDepthBias();
+    Vector3 side = m_TangentAxis;
+    const Vector3 points[2] = {base, base};
+    Vertex* out = at.m_pVertex;
+    for (uint32_t k = 0; k < n; ++k) {
+        // Every point stands at the base, so each has the ends' difference.
+        GetTangent(side, points, 2, 0, eye);
+        for (uint32_t j = 0; j < R; ++j) {
+            Vertex vertex;
+            std::memset(static_cast<void*>(&vertex), 0, sizeof vertex);
+            const float across = R == 3 ? float(j) - 1.0f : float(j) * 2.0f - 1.0f;
+            const Vector3 at3 = base + side * across;
+            vertex.m_Position[0] = at3.x, vertex.m_Position[1] = at3.y, vertex.m_Position[2] = at3.z;
+            vertex.m_Position[3] = bias;
+            vertex.m_Color = VertexColor{1000, 1000, 1000, 1000};
+            std::memcpy(static_cast<void*>(out + k * R + j), &vertex, sizeof vertex);
+        }
+    }
+    if constexpr (R == 3)
+        CreateUV3(out, n, m_pWork->m_TextureTransform, 1.0f);
+    else
+        CreateUV2(out, n, m_pWork->m_TextureTransform, 1.0f);
+    const uint8_t* pattern = R == 2 ? kEdgeOff : kEdgeOn;
+    const uint32_t per = R == 2 ? 6u : 12u;
+    uint16_t* index = at.m_pIndex;
+    for (uint32_t s = 0; s + 1 < n; ++s) {
+        const uint32_t b = at.m_BaseVertexIndex + R * s;
+        for (uint32_t q = 0; q < per; ++q) *index++ = uint16_t(b + pattern[q]);
+    }
+}
+
+// ---- the five constructors: point count, then the draw procedure by the options
+
+template <typename Vertex>
+PolylineParticleUnit_OnAxis<Vertex>::PolylineParticleUnit_OnAxis(UnitInstance* unitInstance,
+                                                                 const Interface::IParticle* particle)
+    : Base(unitInstance, particle) {
+    const Runtime::PolylineParticle* p = this->m_pPolylineParticle;
+    if (p == nullptr) return;
+    this->m_PointCount = p->GetPointCount();
+    using Self = PolylineParticleUnit_OnAxis;
+    static constexpr typename Base::DrawProc kDraw[4] = {
+        &Self::OnExecuteDraw_CenterOff_EdgeOff, &Self::OnExecuteDraw_CenterOff_EdgeOn,
+        &Self::OnExecuteDraw_CenterOn__EdgeOff, &Self::OnExecuteDraw_CenterOn__EdgeOn};
+    this->TakeWork(kDraw[p->GetCenterPointEnable() * 2 + p->GetEdgeColorEnable()]);
+}
+
+template <typename Vertex>
+PolylineParticleUnit_OnMotion<Vertex>::PolylineParticleUnit_OnMotion(UnitInstance* unitInstance,
+                                                                     const Interface::IParticle* particle)
+    : Base(unitInstance, particle) {
+    const Runtime::PolylineParticle* p = this->m_pPolylineParticle;
+    if (p == nullptr) return;
+    this->m_PointCount = p->GetAnimationPointCount();
+    if (this->m_PointCount == 0) {  // no path: nothing to draw ever
+        if (unitInstance->IsAlive()) unitInstance->SwitchToDisable();
+        return;
+    }
+    this->TakeWork(p->GetEdgeColorEnable() != 0 ? &PolylineParticleUnit_OnMotion::OnExecuteDraw_EdgeOn
+                                                : &PolylineParticleUnit_OnMotion::OnExecuteDraw_EdgeOff);
+}
+
+template <typename Vertex>
+PolylineParticleUnit_OnParent<Vertex>::PolylineParticleUnit_OnParent(UnitInstance* unitInstance,
+                                                                     const Interface::IParticle* particle)
+    : Base(unitInstance, particle) {
+    const Runtime::PolylineParticle* p = this->m_pPolylineParticle;
+    if (p == nullptr) return;
+    // The work point, then each instance up the chain, as many as the record allows.
+    uint32_t count = 1;
+    const BaseInstance* at = unitInstance;
+    for (uint32_t k = 0; k < p->GetParentUnitCount() && at != nullptr && at->GetType() != 0; ++k) {
+        ++count;
+        at = at->GetParent();
+    }
+    this->m_PointCount = count;
+    this->TakeWork(p->GetEdgeColorEnable() != 0 ? &PolylineParticleUnit_OnParent::OnExecuteDraw_WorkPoint_EdgeOn
+                                                : &PolylineParticleUnit_OnParent::OnExecuteDraw_WorkPoint_EdgeOff);
+}
+
+template <typename Vertex>
+PolylineParticleUnit_OnPosition<Vertex>::PolylineParticleUnit_OnPosition(UnitInstance* unitInstance,
+                                                                         const Interface::IParticle* particle)
+    : Base(unitInstance, particle) {
+    const Runtime::PolylineParticle* p = this->m_pPolylineParticle;
+    if (p == nullptr) return;
+    this->m_PointCount = 1;
+    this->TakeWork(p->GetEdgeColorEnable() != 0 ? &PolylineParticleUnit_OnPosition::OnExecuteDraw_EdgeOn
+                                                : &PolylineParticleUnit_OnPosition::OnExecuteDraw_EdgeOff);
+}
+
+template <typename Vertex>
+PolylineParticleUnit_OnBinder<Vertex>::PolylineParticleUnit_OnBinder(UnitInstance* unitInstance,
+                                                                     const Interface::IParticle* particle)
+    : Base(unitInstance, particle) {
+    const Runtime::PolylineParticle* p = this->m_pPolylineParticle;
+    if (p == nullptr) return;
+    this->m_PointCount = p->GetPointCount();
+    this->TakeWork(p->GetEdgeColorEnable() != 0 ? &PolylineParticleUnit_OnBinder::OnExecuteDraw_EdgeOn
+                                                : &PolylineParticleUnit_OnBinder::OnExecuteDraw_EdgeOff);
+}
+
+#define TV2_POLYLINE_MODES(N)                                                                                   \
+    template class PolylineModeUnit<PolylineParticleUnit_OnAxis<VertexShape<N>>, VertexShape<N>,                 \
+                                    PolylineAxisDrawJobParameter<VertexShape<N>>>;                              \
+    template class PolylineModeUnit<PolylineParticleUnit_OnMotion<VertexShape<N>>, VertexShape<N>,               \
+                                    PolylineDrawJobParameter<VertexShape<N>>>;                                  \
+    template class PolylineModeUnit<PolylineParticleUnit_OnParent<VertexShape<N>>, VertexShape<N>,               \
+                                    PolylineDrawJobParameter<VertexShape<N>>>;                                  \
+    template class PolylineModeUnit<PolylineParticleUnit_OnPosition<VertexShape<N>>, VertexShape<N>,             \
+                                    PolylineDrawJobParameter<VertexShape<N>>>;                                  \
+    template class PolylineModeUnit<PolylineParticleUnit_OnBinder<VertexShape<N>>, VertexShape<N>,               \
+                                    PolylineDrawJobParameter<VertexShape<N>>>;                                  \
+    template class PolylineParticleUnit_OnAxis<VertexShape<N>>;                                                  \
+    template class PolylineParticleUnit_OnMotion<VertexShape<N>>;                                                \
+    template class PolylineParticleUnit_OnParent<VertexShape<N>>;                                                \
+    template class PolylineParticleUnit_OnPosition<VertexShape<N>>;                                              \
+    template class PolylineParticleUnit_OnBinder<VertexShape<N>>;
+TV2_POLYLINE_MODES(0)
+TV2_POLYLINE_MODES(1)
+TV2_POLYLINE_MODES(2)
+TV2_POLYLINE_MODES(3)
+TV2_POLYLINE_MODES(4)
+TV2_POLYLINE_MODES(5)
+TV2_POLYLINE_MODES(6)
+#undef TV2_POLYLINE_MODES
+
+}  // namespace MIRNCore
