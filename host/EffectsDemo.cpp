@@ -69,6 +69,7 @@ const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
         {"trail", "fx_trail.vfxb", "trail"},
         {"emitters", "fx_emitters.vfxb", "emitters", false},
         {"polygon", "fx_polygon.vfxb", "polygon", false},
+        {"ring", "fx_ring.vfxb", "ring", false},
     };
     return packages;
 }

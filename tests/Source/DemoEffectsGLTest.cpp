@@ -81,6 +81,8 @@ struct Demo {
     const char* texture;
     int x, y, w, h;
     int atLeast;
+    // A second region that must be lit too (none when atLeast2 is 0).
+    int x2 = 0, y2 = 0, w2 = 0, h2 = 0, atLeast2 = 0;
 };
 
 class DemoEffectsGLTest : public ::testing::TestWithParam<Demo> {
@@ -193,6 +195,7 @@ TEST_P(DemoEffectsGLTest, ThirtyHostFramesLightThePathAndKeepTheCornersAndTheHos
     }
     EXPECT_GE(trace.Count("glDrawElements") + trace.Count("glDrawArrays"), 1u) << "the last frame drew";
     EXPECT_GE(LitPixels(d.x, d.y, d.w, d.h), d.atLeast) << "the path is lit";
+    if (d.atLeast2 > 0) EXPECT_GE(LitPixels(d.x2, d.y2, d.w2, d.h2), d.atLeast2) << "the second region is lit";
     EXPECT_EQ(LitPixels(0, 0, 24, 24), 0) << "the bottom left corner keeps the background";
     EXPECT_EQ(LitPixels(kWidth - 24, 0, 24, 24), 0) << "the bottom right corner keeps the background";
     EXPECT_EQ(LitPixels(0, kHeight - 24, 24, 24), 0) << "the top left corner keeps the background";
@@ -205,14 +208,17 @@ TEST_P(DemoEffectsGLTest, ThirtyHostFramesLightThePathAndKeepTheCornersAndTheHos
 // The fountain and the sprites rise from the centre (160, 240); the fan
 // spreads around it; the laser stands on it, 2 units (100 pixels) each way;
 // the flip-book quad covers it; the trail's band runs from it up and out to
-// its head 3 units (150 pixels) to the right.
+// its head 3 units (150 pixels) to the right; the two rings stand left and
+// right of it, their outer sides 70 pixels out, both lit whatever their
+// revision's winding.
 INSTANTIATE_TEST_SUITE_P(Packages, DemoEffectsGLTest,
                          ::testing::Values(Demo{"fx_simple", "fx_dot", 140, 250, 40, 80, 300},
                                            Demo{"fx_sprite", "fx_frames", 130, 245, 60, 60, 200},
                                            Demo{"fx_line", "", 110, 190, 100, 100, 150},
                                            Demo{"fx_laser", "fx_beam", 150, 150, 20, 180, 3600},
                                            Demo{"fx_quad", "fx_flip", 150, 230, 20, 20, 400},
-                                           Demo{"fx_trail", "fx_beam", 180, 195, 40, 105, 60}),
+                                           Demo{"fx_trail", "fx_beam", 180, 195, 40, 105, 60},
+                                           Demo{"fx_ring", "fx_beam", 76, 216, 40, 48, 40, 204, 216, 40, 48, 40}),
                          [](const ::testing::TestParamInfo<Demo>& i) { return std::string(i.param.package); });
 
 }  // namespace

@@ -579,6 +579,23 @@ VfxbBuilder VfxbQuadKind::Chunks() const {
     return b;
 }
 
+VfxbBuilder VfxbRingKind::Chunks() const {
+    VfxbBuilder b;
+    PutWord(b, "PtCn", pointCount);
+    PutWord(b, "bECE", edge);
+    PutWord(b, "bTcR", texcoordReverse);
+    const std::pair<const char*, const VfxbRgbaKey*> colours[3] = {{"ColC", &colorCenter}, {"ColI", &colorIn},
+                                                                    {"ColO", &colorOut}};
+    for (const auto& c : colours)
+        if (c.second->alpha >= 0.0f) b.Nested(c.first, OneColourKey(*c.second));
+    const std::pair<const char*, float> values[7] = {{"Wid", width},   {"WidI", widthIn},   {"WidO", widthOut},
+                                                     {"Hei", height},  {"HeiI", heightIn},  {"HeiO", heightOut},
+                                                     {"Rad", radius}};
+    for (const auto& v : values)
+        if (!std::isnan(v.second)) b.Nested(v.first, VfxbConstant(v.second));
+    return b;
+}
+
 VfxbBuilder VfxbLineKind(float length, const VfxbRgbaKey& head, const VfxbRgbaKey& tail) {
     return VfxbBuilder().Nested("Len", VfxbConstant(length)).Nested("HCol", OneColourKey(head)).Nested(
         "TCol", OneColourKey(tail));

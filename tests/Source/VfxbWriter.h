@@ -131,6 +131,12 @@ struct VfxbQuadKind {  // variety 9
     int billboard = -1;
     VfxbBuilder Chunks() const;
 };
+struct VfxbRingKind {  // variety 7; a NaN value writes no chunk, an alpha below 0 no colour
+    int pointCount = -1, edge = -1, texcoordReverse = -1;
+    float radius = NAN, width = NAN, widthIn = NAN, widthOut = NAN, height = NAN, heightIn = NAN, heightOut = NAN;
+    VfxbRgbaKey colorCenter = {0, 1, 1, 1, -1}, colorIn = {0, 1, 1, 1, -1}, colorOut = {0, 1, 1, 1, -1};
+    VfxbBuilder Chunks() const;
+};
 // Variety 1: a fixed length and head and tail colours of one key each.
 VfxbBuilder VfxbLineKind(float length, const VfxbRgbaKey& head, const VfxbRgbaKey& tail);
 // Variety 3: a fixed width and length.

@@ -468,6 +468,20 @@ void WalkParticle(const MIRNCore::Runtime::Particle& p) {
                               t->GetColorEdgeCenter(), t->GetColorEdgeTail()})
             c->GetValue(at, randoms, MIRNCore::RandomGenerator(), out);
     }
+    if (const MIRNCore::Runtime::RingParticle* ring = p.GetRingParticle()) {
+        if (ring->GetPointCount() > 0xFFFu || ring->GetEdgeEnable() > 1 || ring->GetTexcoordReverseUV() > 1)
+            __builtin_trap();
+        const TimeParameter t{2.0f, 2.0f, 1.0f};
+        const MIRNCore::RandomGenerator g;
+        for (const auto* v : {ring->GetWidth(), ring->GetWidthIn(), ring->GetWidthOut(), ring->GetHeight(),
+                              ring->GetHeightIn(), ring->GetHeightOut(), ring->GetRadius()})
+            (void)v->GetValue(t, v->InitRandom(g), g);
+        for (const auto* c : {ring->GetColorCenter(), ring->GetColorIn(), ring->GetColorOut()}) {
+            float randoms[5], rgba[4];
+            c->InitRandom(g, randoms);
+            c->GetValue(t, randoms, g, rgba);
+        }
+    }
     // The recording device makes every program asked for.
     if (g_particleLoaded && (p.GetShader() == nullptr) != (p.GetParticleVarietyType() == 0)) __builtin_trap();
     MIRNCore::ShaderCreationParameter key;

@@ -128,8 +128,36 @@ bool PolylineParticle::Read(PolylineParticle* self, const unsigned char* payload
 bool RingParticle::Read(RingParticle* self, const unsigned char* payload, uint32_t size) {
     if (self != nullptr) self->m_TexcoordReverseUV = 1;  // a ring without "bTcR" reverses
     return Walk(payload, size, [self](const Chunk& c) {
-        if (self != nullptr && c.tag == Tag("bTcR")) self->m_TexcoordReverseUV = c.Word() != 0 ? 1 : 0;
-        return true;
+        Parameter::ColorFunctionCurve* curve = nullptr;
+        Parameter::ValueParameter* value = nullptr;
+        switch (c.tag) {
+            case Tag("PtCn"):
+                if (self != nullptr) self->m_PointCount = uint16_t(c.Word() & 0xFFFu);
+                return true;
+            case Tag("bECE"):
+                if (self != nullptr) self->m_EdgeEnable = c.Word() != 0 ? 1 : 0;
+                return true;
+            case Tag("bTcR"):
+                if (self != nullptr) self->m_TexcoordReverseUV = c.Word() != 0 ? 1 : 0;
+                return true;
+            case Tag("ColC"): curve = self != nullptr ? &self->m_ColorCenter : nullptr; break;
+            case Tag("ColI"): curve = self != nullptr ? &self->m_ColorIn : nullptr; break;
+            case Tag("ColO"): curve = self != nullptr ? &self->m_ColorOut : nullptr; break;
+            case Tag("Wid"): value = self != nullptr ? &self->m_Width : nullptr; break;
+            case Tag("WidI"): value = self != nullptr ? &self->m_WidthIn : nullptr; break;
+            case Tag("WidO"): value = self != nullptr ? &self->m_WidthOut : nullptr; break;
+            case Tag("Hei"): value = self != nullptr ? &self->m_Height : nullptr; break;
+            case Tag("HeiI"): value = self != nullptr ? &self->m_HeightIn : nullptr; break;
+            case Tag("HeiO"): value = self != nullptr ? &self->m_HeightOut : nullptr; break;
+            case Tag("Rad"): value = self != nullptr ? &self->m_Radius : nullptr; break;
+            default: return true;
+        }
+        const bool isCurve = c.tag == Tag("ColC") || c.tag == Tag("ColI") || c.tag == Tag("ColO");
+        if (self == nullptr)
+            return isCurve ? Parameter::ColorFunctionCurve::CalculateNeedMemorySize(c.payload, c.size)
+                           : Parameter::ValueParameter::CalculateNeedMemorySize(c.payload, c.size);
+        return curve != nullptr ? curve->LoadBinary(c.payload, c.size, nullptr)
+                                : value->LoadBinary(c.payload, c.size, nullptr);
     });
 }
 bool PolygonParticle::Read(PolygonParticle* self, const unsigned char* payload, uint32_t size) {

@@ -326,13 +326,32 @@ private:
     Parameter::ValueParameter m_Length, m_Softness, m_Distortion, m_StiffnessForce, m_DragForce;
 };
 
-// Least form: made and counted for variety 7; reads only "bTcR" yet.
+// A band around the unit's base axis. A ring without "bTcR" is of the older
+// revision, whose texture coordinates are exchanged.
 class RingParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(RingParticle, 7)
+    uint32_t GetPointCount() const { return m_PointCount; }
+    uint32_t GetEdgeEnable() const { return m_EdgeEnable; }
     uint32_t GetTexcoordReverseUV() const { return m_TexcoordReverseUV; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorCenter() const { return &m_ColorCenter; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorIn() const { return &m_ColorIn; }
+    const Interface::Parameter::IColorFunctionCurve* GetColorOut() const { return &m_ColorOut; }
+    const Interface::Parameter::IValueParameter* GetWidth() const { return &m_Width; }
+    const Interface::Parameter::IValueParameter* GetWidthIn() const { return &m_WidthIn; }
+    const Interface::Parameter::IValueParameter* GetWidthOut() const { return &m_WidthOut; }
+    const Interface::Parameter::IValueParameter* GetHeight() const { return &m_Height; }
+    const Interface::Parameter::IValueParameter* GetHeightIn() const { return &m_HeightIn; }
+    const Interface::Parameter::IValueParameter* GetHeightOut() const { return &m_HeightOut; }
+    const Interface::Parameter::IValueParameter* GetRadius() const { return &m_Radius; }
 
 private:
+    uint16_t m_PointCount = 0;  // 12 bits
+    uint8_t m_EdgeEnable = 0;
     uint8_t m_TexcoordReverseUV = 1;
+    Parameter::ColorFunctionCurve m_ColorCenter, m_ColorIn, m_ColorOut;
+    Parameter::ValueParameter m_Width, m_WidthIn, m_WidthOut;
+    Parameter::ValueParameter m_Height, m_HeightIn, m_HeightOut;
+    Parameter::ValueParameter m_Radius;
 };
 
 // The corner count of a polygon, a curve evaluated every frame.
