@@ -1943,9 +1943,11 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|model
       expect_region_differs("the sphere stands out of nothing" "${shot}" 50 496 142 145 ${bg})
       expect_region_differs("the cone stands out of nothing" "${shot}" 430 513 180 70 ${bg})
     elseif(kind STREQUAL "model")
-      # Lit, not black: the unlit meshes take their vertex colours.
+      # Lit, not black: the unlit meshes take their vertex colours, darkened
+      # by the falloff the more a face turns from the eye.
       expect_region_lit("the morphing model is drawn black" "${shot}" 110 540 80 70)
-      expect_region_colour("the built-in mesh is not drawn green" "${shot}" 420 530 90 80)
+      expect_region_lit("the built-in mesh is drawn black" "${shot}" 420 530 90 80)
+      expect_region_filled("the built-in mesh's faces are not shaded apart" "${shot}" 420 530 90 80)
       expect_region_differs("the morphing model stands out of nothing" "${shot}" 110 540 80 70 ${bg})
       expect_region_differs("the built-in mesh stands out of nothing" "${shot}" 420 530 90 80 ${bg})
       expect_region_differs("the two models look alike" "${shot}" 110 540 80 70 420 530 90 80)
