@@ -68,6 +68,7 @@ const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
         {"quad", "fx_quad.vfxb", "quad"},
         {"trail", "fx_trail.vfxb", "trail"},
         {"emitters", "fx_emitters.vfxb", "emitters", false},
+        {"polygon", "fx_polygon.vfxb", "polygon", false},
         {"model", "fx_model.vfxb", "model", false},
     };
     return packages;

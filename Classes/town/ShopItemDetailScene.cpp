@@ -357,9 +357,9 @@ void ShopItemResultScene::initialize() {
     if (getCacheLayout("desc"))
         UiUtils::createTextLabel(this, LAYER, "desc", getText("DURIVIZ_SHOP_ITEM_RESULT_TITLE"), Vec2(), 1);
     const Rect ok = rectOf(getCacheLayout("create_btn"));
-    SpriteButton::createWithSpriteFrameName(LAYER, ok.origin.x, ok.origin.y, "btn_middle1.png",
-                                            "btn_middle_label_ok.png", "btn_middle2.png", "btn_middle_label_ok.png", 0,
-                                            [this] { touchOk(); });
+    _okButton = SpriteButton::createWithSpriteFrameName(LAYER, ok.origin.x, ok.origin.y, "btn_middle1.png",
+                                                        "btn_middle_label_ok.png", "btn_middle2.png",
+                                                        "btn_middle_label_ok.png", 0, [this] { touchOk(); });
     ParamList::shared()->setValue("item_name", _item.getName());
     ParamList::shared()->setValue("item_count", _count);
     _message = getText("DURIVIZ_SHOP_ITEM_RESULT_MESSAGE");

@@ -127,10 +127,12 @@ public:
 
     void touchOk();
     const std::string& getMessage() const { return _message; }
+    SpriteButton* getOkButton() const { return _okButton.get(); }
 
 private:
     const tExchangeShopItemMst& _item;
     int _count;
     bool _closing = false;
     std::string _message;
+    engine::RefPtr<SpriteButton> _okButton;
 };

@@ -584,6 +584,14 @@ VfxbBuilder VfxbLineKind(float length, const VfxbRgbaKey& head, const VfxbRgbaKe
         "TCol", OneColourKey(tail));
 }
 
+VfxbBuilder VfxbPolygonKind(float from, float to) {
+    return VfxbBuilder().Nested("Cnt", from == to ? VfxbConstant(from) : VfxbEasing(from, to));
+}
+
+VfxbBuilder VfxbProjectionKind(uint32_t mapType, float radius, float width) {
+    return VfxbBuilder().U32("PrjT", mapType).Nested("RngR", VfxbConstant(radius)).Nested("RngW", VfxbConstant(width));
+}
+
 VfxbBuilder VfxbLaserKind(float width, float length) {
     return VfxbBuilder().Nested("Wid", VfxbConstant(width)).Nested("Len", VfxbConstant(length));
 }

@@ -135,6 +135,10 @@ struct VfxbQuadKind {  // variety 9
 VfxbBuilder VfxbLineKind(float length, const VfxbRgbaKey& head, const VfxbRgbaKey& tail);
 // Variety 3: a fixed width and length.
 VfxbBuilder VfxbLaserKind(float width, float length);
+// Variety 8: a corner count easing from one value to another (fixed when equal).
+VfxbBuilder VfxbPolygonKind(float from, float to);
+// Variety 10: a map type (0 square, 1 circle, 2 ring) and a fixed ring radius and width.
+VfxbBuilder VfxbProjectionKind(uint32_t mapType, float radius, float width);
 
 // One texture slot ("TCo1".."TRef"): its code chunks in order (one word
 // each), its texture number, its list of package texture indexes and the

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectsmodel|effectsdemo (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsmodel|effectsdemo (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1875,7 +1875,7 @@ elseif(MODE STREQUAL "puzzleslide")
   expect_png("${menu}")
   expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
   expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
-elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|model|demo)$")
+elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polygon|model|demo)$")
   # The effects engine's demo packages (demo/base/src/effect, in the effect
   # archive) on the 640x1136 view over the dark fill (UI units), 90 frames
   # in: effects-simple a fountain of textured dots rising from the centre
@@ -1888,9 +1888,12 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|model
   # turning arm are not checked: their angle at the shot varies from run to
   # run); effects-emitters a sphere, a box and a cone of points side by side
   # (at x 220, 320 and 420) spraying particles from their vertices (single
-  # only, not in the grid); effects-model a cube half morphed into a pyramid
+  # only, not in the grid); effects-polygon three polygons stacked on the
+  # centre line, a hexagon across X (top), a pentagon across Y and a
+  # triangle across Z (bottom), their corner counts easing between 3 and 12
+  # (not in the grid); effects-model a cube half morphed into a pyramid
   # (x 170) and a built-in cube mesh (x 470), both turning, with bare ground
-  # between them (single only, not in the grid); effects-demo all six in a labelled grid (two columns)
+  # between them (not in the grid); effects-demo all six in a labelled grid (two columns)
   # at half size, each rising from 70 % down its cell. Far corners and the
   # bottom keep the background.
   set(kind "${CMAKE_MATCH_1}")
@@ -1932,6 +1935,12 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|model
       expect_region_differs("the band's head is not drawn" "${shot}" 20 510 60 60 ${bg})
       expect_region_differs("the band's middle is not drawn" "${shot}" 330 600 60 60 ${bg})
       expect_region_not(differs "the band is lit away from its path" "${shot}" 180 110 350 240 ${bg})
+    elseif(kind STREQUAL "polygon")
+      expect_region_differs("the X axis's hexagon is not drawn" "${shot}" 290 310 60 60 ${bg})
+      expect_region_differs("the Y axis's pentagon is not drawn" "${shot}" 290 540 60 60 ${bg})
+      expect_region_differs("the Z axis's triangle is not drawn" "${shot}" 300 790 40 30 ${bg})
+      expect_region_not(differs "the triangle is not narrow at its top" "${shot}" 230 735 50 20 ${bg})
+      expect_region_not(differs "the polygons run into each other" "${shot}" 200 440 240 40 ${bg})
     elseif(kind STREQUAL "quad")
       expect_region_differs("the flip-book quad is not drawn" "${shot}" 290 538 60 60 ${bg})
       expect_region_differs("the ring's upper quads are not drawn" "${shot}" 100 380 440 80 ${bg})
@@ -3709,6 +3718,27 @@ elseif(MODE STREQUAL "shop")
   expect_region_lit("the result's thumbnail is not drawn" "${WORK}/bought.png" 240 630 70 70)
   expect_region_text("the result's message is not shown" "${WORK}/bought.png" 320 660 100 30)
   expect_region_text("the result's OK is not shown" "${WORK}/bought.png" 320 750 60 36)
+  # The result's OK by a finger (the purchase's taps and one on the OK of the
+  # screen without an id): result and pop-up close onto the list, which shows
+  # its rows again; its row buys a second time, and that OK closes too.
+  file(READ "${DEMO}/taps/shop-purchase.txt" taps)
+  file(WRITE "${WORK}/ok-taps.txt" "${taps}-1:320,680@30\n")
+  file(REMOVE_RECURSE "${WORK}/okshots")
+  run_host(0 --scene 3410 --frames 480 --width 180 --height 320 --taps "${WORK}/ok-taps.txt"
+           --scene-shots "${WORK}/okshots")
+  expect_in_order("two purchases, each closed by a tap on the OK"
+                  "request K9uptv50" "scene entered: ShopItemResultScene" "tap at UI (320, 680)"
+                  "scene id entered: 3410\n" "request K9uptv50" "scene entered: ShopItemResultScene"
+                  "tap at UI (320, 680)" "scene id entered: 3410\n")
+  file(GLOB lists "${WORK}/okshots/*_scene_3410.png")
+  list(SORT lists)
+  list(LENGTH lists count)
+  if(count LESS 2)
+    message(FATAL_ERROR "no shot of the list after the OK in ${WORK}/okshots: ${lists}")
+  endif()
+  list(GET lists 1 again)
+  expect_region_text("the list's rows are not shown after the OK" "${again}" 160 392 200 36)
+  expect_region_lit("the Ether's thumbnail is not drawn after the OK" "${again}" 50 540 80 70)
   # The gem shop's purchase (taps/gem-purchase.txt): the Potion Pack's
   # pop-up, BUY and yes send one shop use of type 2, which the demo server
   # answers with the gem shop's own reply: the result shows the pack (and

@@ -198,7 +198,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     for (const char* package : {"effect/xqb_cutin_burst.vfxb", "effect/ui_partner_heart01.vfxb", "effect/fx_simple.vfxb",
                                 "effect/fx_sprite.vfxb", "effect/fx_line.vfxb", "effect/fx_laser.vfxb",
                                 "effect/fx_quad.vfxb", "effect/fx_trail.vfxb",
-                                "effect/fx_emitters.vfxb", "effect/fx_model.vfxb"})
+                                "effect/fx_emitters.vfxb",
+                                "effect/fx_polygon.vfxb", "effect/fx_model.vfxb"})
         expectOutput(base + "/src/" + package, effects_test::VfxbFromText(readText(base + "/src/" + package + ".txt")));
     EXPECT_EQ(writeEffectTextures(base + "/src/effect/"), 4)
         << "the effect demos' dot, sprite frames, beam and flip-book";

@@ -24,6 +24,10 @@
 #include "town/ShopItemDetailScene.h"
 #include "town/ShopItemListScene.h"
 #include "ui/Slider.h"
+#include "ui/SpriteButton.h"
+#include "core/TouchInput.h"
+#include "scene/SceneManager.h"
+#include "ui/GameSprite.h"
 
 using namespace engine;
 
@@ -151,6 +155,45 @@ TEST_F(ShopDetailTest, AZodPurchaseSendsOneExchangeThenTheResultClosesBackToTheL
     static_cast<ShopItemResultScene*>(director()->getRunningScene())->touchOk();
     ASSERT_TRUE(pumpUntil([&] { return director()->getRunningScene() == list.get(); }));
     EXPECT_GT(list->getListBuildCount(), builds) << "the list shows the new counts";
+}
+
+// The OK answers a finger through the engine's touch dispatch, as on a
+// phone, and a touch on the mask around the window leaves the result up.
+TEST_F(ShopDetailTest, AFingerOnTheResultsOkClosesItTwiceInARow) {
+    server.reply(kExchange, emptyReplyFor(kExchange));
+    auto* zod = new UserPointInfo();
+    zod->setCommonType(UserPointInfoList::ZOD);
+    UserPointInfoList::shared()->addObject(zod);
+    UserPointInfoList::shared()->setZod(1000);
+    const auto tapFrame = [](const Vec2& at) {
+        TouchInput::getInstance()->begin(at);
+        TouchInput::getInstance()->end(at);
+    };
+    for (size_t round = 1; round <= 2; ++round) {
+        ShopItemDetailScene* scene = open(good(11, 30, 300));
+        ASSERT_NE(scene, nullptr) << round;
+        buyYes(scene, 1, round);
+        ShopItemResultScene* result = nullptr;
+        ASSERT_TRUE(pumpUntil([&] {
+            result = dynamic_cast<ShopItemResultScene*>(director()->getRunningScene());
+            return result && result->isInitialized() && !SceneManager::getInstance()->isSwitching();
+        })) << round;
+        stepFrames(30);
+        tapFrame(Vec2(20, 20));
+        stepFrames(10);
+        ASSERT_EQ(director()->getRunningScene(), result) << "a touch outside the window closed the result";
+        SpriteButton* ok = result->getOkButton();
+        ASSERT_NE(ok, nullptr);
+        GameSprite* face = ok->getPressedSprite();
+        ASSERT_TRUE(face && face->getParent());
+        const Rect box = face->getBoundingBox();
+        const Vec2 world = face->getParent()->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
+        const float frameHeight = director()->getOpenGLView()->getFrameSize().height;
+        tapFrame(Vec2(world.x, frameHeight - world.y));
+        ASSERT_TRUE(pumpUntil([&] { return director()->getRunningScene() == list.get(); }))
+            << "round " << round << ": the OK's touch did not close the result";
+    }
+    EXPECT_EQ(server.receivedCount(), 2u);
 }
 
 TEST_F(ShopDetailTest, DiaPurchasesEachSendTheUseRecordAndOneTarget) {

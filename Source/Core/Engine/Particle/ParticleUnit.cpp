@@ -22,6 +22,7 @@ namespace {
 
 constexpr uint8_t kModeDisable = 0, kModeConst = 1, kModeAlways = 2;
 constexpr uint32_t kModelVariety = 5;
+constexpr uint32_t kProjectionVariety = 10;
 
 float Init(const Interface::Parameter::IValueParameter* p, const RandomGenerator& r) {
     return p != nullptr ? p->InitRandom(r) : 0.0f;
@@ -122,7 +123,10 @@ ParticleUnit::ParticleUnit(UnitInstance* unitInstance, const Interface::IParticl
         }
     }
 
-    const bool model = p.GetParticleVarietyType() == kModelVariety;
+    // The model and projection shaders read the offset as a float register,
+    // not as a vertex byte: their values stay unscaled.
+    const bool model =
+        p.GetParticleVarietyType() == kModelVariety || p.GetParticleVarietyType() == kProjectionVariety;
     if (p.GetParameter_AlphaOffset() != 0 && p.GetAlphaOffset() != nullptr) {
         const Interface::Parameter::IValueParameter& a = *p.GetAlphaOffset();
         m_AlphaOffsetRandom = a.InitRandom(random);

@@ -23,10 +23,6 @@ bool Walk(const unsigned char* payload, uint32_t size, Apply apply) {
     return ok && !walk.Malformed();
 }
 
-bool NoChunks(const unsigned char* payload, uint32_t size) {
-    return Walk(payload, size, [](const Chunk&) { return true; });
-}
-
 void SetBit(uint8_t& flags, int bit, uint32_t v) { flags = uint8_t((flags & ~(1u << bit)) | ((v & 1u) << bit)); }
 
 // A nested value or curve: its reader for a record, its size pass without.
@@ -136,8 +132,12 @@ bool RingParticle::Read(RingParticle* self, const unsigned char* payload, uint32
         return true;
     });
 }
-bool PolygonParticle::Read(PolygonParticle*, const unsigned char* payload, uint32_t size) {
-    return NoChunks(payload, size);
+bool PolygonParticle::Read(PolygonParticle* self, const unsigned char* payload, uint32_t size) {
+    return Walk(payload, size, [self](const Chunk& c) {
+        if (c.tag != Tag("Cnt")) return true;
+        if (self == nullptr) return Parameter::ValueParameter::CalculateNeedMemorySize(c.payload, c.size);
+        return self->m_Count.LoadBinary(c.payload, c.size, nullptr);
+    });
 }
 bool QuadParticle::Read(QuadParticle* self, const unsigned char* payload, uint32_t size) {
     return Walk(payload, size, [self](const Chunk& c) {
@@ -335,6 +335,10 @@ float ModelParticle::GetMorphModelNo(const TimeParameter& time, float random, co
 
 bool ProjectionParticle::Read(ProjectionParticle* self, const unsigned char* payload, uint32_t size) {
     return Walk(payload, size, [self](const Chunk& c) {
+        if (c.tag == Tag("RngR") || c.tag == Tag("RngW")) {
+            if (self == nullptr) return Parameter::ValueParameter::CalculateNeedMemorySize(c.payload, c.size);
+            return (c.tag == Tag("RngR") ? self->m_RingRadius : self->m_RingWidth).LoadBinary(c.payload, c.size, nullptr);
+        }
         if (self != nullptr && c.tag == Tag("PrjT")) self->m_ProjectionMapType = uint8_t(c.Word() & 3u);
         return true;
     });

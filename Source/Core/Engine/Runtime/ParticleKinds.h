@@ -335,9 +335,13 @@ private:
     uint8_t m_TexcoordReverseUV = 1;
 };
 
-// Least form: made and counted for variety 8; reads no chunk yet.
+// The corner count of a polygon, a curve evaluated every frame.
 class PolygonParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(PolygonParticle, 8)
+    const Interface::Parameter::IValueParameter* GetCount() const { return &m_Count; }
+
+private:
+    Parameter::ValueParameter m_Count;
 };
 
 class QuadParticle final : public ParticleKindRecord {
@@ -364,13 +368,16 @@ private:
     uint32_t m_BillboardType = 0;
 };
 
-// Least form: "PrjT"; not yet the ring radius and width.
+// The map of a projected decal (square, circle or ring) and the ring's size.
 class ProjectionParticle final : public ParticleKindRecord {
     MIRN_PARTICLE_KIND(ProjectionParticle, 10)
     uint32_t GetProjectionMapType() const { return m_ProjectionMapType; }
+    const Interface::Parameter::IValueParameter* GetRingRadius() const { return &m_RingRadius; }
+    const Interface::Parameter::IValueParameter* GetRingWidth() const { return &m_RingWidth; }
 
 private:
     uint8_t m_ProjectionMapType = 0;
+    Parameter::ValueParameter m_RingRadius, m_RingWidth;
 };
 
 // The frames of a sprite: 28-byte keys kept as they come.
