@@ -70,6 +70,7 @@ const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
         {"emitters", "fx_emitters.vfxb", "emitters", false},
         {"polygon", "fx_polygon.vfxb", "polygon", false},
         {"ring", "fx_ring.vfxb", "ring", false},
+        {"model", "fx_model.vfxb", "model", false},
     };
     return packages;
 }
