@@ -1,6 +1,7 @@
 // The trails on one and on two axes: the class each direction type builds,
-// their axis directions, random values and base-point history, and the
-// faults of short trails and full scratch pages.
+// their axis directions, random values and base-point history, the frame's
+// UV words, widths, colours, resampled points, vertices and indices, and the
+// faults of short trails, full scratch pages and centre points past the end.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/Instance/UnitInstanceImplement.h"
 #include "Core/Engine/Particle/TrailParticleUnit.h"
+#include "Core/Engine/Renderer/Renderer.h"
 #include "Core/Engine/Runtime/ParticleKinds.h"
 #include "Core/Engine/Runtime/Records.h"
 #include "SchedulePackage.h"
@@ -570,6 +572,344 @@ TEST_F(AxisTrailTest, TheUpdateRecordsTheHistoryOncePerFrame) {
     ExpectVector(p->m_pBasePoint[0].m_Position, {0, 4, 0}, "head");
     EXPECT_EQ(p->m_pBasePoint[0].m_Length, 4.0f);
     EXPECT_TRUE(unit_->IsAlive());
+}
+
+}  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+std::string Color(float r, float g, float b, float a) {
+    return "{ Rgba { Key ckey 0 " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + " " +
+           std::to_string(a) + " BPos u32 1 } }";
+}
+
+template <typename T, typename Uv>
+void Attributes(T* p, const Uv& uv) {
+    const typename T::UpdateProc proc = p->m_pOnExecuteUpdateProc;
+    (p->*proc)(TimeParameter::ZERO, uv);
+}
+
+// The writer bound for the record over the points and directions given;
+// widths and colours as set in the draw record beforehand.
+template <typename T, int N>
+std::vector<VertexShape<N>> Written(T* p, std::vector<Vector3> points, std::vector<Vector3> axes, uint32_t vertices) {
+    std::vector<VertexShape<N>> out(vertices);
+    p->m_pDrawParameter->m_pPosition = points.data();
+    p->m_pDrawParameter->m_pTangent = axes.data();
+    const typename T::VertexProc proc = p->m_pOnCreateVertexProc;
+    (p->*proc)(SafeArrayPtr<VertexShape<N>>{out.data(), vertices});
+    return out;
+}
+
+}  // namespace
+
+TEST_F(AxisTrailTest, UvWordsRunAlongAndAcrossTheStrip) {
+    const TextureTransformUvSet<1> plain = {{TextureTransformParameter{1, 0, 0, 0.5f, 0, 1, 0, 0.5f}}};
+    const struct {
+        const char* chunks;
+        int16_t u[3][3], v[3][3];  // point, column
+    } cases[] = {
+        {"bTcR u32 0", {{0, 0}, {500, 500}, {1000, 1000}}, {{0, 1000}, {0, 1000}, {0, 1000}}},
+        {"bTcR u32 1", {{1000, 0}, {1000, 0}, {1000, 0}}, {{0, 0}, {500, 500}, {1000, 1000}}},
+        {"bTcR u32 0 bECE u32 1", {{0, 0, 0}, {500, 500, 500}, {1000, 1000, 1000}},
+         {{0, 500, 1000}, {0, 500, 1000}, {0, 500, 1000}}},
+        {"bTcR u32 1 bECE u32 1", {{1000, 500, 0}, {1000, 500, 0}, {1000, 500, 0}},
+         {{0, 0, 0}, {500, 500, 500}, {1000, 1000, 1000}}},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        auto* p = static_cast<Axis1<1>*>(MadeUnit(kPlain + " " + c.chunks, 1));
+        ASSERT_NE(p, nullptr);
+        Attributes(p, plain);
+        const int16_t* w = p->m_pDrawParameter->m_pTexcoord;
+        ASSERT_NE(w, nullptr);
+        const int V = p->m_pTrailParticle->GetEdgeColorEnable() ? 3 : 2;
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < V; ++k) {
+                EXPECT_EQ(w[2 * (i * V + k)], c.u[i][k]) << c.chunks << " point " << i << " column " << k;
+                EXPECT_EQ(w[2 * (i * V + k) + 1], c.v[i][k]) << c.chunks << " point " << i << " column " << k;
+            }
+    }
+    // Spanned by the trail's length: 40 wraps the sixteen bits; the first
+    // frame spans the constructor's 0.01.
+    for (const auto& c : {std::pair<float, std::vector<int16_t>>{40.0f, {0, 20000, -25536}},
+                          std::pair<float, std::vector<int16_t>>{0.01f, {0, 4, 9}}}) {
+        Fresh();
+        auto* p = static_cast<Axis1<1>*>(MadeUnit(kPlain + " bTcR u32 0 bNST u32 1", 1));
+        ASSERT_NE(p, nullptr);
+        if (c.first != 0.01f) p->m_TrailLength = c.first;
+        Attributes(p, plain);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(p->m_pDrawParameter->m_pTexcoord[4 * i], c.second[size_t(i)]) << c.first;
+    }
+}
+
+TEST_F(AxisTrailTest, WidthsTakeTheWidthAndColoursTheDrawColour) {
+    const std::string chunks = kPlain + " Wid " + Const(0.5f) + " WidH " + Const(2) + " WidC " + Const(3) +
+                               " WidT " + Const(8) + " ColH " + Color(0.2f, 0.4f, 0.1f, 1) + " ColT " +
+                               Color(0.6f, 0, 0.3f, 0.5f) + " ColC " + Color(1, 1, 1, 1) + " CoEH " +
+                               Color(0, 0, 1, 1) + " CoEC " + Color(0, 1, 0, 1) + " CoET " + Color(1, 0, 0, 1);
+    const TextureTransformUvSet<0> none{};
+    const Vector4 draw{1, 0.5f, 2, 0.25f};
+    for (const char* sw : {"", " bCPE u32 1 bECE u32 1"}) {
+        Fresh();
+        Axis1<0>* p = Made<Axis1<0>>(chunks + sw);
+        ASSERT_NE(p, nullptr);
+        unit_->m_pWork->Color = draw;
+        Attributes(p, none);
+        const Axis1<0>::DrawParameter& d = *p->m_pDrawParameter;
+        EXPECT_EQ(d.m_WidthHead, 1.0f);
+        EXPECT_EQ(d.m_WidthTail, 4.0f);
+        const Vector4 head = d.m_ColorHead, delta = d.m_ColorDelta[0];
+        if (*sw == 0) {
+            EXPECT_NEAR(head.x, 0.2f, 1e-6f);
+            EXPECT_NEAR(head.y, 0.2f, 1e-6f);
+            EXPECT_NEAR(head.z, 0.2f, 1e-6f);
+            EXPECT_NEAR(head.w, 0.25f, 1e-6f);
+            EXPECT_NEAR(delta.x, 0.4f, 1e-6f);
+            EXPECT_NEAR(delta.y, -0.2f, 1e-6f);
+            EXPECT_NEAR(delta.z, 0.4f, 1e-6f);
+            EXPECT_NEAR(delta.w, -0.125f, 1e-6f);
+            continue;
+        }
+        EXPECT_EQ(d.m_WidthCenter, 1.5f);
+        // Centre (1, 0.5, 2, 0.25) less head; the edge centre less the edge head next.
+        EXPECT_NEAR(delta.x, 0.8f, 1e-6f);
+        EXPECT_NEAR(delta.z, 1.8f, 1e-6f);
+        const Vector4 edge = d.m_ColorDelta[1];
+        EXPECT_NEAR(edge.x, 0.0f, 1e-6f);
+        EXPECT_NEAR(edge.y, 0.5f, 1e-6f);
+        EXPECT_NEAR(edge.z, -2.0f, 1e-6f);
+        EXPECT_NEAR(edge.w, 0.0f, 1e-6f);
+        EXPECT_NEAR(d.m_ColorDelta[3].x, 1.0f, 1e-6f) << "edge tail less edge centre";
+        EXPECT_NEAR(d.m_ColorDelta[3].y, -0.5f, 1e-6f);
+    }
+}
+
+TEST_F(AxisTrailTest, TheUvReservationMayEndAtThePagesEnd) {
+    const TextureTransformUvSet<1> plain = {{TextureTransformParameter{1, 0, 0, 0.5f, 0, 1, 0, 0.5f}}};
+    for (uint32_t room : {32u, 31u}) {
+        Fresh();
+        auto* p = static_cast<Axis1<1>*>(MadeUnit(kPlain + " Wid " + Const(3), 1));
+        ASSERT_NE(p, nullptr);
+        p->m_pDrawParameter->m_WidthHead = -7;
+        p->m_pDrawParameter->m_ColorHead = Vector4{-7, -7, -7, -7};
+        CacheAllocator::FlipPage();
+        LeaveFree(room);  // three points of two columns, one set: 24 bytes, 32 reserved
+        Attributes(p, plain);
+        if (room == 32) {
+            EXPECT_NE(p->m_pDrawParameter->m_pTexcoord, nullptr);
+            EXPECT_EQ(p->m_pDrawParameter->m_WidthHead, 3.0f);
+            EXPECT_TRUE(unit_->IsAlive());
+            continue;
+        }
+        EXPECT_EQ(p->m_pDrawParameter->m_pTexcoord, nullptr);
+        EXPECT_EQ(p->m_pDrawParameter->m_WidthHead, -7.0f) << "last frame's widths";
+        EXPECT_EQ(p->m_pDrawParameter->m_ColorHead.x, -7.0f) << "and colours";
+        EXPECT_FALSE(unit_->IsAlive());
+    }
+}
+
+TEST_F(AxisTrailTest, ResamplingSpacesThePointsAlongTheKeptSegments) {
+    const struct {
+        const char* what;
+        std::vector<AxisTrailBasePoint> history;
+        float length;
+        std::vector<float> x;  // expected output x, empty: the history's own
+    } cases[] = {
+        {"0.001 counts", {{{0, 0, 0}, 0.001f}, {{0.001f, 0, 0}, 0}, {{5, 0, 0}, 0}}, 0.001f * 0.9999f, {}},
+        {"all short", {{{0, 0, 0}, 0.0009f}, {{1, 0, 0}, 0.0009f}, {{2, 0, 0}, 0}}, 0.0f, {}},
+        {"only 2 to 3", {{{9, 9, 9}, 0}, {{8, 8, 8}, 0}, {{0, 0, 0}, 3}, {{3, 0, 0}, 0}}, 3 * 0.9999f,
+         {0.0f, 0.9999f, 1.9998f, 2.9997f}},
+        {"even", {{{0, 0, 0}, 1}, {{1, 0, 0}, 1}, {{2, 0, 0}, 1}, {{3, 0, 0}, 1}, {{4, 0, 0}, 0}}, 4 * 0.9999f,
+         {0.0f, 0.9999f, 1.9998f, 2.9997f, 3.9996f}},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        const uint32_t n = uint32_t(c.history.size());
+        Axis1<0>* p = Made<Axis1<0>>("TDT u32 1 USF u32 1 PtCn u32 " + std::to_string(n));
+        ASSERT_NE(p, nullptr) << c.what;
+        Step(p, 1, 1);  // frozen from now on: the history below is copied as it is
+        ASSERT_TRUE(p->m_pOnCreateBasePointProc == &Axis1<0>::OnCreateBasePoint_UpdateStop);
+        std::vector<AxisTrailBasePoint> history = c.history;
+        std::vector<Vector3> axes(n);
+        for (uint32_t i = 0; i < n; ++i) axes[i] = {0, float(i), 0};
+        p->m_pBasePoint = history.data();
+        p->m_pBaseTangent = axes.data();
+        CacheAllocator::FlipPage();
+        p->ExecuteUpdate(TimeParameter{2, 2, 1});
+        ASSERT_TRUE(p->m_Drawable) << c.what;
+        EXPECT_FLOAT_EQ(p->m_TrailLength, c.length) << c.what;
+        const Vector3* out = p->m_pDrawParameter->m_pPosition;
+        const Vector3* dir = p->m_pDrawParameter->m_pTangent;
+        for (uint32_t j = 0; j < n; ++j) {
+            if (c.x.empty()) {
+                ExpectVector(out[j], c.history[j].m_Position, std::string(c.what) + " copy " + std::to_string(j));
+                ExpectVector(dir[j], axes[j], std::string(c.what) + " copied axis " + std::to_string(j));
+                continue;
+            }
+            EXPECT_NEAR(out[j].x, c.x[j], 2e-6f) << c.what << " " << j;
+            EXPECT_EQ(out[j].y, 0.0f) << c.what << " " << j;
+        }
+        if (std::string(c.what) == "only 2 to 3") {
+            EXPECT_EQ(dir[0].y, 2.0f) << "starts at point 2 with its axis";
+            EXPECT_NEAR(dir[1].y, 2.3333f, 1e-4f) << "axes blend by the fraction";
+        }
+    }
+}
+
+TEST_F(AxisTrailTest, VerticesLieAlongTheAxisWithRunningColours) {
+    Axis1<0>* p = Made<Axis1<0>>(kPlain);
+    ASSERT_NE(p, nullptr);
+    Axis1<0>::DrawParameter& d = *p->m_pDrawParameter;
+    d.m_WidthHead = 2, d.m_WidthTail = 4;
+    d.m_ColorHead = {0.5f, 1, 0.25f, 1};
+    d.m_ColorDelta[0] = {0.5f, -1, 0, 0};
+    p->m_VertexParameter = {{1, 2, 3, 4}};
+    const std::vector<VertexShape<0>> v =
+        Written<Axis1<0>, 0>(p, std::vector<Vector3>(3, Vector3{0, 0, 0}), std::vector<Vector3>(3, Vector3{1, 0, 0}), 6);
+    const float x[6] = {-2, 2, -3, 3, -4, 4};
+    const int16_t colours[3][4] = {{500, 1000, 250, 1000}, {750, 500, 250, 1000}, {1000, 0, 250, 1000}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(v[size_t(i)].m_Position[0], x[i]) << i;
+        EXPECT_EQ(v[size_t(i)].m_Position[1], 0.0f) << i;
+        EXPECT_EQ(v[size_t(i)].m_Position[2], 0.0f) << i;
+        EXPECT_EQ(v[size_t(i)].m_Color.r, colours[i / 2][0]) << i;
+        EXPECT_EQ(v[size_t(i)].m_Color.g, colours[i / 2][1]) << i;
+        EXPECT_EQ(v[size_t(i)].m_Color.b, colours[i / 2][2]) << i;
+        EXPECT_EQ(v[size_t(i)].m_Color.a, colours[i / 2][3]) << i;
+        EXPECT_EQ(v[size_t(i)].m_Parameters.m_Bytes[2], 3) << i;
+    }
+}
+
+TEST_F(AxisTrailTest, TheCentrePointSplitsTheRunsAndStopsAtTheCount) {
+    const struct {
+        uint32_t count, center;
+        std::vector<float> w;  // width per point: head 0, centre 1, tail 2
+    } cases[] = {
+        {9, 3, {0, 1 / 3.0f, 2 / 3.0f, 1, 1.2f, 1.4f, 1.6f, 1.8f, 2}},
+        {4, 0, {1, 1 + 1 / 3.0f, 1 + 2 / 3.0f, 2}},
+        {4, 3, {0, 1 / 3.0f, 2 / 3.0f, 1}},
+        {10, 200, {0, 0.005f, 0.01f, 0.015f, 0.02f, 0.025f, 0.03f, 0.035f, 0.04f, 0.045f}},  // mended: stops at 10
+    };
+    for (const char* edge : {"", " bECE u32 1"}) {
+        for (const auto& c : cases) {
+            Fresh();
+            Axis1<0>* p = Made<Axis1<0>>("TDT u32 1 bCPE u32 1" + std::string(edge) + " PtCn u32 " +
+                                         std::to_string(c.count) + " PtCN u32 " + std::to_string(c.center));
+            ASSERT_NE(p, nullptr);
+            const uint32_t V = *edge ? 3 : 2;
+            Axis1<0>::DrawParameter& d = *p->m_pDrawParameter;
+            d.m_WidthHead = 0, d.m_WidthCenter = 1, d.m_WidthTail = 2;
+            d.m_ColorHead = d.m_ColorCenter = d.m_ColorEdgeHead = d.m_ColorEdgeCenter = {1, 1, 1, 1};
+            for (Vector4& s : d.m_ColorDelta) s = {0, 0, 0, 0};
+            // Exactly the reserved vertices: ASan sees any write past them.
+            const std::vector<VertexShape<0>> v = Written<Axis1<0>, 0>(
+                p, std::vector<Vector3>(c.count, Vector3{0, 0, 0}), std::vector<Vector3>(c.count, Vector3{1, 0, 0}),
+                V * c.count);
+            for (uint32_t i = 0; i < c.count; ++i) {
+                const float want = c.center > c.count ? c.w[i] * 20.0f : c.w[i];
+                EXPECT_NEAR(v[V * i + V - 1].m_Position[0], want, 1e-5f)
+                    << "count " << c.count << " centre " << c.center << edge << " point " << i;
+                if (*edge) EXPECT_EQ(v[V * i + 1].m_Position[0], 0.0f) << "the middle vertex is the point";
+            }
+        }
+    }
+}
+
+TEST_F(AxisTrailTest, IndicesCoverEverySegmentFromTheOffset) {
+    const struct {
+        const char* chunks;
+        uint32_t base;
+        std::vector<uint16_t> want;
+    } cases[] = {
+        {"PtCn u32 3", 10, {13, 10, 11, 13, 12, 10, 15, 12, 13, 15, 14, 12}},
+        {"PtCn u32 3 bECE u32 1", 0, {4, 3, 0, 0, 1, 4, 2, 5, 4, 4, 1, 2, 7, 6, 3, 3, 4, 7, 5, 8, 7, 7, 4, 5}},
+        {"PtCn u32 3 bECE u32 1 bCPE u32 1", 0,
+         {4, 3, 0, 0, 1, 4, 2, 5, 4, 4, 1, 2, 7, 6, 3, 3, 4, 7, 5, 8, 7, 7, 4, 5}},
+        {"PtCn u32 1", 0, {}},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        Axis1<0>* p = Made<Axis1<0>>(std::string("TDT u32 2 ") + c.chunks);
+        ASSERT_NE(p, nullptr);
+        const uint32_t V = p->m_pTrailParticle->GetEdgeColorEnable() ? 3 : 2;
+        std::vector<Vector3> points(p->m_PointCount), axes(p->m_PointCount, Vector3{1, 0, 0});
+        p->m_pDrawParameter->m_pPosition = points.data();
+        p->m_pDrawParameter->m_pTangent = axes.data();
+        Axis1<0>::DrawParameter& d = *p->m_pDrawParameter;
+        d.m_WidthHead = d.m_WidthCenter = d.m_WidthTail = 1;
+        d.m_ColorHead = d.m_ColorCenter = d.m_ColorEdgeHead = d.m_ColorEdgeCenter = {1, 1, 1, 1};
+        for (Vector4& s : d.m_ColorDelta) s = {0, 0, 0, 0};
+        std::vector<uint16_t> indices(c.want.size() + 2, 0xBEEF);
+        std::vector<VertexShape<0>> vertices(V * p->m_PointCount);
+        const bool edge = V == 3, center = p->m_pTrailParticle->GetCenterPointEnable() != 0;
+        p->m_CreateGeometryJob.m_Proc = edge ? (center ? &Axis1<0>::CreateGeometry_CenterOn__EdgeOn
+                                                       : &Axis1<0>::CreateGeometry_CenterOff_EdgeOn)
+                                             : &Axis1<0>::CreateGeometry_CenterOff_EdgeOff;
+        p->m_CreateGeometryJob.m_Parameter = DrawJobParameter{reinterpret_cast<uint8_t*>(vertices.data()),
+                                                              reinterpret_cast<uint8_t*>(indices.data()), c.base};
+        p->m_CreateGeometryJob.Execute();
+        for (size_t i = 0; i < c.want.size(); ++i) EXPECT_EQ(indices[i], c.want[i]) << c.chunks << " " << i;
+        EXPECT_EQ(indices[c.want.size()], 0xBEEF) << c.chunks << ": nothing past the segments";
+        EXPECT_EQ(vertices[V * p->m_PointCount - 1].m_Position[0], 1.0f)
+            << c.chunks << ": the vertices follow the indices";
+    }
+}
+
+TEST_F(AxisTrailTest, TheDrawReservesTheWholeStripOnceAPass) {
+    const struct {
+        const char* chunks;
+        long vertexBytes, indexBytes;
+    } cases[] = {
+        {"PtCn u32 12 bECE u32 1", 36 * 44, 132 * 2},
+        {"PtCn u32 12", 24 * 44, 66 * 2},
+        {"PtCn u32 0", 0, 0},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        auto* p = static_cast<Axis1<3>*>(MadeUnit(std::string("TDT u32 3 ") + c.chunks, 3));
+        ASSERT_NE(p, nullptr);
+        CacheAllocator::FlipPage();
+        p->ExecuteUpdate(TimeParameter{1, 1, 1});
+        BeginLayer(false);
+        const uint8_t* vertices = Renderer::m_pWorkData->m_pVertexWrite;
+        const uint8_t* indices = Renderer::m_pWorkData->m_pIndexWrite;
+        p->ExecuteDraw();
+        p->ExecuteDraw();  // a second draw in the pass reserves nothing
+        EXPECT_EQ(Renderer::m_pWorkData->m_pVertexWrite - vertices, c.vertexBytes) << c.chunks;
+        EXPECT_EQ(Renderer::m_pWorkData->m_pIndexWrite - indices, c.indexBytes) << c.chunks;
+        EXPECT_TRUE(unit_->IsAlive()) << c.chunks;
+    }
+}
+
+TEST_F(AxisTrailTest, AFullScratchPageSkipsTheAttributesAndDisables) {
+    Axis1<0>* p = Made<Axis1<0>>(kPlain + " Wid " + Const(5));
+    ASSERT_NE(p, nullptr);
+    p->m_pDrawParameter->m_WidthHead = -7;
+    CacheAllocator::FlipPage();
+    LeaveFree(48 + 48 + 48);  // the history and the positions, not the directions
+    p->ExecuteUpdate(TimeParameter{1, 1, 1});
+    EXPECT_FALSE(unit_->IsAlive());
+    EXPECT_FALSE(p->m_Drawable);
+    EXPECT_EQ(p->m_pDrawParameter->m_WidthHead, -7.0f) << "the attributes did not run";
+    EXPECT_EQ(p->m_TrailLength, 0.01f);
+}
+
+TEST_F(AxisTrailTest, ALocalHistoryTrailIsDrawnInWorldSpace) {
+    Axis1<0>* first = Made<Axis1<0>>(kPlain + " bLHE u32 1");
+    ASSERT_NE(first, nullptr);
+    UnitInstance* parent = unit_;
+    parent->m_UpdateMatrixProc = &UnitInstance::UpdateMatrix_AffectedParentsType_None;
+    Axis1<0>* p = Made<Axis1<0>>(kPlain + " bLHE u32 1", parent);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->m_pLocalHistoryInstance, p->m_pUnitInstance);
+    MoveTo(unit_, {5, 0, 0});
+    CacheAllocator::FlipPage();
+    p->ExecuteUpdate(TimeParameter{1, 1, 1});
+    ASSERT_TRUE(p->m_Drawable);
+    EXPECT_EQ(p->m_pBasePoint[0].m_Position.x, 0.0f);
+    EXPECT_EQ(p->m_pDrawParameter->m_pPosition[0].x, 5.0f) << "back through the instance's world matrix";
 }
 
 }  // namespace effects_test

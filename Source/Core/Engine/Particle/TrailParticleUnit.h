@@ -3,9 +3,9 @@
 // a trail's random values, and the trails on one and on two axes of the
 // particle's own draw matrix (the camera-facing trail is in
 // TrailParticleUnitBillboard.h).
-// Axis trails: constructed, random values drawn, base points and axis
-// directions recorded every frame; their widths, colours, UV words and
-// geometry are not built yet, so they draw nothing.
+// The axis trails record base points and axis directions, resample them
+// along the path and extrude one strip, or two crossed strips, along the
+// recorded axes.
 #include <cstdint>
 #include <cstring>
 
@@ -105,6 +105,7 @@ public:
     using Self = TrailParticleUnit_Axis1<VertexShape<N>>;
     using BasePoint = AxisTrailBasePoint;
     static constexpr int kAxes = 1;
+    static constexpr int kUvSets = N;
 
     struct DrawParameter {
         float m_WidthHead, m_WidthCenter, m_WidthTail;
@@ -136,18 +137,26 @@ public:
     void OnCreateBasePoint(const TimeParameter& time);
     void OnCreateBasePoint_UpdateStop(const TimeParameter& time);
 
-    void OnExecuteUpdate_CenterOn__EdgeOn(const TimeParameter&, const TextureTransformUvSet<N>&) {}
-    void OnExecuteUpdate_CenterOn__EdgeOff(const TimeParameter&, const TextureTransformUvSet<N>&) {}
-    void OnExecuteUpdate_CenterOff_EdgeOn(const TimeParameter&, const TextureTransformUvSet<N>&) {}
-    void OnExecuteUpdate_CenterOff_EdgeOff(const TimeParameter&, const TextureTransformUvSet<N>&) {}
-    void OnExecuteDraw_CenterOn__EdgeOn() {}
-    void OnExecuteDraw_CenterOn__EdgeOff() {}
-    void OnExecuteDraw_CenterOff_EdgeOn() {}
-    void OnExecuteDraw_CenterOff_EdgeOff() {}
-    void OnCreateVertex_CenterOn__EdgeOn(SafeArrayPtr<VertexShape<N>>) {}
-    void OnCreateVertex_CenterOn__EdgeOff(SafeArrayPtr<VertexShape<N>>) {}
-    void OnCreateVertex_CenterOff_EdgeOn(SafeArrayPtr<VertexShape<N>>) {}
-    void OnCreateVertex_CenterOff_EdgeOff(SafeArrayPtr<VertexShape<N>>) {}
+    // Widths, colours and their slopes, and the UV words of every point.
+    void OnExecuteUpdate_CenterOn__EdgeOn(const TimeParameter& time, const TextureTransformUvSet<N>& uv);
+    void OnExecuteUpdate_CenterOn__EdgeOff(const TimeParameter& time, const TextureTransformUvSet<N>& uv);
+    void OnExecuteUpdate_CenterOff_EdgeOn(const TimeParameter& time, const TextureTransformUvSet<N>& uv);
+    void OnExecuteUpdate_CenterOff_EdgeOff(const TimeParameter& time, const TextureTransformUvSet<N>& uv);
+    // Reserve the frame's vertices and indices and queue the geometry job.
+    void OnExecuteDraw_CenterOn__EdgeOn();
+    void OnExecuteDraw_CenterOn__EdgeOff();
+    void OnExecuteDraw_CenterOff_EdgeOn();
+    void OnExecuteDraw_CenterOff_EdgeOff();
+    // The job: indices of every segment, then the vertex writer.
+    void CreateGeometry_CenterOn__EdgeOn(const DrawJobParameter& at);
+    void CreateGeometry_CenterOn__EdgeOff(const DrawJobParameter& at);
+    void CreateGeometry_CenterOff_EdgeOn(const DrawJobParameter& at);
+    void CreateGeometry_CenterOff_EdgeOff(const DrawJobParameter& at);
+    // P - wA, (P,) P + wA per point, head first.
+    void OnCreateVertex_CenterOn__EdgeOn(SafeArrayPtr<VertexShape<N>> out);
+    void OnCreateVertex_CenterOn__EdgeOff(SafeArrayPtr<VertexShape<N>> out);
+    void OnCreateVertex_CenterOff_EdgeOn(SafeArrayPtr<VertexShape<N>> out);
+    void OnCreateVertex_CenterOff_EdgeOff(SafeArrayPtr<VertexShape<N>> out);
 
     // Every history array this frame needs is present.
     bool HasHistory() const { return m_pBasePoint != nullptr && m_pBaseTangent != nullptr; }
@@ -161,6 +170,8 @@ public:
     UpdateProc m_pOnExecuteUpdateProc = nullptr;
     DrawProc m_pOnExecuteDrawProc = nullptr;
     VertexProc m_pOnCreateVertexProc = nullptr;
+    // This frame's update left every array the draw reads.
+    bool m_Drawable = false;
 };
 
 template <typename Vertex>
@@ -172,6 +183,7 @@ public:
     using Self = TrailParticleUnit_Axis2<VertexShape<N>>;
     using BasePoint = AxisTrailBasePoint;
     static constexpr int kAxes = 2;
+    static constexpr int kUvSets = N;
 
     struct DrawParameter {
         float m_WidthHead, m_WidthCenter, m_WidthTail;
@@ -204,18 +216,26 @@ public:
     void OnCreateBasePoint(const TimeParameter& time);
     void OnCreateBasePoint_UpdateStop(const TimeParameter& time);
 
-    void OnExecuteUpdate_CenterOn__EdgeOn(const TimeParameter&, const TextureTransformUvSet<N>&) {}
-    void OnExecuteUpdate_CenterOn__EdgeOff(const TimeParameter&, const TextureTransformUvSet<N>&) {}
-    void OnExecuteUpdate_CenterOff_EdgeOn(const TimeParameter&, const TextureTransformUvSet<N>&) {}
-    void OnExecuteUpdate_CenterOff_EdgeOff(const TimeParameter&, const TextureTransformUvSet<N>&) {}
-    void OnExecuteDraw_CenterOn__EdgeOn() {}
-    void OnExecuteDraw_CenterOn__EdgeOff() {}
-    void OnExecuteDraw_CenterOff_EdgeOn() {}
-    void OnExecuteDraw_CenterOff_EdgeOff() {}
-    void OnCreateVertex_CenterOn__EdgeOn(SafeArrayPtr<VertexShape<N>>) {}
-    void OnCreateVertex_CenterOn__EdgeOff(SafeArrayPtr<VertexShape<N>>) {}
-    void OnCreateVertex_CenterOff_EdgeOn(SafeArrayPtr<VertexShape<N>>) {}
-    void OnCreateVertex_CenterOff_EdgeOff(SafeArrayPtr<VertexShape<N>>) {}
+    // Widths, colours and their slopes, and the UV words of every point.
+    void OnExecuteUpdate_CenterOn__EdgeOn(const TimeParameter& time, const TextureTransformUvSet<N>& uv);
+    void OnExecuteUpdate_CenterOn__EdgeOff(const TimeParameter& time, const TextureTransformUvSet<N>& uv);
+    void OnExecuteUpdate_CenterOff_EdgeOn(const TimeParameter& time, const TextureTransformUvSet<N>& uv);
+    void OnExecuteUpdate_CenterOff_EdgeOff(const TimeParameter& time, const TextureTransformUvSet<N>& uv);
+    // Reserve the frame's vertices and indices and queue the geometry job.
+    void OnExecuteDraw_CenterOn__EdgeOn();
+    void OnExecuteDraw_CenterOn__EdgeOff();
+    void OnExecuteDraw_CenterOff_EdgeOn();
+    void OnExecuteDraw_CenterOff_EdgeOff();
+    // The job: indices of every segment, then the vertex writer.
+    void CreateGeometry_CenterOn__EdgeOn(const DrawJobParameter& at);
+    void CreateGeometry_CenterOn__EdgeOff(const DrawJobParameter& at);
+    void CreateGeometry_CenterOff_EdgeOn(const DrawJobParameter& at);
+    void CreateGeometry_CenterOff_EdgeOff(const DrawJobParameter& at);
+    // P - wA, (P,) P + wA per point, head first.
+    void OnCreateVertex_CenterOn__EdgeOn(SafeArrayPtr<VertexShape<N>> out);
+    void OnCreateVertex_CenterOn__EdgeOff(SafeArrayPtr<VertexShape<N>> out);
+    void OnCreateVertex_CenterOff_EdgeOn(SafeArrayPtr<VertexShape<N>> out);
+    void OnCreateVertex_CenterOff_EdgeOff(SafeArrayPtr<VertexShape<N>> out);
 
     bool HasHistory() const {
         return m_pBasePoint != nullptr && m_pBaseTangent != nullptr && m_pBaseTangent2 != nullptr;
@@ -231,6 +251,8 @@ public:
     UpdateProc m_pOnExecuteUpdateProc = nullptr;
     DrawProc m_pOnExecuteDrawProc = nullptr;
     VertexProc m_pOnCreateVertexProc = nullptr;
+    // This frame's update left every array the draw reads.
+    bool m_Drawable = false;
 };
 
 }  // namespace MIRNCore

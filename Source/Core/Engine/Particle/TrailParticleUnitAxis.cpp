@@ -1,11 +1,16 @@
 // The trails on one and on two axes: construction, the choice of their
-// procedures and the base-point history their later steps read.
+// procedures, the base-point history, the frame's resampled points, their
+// widths, colours and UV words, and the strips' geometry. The one- and
+// two-axis trails run the same code with their strip count.
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/Instance/PackageInstance.h"
 #include "Core/Engine/Instance/UnitInstance.h"
+#include "Core/Engine/Math/FloatToInteger.h"
+#include "Core/Engine/Particle/GeometryJob.h"
 #include "Core/Engine/Particle/TrailParticleUnit.h"
 
 namespace MIRNCore {
@@ -42,7 +47,7 @@ constexpr int kIntervalSubtractions = 1024;
 // The steps both axis trails share; Axes says how many direction histories
 // the unit keeps (m_pBaseTangent, and m_pBaseTangent2 with two).
 template <typename Unit, int Axes>
-struct AxisTrailRecorder {
+struct AxisTrail {
     using BasePoint = AxisTrailBasePoint;
     struct Arrays {
         BasePoint* points;
@@ -255,11 +260,314 @@ struct AxisTrailRecorder {
         if (!u.HasHistory()) Disable(u);
     }
 
-    // Recording only, for now: the later steps read the history.
+    static Vector4 Times(const Vector4& a, const Vector4& b) { return {a.x * b.x, a.y * b.y, a.z * b.z, a.w * b.w}; }
+    static Vector4 Minus(const Vector4& a, const Vector4& b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
+
+    // ---- the frame
+    struct Scratch {
+        Vector3* positions;
+        Vector3* tangents[Axes];
+        float* cumulative;
+        const BasePoint** keptPoints;
+        const Vector3** keptTangents[Axes];
+    };
+
     static void Update(Unit& u, const TimeParameter& time) {
         if (u.m_pDrawParameter == nullptr || u.m_PointCount < 2) return;
+        u.m_Drawable = false;
+        u.UpdateTextureStatus(u.m_VertexParameter, time);
+        u.ApplyParameter(u.m_VertexParameter, time);
+        TextureTransformUvSet<Unit::kUvSets> uv{};
+        if constexpr (Unit::kUvSets > 0) {
+            u.template UpdateTextureTransformUvSets<Unit::kUvSets>(uv, time, u.m_UvReverseSRT);
+            for (TextureTransformParameter& t : uv.m_Parameters) t.m03 += 0.5f, t.m13 += 0.5f;
+        }
         (u.*(u.m_pOnCreateBasePointProc))(time);
-        if (!u.HasHistory()) Disable(u);
+        if (!u.HasHistory()) {
+            Disable(u);
+            return;
+        }
+        const uint32_t n = u.m_PointCount;
+        // All are asked for in order, so a full page counts them alike.
+        Scratch a;
+        a.positions = static_cast<Vector3*>(CacheAllocator::Allocate(Rounded(n * sizeof(Vector3))));
+        for (Vector3*& t : a.tangents) t = static_cast<Vector3*>(CacheAllocator::Allocate(Rounded(n * sizeof(Vector3))));
+        a.cumulative = static_cast<float*>(CacheAllocator::Allocate(Rounded(n * sizeof(float))));
+        a.keptPoints = static_cast<const BasePoint**>(CacheAllocator::Allocate(Rounded(n * sizeof(const BasePoint*))));
+        for (const Vector3**& t : a.keptTangents)
+            t = static_cast<const Vector3**>(CacheAllocator::Allocate(Rounded(n * sizeof(const Vector3*))));
+        bool complete = a.positions != nullptr && a.cumulative != nullptr && a.keptPoints != nullptr;
+        for (int k = 0; k < Axes; ++k) complete = complete && a.tangents[k] != nullptr && a.keptTangents[k] != nullptr;
+        if (!complete) {
+            Disable(u);
+            return;
+        }
+        (u.*(u.m_pOnExecuteUpdateProc))(time, uv);
+        const Arrays history = Current(u);
+        const float length = Resample(history, n, a);
+        if (u.m_LocalHistoryEnable && u.m_pLocalHistoryInstance != nullptr) {
+            const Matrix3x4& m = u.m_pLocalHistoryInstance->GetWorldMatrix();
+            for (uint32_t i = 0; i < n; ++i) Vector3::TransformCoord(a.positions[i], a.positions[i], m);
+        }
+        u.m_TrailLength = length;
+        u.m_pDrawParameter->m_pPosition = a.positions;
+        u.m_pDrawParameter->m_pTangent = a.tangents[0];
+        if constexpr (Axes == 2) u.m_pDrawParameter->m_pTangent2 = a.tangents[1];
+        u.m_Drawable = u.m_pDrawParameter->m_pTexcoord != nullptr;
+    }
+
+    // count positions and directions at equal distances along the kept
+    // segments (those of at least 0.001); returns 0.9999 of the kept length,
+    // or 0 when the history itself is copied.
+    static float Resample(const Arrays& h, uint32_t count, const Scratch& a) {
+        auto copy = [&]() {
+            for (uint32_t j = 0; j < count; ++j) {
+                a.positions[j] = h.points[j].m_Position;
+                for (int k = 0; k < Axes; ++k) a.tangents[k][j] = h.tangents[k][j];
+            }
+        };
+        if (count == 0) return 0.0f;
+        if (count == 1) {
+            copy();
+            return 0.0f;
+        }
+        uint32_t S = 0, last = 0;
+        for (uint32_t i = 0; i + 1 < count; ++i)
+            if (h.points[i].m_Length >= 0.001f) {  // NaN is not kept
+                a.keptPoints[S] = &h.points[i];
+                for (int k = 0; k < Axes; ++k) a.keptTangents[k][S] = &h.tangents[k][i];
+                ++S, last = i;
+            }
+        if (S == 0) {
+            copy();
+            return 0.0f;
+        }
+        a.keptPoints[S] = &h.points[last + 1];
+        for (int k = 0; k < Axes; ++k) a.keptTangents[k][S] = &h.tangents[k][last + 1];
+        a.cumulative[0] = 0.0f;
+        for (uint32_t k = 0; k < S; ++k) a.cumulative[k + 1] = a.cumulative[k] + a.keptPoints[k]->m_Length;
+        const float L = a.cumulative[S] * 0.9999f;
+        if (L <= 0.001f) {
+            copy();
+            return L;
+        }
+        const float step = L / float(count - 1);
+        float s = 0.0f;
+        for (uint32_t j = 0; j < count; ++j, s += step) {
+            int lo = 0, hi = int(S), k = -1;
+            while (lo <= hi) {
+                const int mid = lo + (hi - lo) / 2;
+                if (a.cumulative[mid] > s) {
+                    hi = mid - 1;
+                } else {
+                    lo = mid + 1;
+                    // cumulative[S] is the last entry: a target at or past it
+                    // has no segment to end in.
+                    if (mid < int(S) && a.cumulative[mid + 1] >= s) {
+                        k = mid;
+                        break;
+                    }
+                }
+            }
+            if (k < 0) k = 0;
+            const float d = a.cumulative[k + 1] - a.cumulative[k];
+            const float t = d > 0.0f ? (s - a.cumulative[k]) / d : 0.0f;
+            const Vector3& p0 = a.keptPoints[k]->m_Position;
+            const Vector3& p1 = a.keptPoints[k + 1]->m_Position;
+            a.positions[j] = {p0.x + t * (p1.x - p0.x), p0.y + t * (p1.y - p0.y), p0.z + t * (p1.z - p0.z)};
+            for (int x = 0; x < Axes; ++x) {
+                const Vector3& t0 = *a.keptTangents[x][k];
+                const Vector3& t1 = *a.keptTangents[x][k + 1];
+                a.tangents[x][j] = {t0.x + t * (t1.x - t0.x), t0.y + t * (t1.y - t0.y), t0.z + t * (t1.z - t0.z)};
+            }
+        }
+        return L;
+    }
+
+    // ---- per-point values
+    template <bool Center, bool Edge>
+    static void Attributes(Unit& u, const TimeParameter& time, const TextureTransformUvSet<Unit::kUvSets>& uv) {
+        constexpr int N = Unit::kUvSets;
+        constexpr uint32_t V = Edge ? 3 : 2;
+        typename Unit::DrawParameter& d = *u.m_pDrawParameter;
+        const uint32_t n = u.m_PointCount;
+        auto* words = static_cast<int16_t*>(
+            CacheAllocator::Allocate(Rounded(size_t(n) * V * 4u * size_t(N > 0 ? N : 1))));
+        d.m_pTexcoord = words;
+        if (words == nullptr) {
+            Disable(u);
+            return;
+        }
+        if constexpr (N > 0) {
+            const float scale = u.m_NotUVScaleByTransform ? u.m_TrailLength : 1.0f;
+            const float step = scale / float(uint32_t(n - 1u));
+            static constexpr float kAcross[2][3] = {{-0.5f, 0.5f, 0.0f}, {-0.5f, 0.0f, 0.5f}};
+            const bool reverse = u.m_TexcoordReverseUV;
+            float t = -0.5f;
+            int16_t* w = words;
+            for (uint32_t i = 0; i < n; ++i, t += step)
+                for (uint32_t c = 0; c < V; ++c) {
+                    const float across = kAcross[Edge ? 1 : 0][c];
+                    for (int k = 0; k < N; ++k) {
+                        const TextureTransformParameter& m = uv.m_Parameters[size_t(k)];
+                        float uu, vv;
+                        if (reverse) {  // (x, y) = (-s, t)
+                            uu = (m.m03 + m.m00 * -across) + m.m01 * t;
+                            vv = (m.m13 + m.m10 * -across) + m.m11 * t;
+                        } else {  // (x, y) = (t, s)
+                            uu = (m.m03 + m.m01 * across) + m.m00 * t;
+                            vv = (m.m13 + m.m11 * across) + m.m10 * t;
+                        }
+                        *w++ = Encode(uu);
+                        *w++ = Encode(vv);
+                    }
+                }
+        }
+        const Runtime::TrailParticle& r = *u.m_pTrailParticle;
+        const RandomGenerator& g = *u.m_pRandom;
+        const float W = r.GetWidth()->GetValue(time, d.m_WidthRandom, g);
+        d.m_WidthHead = r.GetWidthHead()->GetValue(time, d.m_WidthHeadRandom, g) * W;
+        if (Center) d.m_WidthCenter = r.GetWidthCenter()->GetValue(time, d.m_WidthCenterRandom, g) * W;
+        d.m_WidthTail = r.GetWidthTail()->GetValue(time, d.m_WidthTailRandom, g) * W;
+        Vector4 tail, edgeTail;
+        r.GetColorHead()->GetValue(time, d.m_ColorHeadRandom, g, &d.m_ColorHead.x);
+        if (Center) r.GetColorCenter()->GetValue(time, d.m_ColorCenterRandom, g, &d.m_ColorCenter.x);
+        r.GetColorTail()->GetValue(time, d.m_ColorTailRandom, g, &tail.x);
+        if (Edge) {
+            r.GetColorEdgeHead()->GetValue(time, d.m_ColorEdgeHeadRandom, g, &d.m_ColorEdgeHead.x);
+            if (Center) r.GetColorEdgeCenter()->GetValue(time, d.m_ColorEdgeCenterRandom, g, &d.m_ColorEdgeCenter.x);
+            r.GetColorEdgeTail()->GetValue(time, d.m_ColorEdgeTailRandom, g, &edgeTail.x);
+        }
+        Vector4 draw;
+        u.ApplyDrawColor(draw, u.m_pUnitInstance->GetColor(), time);
+        d.m_ColorHead = Times(d.m_ColorHead, draw);
+        tail = Times(tail, draw);
+        if (Center) d.m_ColorCenter = Times(d.m_ColorCenter, draw);
+        if (Edge) {
+            d.m_ColorEdgeHead = Times(d.m_ColorEdgeHead, draw);
+            edgeTail = Times(edgeTail, draw);
+            if (Center) d.m_ColorEdgeCenter = Times(d.m_ColorEdgeCenter, draw);
+        }
+        if (!Center) {
+            d.m_ColorDelta[0] = Minus(tail, d.m_ColorHead);
+            if (Edge) d.m_ColorDelta[1] = Minus(edgeTail, d.m_ColorEdgeHead);
+        } else if (!Edge) {
+            d.m_ColorDelta[0] = Minus(d.m_ColorCenter, d.m_ColorHead);
+            d.m_ColorDelta[1] = Minus(tail, d.m_ColorCenter);
+        } else {
+            d.m_ColorDelta[0] = Minus(d.m_ColorCenter, d.m_ColorHead);
+            d.m_ColorDelta[1] = Minus(d.m_ColorEdgeCenter, d.m_ColorEdgeHead);
+            d.m_ColorDelta[2] = Minus(tail, d.m_ColorCenter);
+            d.m_ColorDelta[3] = Minus(edgeTail, d.m_ColorEdgeCenter);
+        }
+    }
+    // Thousandths, truncated; the low 16 bits kept, so large values wrap.
+    static int16_t Encode(float c) { return int16_t(uint16_t(uint32_t(FloatToInteger<int32_t>(c * 1000.0f)))); }
+
+    // ---- draw
+    template <bool Edge>
+    static void Draw(Unit& u, typename JobQueue_CreateGeometry<DrawJobParameter, Unit>::Proc proc) {
+        constexpr uint32_t V = Edge ? 3 : 2, I = Edge ? 12 : 6;
+        const uint32_t n = u.m_PointCount;
+        // Refused here rather than by the index count wrapping round.
+        if (n == 0 || !u.m_Drawable || u.m_pDrawParameter == nullptr) return;
+        SubmitGeometry(u, u.m_CreateGeometryJob, proc, uint32_t(sizeof(VertexShape<Unit::kUvSets>)), Axes * V * n,
+                       Axes * I * (n - 1u));
+    }
+
+    template <bool Edge>
+    static void Geometry(Unit& u, const DrawJobParameter& q) {
+        constexpr uint32_t V = Edge ? 3 : 2;
+        static constexpr uint8_t kOff[6] = {3, 0, 1, 3, 2, 0};
+        static constexpr uint8_t kOn[12] = {4, 3, 0, 0, 1, 4, 2, 5, 4, 4, 1, 2};
+        const uint8_t* order = Edge ? kOn : kOff;
+        constexpr int I = Edge ? 12 : 6;
+        const uint32_t n = u.m_PointCount;
+        if (n != 1) {
+            uint8_t* at = q.m_pIndex;
+            for (uint32_t strip = 0; strip < uint32_t(Axes); ++strip) {
+                uint16_t b = uint16_t(q.m_BaseVertex + strip * V * n);
+                for (uint32_t i = 0; i + 1 < n; ++i, b = uint16_t(b + V)) {
+                    uint16_t indices[I];
+                    for (int k = 0; k < I; ++k) indices[k] = uint16_t(b + order[k]);
+                    std::memcpy(at, indices, sizeof indices);
+                    at += sizeof indices;
+                }
+            }
+        }
+        using Vertex = VertexShape<Unit::kUvSets>;
+        (u.*(u.m_pOnCreateVertexProc))(SafeArrayPtr<Vertex>{reinterpret_cast<Vertex*>(q.m_pVertex), Axes * V * n});
+    }
+
+    // ---- vertices
+    template <bool Center, bool Edge>
+    static void Vertices(Unit& u, SafeArrayPtr<VertexShape<Unit::kUvSets>> out) {
+        constexpr int N = Unit::kUvSets;
+        constexpr uint32_t V = Edge ? 3 : 2;
+        const typename Unit::DrawParameter& d = *u.m_pDrawParameter;
+        const uint32_t n = u.m_PointCount;
+        const uint32_t strip = V * n;  // the second strip's first vertex
+        const float depth = u.GetDepthBias();
+        const RenderParameterShape shape = u.m_VertexParameter;
+        if constexpr (N > 0) {
+            const int16_t* w = d.m_pTexcoord;
+            for (uint32_t v = 0; v < strip; ++v, w += 2 * N)
+                for (uint32_t s = 0; s < uint32_t(Axes); ++s) std::memcpy(&out[s * strip + v].m_Uv, w, 4u * N);
+        }
+        const Vector3* p = d.m_pPosition;
+        const Vector3* axis[Axes];
+        axis[0] = d.m_pTangent;
+        if constexpr (Axes == 2) axis[1] = d.m_pTangent2;
+        auto put = [&](uint32_t index, const Vector3& at, const VertexColor& color) {
+            VertexShape<N>& x = out[index];
+            x.m_Position[0] = at.x, x.m_Position[1] = at.y, x.m_Position[2] = at.z, x.m_Position[3] = depth;
+            x.m_Color = color;
+            x.m_Parameters = shape;
+        };
+        auto emit = [&](uint32_t i, float w, const Vector4& main, const Vector4& edge) {
+            VertexColor c, e;
+            ConvertColor(c, main);
+            if (Edge) ConvertColor(e, edge);
+            const VertexColor& side = Edge ? e : c;
+            const Vector3& P = p[i];
+            for (uint32_t s = 0; s < uint32_t(Axes); ++s) {
+                const Vector3& A = axis[s][i];
+                const Vector3 o{w * A.x, w * A.y, w * A.z};
+                const uint32_t first = s * strip + V * i;
+                put(first, {P.x - o.x, P.y - o.y, P.z - o.z}, side);
+                if (Edge) put(first + 1, P, c);
+                put(first + V - 1, {o.x + P.x, o.y + P.y, o.z + P.z}, side);
+            }
+        };
+        const Vector4 none{0, 0, 0, 0};
+        auto at = [](const Vector4& base, float t, const Vector4& slope) {
+            return Vector4{base.x + t * slope.x, base.y + t * slope.y, base.z + t * slope.z, base.w + t * slope.w};
+        };
+        // One run from its start values, t a running sum of the step.
+        auto run = [&](uint32_t first, uint32_t end, float step, float w0, float w1, const Vector4& c0,
+                       const Vector4& cs, const Vector4& e0, const Vector4& es) {
+            const float dw = w1 - w0;
+            float t = 0.0f;
+            for (uint32_t i = first; i < end; ++i, t += step) emit(i, w0 + t * dw, at(c0, t, cs), at(e0, t, es));
+        };
+        if constexpr (!Center) {
+            run(0, n, 1.0f / float(uint32_t(n - 1u)), d.m_WidthHead, d.m_WidthTail, d.m_ColorHead, d.m_ColorDelta[0],
+                Edge ? d.m_ColorEdgeHead : none, Edge ? d.m_ColorDelta[1] : none);
+        } else {
+            // A centre number past the last point would run past the reserved
+            // vertices into other units' geometry: it stops at the count.
+            uint32_t c = u.m_pTrailParticle->GetPointCenterNo();
+            if (c > n) c = n;
+            if (c > 0)
+                run(0, c, 1.0f / float(int32_t(c)), d.m_WidthHead, d.m_WidthCenter, d.m_ColorHead, d.m_ColorDelta[0],
+                    Edge ? d.m_ColorEdgeHead : none, Edge ? d.m_ColorDelta[1] : none);
+            if (n > c) {
+                const int32_t rest = int32_t(n) - 1 - int32_t(c);
+                run(c, n, rest > 0 ? 1.0f / float(rest) : 1.0f, d.m_WidthCenter, d.m_WidthTail, d.m_ColorCenter,
+                    Edge ? d.m_ColorDelta[2] : d.m_ColorDelta[1], Edge ? d.m_ColorEdgeCenter : none,
+                    Edge ? d.m_ColorDelta[3] : none);
+            }
+        }
     }
 };
 
@@ -277,7 +585,7 @@ TrailParticleUnit_Axis1<VertexShape<N>>::TrailParticleUnit_Axis1(UnitInstance* u
                                                                  const Interface::IParticle* particle)
     : TrailParticleUnit(unitInstance, particle), m_CreateGeometryJob(this) {
     static_assert(sizeof(DrawParameter) <= kInstanceBlockSize, "one pool block");
-    AxisTrailRecorder<Self, 1>::Construct(*this);
+    AxisTrail<Self, 1>::Construct(*this);
 }
 template <int N>
 TrailParticleUnit_Axis1<VertexShape<N>>::~TrailParticleUnit_Axis1() {
@@ -286,7 +594,7 @@ TrailParticleUnit_Axis1<VertexShape<N>>::~TrailParticleUnit_Axis1() {
 }
 template <int N>
 void TrailParticleUnit_Axis1<VertexShape<N>>::ExecuteUpdate(const TimeParameter& time) {
-    AxisTrailRecorder<Self, 1>::Update(*this, time);
+    AxisTrail<Self, 1>::Update(*this, time);
 }
 template <int N>
 void TrailParticleUnit_Axis1<VertexShape<N>>::ExecuteDraw() {
@@ -294,15 +602,15 @@ void TrailParticleUnit_Axis1<VertexShape<N>>::ExecuteDraw() {
 }
 template <int N>
 void TrailParticleUnit_Axis1<VertexShape<N>>::OnCreateBasePoint_FirstFrame(const TimeParameter& time) {
-    AxisTrailRecorder<Self, 1>::FirstFrame(*this, time);
+    AxisTrail<Self, 1>::FirstFrame(*this, time);
 }
 template <int N>
 void TrailParticleUnit_Axis1<VertexShape<N>>::OnCreateBasePoint(const TimeParameter& time) {
-    AxisTrailRecorder<Self, 1>::Frame(*this, time);
+    AxisTrail<Self, 1>::Frame(*this, time);
 }
 template <int N>
 void TrailParticleUnit_Axis1<VertexShape<N>>::OnCreateBasePoint_UpdateStop(const TimeParameter&) {
-    AxisTrailRecorder<Self, 1>::Frozen(*this);
+    AxisTrail<Self, 1>::Frozen(*this);
 }
 
 // ---- two axes
@@ -317,7 +625,7 @@ TrailParticleUnit_Axis2<VertexShape<N>>::TrailParticleUnit_Axis2(UnitInstance* u
                                                                  const Interface::IParticle* particle)
     : TrailParticleUnit(unitInstance, particle), m_CreateGeometryJob(this) {
     static_assert(sizeof(DrawParameter) <= kInstanceBlockSize, "one pool block");
-    AxisTrailRecorder<Self, 2>::Construct(*this);
+    AxisTrail<Self, 2>::Construct(*this);
 }
 template <int N>
 TrailParticleUnit_Axis2<VertexShape<N>>::~TrailParticleUnit_Axis2() {
@@ -326,7 +634,7 @@ TrailParticleUnit_Axis2<VertexShape<N>>::~TrailParticleUnit_Axis2() {
 }
 template <int N>
 void TrailParticleUnit_Axis2<VertexShape<N>>::ExecuteUpdate(const TimeParameter& time) {
-    AxisTrailRecorder<Self, 2>::Update(*this, time);
+    AxisTrail<Self, 2>::Update(*this, time);
 }
 template <int N>
 void TrailParticleUnit_Axis2<VertexShape<N>>::ExecuteDraw() {
@@ -334,16 +642,46 @@ void TrailParticleUnit_Axis2<VertexShape<N>>::ExecuteDraw() {
 }
 template <int N>
 void TrailParticleUnit_Axis2<VertexShape<N>>::OnCreateBasePoint_FirstFrame(const TimeParameter& time) {
-    AxisTrailRecorder<Self, 2>::FirstFrame(*this, time);
+    AxisTrail<Self, 2>::FirstFrame(*this, time);
 }
 template <int N>
 void TrailParticleUnit_Axis2<VertexShape<N>>::OnCreateBasePoint(const TimeParameter& time) {
-    AxisTrailRecorder<Self, 2>::Frame(*this, time);
+    AxisTrail<Self, 2>::Frame(*this, time);
 }
 template <int N>
 void TrailParticleUnit_Axis2<VertexShape<N>>::OnCreateBasePoint_UpdateStop(const TimeParameter&) {
-    AxisTrailRecorder<Self, 2>::Frozen(*this);
+    AxisTrail<Self, 2>::Frozen(*this);
 }
+
+// The variant members of a class: each is the shared step with its switches.
+#define TV2_AXIS_TRAIL_VARIANT(Class, Axes, Name, Center, Edge)                                              \
+    template <int N>                                                                                         \
+    void Class<VertexShape<N>>::OnExecuteUpdate_##Name(const TimeParameter& time,                             \
+                                                     const TextureTransformUvSet<N>& uv) {                    \
+        AxisTrail<Self, Axes>::template Attributes<Center, Edge>(*this, time, uv);                           \
+    }                                                                                                        \
+    template <int N>                                                                                         \
+    void Class<VertexShape<N>>::OnExecuteDraw_##Name() {                                                     \
+        AxisTrail<Self, Axes>::template Draw<Edge>(*this, &Self::CreateGeometry_##Name);                     \
+    }                                                                                                        \
+    template <int N>                                                                                         \
+    void Class<VertexShape<N>>::CreateGeometry_##Name(const DrawJobParameter& at) {                          \
+        AxisTrail<Self, Axes>::template Geometry<Edge>(*this, at);                                           \
+    }                                                                                                        \
+    template <int N>                                                                                         \
+    void Class<VertexShape<N>>::OnCreateVertex_##Name(SafeArrayPtr<VertexShape<N>> out) {                    \
+        AxisTrail<Self, Axes>::template Vertices<Center, Edge>(*this, out);                                  \
+    }
+#define TV2_AXIS_TRAIL_VARIANTS(Class, Axes)                               \
+    TV2_AXIS_TRAIL_VARIANT(Class, Axes, CenterOn__EdgeOn, true, true)      \
+    TV2_AXIS_TRAIL_VARIANT(Class, Axes, CenterOn__EdgeOff, true, false)    \
+    TV2_AXIS_TRAIL_VARIANT(Class, Axes, CenterOff_EdgeOn, false, true)     \
+    TV2_AXIS_TRAIL_VARIANT(Class, Axes, CenterOff_EdgeOff, false, false)
+
+TV2_AXIS_TRAIL_VARIANTS(TrailParticleUnit_Axis1, 1)
+TV2_AXIS_TRAIL_VARIANTS(TrailParticleUnit_Axis2, 2)
+#undef TV2_AXIS_TRAIL_VARIANTS
+#undef TV2_AXIS_TRAIL_VARIANT
 
 template class TrailParticleUnit_Axis1<VertexShape<0>>;
 template class TrailParticleUnit_Axis1<VertexShape<1>>;
