@@ -71,6 +71,7 @@ const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
         {"polygon", "fx_polygon.vfxb", "polygon", false},
         {"ring", "fx_ring.vfxb", "ring", false},
         {"model", "fx_model.vfxb", "model", false},
+        {"axis-trail", "fx_axis_trail.vfxb", "axis trail", false},
     };
     return packages;
 }
