@@ -913,3 +913,241 @@ TEST_F(AxisTrailTest, ALocalHistoryTrailIsDrawnInWorldSpace) {
 }
 
 }  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+// The two-axis writer over the points and both direction arrays given.
+template <int N>
+std::vector<VertexShape<N>> Crossed(Axis2<N>* p, std::vector<Vector3> points, std::vector<Vector3> first,
+                                    std::vector<Vector3> second, uint32_t vertices) {
+    std::vector<VertexShape<N>> out(vertices);
+    p->m_pDrawParameter->m_pPosition = points.data();
+    p->m_pDrawParameter->m_pTangent = first.data();
+    p->m_pDrawParameter->m_pTangent2 = second.data();
+    const typename Axis2<N>::VertexProc proc = p->m_pOnCreateVertexProc;
+    (p->*proc)(SafeArrayPtr<VertexShape<N>>{out.data(), vertices});
+    return out;
+}
+template <typename D>
+void Plain(D& d, float head, float tail) {
+    d.m_WidthHead = head, d.m_WidthCenter = (head + tail) / 2, d.m_WidthTail = tail;
+    d.m_ColorHead = {0.5f, 1, 0.25f, 1};
+    d.m_ColorCenter = d.m_ColorEdgeHead = d.m_ColorEdgeCenter = {1, 1, 1, 1};
+    for (Vector4& s : d.m_ColorDelta) s = {0, 0, 0, 0};
+    d.m_ColorDelta[0] = {0.5f, -1, 0, 0};
+}
+bool SameVertex(const VertexShape<0>& a, const VertexShape<0>& b) {
+    return std::memcmp(&a, &b, 28) == 0;  // the written bytes
+}
+
+}  // namespace
+
+TEST_F(AxisTrailTest, BothTrailsComputeTheSameAttributesFromOneRecord) {
+    const std::string chunks = " PtCn u32 5 PtCN u32 2 bCPE u32 1 bECE u32 1 bNST u32 1 Wid " + Random(0.5f, 1) +
+                               " WidH " + Const(2) + " WidC " + Random(1, 3) + " WidT " + Const(8) + " ColH " +
+                               Color(0.2f, 0.4f, 0.1f, 1) + " ColC " + Color(1, 0.5f, 0, 1) + " ColT " +
+                               Color(0.6f, 0, 0.3f, 0.5f) + " CoEH " + Color(0, 0, 1, 1) + " CoEC " +
+                               Color(0, 1, 0, 1) + " CoET " + Color(1, 0, 0, 1);
+    const TextureTransformUvSet<2> uv = {{TextureTransformParameter{1, 0.5f, 0, 0.5f, 0.25f, 1, 0, 0.5f},
+                                          TextureTransformParameter{2, 0, 0, 0.5f, 0, 3, 0, 0.5f}}};
+    Fresh();
+    auto* one = static_cast<Axis1<2>*>(MadeUnit("TDT u32 1" + chunks, 2));
+    root_ = nullptr;  // a second package beside the first, which stays
+    auto* two = static_cast<Axis2<2>*>(MadeUnit("TDT u32 4" + chunks, 2));
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    // The same random values, length and draw colour in both.
+    std::memcpy(&two->m_pDrawParameter->m_DistortionRandom, &one->m_pDrawParameter->m_DistortionRandom,
+                sizeof(float) * 5 + sizeof(float) * 30);
+    one->m_TrailLength = two->m_TrailLength = 3.5f;
+    Attributes(one, uv);
+    Attributes(two, uv);
+    const auto& a = *one->m_pDrawParameter;
+    const auto& b = *two->m_pDrawParameter;
+    EXPECT_EQ(Bits(a.m_WidthHead), Bits(b.m_WidthHead));
+    EXPECT_EQ(Bits(a.m_WidthCenter), Bits(b.m_WidthCenter));
+    EXPECT_EQ(Bits(a.m_WidthTail), Bits(b.m_WidthTail));
+    EXPECT_EQ(std::memcmp(&a.m_ColorHead, &b.m_ColorHead, sizeof(Vector4) * 8), 0) << "colours and deltas";
+    ASSERT_NE(a.m_pTexcoord, nullptr);
+    ASSERT_NE(b.m_pTexcoord, nullptr);
+    EXPECT_EQ(std::memcmp(a.m_pTexcoord, b.m_pTexcoord, 5 * 3 * 2 * 4), 0) << "one UV array serves both strips";
+}
+
+TEST_F(AxisTrailTest, ResamplingBlendsEachDirectionFromItsOwnHistory) {
+    Axis2<0>* p = Made<Axis2<0>>("TDT u32 5 USF u32 1 PtCn u32 4");
+    ASSERT_NE(p, nullptr);
+    Step(p, 1, 1);
+    ASSERT_TRUE(p->m_pOnCreateBasePointProc == &Axis2<0>::OnCreateBasePoint_UpdateStop);
+    std::vector<AxisTrailBasePoint> history = {{{9, 9, 9}, 0}, {{8, 8, 8}, 0}, {{0, 0, 0}, 3}, {{3, 0, 0}, 0}};
+    std::vector<Vector3> first(4), second(4);
+    for (int i = 0; i < 4; ++i) first[size_t(i)] = {0, float(i), 0}, second[size_t(i)] = {0, 0, float(10 * i)};
+    p->m_pBasePoint = history.data();
+    p->m_pBaseTangent = first.data();
+    p->m_pBaseTangent2 = second.data();
+    CacheAllocator::FlipPage();
+    p->ExecuteUpdate(TimeParameter{2, 2, 1});
+    ASSERT_TRUE(p->m_Drawable);
+    const Axis2<0>::DrawParameter& d = *p->m_pDrawParameter;
+    for (int j = 0; j < 4; ++j) {
+        const float f = d.m_pPosition[j].x / 3.0f;  // the fraction along segment 2 to 3
+        EXPECT_NEAR(d.m_pTangent[j].y, 2 + f, 1e-5f) << j;
+        EXPECT_NEAR(d.m_pTangent2[j].z, 20 + 10 * f, 1e-4f) << j << ": from the second directions only";
+        EXPECT_EQ(d.m_pTangent2[j].y, 0.0f) << j;
+        EXPECT_EQ(d.m_pTangent[j].z, 0.0f) << j;
+    }
+    EXPECT_EQ(d.m_pPosition[0].x, 0.0f) << "starting at point 2";
+}
+
+TEST_F(AxisTrailTest, AFullPageAtTheThirdOfSevenStillAsksForAllAndKeepsLastFrame) {
+    Axis2<0>* p = Made<Axis2<0>>(kCross);
+    ASSERT_NE(p, nullptr);
+    CacheAllocator::FlipPage();
+    p->ExecuteUpdate(TimeParameter{1, 1, 1});
+    ASSERT_TRUE(p->m_Drawable);
+    const Axis2<0>::DrawParameter& d = *p->m_pDrawParameter;
+    const Vector3 *position = d.m_pPosition, *first = d.m_pTangent, *second = d.m_pTangent2;
+    const float length = p->m_TrailLength;
+    CacheAllocator::FlipPage();
+    LeaveFree(3 * 48 + 2 * 48);  // the history, the positions and first directions
+    const uint32_t before = CacheAllocator::GetUseBytes();
+    p->ExecuteUpdate(TimeParameter{2, 2, 1});
+    EXPECT_FALSE(unit_->IsAlive());
+    EXPECT_FALSE(p->m_Drawable);
+    const uint32_t pointers = uint32_t((3 * sizeof(void*) + 15) & ~size_t(15));
+    EXPECT_EQ(CacheAllocator::GetUseBytes() - before, 3 * 48u + 3 * 48u + 16u + 3 * pointers) << "all seven asked for";
+    EXPECT_EQ(d.m_pPosition, position);
+    EXPECT_EQ(d.m_pTangent, first);
+    EXPECT_EQ(d.m_pTangent2, second);
+    EXPECT_EQ(p->m_TrailLength, length);
+    // A missing history reserves no scratch at all.
+    Fresh();
+    p = Made<Axis2<0>>(kCross);
+    ASSERT_NE(p, nullptr);
+    CacheAllocator::FlipPage();
+    LeaveFree(2 * 48);  // the points and first directions of the history only
+    const uint32_t used = CacheAllocator::GetUseBytes();
+    p->ExecuteUpdate(TimeParameter{1, 1, 1});
+    EXPECT_FALSE(p->HasHistory());
+    EXPECT_FALSE(unit_->IsAlive());
+    EXPECT_EQ(CacheAllocator::GetUseBytes() - used, 3 * 48u) << "the history's three and nothing after";
+}
+
+TEST_F(AxisTrailTest, CrossedStripsLieAlongBothAxes) {
+    Axis2<0>* p = Made<Axis2<0>>(kCross);
+    ASSERT_NE(p, nullptr);
+    Plain(*p->m_pDrawParameter, 2, 4);
+    const std::vector<VertexShape<0>> v =
+        Crossed<0>(p, {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}}, std::vector<Vector3>(3, Vector3{1, 0, 0}),
+                   std::vector<Vector3>(3, Vector3{0, 1, 0}), 12);
+    const float want[12][3] = {{-2, 0, 0}, {2, 0, 0}, {-3, 0, 1}, {3, 0, 1}, {-4, 0, 2}, {4, 0, 2},
+                               {0, -2, 0}, {0, 2, 0}, {0, -3, 1}, {0, 3, 1}, {0, -4, 2}, {0, 4, 2}};
+    const int16_t colours[3][4] = {{500, 1000, 250, 1000}, {750, 500, 250, 1000}, {1000, 0, 250, 1000}};
+    for (int i = 0; i < 12; ++i) {
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(v[size_t(i)].m_Position[k], want[i][k]) << i << " " << k;
+        const int point = (i % 6) / 2;
+        EXPECT_EQ(v[size_t(i)].m_Color.r, colours[point][0]) << i;
+        EXPECT_EQ(v[size_t(i)].m_Color.g, colours[point][1]) << i;
+        EXPECT_EQ(v[size_t(i)].m_Color.b, colours[point][2]) << i;
+    }
+}
+
+TEST_F(AxisTrailTest, TheSecondStripRepeatsTheFirstsMiddleAndUvWords) {
+    Axis2<0>* p = Made<Axis2<0>>("TDT u32 4 PtCn u32 2 bECE u32 1");
+    ASSERT_NE(p, nullptr);
+    Plain(*p->m_pDrawParameter, 1, 2);
+    const std::vector<Vector3> points = {{1, 2, 3}, {4, 5, 6}};
+    std::vector<VertexShape<0>> v = Crossed<0>(p, points, {{1, 0, 0}, {1, 0, 0}}, {{0, 0, 1}, {0, 1, 1}}, 12);
+    EXPECT_TRUE(SameVertex(v[1], v[7])) << "the middle of point 0";
+    EXPECT_TRUE(SameVertex(v[4], v[10])) << "the middle of point 1";
+    EXPECT_FALSE(SameVertex(v[0], v[6]));
+    v = Crossed<0>(p, points, {{1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {0, 1, 0}}, 12);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(SameVertex(v[size_t(i)], v[size_t(i + 6)])) << i;
+    // Two UV sets: the first vertex of each strip carries the same words.
+    Fresh();
+    auto* q = static_cast<Axis2<2>*>(MadeUnit("TDT u32 6 PtCn u32 3", 2));
+    ASSERT_NE(q, nullptr);
+    const TextureTransformUvSet<2> uv = {{TextureTransformParameter{1, 0, 0, 0.5f, 0, 1, 0, 0.5f},
+                                          TextureTransformParameter{2, 0, 0, 0.5f, 0, 2, 0, 0.5f}}};
+    Attributes(q, uv);
+    Plain(*q->m_pDrawParameter, 1, 1);
+    const std::vector<VertexShape<2>> w = Crossed<2>(q, std::vector<Vector3>(3), std::vector<Vector3>(3, Vector3{1, 0, 0}),
+                                                     std::vector<Vector3>(3, Vector3{0, 1, 0}), 12);
+    EXPECT_EQ(std::memcmp(&w[0].m_Uv, &w[6].m_Uv, 8), 0);
+    EXPECT_EQ(std::memcmp(&w[5].m_Uv, &w[11].m_Uv, 8), 0);
+    EXPECT_NE(std::memcmp(&w[0].m_Uv, &w[1].m_Uv, 8), 0);
+    EXPECT_EQ(sizeof(VertexShape<0>) * 2 * 3, 64u * 3) << "the second strip of N 0 starts at byte 64 x count";
+}
+
+TEST_F(AxisTrailTest, CrossedIndicesOffsetTheSecondStrip) {
+    for (const char* center : {"", " bCPE u32 1"}) {
+        Fresh();
+        Axis2<0>* p = Made<Axis2<0>>(std::string("TDT u32 4 PtCn u32 2 bECE u32 1") + center);
+        ASSERT_NE(p, nullptr);
+        Plain(*p->m_pDrawParameter, 1, 1);
+        std::vector<Vector3> points(2), first(2, Vector3{1, 0, 0}), second(2, Vector3{0, 1, 0});
+        p->m_pDrawParameter->m_pPosition = points.data();
+        p->m_pDrawParameter->m_pTangent = first.data();
+        p->m_pDrawParameter->m_pTangent2 = second.data();
+        std::vector<uint16_t> indices(26, 0xBEEF);
+        std::vector<VertexShape<0>> vertices(12);
+        p->m_CreateGeometryJob.m_Proc = *center ? &Axis2<0>::CreateGeometry_CenterOn__EdgeOn
+                                                : &Axis2<0>::CreateGeometry_CenterOff_EdgeOn;
+        p->m_CreateGeometryJob.m_Parameter = DrawJobParameter{reinterpret_cast<uint8_t*>(vertices.data()),
+                                                              reinterpret_cast<uint8_t*>(indices.data()), 0};
+        p->m_CreateGeometryJob.Execute();
+        const uint16_t want[24] = {4, 3, 0, 0, 1, 4, 2, 5, 4, 4, 1, 2, 10, 9, 6, 6, 7, 10, 8, 11, 10, 10, 7, 8};
+        for (int i = 0; i < 24; ++i) EXPECT_EQ(indices[size_t(i)], want[i]) << center << " " << i;
+        EXPECT_EQ(indices[24], 0xBEEF);
+    }
+}
+
+TEST_F(AxisTrailTest, ACentrePastTheCountStopsInBothStrips) {
+    for (const char* edge : {"", " bECE u32 1"}) {
+        Fresh();
+        Axis2<0>* p = Made<Axis2<0>>(std::string("TDT u32 5 bCPE u32 1 PtCn u32 10 PtCN u32 50") + edge);
+        ASSERT_NE(p, nullptr);
+        Plain(*p->m_pDrawParameter, 1, 2);
+        const uint32_t V = *edge ? 3 : 2;
+        // Exactly the reserved vertices: ASan sees any write past them.
+        const std::vector<VertexShape<0>> v = Crossed<0>(p, std::vector<Vector3>(10), std::vector<Vector3>(10, Vector3{1, 0, 0}),
+                                                         std::vector<Vector3>(10, Vector3{0, 1, 0}), 2 * V * 10);
+        EXPECT_EQ(v[2 * V * 10 - 1].m_Position[1], v[V * 10 - 1].m_Position[0]) << "the strips end alike";
+    }
+}
+
+// The game's geometry buffers: 16 KiB of vertices and 2 KiB of indices.
+class CrossedBudgetTest : public AxisTrailTest {
+protected:
+    void SetUp() override {
+        TreeFixture::SetUp();
+        cacheArea_.assign(65536 / 16, Vector4{});
+        EngineInitializeParameter r = Record(16384, 0, 2048, 0);
+        r.ObjectMaxCount = 128;
+        StartCore(r);
+    }
+};
+
+TEST_F(CrossedBudgetTest, TheGamesBuffersRefuseCrossedTrailsOneSegmentTooLong) {
+    const struct {
+        int n;
+        const char* edge;
+        int refused;
+    } cases[] = {{0, " bECE u32 1", 44}, {0, "", 87}, {5, "", 79}, {6, "", 79}};
+    for (const auto& c : cases)
+        for (int points : {c.refused - 1, c.refused}) {
+            Fresh();
+            ParticleUnit* p = MadeUnit("TDT u32 4 PtCn u32 " + std::to_string(points) + c.edge, c.n);
+            ASSERT_NE(p, nullptr);
+            CacheAllocator::FlipPage();
+            p->ExecuteUpdate(TimeParameter{1, 1, 1});
+            ASSERT_TRUE(unit_->IsAlive()) << points;
+            BeginLayer(false);
+            const uint8_t* vertices = Renderer::m_pWorkData->m_pVertexWrite;
+            p->ExecuteDraw();
+            const bool drawn = Renderer::m_pWorkData->m_pVertexWrite != vertices;
+            EXPECT_EQ(drawn, points < c.refused) << "N " << c.n << c.edge << " points " << points;
+        }
+}
+
+}  // namespace effects_test
