@@ -40,7 +40,7 @@ TraceLog::TraceLog() { MIRNEngine::OpenGL::SetTrace(&TraceLog::Record, this); }
 TraceLog::~TraceLog() { MIRNEngine::OpenGL::SetTrace(nullptr, nullptr); }
 
 void TraceLog::Record(const MIRNEngine::OpenGL::TraceRecord& r, void* user) {
-    TraceEntry e{r.Call, r.A, r.B, r.C, r.D, r.E, {}, 0};
+    TraceEntry e{r.Call, r.A, r.B, r.C, r.D, r.E, {}, 0, 0, 0, 0};
     if (r.Data != nullptr && r.Size != 0) {
         const uint8_t* p = static_cast<const uint8_t*>(r.Data);
         e.Data.assign(p, p + r.Size);
@@ -49,6 +49,11 @@ void TraceLog::Record(const MIRNEngine::OpenGL::TraceRecord& r, void* user) {
         GLint mode = 0;
         glGetIntegerv(GL_CULL_FACE_MODE, &mode);
         e.CullFaceMode = mode;
+        GLboolean write = GL_FALSE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &write);
+        e.DepthTest = glIsEnabled(GL_DEPTH_TEST);
+        e.DepthWrite = write;
+        glGetIntegerv(GL_DEPTH_FUNC, &e.DepthFunc);
     }
     static_cast<TraceLog*>(user)->Entries.push_back(std::move(e));
 }

@@ -27,6 +27,8 @@ struct TraceEntry {
     uint32_t A, B, C, D, E;
     std::vector<uint8_t> Data;
     int CullFaceMode;  // GL's cull face mode when a draw was issued
+    // GL's depth state when a draw was issued: test enabled, write mask, function.
+    int DepthTest, DepthWrite, DepthFunc;
 };
 
 // The GL state a host keeps across the engine's draw: bindings, blend,

@@ -273,6 +273,13 @@ TEST_F(ProjectionParticleTest, TheSingleDrawDrawsTheDecalBeforeTheQuadBatchAndAL
         device_.Calls.clear();
         DrawSingle(h, true);
         EXPECT_EQ(draws(), (std::vector<unsigned>{36u, 6u})) << "the decal's box, then the quad's batch";
+        // The box's depth state: tested (the opposite way), never written.
+        std::string depth;
+        for (const std::string& call : device_.Calls) {
+            if (call.rfind("SetDepthState", 0) == 0) depth = call;
+            if (call.rfind("DrawIndexed", 0) == 0) break;
+        }
+        EXPECT_EQ(depth, "SetDepthState 1 0 1");
         device_.Calls.clear();
         DrawLayer(eDrawLayerType(0), true);
         EXPECT_EQ(draws(), (std::vector<unsigned>{6u})) << "the layer draw has no decal";
