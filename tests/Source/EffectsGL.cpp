@@ -24,13 +24,17 @@ engine::GLContext* AcquireContext(int esMajorVersion) {
     if (!slot.Tried) {
         slot.Tried = true;
         engine::LogCapture capture;
-        std::unique_ptr<engine::GLContext> context = engine::GLContext::create(32, 32, esMajorVersion);
+        std::unique_ptr<engine::GLContext> context =
+            engine::GLContext::create(kSurfaceSize, kSurfaceSize, esMajorVersion);
         if (context)
             slot.Context = context.release();  // lives for the process
         else
             slot.Reason = capture.joined().empty() ? "GLContext::create failed" : capture.joined();
     }
     if (slot.Context == nullptr || !slot.Context->makeCurrent()) return nullptr;
+    // The context outlives each test: an earlier test's viewport (a larger
+    // target's) would leave most of this surface undrawn.
+    glViewport(0, 0, kSurfaceSize, kSurfaceSize);
     return slot.Context;
 }
 

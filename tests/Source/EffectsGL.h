@@ -18,7 +18,11 @@ class GLContext;
 
 namespace effects_test {
 
-// The context of that ES major version made current; null when EGL gives none.
+// The contexts' surfaces are this many pixels square.
+constexpr int kSurfaceSize = 32;
+
+// The context of that ES major version made current, its viewport the whole
+// surface again; null when EGL gives none.
 engine::GLContext* AcquireContext(int esMajorVersion);
 std::string ContextUnavailableReason(int esMajorVersion);
 
