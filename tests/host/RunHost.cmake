@@ -1931,6 +1931,19 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
     expect_log("effects-demo: fx_${kind}.vfxb plays at (320, 568), scale 1.00\n")
     if(kind STREQUAL "simple")
       expect_region_differs("the fountain's dots are not drawn" "${shot}" 290 300 60 240 ${bg})
+      # The host fixes the effects engine's seed (host.effects_seed, 1 by
+      # default): a second run draws the same fountain, another seed another.
+      expect_log("the effects engine's fixed seed is 1\n")
+      set(first_log "${HOST_LOG}")
+      run_host(0 --scene effects-simple --frames 90 --width 360 --height 640 --screenshot "${WORK}/again.png")
+      expect_region_not(apart "two runs of one seed draw different fountains" "${shot}" 0 100 640 1000
+        "${WORK}/again.png" 1)
+      file(WRITE "${WORK}/seed.txt" "host.effects_seed = 99\n")
+      run_host(0 --settings "${WORK}/seed.txt" --scene effects-simple --frames 90 --width 360 --height 640
+        --screenshot "${WORK}/seed99.png")
+      expect_log("the effects engine's fixed seed is 99\n")
+      expect_region_apart("another seed draws the same fountain" "${shot}" 0 100 640 1000 "${WORK}/seed99.png" 1)
+      set(HOST_LOG "${first_log}")
     elseif(kind STREQUAL "sprite")
       expect_region_differs("the sprites are not drawn" "${shot}" 290 400 60 160 ${bg})
     elseif(kind STREQUAL "line")
