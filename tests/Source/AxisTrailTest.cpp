@@ -1076,7 +1076,53 @@ TEST_F(AxisTrailTest, TheSecondStripRepeatsTheFirstsMiddleAndUvWords) {
     EXPECT_EQ(std::memcmp(&w[0].m_Uv, &w[6].m_Uv, 8), 0);
     EXPECT_EQ(std::memcmp(&w[5].m_Uv, &w[11].m_Uv, 8), 0);
     EXPECT_NE(std::memcmp(&w[0].m_Uv, &w[1].m_Uv, 8), 0);
-    EXPECT_EQ(sizeof(VertexShape<0>) * 2 * 3, 64u * 3) << "the second strip of N 0 starts at byte 64 x count";
+    // N 0, edge off: the second strip's first vertex starts at byte 64 x count.
+    Fresh();
+    Axis2<0>* r = Made<Axis2<0>>("TDT u32 4 PtCn u32 3");
+    ASSERT_NE(r, nullptr);
+    Plain(*r->m_pDrawParameter, 2, 2);
+    const std::vector<VertexShape<0>> x = Crossed<0>(r, std::vector<Vector3>(3), std::vector<Vector3>(3, Vector3{1, 0, 0}),
+                                                     std::vector<Vector3>(3, Vector3{0, 1, 0}), 12);
+    float at[3];
+    std::memcpy(at, reinterpret_cast<const uint8_t*>(x.data()) + 64 * 3, sizeof at);
+    EXPECT_EQ(at[0], 0.0f);
+    EXPECT_EQ(at[1], -2.0f) << "P - wA along the second axis";
+    EXPECT_EQ(at[2], 0.0f);
+}
+
+TEST_F(AxisTrailTest, AClassGivenAnotherDirectionTypeDisablesItsUnit) {
+    Axis2<0>* made = Made<Axis2<0>>(kCross);
+    ASSERT_NE(made, nullptr);
+    auto* wrong = InstanceAllocator::New<Axis1<0>>(unit_, made->m_pParticle);
+    ASSERT_NE(wrong, nullptr);
+    EXPECT_FALSE(unit_->IsAlive()) << "type 4 is no one-axis type";
+    EXPECT_FALSE(wrong->HasHistory());
+    InstanceAllocator::Delete(wrong);
+}
+
+TEST_F(AxisTrailTest, DestructionReturnsEveryBlockTheUnitTook) {
+    Axis2<0>* made = Made<Axis2<0>>(kCross);
+    ASSERT_NE(made, nullptr);
+    const Interface::IParticle* particle = made->m_pParticle;
+    const uint32_t used = InstanceAllocator::GetUseBlockCount();
+    auto* p = InstanceAllocator::New<Axis2<0>>(unit_, particle);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(InstanceAllocator::GetUseBlockCount(), used + 3) << "the unit, the base's work block, the draw record";
+    InstanceAllocator::Delete(p);
+    EXPECT_EQ(InstanceAllocator::GetUseBlockCount(), used);
+    // Room for the unit and the work block only: no draw record, disabled.
+    std::vector<void*> taken;
+    while (InstanceAllocator::GetMaxBlockCount() - InstanceAllocator::GetUseBlockCount() > 2)
+        taken.push_back(InstanceAllocator::Allocate(16));
+    const uint32_t full = InstanceAllocator::GetUseBlockCount();
+    auto* q = InstanceAllocator::New<Axis2<0>>(unit_, particle);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(InstanceAllocator::GetUseBlockCount(), full + 2);
+    EXPECT_EQ(q->m_pDrawParameter, nullptr);
+    EXPECT_FALSE(unit_->IsAlive());
+    InstanceAllocator::Delete(q);
+    EXPECT_EQ(InstanceAllocator::GetUseBlockCount(), full) << "both blocks back, none for the draw record";
+    for (void* b : taken) InstanceAllocator::Deallocate(b);
 }
 
 TEST_F(AxisTrailTest, CrossedIndicesOffsetTheSecondStrip) {

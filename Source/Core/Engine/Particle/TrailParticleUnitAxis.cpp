@@ -245,6 +245,13 @@ struct AxisTrail {
 
     static void Construct(Unit& u) {
         if (u.m_pDrawWork == nullptr || u.m_pTrailParticle == nullptr) return;
+        // The factory picks the class by the type; a record of another type
+        // would read past the tangent table.
+        const uint32_t first = Axes == 1 ? 1u : 4u;
+        if (u.m_DirectionType < first || u.m_DirectionType > first + 2u) {
+            Disable(u);
+            return;
+        }
         u.m_pDrawParameter =
             static_cast<typename Unit::DrawParameter*>(InstanceAllocator::Allocate(sizeof(typename Unit::DrawParameter)));
         if (u.m_pDrawParameter == nullptr) {
