@@ -575,3 +575,28 @@ TEST_F(MassDrawTest, AnUpdatedFountainDrawsItsRunningItems) {
 
 }  // namespace
 }  // namespace effects_test
+
+namespace effects_test {
+namespace {
+
+TEST_F(MassDrawTest, AnUpdatedRainDrawsFallingSegmentsOfTheLeastLength) {
+    cacheArea_.assign(262144 / 16, Vector4{});
+    Start();
+    auto* m = Made("DTyp u32 1 CrCt u32 20 BPCt u32 1 CrI3 f32 0.1 Life u32 40 bORD u32 1 bOPT u32 1 CrPT u32 5 "
+                   "CrDT u32 4 CrA2 f32 3 GSSZ f32 0 MSP1 f32 -0.18 MSP2 f32 -0.14 MvRX f32 1 MvRY f32 1 MvRZ f32 1 "
+                   "LMin f32 0.5 SIX1 f32 1 SIX2 f32 1 SIY1 f32 1 SIY2 f32 1 SIZ1 f32 1 SIZ2 f32 1 CoA4 f32 0.9");
+    ASSERT_NE(m, nullptr);
+    for (int f = 0; f < 5; ++f) {
+        CacheAllocator::FlipPage();
+        m->ExecuteUpdate(kStep);
+    }
+    ASSERT_EQ(m->GetItems()[0].State, kMassRun);
+    const auto* v = static_cast<const LineVertex*>(m->m_Vertices.LineVertices);
+    EXPECT_NEAR(v[1].m_Position[1] - v[0].m_Position[1], 0.5f, 0.05f) << "the tail reaches up the least length";
+    EXPECT_EQ(v[0].m_Color.a, 900);
+    EXPECT_EQ(v[1].m_Color.a, 0) << "the faded tail";
+    DeleteRoot(root_);
+}
+
+}  // namespace
+}  // namespace effects_test

@@ -379,6 +379,7 @@ void StepMassRevision(MIRNCore::MassStepContext c, int count) {
         BasicMassParticleUnit<Revision>::template LengthCompute<true>(tail, it, p.LMin, p.LMax);
         UVResult uv;
         BasicMassItemControl<Revision>::UVConvert(p.UVTp, 0, 0, 100, 100, uv);
+        BasicMassParticleUnit<Revision>::CellCorners(uv, it, p);
     }
 }
 
