@@ -600,3 +600,210 @@ TEST_F(MassDrawTest, AnUpdatedRainDrawsFallingSegmentsOfTheLeastLength) {
 
 }  // namespace
 }  // namespace effects_test
+
+// ---- polyline segments
+
+namespace effects_test {
+namespace {
+
+using StripVertex = VertexShape<1>;
+
+class MassPolylineTest : public MassDrawTest {
+protected:
+    const StripVertex* Strips() const { return reinterpret_cast<const StripVertex*>(strips_.data()); }
+    // The eye the strips turn to.
+    static void Eye(const Vector3& at) {
+        Renderer::m_pWorkData->m_InverseCameraMatrix.m[3][0] = at.x;
+        Renderer::m_pWorkData->m_InverseCameraMatrix.m[3][1] = at.y;
+        Renderer::m_pWorkData->m_InverseCameraMatrix.m[3][2] = at.z;
+    }
+    // A running item at the origin moving along -X (its direction +X),
+    // seen from -Z.
+    template <typename U>
+    void One(U* unit) {
+        Fill(unit, 1);
+        items_[0] = Running();
+        items_[0].Direction = {1, 0, 0};
+        unit->m_pDrawWork->m_Size = Vector3::ONE;
+        Eye({0, 0, -1});
+    }
+};
+
+TEST_F(MassPolylineTest, HiddenItemsSitAtTheOriginWithPaletteZero) {
+    Start();
+    struct Case {
+        const char* chunks;
+        uint32_t state;
+        Vector3 scale;
+        bool shown;
+    } cases[] = {
+        {"", kMassSleep, {2, 1, 1}, false},
+        {"", kMassStandby, {2, 1, 1}, false},
+        {"", kMassRun, {0, 1, 1}, false},
+        {"bScL u32 0", kMassRun, {2, 0, 1}, false},
+        {"bScL u32 1", kMassRun, {2, 0, 1}, true},
+    };
+    for (const Case& c : cases) {
+        auto* m = Made(std::string("DTyp u32 4 ") + c.chunks);
+        ASSERT_NE(m, nullptr);
+        One(m);
+        items_[0].State = c.state;
+        items_[0].Scale = c.scale;
+        items_[0].Position = {0, 0, 0};
+        std::memset(strips_.data(), 0xAB, 4 * sizeof(StripVertex));
+        Build(m);
+        for (int k = 0; k < 4; ++k) {
+            const StripVertex& v = Strips()[k];
+            if (c.shown) {
+                EXPECT_NE(v.m_Position[1], 0.0f) << c.chunks << " " << k;
+                continue;
+            }
+            EXPECT_EQ(v.m_Position[0], 0.0f);
+            EXPECT_EQ(v.m_Position[1], 0.0f);
+            EXPECT_EQ(v.m_Position[2], 0.0f);
+            EXPECT_EQ(v.m_Parameters.m_Bytes[1], 0);
+            EXPECT_EQ(uint16_t(v.m_Color.r), 0xABABu) << "the colour is not written";
+            EXPECT_EQ(uint16_t(v.m_Uv.m_UvSet[0].m_UV[0]), 0xABABu) << "nor the texture";
+        }
+        DeleteRoot(root_);
+    }
+}
+
+TEST_F(MassPolylineTest, TheStripIsScaleXWideAcrossTheViewAtTheHead) {
+    Start();
+    auto* m = Made("DTyp u32 4");
+    ASSERT_NE(m, nullptr);
+    One(m);
+    items_[0].Scale = {2, 1, 1};
+    items_[0].PrevPosition = {0, 0, 0};
+    Build(m);
+    const float y[4] = {-0.99831f, 0.99831f, -0.99831f, 0.99831f};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(Strips()[k].m_Position[1], y[k], 2e-5f) << k;
+        EXPECT_EQ(Strips()[k].m_Position[0], 0.0f) << "a non-moving item without offset has no length";
+    }
+    Eye({5, 0, 0});  // along the direction: no side at all, and nothing infinite
+    Build(m);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(Strips()[k].m_Position[1], 0.0f) << k;
+        EXPECT_TRUE(std::isfinite(Strips()[k].m_Position[2])) << k;
+    }
+    DeleteRoot(root_);
+}
+
+TEST_F(MassPolylineTest, TheTailByTheLeastLengthTimesTheLengthFactor) {
+    Start();
+    struct Case {
+        const char* chunks;
+        float step, tailX;
+        const char* what;
+    } cases[] = {
+        {"LMin f32 2", 1.0f, 3.0f, "LMin 2 x 1.5"},
+        {"LMin f32 0.5", 1.0f, 7.0f, "between the limits: PrevPosition"},
+        {"LMin f32 0.5 LMax f32 2", 5.0f, 3.0f, "LMax 2 x 1.5"},
+    };
+    for (const Case& c : cases) {
+        auto* m = Made(std::string("DTyp u32 4 ") + c.chunks);
+        ASSERT_NE(m, nullptr);
+        root_->m_GlobalScale = {1.5f, 1, 1};
+        One(m);
+        items_[0].PrevPosition = {7, 0, 0};
+        items_[0].StepLength = c.step;
+        Build(m);
+        EXPECT_FLOAT_EQ(Strips()[2].m_Position[0], c.tailX) << c.what;
+        EXPECT_FLOAT_EQ(Strips()[0].m_Position[0], 0.0f) << c.what;
+        DeleteRoot(root_);
+    }
+}
+
+TEST_F(MassPolylineTest, PaletteBytes) {
+    const struct {
+        float offset;
+        uint8_t byte;
+    } cases[] = {{0.5f, 191}, {1.5f, 62}, {-1.0f, 0}, {0.0f, 127}, {1.0f, 255}, {-1.5f, 0}};
+    for (const auto& c : cases) EXPECT_EQ(MassParticleUnit::PaletteByte(c.offset), c.byte) << c.offset;
+}
+
+TEST_F(MassPolylineTest, CellsInThousandthsInTheStripsVertexOrder) {
+    Start();
+    struct Case {
+        int revision;
+        const char* chunks;
+        int cellOffset;
+        float runTime;
+        int16_t uv[4][2];
+        const char* what;
+    } cases[] = {
+        {0, "TCDU u32 4 TCDV u32 2 TCAI u32 0", 5, 0.0f, {{500, 500}, {250, 500}, {500, 1000}, {250, 1000}}, "cell 5"},
+        {0, "TCDU u32 4 TCDV u32 2 TCAI u32 3", 1, 7.9f, {{1000, 0}, {750, 0}, {1000, 500}, {750, 500}},
+         "1 + 7 / 3: cell 3"},
+        {3903, "TCDU u32 4 TCDV u32 2 UVTp u32 2", 5, 0.0f, {{500, 500}, {250, 500}, {500, 1000}, {250, 1000}},
+         "3903 keeps the order whatever UVTp says"},
+        {0, "TCDU u32 4 TCDV u32 2 UVTp u32 2", 5, 0.0f, {{250, 1000}, {500, 1000}, {250, 500}, {500, 500}},
+         "the current revision turns it"},
+    };
+    for (const Case& c : cases) {
+        const std::string chunks =
+            std::string(c.revision == 3903 ? "3903 u32 1 4305 u32 1 " : "") + "DTyp u32 4 " + c.chunks;
+        auto build = [&](auto* unit) {
+            ASSERT_NE(unit, nullptr) << c.what;
+            One(unit);
+            items_[0].Scale = {1, 1, 1};
+            items_[0].CellOffset = uint32_t(c.cellOffset);
+            items_[0].RunTime = c.runTime;
+            Build(unit);
+        };
+        if (c.revision == 3903) build(Made<MassParticleUnit3903>(chunks));
+        else build(Made<MassParticleUnit>(chunks));
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(Strips()[k].m_Uv.m_UvSet[0].m_UV[0], c.uv[k][0]) << c.what << " vertex " << k;
+            EXPECT_EQ(Strips()[k].m_Uv.m_UvSet[0].m_UV[1], c.uv[k][1]) << c.what << " vertex " << k;
+        }
+        DeleteRoot(root_);
+    }
+}
+
+TEST_F(MassPolylineTest, OnlyTheCurrentRevisionsHeadMovesByTheBaseOffset) {
+    Start();
+    for (int revision : {0, 4305}) {
+        const std::string chunks = std::string(revision == 4305 ? "4305 u32 1 " : "") + "DTyp u32 4 bLSC u32 1";
+        auto build = [&](auto* unit) {
+            ASSERT_NE(unit, nullptr) << revision;
+            One(unit);
+            items_[0].PrevPosition = {7, 0, 0};
+            items_[0].StepLength = 1.0f;
+            unit->m_UnitMatrix = Matrix3x4::IDENTITY;
+            unit->m_UnitMatrix.m[3][2] = 4.0f;
+            Build(unit);
+        };
+        if (revision == 4305) build(Made<MassParticleUnit4305>(chunks));
+        else build(Made<MassParticleUnit>(chunks));
+        EXPECT_FLOAT_EQ(Strips()[0].m_Position[2], revision == 0 ? 4.0f : 0.0f) << revision;
+        EXPECT_FLOAT_EQ(Strips()[2].m_Position[2], 0.0f) << "the tail is not offset " << revision;
+        DeleteRoot(root_);
+    }
+}
+
+TEST_F(MassPolylineTest, TheJobIndexesFromItsFirstVertexWrappingAt65536) {
+    Start();
+    auto* m = Made("DTyp u32 4");
+    ASSERT_NE(m, nullptr);
+    Fill(m, 2);
+    for (size_t i = 0; i < 8; ++i) reinterpret_cast<StripVertex*>(strips_.data())[i].m_Position[0] = float(i);
+    std::vector<StripVertex> to(8);
+    std::vector<uint16_t> indices(12, 0xFFFF);
+    MassParticleUnit::DrawJobParameter job{reinterpret_cast<uint8_t*>(to.data()), strips_.data(), indices.data(),
+                                           65532, 2};
+    m->CreateGeometry_Polyline(job);
+    const uint16_t expected[12] = {65532, 65533, 65535, 65535, 65534, 65532, 0, 1, 3, 3, 2, 0};
+    for (int j = 0; j < 12; ++j) EXPECT_EQ(indices[size_t(j)], expected[j]) << j;
+    const float bias = m->GetDepthBias();
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(to[size_t(k)].m_Position[0], float(k));
+        EXPECT_EQ(to[size_t(k)].m_Position[3], bias);
+    }
+    DeleteRoot(root_);
+}
+
+}  // namespace
+}  // namespace effects_test

@@ -13,6 +13,7 @@
 #include "Core/Engine/Particle/GeometryJob.h"
 #include "Core/Engine/Particle/LineParticleUnit.h"
 #include "Core/Engine/Particle/SimpleParticleUnit.h"
+#include "Core/Engine/Particle/VertexShape.h"
 #include "Core/Engine/Renderer/Renderer.h"
 
 namespace MIRNCore {
@@ -352,10 +353,17 @@ BasicMassParticleUnit<R>::BasicMassParticleUnit(UnitInstance* unitInstance, cons
             m_pUpdateProc = &U::ExecuteUpdate_Strip;
             m_pDrawProc = &U::ExecuteDraw_Laser;
             break;
-        case 4:
-            m_pUpdateProc = &U::ExecuteUpdate_Strip;
+        case 4: {
+            static const UpdateProc kPolyline[8] = {
+                &U::ExecuteUpdate_Polyline<false, false, false>, &U::ExecuteUpdate_Polyline<false, false, true>,
+                &U::ExecuteUpdate_Polyline<false, true, false>,  &U::ExecuteUpdate_Polyline<false, true, true>,
+                &U::ExecuteUpdate_Polyline<true, false, false>,  &U::ExecuteUpdate_Polyline<true, false, true>,
+                &U::ExecuteUpdate_Polyline<true, true, false>,   &U::ExecuteUpdate_Polyline<true, true, true>,
+            };
+            m_pUpdateProc = kPolyline[(p.bAUS() ? 4 : 0) + (p.bScL() ? 2 : 0) + (p.bOPT() ? 1 : 0)];
             m_pDrawProc = &U::ExecuteDraw_Polyline;
             break;
+        }
         default: break;  // no shape: nothing to build or draw
     }
 }
@@ -669,6 +677,118 @@ void BasicMassParticleUnit<R>::ExecuteUpdate_Line(const TimeParameter& time) {
 }
 
 template <int R>
+void BasicMassParticleUnit<R>::StripCellCorners(UVResult& out, const MassParticleItem& item,
+                                                const MassParticleParameter& p) {
+    const int across = p.TCDU != 0 ? p.TCDU : 1, down = p.TCDV != 0 ? p.TCDV : 1;
+    int64_t number = item.CellOffset;
+    if (p.TCAI != 0) number += FloatToInteger<int>(item.RunTime) / int(p.TCAI);
+    const int16_t cell = int16_t(number);
+    const int16_t column = int16_t(cell % across);
+    const int16_t row = p.bTAO() ? int16_t(item.CellRow) : int16_t((cell / across) % down);
+    const int rU = item.ReverseU, rV = item.ReverseV;
+    const int16_t u1 = int16_t(1000 * (column + rU) / across), v1 = int16_t(1000 * (row + rV) / down);
+    const int16_t u2 = int16_t(1000 * (column + 1 - rU) / across), v2 = int16_t(1000 * (row + 1 - rV) / down);
+    BasicMassItemControl<R>::UVConvert(R == kMassRevisionCurrent ? p.UVTp : 0u, u1, v1, u2, v2, out);
+}
+
+template <int R>
+uint8_t BasicMassParticleUnit<R>::PaletteByte(float paletteOffset) {
+    return uint8_t(FloatToInteger<uint32_t>(127.5f + 127.5f * paletteOffset) & 0xFFu);
+}
+
+template <int R>
+template <bool AUS, bool ScL, bool OPT>
+void BasicMassParticleUnit<R>::ExecuteUpdate_Polyline(const TimeParameter& time) {
+    const MassParticleParameter& p = *m_pParameter;
+    UnitInstance& u = *m_pUnitInstance;
+    const Vector3 K = PackageScaleVector(), Z = m_pDrawWork->m_Size;
+    auto largest = [](const Vector3& v) {
+        const float m = v.y > v.x ? v.y : v.x;
+        return v.z > m ? v.z : m;
+    };
+    Vector3 offset = Vector3::ZERO;
+    if (R == kMassRevisionCurrent && p.bLSC())
+        offset = Translation(p.bPLS() && m_pEmitterInstance != nullptr ? m_pEmitterInstance->GetWorldMatrix()
+                                                                        : m_UnitMatrix);
+    float wf = 1.0f, L = 1.0f;
+    if (R == kMassRevisionCurrent) {
+        if (AUS) {
+            const Vector3 G = Mul(m_GlobalScale, u.IsIgnorePivotScale() ? Vector3::ONE : K);
+            if (p.bOPT()) wf = G.x;
+            L = largest(G) * largest(Z);
+        } else {
+            L = largest(K) * largest(Z);
+        }
+    } else if (R == kMassRevision4305) {
+        if (AUS) {
+            Vector3 h;
+            u.GetGlobalScale(h);
+            const Vector3 G = Mul(h, K);
+            if (p.bOPT()) wf = G.x;
+            L = largest(G);
+        } else {
+            L = largest(K);
+        }
+    } else {
+        Vector3 G = K;
+        if (p.bAUS()) {
+            Vector3 h;
+            u.GetGlobalScale(h);
+            (this->*m_pDrawWork->m_pApplyDrawSizeProc)(h, time);
+            G = Mul(h, K);
+        }
+        wf = G.x;
+        L = largest(G);
+    }
+    Vector4 drawColor;
+    ApplyDrawColor(drawColor, u.GetColor(), time);
+    const float minLength = L * p.LMin, maxLength = L * p.LMax;
+    const Renderer::WorkData* r = Renderer::m_pWorkData;
+    const Vector3 eye = r != nullptr && r->m_pCameraPosition != nullptr ? *r->m_pCameraPosition : Vector3::ZERO;
+    using LengthProc = void (*)(Vector3&, const MassParticleItem&, float, float);
+    static const LengthProc pLengthComputeTbl[2] = {&LengthCompute<false>, &LengthCompute<true>};
+    const LengthProc length = pLengthComputeTbl[p.bLA() ? 1 : 0];
+
+    auto* out = static_cast<VertexShape<1>*>(m_Vertices.StripVertices);
+    for (int i = 0; i < m_ItemCount; ++i) {
+        const MassParticleItem& it = m_pItems[i];
+        VertexShape<1>* v = out + 4 * i;
+        if (it.State != kMassRun || !(it.Scale.x > 0.0f) || (!ScL && !(it.Scale.y > 0.0f))) {
+            for (int k = 0; k < 4; ++k) {
+                v[k].m_Position[0] = v[k].m_Position[1] = v[k].m_Position[2] = 0.0f;
+                v[k].m_Parameters = RenderParameterShape{{0, 0, 0, 0}};
+            }
+            continue;
+        }
+        const int frame =
+            FloatToInteger<int>(R == kMassRevisionCurrent ? it.ColorTimeScale * it.RunTime : it.RunTime);
+        Vector4 c;
+        GetSourceColor(c, frame, p, m_ColorSpan, drawColor);
+        VertexColor colour;
+        ConvertColor(colour, c);
+        const RenderParameterShape palette{{0, PaletteByte(it.PaletteOffset), 0, 0}};
+        UVResult uv;
+        StripCellCorners(uv, it, p);
+        Vector3 tail;
+        length(tail, it, minLength, maxLength);
+        const Vector3 head = it.Position + offset;
+        const Vector3 s = Vector3::Cross(head - eye, it.Direction);
+        // A null cross product gives a zero side through the finite estimate.
+        const Vector3 side = s * (BitInvSqrt(Vector3::LengthSq(s)) * (0.5f * it.Scale.x * wf));
+        const Vector3 at[4] = {head - side, head + side, tail - side, tail + side};
+        static constexpr int kCorner[4] = {1, 0, 3, 2};
+        for (int k = 0; k < 4; ++k) {
+            VertexShape<1>& w = v[k];
+            w.m_Position[0] = at[k].x, w.m_Position[1] = at[k].y, w.m_Position[2] = at[k].z;
+            w.m_Color = colour;
+            w.m_Parameters = palette;
+            w.m_Uv.m_UvSet[0].m_UV[0] = uv.uv[kCorner[k]][0];
+            w.m_Uv.m_UvSet[0].m_UV[1] = uv.uv[kCorner[k]][1];
+        }
+    }
+}
+
+template <int R>
 void BasicMassParticleUnit<R>::ExecuteUpdate_Strip(const TimeParameter&) {
     // Not built yet: every item stays a collapsed, clear band.
     std::memset(m_Vertices.StripVertices, 0, size_t(VertexBytesPerItem(m_pParameter->DTyp)) * size_t(m_ItemCount));
@@ -788,10 +908,12 @@ void BasicMassParticleUnit<R>::CreateGeometry_Laser(const DrawJobParameter& at) 
 
 template <int R>
 void BasicMassParticleUnit<R>::CreateGeometry_Polyline(const DrawJobParameter& at) {
-    // Not built yet: each item's triangles collapse onto its first vertex.
-    for (int32_t k = 0; k < at.Count; ++k)
-        for (int j = 0; j < 6; ++j) at.IndexDestination[6 * k + j] = uint16_t(at.FirstVertex + 4 * k);
-    CopyVertices(at, 4, 36, 12);
+    for (int32_t k = 0; k < at.Count; ++k) {
+        const uint16_t b = uint16_t(at.FirstVertex + 4 * k);
+        const uint16_t six[6] = {b, uint16_t(b + 1), uint16_t(b + 3), uint16_t(b + 3), uint16_t(b + 2), b};
+        std::memcpy(at.IndexDestination + 6 * k, six, sizeof six);
+    }
+    CopyVertices(at, 4, uint32_t(sizeof(VertexShape<1>)), uint32_t(offsetof(VertexShape<1>, m_Position) + 3u * sizeof(float)));
 }
 
 #define MIRN_MASS_REVISION(R)                                                                                      \

@@ -2,8 +2,8 @@
 // The mass particle kinds: many small items of one unit stepped from their
 // start values, the current data revision and the two older ones (3903 and
 // 4305) the composition picks by the record's revision bits.
-// Quads and lines are built and drawn in full; lasers and polylines are
-// drawn in groups, but their vertices are not built yet (left hidden).
+// Quads, lines and polylines are built and drawn in full; lasers are drawn
+// in groups, but their vertices are not built yet (left hidden).
 #include <cstdint>
 
 #include "Core/Engine/Math/Math.h"
@@ -146,12 +146,18 @@ public:
     static uint32_t VertexBytesPerItem(uint32_t shape);
     // The four texture corners of an item's cell.
     static void CellCorners(UVResult& out, const MassParticleItem& item, const MassParticleParameter& p);
+    // The strip shapes' cell: animated on RunTime, bounds in 1000 units.
+    static void StripCellCorners(UVResult& out, const MassParticleItem& item, const MassParticleParameter& p);
+    // Bits 8 to 15 of a strip vertex's parameter word.
+    static uint8_t PaletteByte(float paletteOffset);
 
     // Vertex writers run by the update, template flags fixed at construction.
     template <bool AUS, bool OBD, bool ScL, bool OPT>
     void ExecuteUpdate_Quad(const TimeParameter& time);
     template <bool AUS, bool OPT, bool Fade>
     void ExecuteUpdate_Line(const TimeParameter& time);
+    template <bool AUS, bool ScL, bool OPT>
+    void ExecuteUpdate_Polyline(const TimeParameter& time);
     void ExecuteUpdate_Strip(const TimeParameter& time);
 
     void ExecuteDraw_Quad();
