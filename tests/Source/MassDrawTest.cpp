@@ -807,3 +807,160 @@ TEST_F(MassPolylineTest, TheJobIndexesFromItsFirstVertexWrappingAt65536) {
 
 }  // namespace
 }  // namespace effects_test
+
+// ---- laser bands
+
+namespace effects_test {
+namespace {
+
+class MassLaserTest : public MassPolylineTest {};
+
+TEST_F(MassLaserTest, HiddenItemsSitAtTheOriginAndOneSizeMakesTheCapTheHalfWidth) {
+    Start();
+    struct Case {
+        const char* chunks;
+        uint32_t state;
+        bool shown;
+    } cases[] = {
+        {"bScL u32 1", kMassSleep, false},
+        {"bScL u32 1", kMassStandby, false},
+        {"bScL u32 0", kMassRun, false},
+        {"bScL u32 1", kMassRun, true},
+    };
+    for (const Case& c : cases) {
+        auto* m = Made(std::string("DTyp u32 3 ") + c.chunks);
+        ASSERT_NE(m, nullptr);
+        One(m);
+        items_[0].State = c.state;
+        items_[0].Scale = {2, 0, 1};
+        std::memset(strips_.data(), 0xAB, 8 * sizeof(StripVertex));
+        Build(m);
+        for (int k = 0; k < 8; ++k) {
+            const StripVertex& v = Strips()[k];
+            if (c.shown) continue;
+            EXPECT_EQ(v.m_Position[0], 0.0f) << c.chunks << " " << k;
+            EXPECT_EQ(v.m_Position[1], 0.0f);
+            EXPECT_EQ(v.m_Parameters.m_Bytes[1], 0);
+            EXPECT_EQ(uint16_t(v.m_Color.r), 0xABABu) << "the colour is not written";
+        }
+        if (c.shown) {
+            // Not moved: the two caps alone, c = w = 1 to each side of the item.
+            EXPECT_NEAR(Strips()[0].m_Position[0], -1.0f, 0.01f) << "the head cap ahead";
+            EXPECT_NEAR(Strips()[7].m_Position[0], 1.0f, 0.01f) << "the tail cap behind";
+            EXPECT_NEAR(Strips()[1].m_Position[1] - Strips()[0].m_Position[1], 2.0f, 0.01f) << "the width";
+            EXPECT_EQ(Strips()[2].m_Position[0], 0.0f);
+            EXPECT_EQ(Strips()[4].m_Position[0], 0.0f);
+        }
+        DeleteRoot(root_);
+    }
+}
+
+TEST_F(MassLaserTest, LookingAlongTheDirectionCollapsesTheBand) {
+    Start();
+    auto* m = Made("DTyp u32 3");
+    ASSERT_NE(m, nullptr);
+    One(m);
+    items_[0].Direction = {0, 0, 1};
+    Eye({0, 0, -3});
+    Build(m);
+    for (int k = 0; k < 8; ++k)
+        for (int a = 0; a < 3; ++a) {
+            EXPECT_TRUE(std::isfinite(Strips()[k].m_Position[a])) << k;
+            EXPECT_EQ(Strips()[k].m_Position[a], 0.0f) << k;
+        }
+    DeleteRoot(root_);
+}
+
+TEST_F(MassLaserTest, TextureCornersMidVAndTheCell) {
+    Start();
+    struct Case {
+        const char* chunks;
+        int cellOffset;
+        float runTime;
+        int16_t uv[8][2];
+        const char* what;
+    } cases[] = {
+        {"", 0, 0.0f,
+         {{0, 0}, {1000, 0}, {0, 500}, {1000, 500}, {0, 500}, {1000, 500}, {0, 1000}, {1000, 1000}}, "one cell"},
+        {"UVTp u32 1", 0, 0.0f,
+         {{0, 1000}, {0, 0}, {0, 1000}, {0, 1000}, {1000, 1000}, {1000, 1000}, {1000, 1000}, {1000, 0}},
+         "Right90"},
+        {"TCDU u32 4 TCDV u32 2 TCAI u32 3", 1, 7.9f,
+         {{750, 0}, {1000, 0}, {750, 250}, {1000, 250}, {750, 250}, {1000, 250}, {750, 500}, {1000, 500}},
+         "cell 3"},
+    };
+    for (const Case& c : cases) {
+        auto* m = Made(std::string("DTyp u32 3 ") + c.chunks);
+        ASSERT_NE(m, nullptr);
+        One(m);
+        items_[0].CellOffset = uint32_t(c.cellOffset);
+        items_[0].RunTime = c.runTime;
+        Build(m);
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_EQ(Strips()[k].m_Uv.m_UvSet[0].m_UV[0], c.uv[k][0]) << c.what << " vertex " << k;
+            EXPECT_EQ(Strips()[k].m_Uv.m_UvSet[0].m_UV[1], c.uv[k][1]) << c.what << " vertex " << k;
+        }
+        DeleteRoot(root_);
+    }
+}
+
+TEST_F(MassLaserTest, TheLeastLengthByGlobalScaleAndDrawSize) {
+    Start();
+    struct Case {
+        const char* chunks;
+        float tailX;
+    } cases[] = {{"bAUS u32 1 LMin f32 10", 60.0f}, {"bAUS u32 0 LMin f32 10", 30.0f}};
+    for (const Case& c : cases) {
+        auto* m = Made(std::string("DTyp u32 3 bScL u32 1 ") + c.chunks);
+        ASSERT_NE(m, nullptr);
+        One(m);
+        m->m_GlobalScale = {2, 1, 1};
+        m->m_pDrawWork->m_Size = {1, 3, 1};
+        items_[0].PrevPosition = {1, 0, 0};
+        items_[0].StepLength = 1.0f;
+        Build(m);
+        EXPECT_FLOAT_EQ(Strips()[4].m_Position[0], c.tailX) << c.chunks;
+        DeleteRoot(root_);
+    }
+}
+
+TEST_F(MassLaserTest, WithTheBaseOffsetTheHeadMovesAndTheTailStays) {
+    Start();
+    auto* m = Made("DTyp u32 3 bLSC u32 1");
+    ASSERT_NE(m, nullptr);
+    One(m);
+    items_[0].PrevPosition = {7, 0, 0};
+    items_[0].StepLength = 1.0f;
+    m->m_UnitMatrix = Matrix3x4::IDENTITY;
+    m->m_UnitMatrix.m[3][1] = 4.0f;
+    Build(m);
+    EXPECT_FLOAT_EQ(Strips()[2].m_Position[1] + Strips()[3].m_Position[1], 8.0f) << "the head point moved";
+    EXPECT_FLOAT_EQ(Strips()[4].m_Position[1] + Strips()[5].m_Position[1], 0.0f) << "the tail point did not";
+    DeleteRoot(root_);
+}
+
+TEST_F(MassLaserTest, AJobWritesEighteenIndicesAndEightBiasedVerticesAnItem) {
+    Start();
+    auto* m = Made("DTyp u32 3");
+    ASSERT_NE(m, nullptr);
+    Fill(m, 2);
+    for (size_t i = 0; i < 16; ++i) reinterpret_cast<StripVertex*>(strips_.data())[i].m_Position[0] = float(i);
+    std::vector<StripVertex> to(17);
+    std::vector<uint16_t> indices(37, 0xFFFF);
+    MassParticleUnit::DrawJobParameter job{reinterpret_cast<uint8_t*>(to.data()), strips_.data(), indices.data(),
+                                           10, 2};
+    m->CreateGeometry_Laser(job);
+    const uint16_t band[18] = {0, 1, 3, 3, 2, 0, 2, 3, 5, 5, 4, 2, 4, 5, 7, 7, 6, 4};
+    for (int j = 0; j < 36; ++j) EXPECT_EQ(indices[size_t(j)], 10 + 8 * (j / 18) + band[j % 18]) << j;
+    EXPECT_EQ(indices[36], 0xFFFF) << "nothing past the job";
+    const float bias = m->GetDepthBias();
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(to[size_t(k)].m_Position[0], float(k));
+        EXPECT_EQ(to[size_t(k)].m_Position[3], bias);
+    }
+    EXPECT_EQ(to[16].m_Position[0], 0.0f) << "nothing past the job";
+    DeleteRoot(root_);
+}
+
+}  // namespace
+}  // namespace effects_test

@@ -349,10 +349,17 @@ BasicMassParticleUnit<R>::BasicMassParticleUnit(UnitInstance* unitInstance, cons
                 kQuad[(p.bAUS() ? 8 : 0) + (p.bOBD() ? 4 : 0) + (p.bScL() ? 2 : 0) + (p.bOPT() ? 1 : 0)];
             m_pDrawProc = &U::ExecuteDraw_Quad;
             break;
-        case 3:
-            m_pUpdateProc = &U::ExecuteUpdate_Strip;
+        case 3: {
+            static const UpdateProc kLaser[8] = {
+                &U::ExecuteUpdate_Laser<false, false, false>, &U::ExecuteUpdate_Laser<false, false, true>,
+                &U::ExecuteUpdate_Laser<false, true, false>,  &U::ExecuteUpdate_Laser<false, true, true>,
+                &U::ExecuteUpdate_Laser<true, false, false>,  &U::ExecuteUpdate_Laser<true, false, true>,
+                &U::ExecuteUpdate_Laser<true, true, false>,   &U::ExecuteUpdate_Laser<true, true, true>,
+            };
+            m_pUpdateProc = kLaser[(p.bAUS() ? 4 : 0) + (p.bScL() ? 2 : 0) + (p.bOPT() ? 1 : 0)];
             m_pDrawProc = &U::ExecuteDraw_Laser;
             break;
+        }
         case 4: {
             static const UpdateProc kPolyline[8] = {
                 &U::ExecuteUpdate_Polyline<false, false, false>, &U::ExecuteUpdate_Polyline<false, false, true>,
@@ -789,9 +796,102 @@ void BasicMassParticleUnit<R>::ExecuteUpdate_Polyline(const TimeParameter& time)
 }
 
 template <int R>
-void BasicMassParticleUnit<R>::ExecuteUpdate_Strip(const TimeParameter&) {
-    // Not built yet: every item stays a collapsed, clear band.
-    std::memset(m_Vertices.StripVertices, 0, size_t(VertexBytesPerItem(m_pParameter->DTyp)) * size_t(m_ItemCount));
+template <bool AUS, bool ScL, bool OPT>
+void BasicMassParticleUnit<R>::ExecuteUpdate_Laser(const TimeParameter& time) {
+    const MassParticleParameter& p = *m_pParameter;
+    UnitInstance& u = *m_pUnitInstance;
+    const Vector3 K = PackageScaleVector(), Z = m_pDrawWork->m_Size;
+    auto largest = [](const Vector3& v) {
+        const float m = v.y > v.x ? v.y : v.x;
+        return v.z > m ? v.z : m;
+    };
+    Vector3 offset = Vector3::ZERO;
+    if (R == kMassRevisionCurrent && p.bLSC())
+        offset = Translation(p.bPLS() && m_pEmitterInstance != nullptr ? m_pEmitterInstance->GetWorldMatrix()
+                                                                        : m_UnitMatrix);
+    float wx = 1.0f, wy = 1.0f, L = 1.0f;
+    if (R == kMassRevisionCurrent) {
+        const bool ignore = u.IsIgnorePivotScale();
+        const Vector3 G = Mul(m_GlobalScale, ignore ? Vector3::ONE : K);
+        if (AUS && p.bOPT()) wx = G.x, wy = G.y;
+        L = largest(AUS ? G : ignore ? m_GlobalScale : K) * largest(Z);
+    } else if (R == kMassRevision4305) {
+        Vector3 G = K;
+        if (AUS) {
+            Vector3 h;
+            u.GetGlobalScale(h);
+            G = Mul(h, K);
+            if (p.bOPT()) wx = G.x, wy = G.y;
+        }
+        L = largest(G);
+    } else {
+        Vector3 G = K;
+        if (p.bAUS()) {
+            Vector3 h;
+            u.GetGlobalScale(h);
+            (this->*m_pDrawWork->m_pApplyDrawSizeProc)(h, time);
+            G = Mul(h, K);
+        }
+        wx = G.x, wy = G.y;
+        L = largest(G);
+    }
+    Vector4 drawColor;
+    ApplyDrawColor(drawColor, u.GetColor(), time);
+    const float minLength = L * p.LMin, maxLength = L * p.LMax;
+    const Renderer::WorkData* r = Renderer::m_pWorkData;
+    const Vector3 eye = r != nullptr && r->m_pCameraPosition != nullptr ? *r->m_pCameraPosition : Vector3::ZERO;
+    using LengthProc = void (*)(Vector3&, const MassParticleItem&, float, float);
+    static const LengthProc pLengthComputeTbl[2] = {&LengthCompute<false>, &LengthCompute<true>};
+    const LengthProc length = pLengthComputeTbl[p.bLA() ? 1 : 0];
+
+    auto* out = static_cast<VertexShape<1>*>(m_Vertices.StripVertices);
+    for (int i = 0; i < m_ItemCount; ++i) {
+        const MassParticleItem& it = m_pItems[i];
+        VertexShape<1>* v = out + 8 * i;
+        if (it.State != kMassRun || !(it.Scale.x > 0.0f) || (!ScL && !(it.Scale.y > 0.0f))) {
+            for (int k = 0; k < 8; ++k) {
+                v[k].m_Position[0] = v[k].m_Position[1] = v[k].m_Position[2] = 0.0f;
+                v[k].m_Parameters = RenderParameterShape{{0, 0, 0, 0}};
+            }
+            continue;
+        }
+        const int frame =
+            FloatToInteger<int>(R == kMassRevisionCurrent ? it.ColorTimeScale * it.RunTime : it.RunTime);
+        Vector4 c;
+        GetSourceColor(c, frame, p, m_ColorSpan, drawColor);
+        VertexColor colour;
+        ConvertColor(colour, c);
+        const RenderParameterShape palette{{0, PaletteByte(it.PaletteOffset), 0, 0}};
+        const float w = 0.5f * wx * it.Scale.x;
+        const float cap = ScL ? w : 0.5f * wy * it.Scale.y;
+        UVResult uv;
+        StripCellCorners(uv, it, p);
+        const int16_t midV = int16_t((int(uv.uv[0][1]) + int(uv.uv[2][1])) / 2);
+        Vector3 tail;
+        length(tail, it, minLength, maxLength);
+        // Null cross products give zero offsets through the finite estimate.
+        const Vector3 head = it.Position + offset, toHead = head - eye;
+        const Vector3 s = Vector3::Cross(toHead, it.Direction);
+        const Vector3 across = s * BitInvSqrt(Vector3::LengthSq(s));
+        const Vector3 n = Vector3::Cross(across, toHead);
+        const Vector3 front = head - n * (cap * BitInvSqrt(Vector3::LengthSq(n)));
+        const Vector3 m = Vector3::Cross(across, it.PrevPosition - eye);
+        const Vector3 back = tail + m * (cap * BitInvSqrt(Vector3::LengthSq(m)));
+        const Vector3 side = across * w;
+        const Vector3 at[8] = {front - side, front + side, head - side, head + side,
+                               tail - side,  tail + side,  back - side, back + side};
+        const int16_t us[8] = {uv.uv[0][0], uv.uv[1][0], uv.uv[0][0], uv.uv[1][0],
+                               uv.uv[2][0], uv.uv[3][0], uv.uv[2][0], uv.uv[3][0]};
+        const int16_t vs[8] = {uv.uv[0][1], uv.uv[1][1], midV, midV, midV, midV, uv.uv[2][1], uv.uv[3][1]};
+        for (int k = 0; k < 8; ++k) {
+            VertexShape<1>& o = v[k];
+            o.m_Position[0] = at[k].x, o.m_Position[1] = at[k].y, o.m_Position[2] = at[k].z;
+            o.m_Color = colour;
+            o.m_Parameters = palette;
+            o.m_Uv.m_UvSet[0].m_UV[0] = us[k];
+            o.m_Uv.m_UvSet[0].m_UV[1] = vs[k];
+        }
+    }
 }
 
 template <int R>
@@ -900,10 +1000,12 @@ void BasicMassParticleUnit<R>::CreateGeometry_Line(const DrawJobParameter& at) {
 
 template <int R>
 void BasicMassParticleUnit<R>::CreateGeometry_Laser(const DrawJobParameter& at) {
-    // Not built yet: each item's triangles collapse onto its first vertex.
-    for (int32_t k = 0; k < at.Count; ++k)
-        for (int j = 0; j < 18; ++j) at.IndexDestination[18 * k + j] = uint16_t(at.FirstVertex + 8 * k);
-    CopyVertices(at, 8, 36, 12);
+    static constexpr uint8_t kBand[18] = {0, 1, 3, 3, 2, 0, 2, 3, 5, 5, 4, 2, 4, 5, 7, 7, 6, 4};
+    for (int32_t k = 0; k < at.Count; ++k) {
+        const uint16_t b = uint16_t(at.FirstVertex + 8 * k);
+        for (int j = 0; j < 18; ++j) at.IndexDestination[18 * k + j] = uint16_t(b + kBand[j]);
+    }
+    CopyVertices(at, 8, uint32_t(sizeof(VertexShape<1>)), uint32_t(offsetof(VertexShape<1>, m_Position) + 3u * sizeof(float)));
 }
 
 template <int R>

@@ -1,9 +1,8 @@
 #pragma once
 // The mass particle kinds: many small items of one unit stepped from their
 // start values, the current data revision and the two older ones (3903 and
-// 4305) the composition picks by the record's revision bits.
-// Quads, lines and polylines are built and drawn in full; lasers are drawn
-// in groups, but their vertices are not built yet (left hidden).
+// 4305) the composition picks by the record's revision bits, each drawn as
+// quads, lines, laser bands or polyline segments.
 #include <cstdint>
 
 #include "Core/Engine/Math/Math.h"
@@ -158,7 +157,8 @@ public:
     void ExecuteUpdate_Line(const TimeParameter& time);
     template <bool AUS, bool ScL, bool OPT>
     void ExecuteUpdate_Polyline(const TimeParameter& time);
-    void ExecuteUpdate_Strip(const TimeParameter& time);
+    template <bool AUS, bool ScL, bool OPT>
+    void ExecuteUpdate_Laser(const TimeParameter& time);
 
     void ExecuteDraw_Quad();
     void ExecuteDraw_Line();
