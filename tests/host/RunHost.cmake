@@ -1898,7 +1898,9 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
   # (x 170) and a built-in cube mesh (x 470), both turning, with bare ground
   # between them (not in the grid); effects-mass a fountain of flip-book
   # quads thrown up from below the centre (y 828) under a rain of lines
-  # falling from the top, all mass items (not in the grid); effects-demo all six in a labelled grid (two columns)
+  # falling from the top, a burst of laser sparks at (150, 508) and a ring
+  # of polyline streaks at (490, 508), all mass items (not in the grid);
+  # effects-demo all six in a labelled grid (two columns)
   # at half size, each rising from 70 % down its cell. Far corners and the
   # bottom keep the background.
   set(kind "${CMAKE_MATCH_1}")
@@ -1959,6 +1961,9 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
       expect_region_filled("the fountain's middle is blank" "${shot}" 230 560 180 120)
       expect_region_differs("the rain's lines are not drawn on the left" "${shot}" 20 180 200 200 ${bg})
       expect_region_differs("the rain's lines are not drawn on the right" "${shot}" 420 180 200 200 ${bg})
+      expect_region_differs("the laser sparks are not drawn" "${shot}" 120 510 60 50 ${bg})
+      expect_region_differs("the polyline streaks are not drawn" "${shot}" 430 510 120 70 ${bg})
+      expect_region_differs("the sparks and the streaks look alike" "${shot}" 120 510 60 50 460 510 60 50)
     elseif(kind STREQUAL "emitters")
       expect_region_filled("the sphere's particles are not drawn" "${shot}" 50 496 142 145)
       expect_region_filled("the box's particles are not drawn" "${shot}" 258 503 122 130)
