@@ -12,6 +12,11 @@
 // 7,488 items a frame; the 1,000 run uses them. The 10,000 run uses 160
 // buffers (2.5 MiB) and 384 KiB of index buffers so every item is drawn.
 // Both keep the game's 18 MiB frame cache and 48 KiB render-command area.
+//
+// Strips: 10,000 laser items (eight 36-byte vertices and 18 indices each)
+// and 10,000 polyline items (four and six) flying out of a sphere, on 192
+// vertex buffers (3 MiB) and 384 KiB of index buffers, the same update and
+// draw against a plain loop writing the same vertices and indices.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -24,6 +29,7 @@
 #include "Core/Engine/EngineApi.h"
 #include "Core/Engine/EngineInstance.h"
 #include "Core/Engine/Particle/SimpleParticleUnit.h"
+#include "Core/Engine/Particle/VertexShape.h"
 #include "Engine/Allocator.h"
 #include "RecordingDevice.h"
 #include "TestMemory.h"
@@ -36,25 +42,26 @@ using namespace MIRNCore;
 using benchtiming::Clock;
 using benchtiming::seconds;
 
-constexpr uint32_t kBuffer = 16384, kGameBuffers = 96, kLargeBuffers = 160;
+constexpr uint32_t kBuffer = 16384, kGameBuffers = 96, kLargeBuffers = 160, kStripBuffers = 192;
 constexpr uint32_t kIndexCache = 196608, kLargeIndexCache = 2 * 196608;
 constexpr uint32_t kItemsPerBuffer = kBuffer / 208;
 constexpr uint32_t kCacheArea = 18874368, kCommandArea = 49152, kUnitArea = 17347 * kInstanceBlockSize;
 
 // One mass unit of n quad items, all born at the first frame, never ending,
 // moving out and turning, stepping through a four-cell grid.
-std::string Fountain(int n) {
+std::string Fountain(int n, int shape = 2) {
     return "Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 EMT u32 1 "
            "TimC u32 1 Tmln { Len u32 30000 TlIC u32 1 TmlI { TgtI u32 0 bEna u32 1 StFr u32 0 EdFr u32 30000 "
-           "LCT u32 3 } } UniC u32 1 Unit { Ptcl { PrV1 u32 4 DatP { MPDt { 4305 u32 0 DTyp u32 2 CrCt u32 " +
-           std::to_string(n) +
+           "LCT u32 3 } } UniC u32 1 Unit { Ptcl { PrV1 u32 4 DatP { MPDt { 4305 u32 0 DTyp u32 " +
+           std::to_string(shape) + " CrCt u32 " + std::to_string(n) +
            " BPCt u32 1 CrI3 f32 0 bIfL u32 1 bOPT u32 1 bOBD u32 1 bScL u32 1 CrPT u32 0 CrA2 f32 0.5 "
            "MSP1 f32 0.001 MSP2 f32 0.002 MvRX f32 1 MvRY f32 1 MvRZ f32 1 SIX1 f32 0.05 SIX2 f32 0.1 RSZ1 f32 0.01 RSZ2 f32 0.02 "
-           "TCDU u32 4 TCDV u32 1 TCAI u32 8 bTAR u32 1 CoA4 f32 1 CoR4 f32 1 } } } } SchA { TlNo u32 0 } }";
+           "TCDU u32 4 TCDV u32 1 TCAI u32 8 bTAR u32 1 CoA4 f32 1 CoR4 f32 1 bLA u32 1 LMax f32 0.2 SIY1 f32 1 "
+           "SIY2 f32 1 SIZ1 f32 1 SIZ2 f32 1 } } } } SchA { TlNo u32 0 } }";
 }
 
 struct MassWorld {
-    MassWorld(int n, bool large) : unitArea(kUnitArea / 16), cacheArea(kCacheArea / 16), commandArea(kCommandArea / 16) {
+    MassWorld(int n, uint32_t buffers, uint32_t indexCache, int shape = 2) : unitArea(kUnitArea / 16), cacheArea(kCacheArea / 16), commandArea(kCommandArea / 16) {
         EngineInitializeParameter p{};
         p.UnitInstanceMemory = unitArea.data();
         p.UnitInstanceMemorySize = uint32_t(unitArea.size() * 16);
@@ -68,13 +75,13 @@ struct MassWorld {
         p.ObjectMaxCount = 4;
         p.InstanceMaxCount = 8;
         p.VertexBufferSize = kBuffer;
-        p.VertexCacheSize = (large ? kLargeBuffers : kGameBuffers) * kBuffer;
-        p.IndexCacheSize = large ? kLargeIndexCache : kIndexCache;
+        p.VertexCacheSize = buffers * kBuffer;
+        p.IndexCacheSize = indexCache;
         p.pAllocator_Alloc = &MIRNEngine::Allocator::Allocate;
         p.pAllocator_Free = &MIRNEngine::Allocator::Deallocate;
         started = Initialize(p);
         if (!started) return;
-        image = effects_test::VfxbFromText(Fountain(n));
+        image = effects_test::VfxbFromText(Fountain(n, shape));
         object = CreateDataObject(&image[0], uint32_t(image.size()), nullptr);
         if (object.m_Serial == 0) return;
         instance = CreateInstance(object, nullptr);
@@ -101,14 +108,14 @@ struct MassWorld {
         device.Calls.clear();
         DrawSingle(instance, true);
     }
-    // Quad items the last frame drew (indexed draws' indices / 6).
-    uint64_t DrawnItems() const {
+    // Items the last frame drew (indexed draws' indices / indices an item).
+    uint64_t DrawnItems(unsigned perItem = 6) const {
         uint64_t indices = 0;
         for (const std::string& call : device.Matching("DrawIndexed")) {
             unsigned first = 0, count = 0;
             if (std::sscanf(call.c_str(), "DrawIndexed %*s %u %u", &first, &count) == 2) indices += count;
         }
-        return indices / 6;
+        return indices / perItem;
     }
 
     effects_test::ScopedCallbackMemory memory;
@@ -155,7 +162,7 @@ void PlainQuads(const std::vector<Vector3>& centres, std::vector<SimpleVertex>& 
 void BM_MassQuadFrameAgainstPlainVertices(benchmark::State& state) {
     const int n = int(state.range(0));
     const bool large = n > int(kGameBuffers * kItemsPerBuffer);
-    MassWorld world(n, large);
+    MassWorld world(n, large ? kLargeBuffers : kGameBuffers, large ? kLargeIndexCache : kIndexCache);
     if (!world.started || world.object.m_Serial == 0) {
         state.SkipWithError("the core or the package did not start");
         return;
@@ -206,6 +213,78 @@ void BM_MassQuadFrameAgainstPlainVertices(benchmark::State& state) {
     state.counters["vertex_buffers"] = double(large ? kLargeBuffers : kGameBuffers);
 }
 
+// The plain side of the strips: every item's cross-sections across a fixed
+// side offset and its triangles between them.
+void PlainStrips(const std::vector<Vector3>& heads, int sections, std::vector<VertexShape<1>>& vertices,
+                 std::vector<uint16_t>& indices) {
+    const Vector3 side = {0.0f, 0.03f, 0.0f}, step = {0.05f, 0.0f, 0.0f};
+    VertexShape<1>* v = vertices.data();
+    uint16_t* i = indices.data();
+    const uint32_t perItem = uint32_t(sections) * 2;
+    for (size_t q = 0; q < heads.size(); ++q) {
+        for (int c = 0; c < sections; ++c) {
+            const Vector3 at = heads[q] + step * float(c);
+            for (int k = 0; k < 2; ++k, ++v) {
+                const Vector3 p = k == 0 ? at - side : at + side;
+                std::memcpy(v->m_Position, &p, sizeof p);
+                v->m_Position[3] = 0.0f;
+                v->m_Color = {1000, 1000, 1000, 1000};
+                v->m_Parameters = {{0, 127, 0, 0}};
+                v->m_Uv.m_UvSet[0].m_UV[0] = int16_t(k * 1000);
+                v->m_Uv.m_UvSet[0].m_UV[1] = int16_t(c * 333);
+            }
+        }
+        const uint16_t b = uint16_t((q % 56) * perItem);
+        for (int c = 0; c + 1 < sections; ++c) {
+            const uint16_t a = uint16_t(b + 2 * c);
+            const uint16_t six[6] = {a, uint16_t(a + 1), uint16_t(a + 3), uint16_t(a + 3), uint16_t(a + 2), a};
+            std::memcpy(i, six, sizeof six);
+            i += 6;
+        }
+    }
+}
+
+// Shape 3 lasers (four cross-sections), 4 polylines (two).
+void BM_MassStripFrameAgainstPlainVertices(benchmark::State& state) {
+    constexpr int n = 10000;
+    const int shape = int(state.range(0)), sections = shape == 3 ? 4 : 2;
+    MassWorld world(n, kStripBuffers, kLargeIndexCache, shape);
+    if (!world.started || world.object.m_Serial == 0) {
+        state.SkipWithError("the core or the package did not start");
+        return;
+    }
+    world.Frame();
+    const uint64_t drawn = world.DrawnItems(unsigned(6 * (sections - 1)));
+    if (drawn != uint64_t(n)) {
+        state.SkipWithError(("a frame drew " + std::to_string(drawn) + " items, not all").c_str());
+        return;
+    }
+    std::vector<Vector3> heads(static_cast<size_t>(n));
+    for (int q = 0; q < n; ++q) heads[size_t(q)] = {float(q % 100) * 0.01f, float(q / 100) * 0.01f, 0.0f};
+    std::vector<VertexShape<1>> vertices(size_t(n) * size_t(sections) * 2);
+    std::vector<uint16_t> indices(size_t(n) * size_t(6 * (sections - 1)));
+    benchtiming::TurnTimes times;
+    const bool ran = benchtiming::timeInTurns(
+        state,
+        [&] {
+            world.Frame();
+            return true;
+        },
+        [&] {
+            PlainStrips(heads, sections, vertices, indices);
+            benchmark::DoNotOptimize(vertices.data());
+            benchmark::DoNotOptimize(indices.data());
+        },
+        times);
+    if (!ran) return;
+    const double count = double(state.iterations()) * n;
+    state.counters["ratio"] = benchtiming::median(times.ratios);
+    state.counters["ns_per_item"] = times.measured * 1e9 / count;
+    state.counters["plain_ns_per_item"] = times.plain * 1e9 / count;
+    state.counters["draw_commands"] = double(world.device.CountOf("DrawIndexed"));
+}
+
 }  // namespace
 
+BENCHMARK(BM_MassStripFrameAgainstPlainVertices)->Arg(3)->Arg(4)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MassQuadFrameAgainstPlainVertices)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
