@@ -1,10 +1,14 @@
-// The mass particle's quad and line vertices and its draw: the groups of at
-// most 100 items a draw hands to command-buffer jobs, the jobs' copies and
-// indices, and the vertex rules of the three data revisions.
+// The mass particle's quad, line, laser and polyline vertices and its draw:
+// the groups of at most 100 items a draw hands to command-buffer jobs, the
+// jobs' copies and indices, and the vertex rules of the three data revisions.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -960,6 +964,105 @@ TEST_F(MassLaserTest, AJobWritesEighteenIndicesAndEightBiasedVerticesAnItem) {
     }
     EXPECT_EQ(to[16].m_Position[0], 0.0f) << "nothing past the job";
     DeleteRoot(root_);
+}
+
+}  // namespace
+}  // namespace effects_test
+
+// ---- golden vertices
+
+namespace effects_test {
+namespace {
+
+std::string TestsDir() {
+    const char* env = std::getenv("TV2_TEST_SOURCE_DIR");
+#ifdef TV2_TEST_SOURCE_DIR_DEFAULT
+    return env != nullptr ? env : TV2_TEST_SOURCE_DIR_DEFAULT;
+#else
+    return env != nullptr ? env : "tests";
+#endif
+}
+
+class MassGoldenTest : public MassPolylineTest {
+protected:
+    // Two running items' vertices of the unit's shape in hex, every byte
+    // cleared first.
+    template <typename U>
+    std::string Dump(U* unit, size_t bytesPerItem) {
+        if (unit == nullptr) return "missing\n";
+        One(unit);
+        Fill(unit, 2);
+        items_[0] = Running();
+        items_[0].Position = {0.5f, 1, 0};
+        items_[0].PrevPosition = {0.25f, 1.5f, 0};
+        items_[0].Direction = {-0.4472136f, 0.8944272f, 0};
+        items_[0].StepLength = 0.559017f;
+        items_[0].Travel = 2.0f;
+        items_[0].Scale = {0.3f, 0.2f, 1};
+        items_[0].Rotation = {0.1f, 0.2f, 0.3f};
+        items_[0].RunTime = items_[0].Time = 12.0f;
+        items_[0].ColorTimeScale = 1.5f;
+        items_[0].PaletteOffset = 0.25f;
+        items_[0].CellOffset = 2;
+        items_[1] = items_[0];
+        items_[1].Position = {-1, 0, 0.5f};
+        items_[1].PrevPosition = {-1, -0.5f, 0.5f};
+        items_[1].Direction = {0, -1, 0};
+        items_[1].StepLength = 0.5f;
+        items_[1].ReverseU = 1;
+        items_[1].CellRow = 1;
+        items_[1].RunTime = items_[1].Time = 31.0f;
+        std::memset(static_cast<void*>(quads_.data()), 0, quads_.size() * sizeof(SimpleVertex));
+        std::memset(static_cast<void*>(lines_.data()), 0, lines_.size() * sizeof(LineVertex));
+        std::memset(strips_.data(), 0, strips_.size());
+        unit->m_pDrawWork->m_Size = Vector3::ONE;
+        Eye({0, 0, -5});
+        Build(unit);
+        const uint8_t* bytes = bytesPerItem == 208   ? reinterpret_cast<const uint8_t*>(quads_.data())
+                               : bytesPerItem == 64 ? reinterpret_cast<const uint8_t*>(lines_.data())
+                                                    : strips_.data();
+        std::string hex;
+        char b[3];
+        for (size_t i = 0; i < 2 * bytesPerItem; ++i) std::snprintf(b, sizeof b, "%02x", bytes[i]), hex += b;
+        return hex + "\n";
+    }
+};
+
+// Two items of every shape in every revision against the bytes kept in
+// tests/fixtures/effects/mass_vertices.txt (TV2_WRITE_FIXTURES=1 rewrites them).
+TEST_F(MassGoldenTest, VertexDumpsOfEveryShapeAndRevisionEqualTheirGoldenBytes) {
+    Start();
+    const std::string common =
+        "TCDU u32 4 TCDV u32 2 TCAI u32 5 LMin f32 0.2 LMax f32 1 CoF1 u32 0 CoF2 u32 10 CoF3 u32 20 CoF4 u32 40 "
+        "CoR1 f32 1 CoG1 f32 0.5 CoB1 f32 0.25 CoA1 f32 1 CoR2 f32 0.9 CoG2 f32 0.6 CoB2 f32 0.3 CoA2 f32 0.9 "
+        "CoR3 f32 0.5 CoG3 f32 0.5 CoB3 f32 0.5 CoA3 f32 0.7 CoR4 f32 0.2 CoG4 f32 0.4 CoB4 f32 0.6 CoA4 f32 0.5 ";
+    const struct {
+        const char* name;
+        const char* chunks;
+        size_t bytes;
+    } shapes[] = {{"quad", "DTyp u32 2 bPAS u32 0 BPOX f32 0.25 BSZX f32 1.5 BSZY f32 0.5 UVTp u32 1", 208},
+                  {"line", "DTyp u32 1 bLA u32 1", 64},
+                  {"laser", "DTyp u32 3 UVTp u32 1", 288},
+                  {"polyline", "DTyp u32 4 bLA u32 1 UVTp u32 3", 144}};
+    std::string dump;
+    for (const auto& shape : shapes) {
+        const std::string chunks = common + shape.chunks;
+        dump += std::string(shape.name) + " current\n" + Dump(Made<MassParticleUnit>(chunks), shape.bytes);
+        DeleteRoot(root_);
+        dump += std::string(shape.name) + " 4305\n" + Dump(Made<MassParticleUnit4305>("4305 u32 1 " + chunks), shape.bytes);
+        DeleteRoot(root_);
+        dump += std::string(shape.name) + " 3903\n" +
+                Dump(Made<MassParticleUnit3903>("3903 u32 1 4305 u32 1 " + chunks), shape.bytes);
+        DeleteRoot(root_);
+    }
+    const std::string file = TestsDir() + "/fixtures/effects/mass_vertices.txt";
+    if (std::getenv("TV2_WRITE_FIXTURES") != nullptr) std::ofstream(file, std::ios::binary) << dump;
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << file;
+    std::ostringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(dump, kept.str());
+    EXPECT_EQ(dump.find("missing"), std::string::npos);
 }
 
 }  // namespace
