@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsdemo|effectsmodel (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsdemo|effectsmodel|effectsmass (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1875,7 +1875,7 @@ elseif(MODE STREQUAL "puzzleslide")
   expect_png("${menu}")
   expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
   expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
-elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polygon|ring|model|demo)$")
+elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polygon|ring|model|mass|demo)$")
   # The effects engine's demo packages (demo/base/src/effect, in the effect
   # archive) on the 640x1136 view over the dark fill (UI units), 90 frames
   # in: effects-simple a fountain of textured dots rising from the centre
@@ -1897,7 +1897,11 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
   # grid); effects-model a cube half morphed into a pyramid
   # (x 170) and a built-in sphere (x 470) brighter at its centre than at its
   # rim, both turning, with bare ground
-  # between them (not in the grid); effects-demo all six in a labelled grid (two columns)
+  # between them (not in the grid); effects-mass a fountain of flip-book
+  # quads thrown up from below the centre (y 828) under a rain of lines
+  # falling from the top, a burst of laser sparks at (150, 508) and a ring
+  # of polyline streaks at (490, 508), all mass items (not in the grid);
+  # effects-demo all six in a labelled grid (two columns)
   # at half size, each rising from 70 % down its cell. Far corners and the
   # bottom keep the background.
   set(kind "${CMAKE_MATCH_1}")
@@ -1966,6 +1970,14 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
       expect_region_differs("the flip-book quad is not drawn" "${shot}" 290 538 60 60 ${bg})
       expect_region_differs("the ring's upper quads are not drawn" "${shot}" 100 380 440 80 ${bg})
       expect_region_differs("the ring's lower quads are not drawn" "${shot}" 100 700 440 80 ${bg})
+    elseif(kind STREQUAL "mass")
+      expect_region_differs("the fountain's quads are not drawn" "${shot}" 290 650 60 120 ${bg})
+      expect_region_filled("the fountain's middle is blank" "${shot}" 230 560 180 120)
+      expect_region_differs("the rain's lines are not drawn on the left" "${shot}" 20 180 200 200 ${bg})
+      expect_region_differs("the rain's lines are not drawn on the right" "${shot}" 420 180 200 200 ${bg})
+      expect_region_differs("the laser sparks are not drawn" "${shot}" 120 510 60 50 ${bg})
+      expect_region_differs("the polyline streaks are not drawn" "${shot}" 430 510 120 70 ${bg})
+      expect_region_differs("the sparks and the streaks look alike" "${shot}" 120 510 60 50 460 510 60 50)
     elseif(kind STREQUAL "emitters")
       expect_region_filled("the sphere's particles are not drawn" "${shot}" 50 496 142 145)
       expect_region_filled("the box's particles are not drawn" "${shot}" 258 503 122 130)
