@@ -119,7 +119,11 @@ void CDebScriptListScene2::setUpBtn() {
         _atbMap[btn->label] = i;
         const uint64_t bit = uint64_t(1) << i;
         btn->info = _buttons.setDebButton(BUTTON_LAYER, whiteLabel(btn->label, 22), rect,
-                                          [btn, bit](CDebGroupButton2&, const std::shared_ptr<CDebGroupButton2::CBtnInfo>& info) {
+                                          // Weak: the button holds its record, which holds this.
+                                          [weak = std::weak_ptr<CBtn>(btn), bit](
+                                              CDebGroupButton2&, const std::shared_ptr<CDebGroupButton2::CBtnInfo>& info) {
+                                              std::shared_ptr<CBtn> btn = weak.lock();
+                                              if (!btn) return;
                                               if (btn->state == 1) {
                                                   btn->state = 0;
                                                   info->setColor(COLOR_YELLOW);

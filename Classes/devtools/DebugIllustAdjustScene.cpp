@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "constants/ColorPalette.h"
+#include "texture/SpriteFrameCache.h"
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
 #include "player/UserTeamInfo.h"
@@ -34,7 +35,14 @@ const Arrow kArrows[] = {
     {DebugIllustAdjustScene::TAG_RIGHT, 174, 870, "→"},
 };
 
-void placeSprite(int layer, const std::string& frame, float x, float y, int tag) {
+// A button frame at its top-left point; without the frame, a grey box of
+// the frame's size, so the button can still be pressed.
+void placeSprite(int layer, const std::string& frame, float x, float y, float w, float h, int tag) {
+    if (!engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame)) {
+        GameSprite* box = GraphicUtils::fillRect(layer, x, y, w, h, engine::Color3B(96, 96, 96), 0, 255);
+        if (box) box->setTag(tag);
+        return;
+    }
     GameSprite* sprite = GameSprite::createWithSpriteFrameName(frame);
     if (!sprite) return;
     sprite->setTag(tag);
@@ -69,10 +77,10 @@ void DebugIllustAdjustScene::initialize() {
 
     SpriteButton::createMiddleBtnWithSpriteFrameName(BUTTON_LAYER, 0, 16, TAG_BACK, kReturnFrame, kReturnFrame, 0);
     for (const Arrow& a : kArrows) {
-        placeSprite(BUTTON_LAYER, kArrowFrame, a.x, a.y, a.tag);
+        placeSprite(BUTTON_LAYER, kArrowFrame, a.x, a.y, 80, 80, a.tag);
         GraphicUtils::drawString(BUTTON_LAYER, a.label, a.x + 40, a.y + 40, COLOR_WHITE, 5, 48, 0, true);
     }
-    placeSprite(BUTTON_LAYER, kSwitchFrame, 500, 16, TAG_ANCHOR);
+    placeSprite(BUTTON_LAYER, kSwitchFrame, 500, 16, 144, 56, TAG_ANCHOR);
     GraphicUtils::drawString(BUTTON_LAYER, "表示切替", 572, 44, COLOR_WHITE, 5, 24, 0, true);
 
     const float w = static_cast<float>(getScreenWidth());
