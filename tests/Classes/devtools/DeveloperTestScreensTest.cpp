@@ -13,9 +13,11 @@
 #include "battle/minigame/XQBActionBaseScene.h"
 #include "core/Director.h"
 #include "core/Touch.h"
+#include "devtools/BattleDebugUnitStatusScene.h"
 #include "devtools/DebugIllustAdjustScene.h"
 #include "devtools/DebugIllustListScenes.h"
 #include "devtools/DebugXQBActionScene.h"
+#include "devtools/DevelopViewScene.h"
 #include "devtools/SoundTestScenes.h"
 #include "devtools/XqbUiTestScene.h"
 #include "lib/anime/SSAnimeList.h"
@@ -300,6 +302,41 @@ TEST_F(DeveloperScreensTest, AnEmptyTableGivesNoRowsAndNoContent) {
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->getRows().empty());
     EXPECT_EQ(list->getContentLength(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- battle overlay and development view
+
+TEST_F(DeveloperScreensTest, TheStatusOverlayWithoutAPartyDrawsNothingAndPopsOnATouch) {
+    engine::RefPtr<BattleDebugUnitStatusScene> overlay(new BattleDebugUnitStatusScene());
+    ASSERT_TRUE(openOver(overlay.get()));
+    EXPECT_EQ(overlay->getDrawnUnits(), 0);
+    EXPECT_EQ(layer(BattleDebugUnitStatusScene::OVERLAY_LAYER)->getChildrenCount(), 0u);
+    tap(Vec2(300, 300));
+    settle();
+    EXPECT_EQ(running(), opener.get());
+}
+
+TEST_F(DeveloperScreensTest, TheDevelopmentViewPushesTheCatalogueOfItsUnit) {
+    int madeLayer = 0, madeUnit = 0;
+    DevelopViewScene::setCatalogueMaker([&](int layer, int unit) -> GameScene* {
+        madeLayer = layer;
+        madeUnit = unit;
+        return new dialogtest::StandIn();
+    });
+    auto* view = open(new DevelopViewScene());
+    DevelopViewScene::setCatalogueMaker(nullptr);
+    ASSERT_NE(view, nullptr);
+    // Pushed once the work layers have slid out.
+    stepUntil([&] { return dynamic_cast<dialogtest::StandIn*>(running()) != nullptr; }, 240);
+    EXPECT_EQ(madeLayer, 11);
+    EXPECT_EQ(madeUnit, 1001312);
+    EXPECT_NE(dynamic_cast<dialogtest::StandIn*>(running()), nullptr);
+    EXPECT_EQ(engine::Director::getInstance()->getSceneStackSize(), 2u);
+    EXPECT_TRUE(view->getText().empty());
 }
 
 }  // namespace
