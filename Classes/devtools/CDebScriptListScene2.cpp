@@ -68,6 +68,22 @@ CDebScriptListScene2::ListFile CDebScriptListScene2::parseListFile(const std::st
     return out;
 }
 
+std::map<std::string, int> CDebScriptListScene2::attributeMap(const std::vector<std::string>& labels) {
+    std::map<std::string, int> map;
+    for (size_t i = 0; i < labels.size() && i < 64; ++i) map[labels[i]] = static_cast<int>(i);
+    return map;
+}
+
+uint64_t CDebScriptListScene2::attributeMask(const std::vector<std::string>& fields,
+                                             const std::map<std::string, int>& map) {
+    uint64_t mask = 0;
+    for (size_t f = 3; f < fields.size(); ++f) {
+        auto found = map.find(fields[f]);
+        if (found != map.end()) mask |= uint64_t(1) << found->second;
+    }
+    return mask;
+}
+
 void CDebScriptListScene2::onInitializeParams(InitializeParams& params) const {
     params.headerType = 0;
     params.footerType = 0;
@@ -177,11 +193,7 @@ void CDebScriptListScene2::initList() {
 
     for (size_t b = 0; b < _items.size(); ++b) {
         std::shared_ptr<CItem> item = _items[b];
-        item->mask = 0;
-        for (size_t f = 3; f < item->fields.size(); ++f) {
-            auto found = _atbMap.find(item->fields[f]);
-            if (found != _atbMap.end()) item->mask |= uint64_t(1) << found->second;
-        }
+        item->mask = attributeMask(item->fields, _atbMap);
         const engine::Rect rect(20, _y + 10 + kEntryStep * static_cast<float>(b), 400, 60);
         _buttons.setDebButton(LIST_LAYER, whiteLabel(item->fields[1], 32), rect,
                               [this, item](CDebGroupButton2&, const Info&) { startItem(*item); });

@@ -42,6 +42,10 @@ public:
     // The file's text split into records and fields ("END" appended first,
     // "\r\n" removed, "//" starting a comment record).
     static ListFile parseListFile(const std::string& text);
+    // Attribute index by label (the first 64 labels; a repeated label keeps
+    // its last index), and an entry's mask of the known labels it names.
+    static std::map<std::string, int> attributeMap(const std::vector<std::string>& labels);
+    static uint64_t attributeMask(const std::vector<std::string>& fields, const std::map<std::string, int>& map);
 
     void initialize() override;
     void onInitializeParams(InitializeParams& params) const override;
