@@ -114,8 +114,10 @@ void DebugXQBActionScene::playAnime(int i) {
     const float x = static_cast<float>(getGameCanvasWidth()) / 2;
     float y = static_cast<float>(getGameCanvasHeight()) / 2;
     if (box.project == std::string(kJudge)) y += JUDGE_DROP;
-    // An older player in the slot plays on untracked.
-    _slots[i - 3] = GameUtils::createEffectSpriteStudio(box.project, box.animation, x, y, WORK_LAYER, ANIME_Z, 1);
+    SSAnime* player = GameUtils::createEffectSpriteStudio(box.project, box.animation, x, y, WORK_LAYER, ANIME_Z, 1);
+    // An older player in the slot plays on untracked; a refused start (the
+    // same request not begun yet) leaves the slot as it was.
+    if (player) _slots[i - 3] = player;
 }
 
 void DebugXQBActionScene::updateEvent() {

@@ -9,6 +9,7 @@
 #include "../scene/DialogFixture.h"
 #include "Cri/CriAtom.h"
 #include "ImageFixtures.h"
+#include "SsbpWriter.h"
 #include "common/CommonUtils.h"
 #include "battle/minigame/XQBActionBaseScene.h"
 #include "core/Director.h"
@@ -22,6 +23,7 @@
 #include "devtools/XqbUiTestScene.h"
 #include "lib/anime/SSAnimeList.h"
 #include "lib/cri/AdxSoundPlayer.h"
+#include "lib/cri/FileManager.h"
 #include "master/UnitMst.h"
 #include "ui/GraphicUtils.h"
 #include "ui/StringLabelList.h"
@@ -185,21 +187,45 @@ TEST_F(DeveloperScreensTest, TheLauncherPlacesFourteenBoxesAndPushesEachGame) {
 }
 
 TEST_F(DeveloperScreensTest, AnAnimationPressedTwiceTracksOnlyTheSecondCopy) {
+    // The two animation packages, each animation a few frames long.
+    std::vector<critest::Entry> entries;
+    for (const char* package : {"xqb_action.ssbp", "xqb_judge_words.ssbp"}) {
+        ssbptest::Project project;
+        project.cellMap("fx", "fx.png").cell("fx", "a", 0, 0, 8, 8);
+        for (const DebugXQBActionScene::Box& box : DebugXQBActionScene::boxes())
+            if (box.project && std::string(box.project) == package)
+                project.anime(box.animation, 60, 6).part("body").key(0, "cell", 0, "fx/a");
+        entries.push_back({package, ssbptest::write(project), "", ""});
+    }
+    ASSERT_NO_FATAL_FAILURE(world.pack("xqbanime.cpk", entries));
+    FileManager::shared()->bindCpkAndWait("xqbanime.cpk");
+
     auto* launcher = open(new DebugXQBActionScene());
     ASSERT_NE(launcher, nullptr);
-    launcher->press(4);
-    SSAnime* first = launcher->getSlot(1);
-    if (!first) GTEST_SKIP() << "no party-combo animation package in the test archives";
-    engine::RefPtr<SSAnime> keep(first);
-    launcher->press(4);
+    tap(DebugXQBActionScene::boxPosition(4) + Vec2(50, 50));
+    engine::RefPtr<SSAnime> first(launcher->getSlot(1));
+    ASSERT_NE(first, nullptr);
+    // The same request again before the first has started is refused and
+    // the slot keeps the first.
+    tap(DebugXQBActionScene::boxPosition(4) + Vec2(50, 50));
+    EXPECT_EQ(launcher->getSlot(1), first.get());
+    stepFrames(1);
+    tap(DebugXQBActionScene::boxPosition(4) + Vec2(50, 50));
     SSAnime* second = launcher->getSlot(1);
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_NE(second, first.get()) << "the second press plays a second copy";
+    EXPECT_TRUE(first->isPlaying() || !first->isStart()) << "the first copy is not stopped";
+    // A judge word goes into its own slot, 300 below the canvas centre.
+    tap(DebugXQBActionScene::boxPosition(13) + Vec2(50, 50));
+    ASSERT_NE(launcher->getSlot(10), nullptr);
+    EXPECT_EQ(launcher->getSlot(10)->getPositionUI().y,
+              static_cast<float>(CommonUtils::getGameCanvasHeight()) / 2 + 300);
     EXPECT_EQ(launcher->getSlot(0), nullptr);
     EXPECT_EQ(launcher->getSlot(11), nullptr);
-    second->stop();
-    launcher->updateEvent();
+    // Once over, each slot lets its player go.
+    stepUntil([&] { return launcher->getSlot(1) == nullptr && launcher->getSlot(10) == nullptr; }, 120);
     EXPECT_EQ(launcher->getSlot(1), nullptr);
+    EXPECT_EQ(launcher->getSlot(10), nullptr);
 }
 
 // ---------------------------------------------------------------- adjuster
