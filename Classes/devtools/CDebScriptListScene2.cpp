@@ -57,8 +57,8 @@ CDebScriptListScene2::ListFile CDebScriptListScene2::parseListFile(const std::st
     all = replaceAll(all, "\r\n", "");
     all = replaceAll(all, "//", "#//");
     ListFile out;
-    for (const std::string& piece : split(all, '#')) {
-        const std::vector<std::string> fields = split("#" + piece, ',');
+    for (const std::string& record : split(all, '#')) {
+        const std::vector<std::string> fields = split("#" + record, ',');
         if (fields.front() == "#ATB") {
             out.attributes.insert(out.attributes.end(), fields.begin() + 1, fields.end());
         } else if (fields.front() == "#SCR" && fields.size() >= 3) {
