@@ -128,6 +128,15 @@ TEST_F(ScriptListTest, TheFirstListHasDiagThenEveryScenarioInKeyOrder) {
     EXPECT_EQ(CDebScriptListScene::entryRect(1).origin.y, 430);
     EXPECT_EQ(list->getModeLabel()->getString(), "画面遷移:許可");
 
+    // The list layer scrolled: the fixed buttons above it are still hit where they stand.
+    const engine::Vec2 listAt = layer(3)->getPosition();
+    layer(3)->setPosition(listAt + Vec2(0, 120));
+    tapRect(engine::Rect(30, 210, 350, 52));
+    EXPECT_EQ(CDebScriptListScene::m_sceneTransition, 0);
+    tapRect(engine::Rect(30, 210, 350, 52));
+    EXPECT_EQ(CDebScriptListScene::m_sceneTransition, 1);
+    layer(3)->setPosition(listAt);
+
     // Push mode: the second scenario's row starts it over the list.
     tapRect(engine::Rect(30, 210, 350, 52));
     EXPECT_EQ(CDebScriptListScene::m_sceneTransition, 0);
