@@ -177,7 +177,18 @@ struct PolylineAxisDrawJobParameter : PolylineDrawJobParameter<Vertex> {
 // Least form: the points stay where the constructor put them (all at the
 // unit's place then) and every vertex is white; not yet each mode's points,
 // widths, colours and texture transforms.
-template <typename Self, typename Vertex, typename Parameter>
+template <typename Self, int N>
+struct PolylineModeWork {
+    using DrawProc = void (Self::*)();
+    using UpdateProc = void (Self::*)(const TimeParameter&);
+    UpdateProc m_OnExecuteUpdateProc;
+    DrawProc m_OnExecuteDrawProc;
+    TextureTransformUvSet<N> m_TextureTransform;
+    Vector3 m_BasePoint;
+};
+
+template <typename Self, typename Vertex, typename Parameter,
+          typename WorkBlock = PolylineModeWork<Self, Vertex::kUvSetCount>>
 class PolylineModeUnit : public PolylineParticleUnit {
 public:
     static constexpr int kUvSetCount = Vertex::kUvSetCount;
@@ -185,22 +196,17 @@ public:
     using DrawProc = void (Self::*)();
     using UpdateProc = void (Self::*)(const TimeParameter&);
     using GeometryProc = void (Self::*)(const DrawJobParameter&);
-    struct Work {
-        UpdateProc m_pUpdateProc;
-        DrawProc m_pDrawProc;
-        TextureTransformUvSet<kUvSetCount> m_TextureTransform;
-        Vector3 m_BasePoint;
-    };
+    using Work = WorkBlock;
 
     PolylineModeUnit(UnitInstance* unitInstance, const Interface::IParticle* particle);
     ~PolylineModeUnit() override;
 
     void ExecuteUpdate(const TimeParameter& time) override {
-        if (m_pWork != nullptr) (self()->*m_pWork->m_pUpdateProc)(time);
+        if (m_pWork != nullptr) (self()->*m_pWork->m_OnExecuteUpdateProc)(time);
     }
     // A unit without a work block was disabled at construction; it draws nothing.
     void ExecuteDraw() override {
-        if (m_pWork != nullptr) (self()->*m_pWork->m_pDrawProc)();
+        if (m_pWork != nullptr) (self()->*m_pWork->m_OnExecuteDrawProc)();
     }
     void OnUpdate_Hold(const TimeParameter&) {}
 
@@ -220,23 +226,81 @@ protected:
     Self* self() { return static_cast<Self*>(this); }
 };
 
+template <typename Self, int N>
+struct PolylineAxisWork : PolylineModeWork<Self, N> {
+    using BasePointProc = void (Self::*)(const TimeParameter&, const Matrix3x4&);
+    BasePointProc m_OnCreateBasePointProc;
+    float m_WidthHead, m_WidthCenter, m_WidthTail;  // half-widths, side vertex to point
+    // All already times the draw colour; deltas are later key minus earlier.
+    Vector4 m_ColorHead, m_ColorCenter, m_ColorEdgeHead, m_ColorEdgeCenter;
+    Vector4 m_ColorDelta[4];
+    RenderParameterShape m_ShapeParameter;
+};
+
+// A band through a fixed row of points laid along the draw matrix's base
+// axis, straight or lagging its anchor (softness, second softness, spring).
 template <typename Vertex>
 class PolylineParticleUnit_OnAxis
-    : public PolylineModeUnit<PolylineParticleUnit_OnAxis<Vertex>, Vertex, PolylineAxisDrawJobParameter<Vertex>> {
-    using Base = PolylineModeUnit<PolylineParticleUnit_OnAxis<Vertex>, Vertex, PolylineAxisDrawJobParameter<Vertex>>;
+    : public PolylineModeUnit<PolylineParticleUnit_OnAxis<Vertex>, Vertex, PolylineAxisDrawJobParameter<Vertex>,
+                              PolylineAxisWork<PolylineParticleUnit_OnAxis<Vertex>, Vertex::kUvSetCount>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnAxis<Vertex>, Vertex, PolylineAxisDrawJobParameter<Vertex>,
+                                  PolylineAxisWork<PolylineParticleUnit_OnAxis<Vertex>, Vertex::kUvSetCount>>;
 
 public:
     using typename Base::DrawJobParameter;
     PolylineParticleUnit_OnAxis(UnitInstance* unitInstance, const Interface::IParticle* particle);
 
-    void OnExecuteDraw_CenterOff_EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOff_EdgeOff); }
-    void OnExecuteDraw_CenterOff_EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOff_EdgeOn); }
-    void OnExecuteDraw_CenterOn__EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOn__EdgeOff); }
-    void OnExecuteDraw_CenterOn__EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOn__EdgeOn); }
-    void CreateGeometry_CenterOff_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
-    void CreateGeometry_CenterOff_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
-    void CreateGeometry_CenterOn__EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
-    void CreateGeometry_CenterOn__EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
+    // Texture status, alpha bytes, draw matrix, side axis, points, texture
+    // transforms, then widths and colours.
+    void ExecuteUpdate(const TimeParameter& time) override;
+
+    void OnExecuteUpdate_CenterOff_EdgeOff(const TimeParameter& time) { UpdateWidthsAndColours<false, false>(time); }
+    void OnExecuteUpdate_CenterOff_EdgeOn(const TimeParameter& time) { UpdateWidthsAndColours<false, true>(time); }
+    void OnExecuteUpdate_CenterOn__EdgeOff(const TimeParameter& time) { UpdateWidthsAndColours<true, false>(time); }
+    void OnExecuteUpdate_CenterOn__EdgeOn(const TimeParameter& time) { UpdateWidthsAndColours<true, true>(time); }
+
+    // The base-point models; each builds a fresh array from the previous one.
+    void OnCreateBasePoint(const TimeParameter& time, const Matrix3x4& matrix);
+    void OnCreateBasePoint_FirstFrame(const TimeParameter& time, const Matrix3x4& matrix);
+    void OnCreateBasePoint_Softness(const TimeParameter& time, const Matrix3x4& matrix);
+    void OnCreateBasePoint_Softness2(const TimeParameter& time, const Matrix3x4& matrix);
+    void OnCreateBasePoint_Spring(const TimeParameter& time, const Matrix3x4& matrix);
+
+    // No points before the first update: nothing to draw then.
+    void OnExecuteDraw_CenterOff_EdgeOff() { Submit<2>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOff_EdgeOff); }
+    void OnExecuteDraw_CenterOff_EdgeOn() { Submit<3>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOff_EdgeOn); }
+    void OnExecuteDraw_CenterOn__EdgeOff() { Submit<2>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOn__EdgeOff); }
+    void OnExecuteDraw_CenterOn__EdgeOn() { Submit<3>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOn__EdgeOn); }
+    void CreateGeometry_CenterOff_EdgeOff(const DrawJobParameter& at);
+    void CreateGeometry_CenterOff_EdgeOn(const DrawJobParameter& at);
+    void CreateGeometry_CenterOn__EdgeOff(const DrawJobParameter& at);
+    void CreateGeometry_CenterOn__EdgeOn(const DrawJobParameter& at);
+    void OnCreateVertex_CenterOn__EdgeOff(Vertex* vertices);
+    void OnCreateVertex_CenterOn__EdgeOn(Vertex* vertices);
+
+    Vector3* m_pPoints = nullptr;      // this frame's, head first; in the frame cache
+    Vector3* m_pPrevPoints = nullptr;  // the spring's frame before; null otherwise
+    float m_Length = 1.0f;
+    float m_StiffnessForceRandom = 0.0f;
+    float m_DragForceRandom = 0.0f;
+
+private:
+    template <uint32_t V>
+    void Submit(typename Base::GeometryProc proc) {
+        if (m_pPoints != nullptr) this->template SubmitDraw<V>(proc);
+    }
+    template <bool Centre, bool Edge>
+    void UpdateWidthsAndColours(const TimeParameter& time);
+    template <uint32_t V>
+    void WriteIndices(const DrawJobParameter& at) const;
+    template <uint32_t V, bool Centre>
+    void WriteVertices(Vertex* vertices);
+    // A fresh array of the row's size from the frame cache; null (unit disabled) when full.
+    Vector3* ReservePoints();
+    bool IsTimeStopped() const;
+    void LayRow(Vector3* points, const Vector3& axis, const Vector3& origin, float step) const;
+    void Jitter(Vector3* points, float distortion) const;
+    void SetLength(float length) { m_Length = length >= 0.001f ? length : 0.001f; }
 };
 
 template <typename Vertex>
