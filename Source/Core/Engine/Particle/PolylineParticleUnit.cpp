@@ -165,22 +165,7 @@ void PolylineModeUnit<Self, Vertex, Parameter, WorkBlock>::WriteStrip(const Draw
 }
 
 // ---- the other modes' constructors: point count, then the draw procedure by the options
-// (the on-axis mode lives in PolylineAxisUnit.cpp)
-
-template <typename Vertex>
-PolylineParticleUnit_OnMotion<Vertex>::PolylineParticleUnit_OnMotion(UnitInstance* unitInstance,
-                                                                     const Interface::IParticle* particle)
-    : Base(unitInstance, particle) {
-    const Runtime::PolylineParticle* p = this->m_pPolylineParticle;
-    if (p == nullptr) return;
-    this->m_PointCount = p->GetAnimationPointCount();
-    if (this->m_PointCount == 0) {  // no path: nothing to draw ever
-        if (unitInstance->IsAlive()) unitInstance->SwitchToDisable();
-        return;
-    }
-    this->TakeWork(p->GetEdgeColorEnable() != 0 ? &PolylineParticleUnit_OnMotion::OnExecuteDraw_EdgeOn
-                                                : &PolylineParticleUnit_OnMotion::OnExecuteDraw_EdgeOff);
-}
+// (the on-axis and on-motion modes live in files of their own)
 
 template <typename Vertex>
 PolylineParticleUnit_OnParent<Vertex>::PolylineParticleUnit_OnParent(UnitInstance* unitInstance,
@@ -222,11 +207,16 @@ PolylineParticleUnit_OnBinder<Vertex>::PolylineParticleUnit_OnBinder(UnitInstanc
                                                 : &PolylineParticleUnit_OnBinder::OnExecuteDraw_EdgeOff);
 }
 
-// The on-axis mode's draw procedures live with the rest of it.
+// The on-axis and on-motion modes' draw procedures live with the rest of them.
 template <int N>
 using PolylineAxisMode = PolylineModeUnit<PolylineParticleUnit_OnAxis<VertexShape<N>>, VertexShape<N>,
                                           PolylineAxisDrawJobParameter<VertexShape<N>>,
                                           PolylineAxisWork<PolylineParticleUnit_OnAxis<VertexShape<N>>, N>>;
+
+template <int N>
+using PolylineMotionMode = PolylineModeUnit<PolylineParticleUnit_OnMotion<VertexShape<N>>, VertexShape<N>,
+                                            PolylineDrawJobParameter<VertexShape<N>>,
+                                            PolylineMotionWork<PolylineParticleUnit_OnMotion<VertexShape<N>>, N>>;
 
 #define TV2_POLYLINE_MODES(N)                                                                                   \
     template class PolylineModeUnit<PolylineParticleUnit_OnAxis<VertexShape<N>>, VertexShape<N>,                 \
@@ -235,14 +225,16 @@ using PolylineAxisMode = PolylineModeUnit<PolylineParticleUnit_OnAxis<VertexShap
     template bool PolylineAxisMode<N>::SubmitDraw<2>(PolylineAxisMode<N>::GeometryProc);                      \
     template bool PolylineAxisMode<N>::SubmitDraw<3>(PolylineAxisMode<N>::GeometryProc);                      \
     template class PolylineModeUnit<PolylineParticleUnit_OnMotion<VertexShape<N>>, VertexShape<N>,               \
-                                    PolylineDrawJobParameter<VertexShape<N>>>;                                  \
+                                    PolylineDrawJobParameter<VertexShape<N>>,                                   \
+                                    PolylineMotionWork<PolylineParticleUnit_OnMotion<VertexShape<N>>, N>>;      \
+    template bool PolylineMotionMode<N>::SubmitDraw<2>(PolylineMotionMode<N>::GeometryProc);                  \
+    template bool PolylineMotionMode<N>::SubmitDraw<3>(PolylineMotionMode<N>::GeometryProc);                  \
     template class PolylineModeUnit<PolylineParticleUnit_OnParent<VertexShape<N>>, VertexShape<N>,               \
                                     PolylineDrawJobParameter<VertexShape<N>>>;                                  \
     template class PolylineModeUnit<PolylineParticleUnit_OnPosition<VertexShape<N>>, VertexShape<N>,             \
                                     PolylineDrawJobParameter<VertexShape<N>>>;                                  \
     template class PolylineModeUnit<PolylineParticleUnit_OnBinder<VertexShape<N>>, VertexShape<N>,               \
                                     PolylineDrawJobParameter<VertexShape<N>>>;                                  \
-    template class PolylineParticleUnit_OnMotion<VertexShape<N>>;                                                \
     template class PolylineParticleUnit_OnParent<VertexShape<N>>;                                                \
     template class PolylineParticleUnit_OnPosition<VertexShape<N>>;                                              \
     template class PolylineParticleUnit_OnBinder<VertexShape<N>>;

@@ -5,6 +5,7 @@
 // mode is a class over the vertex layout with its work block, its draw
 // procedures and the geometry writers its jobs run.
 #include <cstdint>
+#include <type_traits>
 
 #include "Core/Engine/Math/FloatToInteger.h"
 #include "Core/Engine/Particle/GeometryJobQueue.h"
@@ -177,10 +178,10 @@ struct PolylineAxisDrawJobParameter : PolylineDrawJobParameter<Vertex> {
 // Least form: the points stay where the constructor put them (all at the
 // unit's place then) and every vertex is white; not yet each mode's points,
 // widths, colours and texture transforms.
-template <typename Self, int N>
+template <typename Self, int N, typename UpdateProcType = void (Self::*)(const TimeParameter&)>
 struct PolylineModeWork {
     using DrawProc = void (Self::*)();
-    using UpdateProc = void (Self::*)(const TimeParameter&);
+    using UpdateProc = UpdateProcType;
     UpdateProc m_OnExecuteUpdateProc;
     DrawProc m_OnExecuteDrawProc;
     TextureTransformUvSet<N> m_TextureTransform;
@@ -194,15 +195,20 @@ public:
     static constexpr int kUvSetCount = Vertex::kUvSetCount;
     using DrawJobParameter = Parameter;
     using DrawProc = void (Self::*)();
-    using UpdateProc = void (Self::*)(const TimeParameter&);
+    using UpdateProc = typename WorkBlock::UpdateProc;
     using GeometryProc = void (Self::*)(const DrawJobParameter&);
     using Work = WorkBlock;
 
     PolylineModeUnit(UnitInstance* unitInstance, const Interface::IParticle* particle);
     ~PolylineModeUnit() override;
 
+    // A mode whose update takes more than the time has an update of its own.
     void ExecuteUpdate(const TimeParameter& time) override {
-        if (m_pWork != nullptr) (self()->*m_pWork->m_OnExecuteUpdateProc)(time);
+        if constexpr (std::is_same<UpdateProc, void (Self::*)(const TimeParameter&)>::value) {
+            if (m_pWork != nullptr) (self()->*m_pWork->m_OnExecuteUpdateProc)(time);
+        } else {
+            (void)time;
+        }
     }
     // A unit without a work block was disabled at construction; it draws nothing.
     void ExecuteDraw() override {
@@ -226,16 +232,25 @@ protected:
     Self* self() { return static_cast<Self*>(this); }
 };
 
-template <typename Self, int N>
-struct PolylineAxisWork : PolylineModeWork<Self, N> {
-    using BasePointProc = void (Self::*)(const TimeParameter&, const Matrix3x4&);
-    BasePointProc m_OnCreateBasePointProc;
+// A band's frame values, as the update leaves them for the geometry.
+struct PolylineBandWork {
     float m_WidthHead, m_WidthCenter, m_WidthTail;  // half-widths, side vertex to point
     // All already times the draw colour; deltas are later key minus earlier.
     Vector4 m_ColorHead, m_ColorCenter, m_ColorEdgeHead, m_ColorEdgeCenter;
     Vector4 m_ColorDelta[4];
     RenderParameterShape m_ShapeParameter;
 };
+
+template <typename Self, int N>
+struct PolylineAxisWork : PolylineModeWork<Self, N>, PolylineBandWork {
+    using BasePointProc = void (Self::*)(const TimeParameter&, const Matrix3x4&);
+    BasePointProc m_OnCreateBasePointProc;
+};
+
+// The on-motion update takes the frame's draw matrix too.
+template <typename Self, int N>
+struct PolylineMotionWork : PolylineModeWork<Self, N, void (Self::*)(const TimeParameter&, const Matrix3x4&)>,
+                            PolylineBandWork {};
 
 // A band through a fixed row of points laid along the draw matrix's base
 // axis, straight or lagging its anchor (softness, second softness, spring).
@@ -303,20 +318,46 @@ private:
     void SetLength(float length) { m_Length = length >= 0.001f ? length : 0.001f; }
 };
 
+// A camera-facing band along the record's animation points, carried by the
+// draw matrix every frame; width and colour by each point's own t.
 template <typename Vertex>
 class PolylineParticleUnit_OnMotion
-    : public PolylineModeUnit<PolylineParticleUnit_OnMotion<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>> {
-    using Base = PolylineModeUnit<PolylineParticleUnit_OnMotion<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>>;
+    : public PolylineModeUnit<PolylineParticleUnit_OnMotion<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>,
+                              PolylineMotionWork<PolylineParticleUnit_OnMotion<Vertex>, Vertex::kUvSetCount>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnMotion<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>,
+                                  PolylineMotionWork<PolylineParticleUnit_OnMotion<Vertex>, Vertex::kUvSetCount>>;
 
 public:
     using typename Base::DrawJobParameter;
     PolylineParticleUnit_OnMotion(UnitInstance* unitInstance, const Interface::IParticle* particle);
 
     void ExecuteSetupUpdate() override {}
-    void OnExecuteDraw_EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnMotion::CreateGeometry_EdgeOff); }
-    void OnExecuteDraw_EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnMotion::CreateGeometry_EdgeOn); }
-    void CreateGeometry_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
-    void CreateGeometry_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
+    // Texture status, alpha bytes, texture transforms, draw matrix, then the
+    // points, widths and colours.
+    void ExecuteUpdate(const TimeParameter& time) override;
+    void OnUpdate_Hold(const TimeParameter&, const Matrix3x4&) {}
+    void OnExecuteUpdate_EdgeOff(const TimeParameter& time, const Matrix3x4& matrix) { UpdateBand<false>(time, matrix); }
+    void OnExecuteUpdate_EdgeOn(const TimeParameter& time, const Matrix3x4& matrix) { UpdateBand<true>(time, matrix); }
+
+    // No points before the first update: nothing to draw then.
+    void OnExecuteDraw_EdgeOff() { Submit<2>(&PolylineParticleUnit_OnMotion::CreateGeometry_EdgeOff); }
+    void OnExecuteDraw_EdgeOn() { Submit<3>(&PolylineParticleUnit_OnMotion::CreateGeometry_EdgeOn); }
+    void CreateGeometry_EdgeOff(const DrawJobParameter& at);
+    void CreateGeometry_EdgeOn(const DrawJobParameter& at);
+    void OnCreateVertex_EdgeOn(Vertex* vertices);
+
+    const Runtime::PolylineParticle* m_pPolylineData = nullptr;
+    Vector4* m_pPoints = nullptr;  // this frame's: world x, y, z and the point's t
+
+private:
+    template <uint32_t V>
+    void Submit(typename Base::GeometryProc proc) {
+        if (m_pPoints != nullptr) this->template SubmitDraw<V>(proc);
+    }
+    template <bool Edge>
+    void UpdateBand(const TimeParameter& time, const Matrix3x4& matrix);
+    template <uint32_t V>
+    void WriteVertices(Vertex* vertices);
 };
 
 template <typename Vertex>
