@@ -408,7 +408,9 @@ TEST_F(PolylineTest, TexcoordsOfTwoVerticesAPointAndTheEdgeCases) {
     unit->CreateUV3(d, 3, Identity(), SafeArray<Vector4>{at, 3}, 0.0f);
     for (const VertexShape<1>& x : d) EXPECT_EQ(U(x), 0);
     // The history form walks m_pNext and divides by the length.
-    const HistoryPoint h2 = {{0, 0, 0}, 4.0f, nullptr}, h1 = {{0, 0, 0}, 2.0f, &h2}, h0 = {{0, 0, 0}, 0.0f, &h1};
+    HistoryPoint h2 = {nullptr, nullptr, {0, 0, 0}, {0, 0, 0}, 4.0f};
+    HistoryPoint h1 = {nullptr, &h2, {0, 0, 0}, {0, 0, 0}, 2.0f};
+    HistoryPoint h0 = {nullptr, &h1, {0, 0, 0}, {0, 0, 0}, 0.0f};
     unit->CreateUV3(d, 3, Identity(), &h0, 4.0f);
     EXPECT_EQ(U(d[0]), 0);
     EXPECT_EQ(U(d[4]), 500);

@@ -165,7 +165,7 @@ void PolylineModeUnit<Self, Vertex, Parameter, WorkBlock>::WriteStrip(const Draw
 }
 
 // ---- the other modes' constructors: point count, then the draw procedure by the options
-// (the on-axis and on-motion modes live in files of their own)
+// (the on-axis, on-motion and on-position modes live in files of their own)
 
 template <typename Vertex>
 PolylineParticleUnit_OnParent<Vertex>::PolylineParticleUnit_OnParent(UnitInstance* unitInstance,
@@ -183,17 +183,6 @@ PolylineParticleUnit_OnParent<Vertex>::PolylineParticleUnit_OnParent(UnitInstanc
     this->m_PointCount = count;
     this->TakeWork(p->GetEdgeColorEnable() != 0 ? &PolylineParticleUnit_OnParent::OnExecuteDraw_WorkPoint_EdgeOn
                                                 : &PolylineParticleUnit_OnParent::OnExecuteDraw_WorkPoint_EdgeOff);
-}
-
-template <typename Vertex>
-PolylineParticleUnit_OnPosition<Vertex>::PolylineParticleUnit_OnPosition(UnitInstance* unitInstance,
-                                                                         const Interface::IParticle* particle)
-    : Base(unitInstance, particle) {
-    const Runtime::PolylineParticle* p = this->m_pPolylineParticle;
-    if (p == nullptr) return;
-    this->m_PointCount = 1;
-    this->TakeWork(p->GetEdgeColorEnable() != 0 ? &PolylineParticleUnit_OnPosition::OnExecuteDraw_EdgeOn
-                                                : &PolylineParticleUnit_OnPosition::OnExecuteDraw_EdgeOff);
 }
 
 template <typename Vertex>
@@ -218,6 +207,11 @@ using PolylineMotionMode = PolylineModeUnit<PolylineParticleUnit_OnMotion<Vertex
                                             PolylineDrawJobParameter<VertexShape<N>>,
                                             PolylineMotionWork<PolylineParticleUnit_OnMotion<VertexShape<N>>, N>>;
 
+template <int N>
+using PolylinePositionMode = PolylineModeUnit<PolylineParticleUnit_OnPosition<VertexShape<N>>, VertexShape<N>,
+                                              PolylineDrawJobParameter<VertexShape<N>>,
+                                              PolylinePositionWork<PolylineParticleUnit_OnPosition<VertexShape<N>>, N>>;
+
 #define TV2_POLYLINE_MODES(N)                                                                                   \
     template class PolylineModeUnit<PolylineParticleUnit_OnAxis<VertexShape<N>>, VertexShape<N>,                 \
                                     PolylineAxisDrawJobParameter<VertexShape<N>>,                               \
@@ -232,11 +226,13 @@ using PolylineMotionMode = PolylineModeUnit<PolylineParticleUnit_OnMotion<Vertex
     template class PolylineModeUnit<PolylineParticleUnit_OnParent<VertexShape<N>>, VertexShape<N>,               \
                                     PolylineDrawJobParameter<VertexShape<N>>>;                                  \
     template class PolylineModeUnit<PolylineParticleUnit_OnPosition<VertexShape<N>>, VertexShape<N>,             \
-                                    PolylineDrawJobParameter<VertexShape<N>>>;                                  \
+                                    PolylineDrawJobParameter<VertexShape<N>>,                                   \
+                                    PolylinePositionWork<PolylineParticleUnit_OnPosition<VertexShape<N>>, N>>;  \
+    template bool PolylinePositionMode<N>::SubmitDraw<2>(PolylinePositionMode<N>::GeometryProc);              \
+    template bool PolylinePositionMode<N>::SubmitDraw<3>(PolylinePositionMode<N>::GeometryProc);              \
     template class PolylineModeUnit<PolylineParticleUnit_OnBinder<VertexShape<N>>, VertexShape<N>,               \
                                     PolylineDrawJobParameter<VertexShape<N>>>;                                  \
     template class PolylineParticleUnit_OnParent<VertexShape<N>>;                                                \
-    template class PolylineParticleUnit_OnPosition<VertexShape<N>>;                                              \
     template class PolylineParticleUnit_OnBinder<VertexShape<N>>;
 TV2_POLYLINE_MODES(0)
 TV2_POLYLINE_MODES(1)

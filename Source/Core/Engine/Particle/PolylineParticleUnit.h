@@ -9,6 +9,7 @@
 
 #include "Core/Engine/Math/FloatToInteger.h"
 #include "Core/Engine/Particle/GeometryJobQueue.h"
+#include "Core/Engine/Particle/HistoryPoint.h"
 #include "Core/Engine/Particle/ParticleUnit.h"
 #include "Core/Engine/Particle/VertexShape.h"
 #include "Core/Engine/SafeArray.h"
@@ -19,13 +20,6 @@ namespace Runtime {
 class PolylineParticle;
 }
 
-// One recorded position of the on-position mode, in recording order.
-// Least form: the fields the texture routines read; not yet the recording.
-struct HistoryPoint {
-    Vector3 m_Position;
-    float m_Distance;  // path length from the first point
-    const HistoryPoint* m_pNext;
-};
 
 // 1/sqrt(q) by the bit estimate and one refinement step; finite at 0, so a
 // zero vector stays zero.
@@ -65,6 +59,9 @@ public:
     template <int N>
     void CreateUV2(VertexShape<N>* vertices, uint32_t count, const TextureTransformUvSet<N>& transform,
                    float scale) const;
+    template <int N>
+    void CreateUV2(VertexShape<N>* vertices, uint32_t count, const TextureTransformUvSet<N>& transform,
+                   const HistoryPoint* first, float length) const;
 
     const Runtime::PolylineParticle* m_pPolylineParticle = nullptr;
     float m_DistortionRandom = 0.0f;
@@ -141,11 +138,27 @@ template <int N>
 void PolylineParticleUnit::CreateUV3(VertexShape<N>* vertices, uint32_t count,
                                      const TextureTransformUvSet<N>& transform, const HistoryPoint* first,
                                      float length) const {
+    // From the first point's distance: a history that dropped its oldest
+    // points still runs from -0.5.
     const float r = 1.0f / length;
     const HistoryPoint* h = first;
+    const float from = first != nullptr ? first->m_Distance : 0.0f;
     WriteUV<N, 3>(vertices, count, transform, [&](uint32_t i) {
         if (i > 0) h = h->m_pNext;
-        return r * h->m_Distance - 0.5f;
+        return r * (h->m_Distance - from) - 0.5f;
+    });
+}
+
+template <int N>
+void PolylineParticleUnit::CreateUV2(VertexShape<N>* vertices, uint32_t count,
+                                     const TextureTransformUvSet<N>& transform, const HistoryPoint* first,
+                                     float length) const {
+    const float r = 1.0f / length;
+    const HistoryPoint* h = first;
+    const float from = first != nullptr ? first->m_Distance : 0.0f;
+    WriteUV<N, 2>(vertices, count, transform, [&](uint32_t i) {
+        if (i > 0) h = h->m_pNext;
+        return r * (h->m_Distance - from) - 0.5f;
     });
 }
 
@@ -244,6 +257,12 @@ struct PolylineBandWork {
 template <typename Self, int N>
 struct PolylineAxisWork : PolylineModeWork<Self, N>, PolylineBandWork {
     using BasePointProc = void (Self::*)(const TimeParameter&, const Matrix3x4&);
+    BasePointProc m_OnCreateBasePointProc;
+};
+
+template <typename Self, int N>
+struct PolylinePositionWork : PolylineModeWork<Self, N>, PolylineBandWork {
+    using BasePointProc = void (Self::*)(const TimeParameter&);
     BasePointProc m_OnCreateBasePointProc;
 };
 
@@ -380,20 +399,54 @@ public:
     void CreateGeometry_WorkPoint_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
 };
 
-// Least form: one recorded position; not yet the history or its second block.
+// A camera-facing band along the path its unit travelled: a point added
+// each time the unit has moved the creation interval, the newest following
+// the unit. At most kMaxHistoryPoints: the oldest goes when one is added.
 template <typename Vertex>
 class PolylineParticleUnit_OnPosition
-    : public PolylineModeUnit<PolylineParticleUnit_OnPosition<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>> {
-    using Base = PolylineModeUnit<PolylineParticleUnit_OnPosition<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>>;
+    : public PolylineModeUnit<PolylineParticleUnit_OnPosition<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>,
+                              PolylinePositionWork<PolylineParticleUnit_OnPosition<Vertex>, Vertex::kUvSetCount>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnPosition<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>,
+                                  PolylinePositionWork<PolylineParticleUnit_OnPosition<Vertex>, Vertex::kUvSetCount>>;
 
 public:
+    static constexpr int32_t kMaxHistoryPoints = 255;
     using typename Base::DrawJobParameter;
     PolylineParticleUnit_OnPosition(UnitInstance* unitInstance, const Interface::IParticle* particle);
+    ~PolylineParticleUnit_OnPosition() override;
 
-    void OnExecuteDraw_EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnPosition::CreateGeometry_EdgeOff); }
-    void OnExecuteDraw_EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnPosition::CreateGeometry_EdgeOn); }
-    void CreateGeometry_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
-    void CreateGeometry_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
+    // Chains a fresh block once the current one is full.
+    void ExecuteSetupUpdate() override;
+    void ExecuteUpdate(const TimeParameter& time) override;
+    void OnCreateBasePoint(const TimeParameter& time);
+    void OnExecuteUpdate_EdgeOff(const TimeParameter& time) { UpdateBand<false>(time); }
+    void OnExecuteUpdate_EdgeOn(const TimeParameter& time) { UpdateBand<true>(time); }
+
+    void OnExecuteDraw_EdgeOff() { Submit<2>(&PolylineParticleUnit_OnPosition::CreateGeometry_EdgeOff); }
+    void OnExecuteDraw_EdgeOn() { Submit<3>(&PolylineParticleUnit_OnPosition::CreateGeometry_EdgeOn); }
+    void CreateGeometry_EdgeOff(const DrawJobParameter& at);
+    void CreateGeometry_EdgeOn(const DrawJobParameter& at);
+    void OnCreateVertex_EdgeOff(Vertex* vertices) { WriteVertices<2>(vertices); }
+    void OnCreateVertex_EdgeOn(Vertex* vertices) { WriteVertices<3>(vertices); }
+
+    HistoryPointBlock* m_pHistoryBlock = nullptr;  // the newest, points are taken from it
+    HistoryPoint* m_pHistoryHead = nullptr;        // oldest
+    HistoryPoint* m_pHistoryTail = nullptr;        // newest, follows the unit
+    int32_t m_HistoryCount = 0;
+    float m_CreationInterval = 0.0f;
+    float m_TravelSinceLastPoint = 0.0f;
+
+private:
+    template <uint32_t V>
+    void Submit(typename Base::GeometryProc proc) {
+        if (m_pHistoryHead != nullptr) this->template SubmitDraw<V>(proc);
+    }
+    template <bool Edge>
+    void UpdateBand(const TimeParameter& time);
+    template <uint32_t V>
+    void WriteVertices(Vertex* vertices);
+    HistoryPointBlock* NewBlock(HistoryPointBlock* previous);
+    void DropOldest();
 };
 
 // Least form: not yet the binder search and its point array.
