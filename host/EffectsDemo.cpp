@@ -72,6 +72,7 @@ const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
         {"ring", "fx_ring.vfxb", "ring", false},
         {"model", "fx_model.vfxb", "model", false},
         {"polyline-axis", "fx_polyline_axis.vfxb", "polyline axis", false},
+        {"polyline-path", "fx_polyline_path.vfxb", "polyline path", false},
     };
     return packages;
 }

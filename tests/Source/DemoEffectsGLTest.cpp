@@ -212,7 +212,9 @@ TEST_P(DemoEffectsGLTest, ThirtyHostFramesLightThePathAndKeepTheCornersAndTheHos
 // its head 3 units (150 pixels) to the right; the two rings stand left and
 // right of it, their outer sides 70 pixels out, both lit whatever their
 // revision's winding; the whips hang from the centre and 95 pixels left and
-// right of it, turned a third of a turn.
+// right of it, turned a third of a turn; the comet's band runs down from
+// the comet 90 pixels right of the centre and 120 above it, and the ribbon
+// loops round a point 110 pixels below it, its lowest side 60 below that.
 INSTANTIATE_TEST_SUITE_P(Packages, DemoEffectsGLTest,
                          ::testing::Values(Demo{"fx_simple", "fx_dot", 140, 250, 40, 80, 300},
                                            Demo{"fx_sprite", "fx_frames", 130, 245, 60, 60, 200},
@@ -221,7 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Packages, DemoEffectsGLTest,
                                            Demo{"fx_quad", "fx_flip", 150, 230, 20, 20, 400},
                                            Demo{"fx_trail", "fx_beam", 180, 195, 40, 105, 60},
                                            Demo{"fx_ring", "fx_beam", 76, 216, 40, 48, 40, 204, 216, 40, 48, 40},
-                                           Demo{"fx_polyline_axis", "", 140, 190, 60, 60, 40, 45, 190, 60, 60, 40}),
+                                           Demo{"fx_polyline_axis", "", 140, 190, 60, 60, 40, 45, 190, 60, 60, 40},
+                                           Demo{"fx_polyline_path", "", 225, 335, 50, 50, 40, 110, 60, 100, 35, 40}),
                          [](const ::testing::TestParamInfo<Demo>& i) { return std::string(i.param.package); });
 
 }  // namespace
