@@ -73,6 +73,7 @@ const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
         {"model", "fx_model.vfxb", "model", false},
         {"polyline-axis", "fx_polyline_axis.vfxb", "polyline axis", false},
         {"polyline-path", "fx_polyline_path.vfxb", "polyline path", false},
+        {"mass", "fx_mass.vfxb", "mass", false},
     };
     return packages;
 }
