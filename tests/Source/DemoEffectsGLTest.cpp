@@ -214,7 +214,10 @@ TEST_P(DemoEffectsGLTest, ThirtyHostFramesLightThePathAndKeepTheCornersAndTheHos
 // revision's winding; the axis trail's arc runs a quarter circle of radius
 // 3 units (150 pixels) from right of the centre up to above it; the crossed
 // ribbon's spiral has its head lower left of the centre and its middle
-// above it.
+// above it; the whips hang from the centre and 95 pixels left and right of
+// it, turned a third of a turn; the comet's band runs down from the comet
+// 90 pixels right of the centre and 120 above it, and the ribbon loops round
+// a point 110 pixels below it, its lowest side 60 below that.
 INSTANTIATE_TEST_SUITE_P(Packages, DemoEffectsGLTest,
                          ::testing::Values(Demo{"fx_simple", "fx_dot", 140, 250, 40, 80, 300},
                                            Demo{"fx_sprite", "fx_frames", 130, 245, 60, 60, 200},
@@ -224,7 +227,9 @@ INSTANTIATE_TEST_SUITE_P(Packages, DemoEffectsGLTest,
                                            Demo{"fx_trail", "fx_beam", 180, 195, 40, 105, 60},
                                            Demo{"fx_ring", "fx_beam", 76, 216, 40, 48, 40, 204, 216, 40, 48, 40},
                                            Demo{"fx_axis_trail", "fx_beam", 228, 341, 40, 40, 200, 288, 240, 30, 30, 0},
-                                           Demo{"fx_cross_trail", "fx_beam", 60, 177, 40, 40, 100, 121, 273, 30, 30, 40}),
+                                           Demo{"fx_cross_trail", "fx_beam", 60, 177, 40, 40, 100, 121, 273, 30, 30, 40},
+                                           Demo{"fx_polyline_axis", "", 140, 190, 60, 60, 40, 45, 190, 60, 60, 40},
+                                           Demo{"fx_polyline_path", "", 225, 335, 50, 50, 40, 110, 60, 100, 35, 40}),
                          [](const ::testing::TestParamInfo<Demo>& i) { return std::string(i.param.package); });
 
 }  // namespace

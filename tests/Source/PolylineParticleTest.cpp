@@ -63,10 +63,11 @@ protected:
     }
     void Start() { StartCore(record_); }
     // The particle slot of a unit made from a polyline particle.
-    ParticleUnit* Made(const std::string& kind, int uvSets = 0, int baseAxis = 1) {
+    ParticleUnit* Made(const std::string& kind, int uvSets = 0, int baseAxis = 1, const std::string& unit = "",
+                       const std::string& particle = "") {
         PackageInstance* root =
-            Root(Package({}, {"BAxs u32 " + std::to_string(baseAxis) + " Ptcl { PrV1 u32 6 UvSC u32 " +
-                              std::to_string(uvSets) + " DatP { " + kind + " } }"},
+            Root(Package({}, {"BAxs u32 " + std::to_string(baseAxis) + " " + unit + " Ptcl { PrV1 u32 6 UvSC u32 " +
+                              std::to_string(uvSets) + " " + particle + " DatP { " + kind + " } }"},
                          ""));
         if (root == nullptr) return nullptr;
         root_ = root;
@@ -83,6 +84,8 @@ protected:
     PolylineParticleUnit_OnAxis<VertexShape<N>>* Axis(const std::string& kind) {
         return dynamic_cast<PolylineParticleUnit_OnAxis<VertexShape<N>>*>(Made("Type u32 0 " + kind, N));
     }
+    // One frame's update, as the owner runs it before any draw.
+    static void Update(ParticleUnit* p, float step = 1.0f) { p->ExecuteUpdate(TimeParameter{0.0f, 0.0f, step}); }
     // Draws the unit; the bytes the vertex and index writers moved.
     struct Moved {
         ptrdiff_t vertexBytes, indexBytes;
@@ -97,6 +100,10 @@ protected:
     PackageInstance* root_ = nullptr;
     UnitInstance* unit_ = nullptr;
 };
+
+// One UV set of scale 1: the strip's coordinates run 0 to 1.
+const std::string kUnitUvSet =
+    "TUvS { UvCT u32 0 UvOT u32 0 Scl { X { PrVT u32 0 Cons { CoVl f32 1 } } Y { PrVT u32 0 Cons { CoVl f32 1 } } } }";
 
 std::string Points(int n, bool edge = false) {
     return "PtCn u32 " + std::to_string(n) + (edge ? " bECE u32 1" : "");
@@ -401,7 +408,9 @@ TEST_F(PolylineTest, TexcoordsOfTwoVerticesAPointAndTheEdgeCases) {
     unit->CreateUV3(d, 3, Identity(), SafeArray<Vector4>{at, 3}, 0.0f);
     for (const VertexShape<1>& x : d) EXPECT_EQ(U(x), 0);
     // The history form walks m_pNext and divides by the length.
-    const HistoryPoint h2 = {{0, 0, 0}, 4.0f, nullptr}, h1 = {{0, 0, 0}, 2.0f, &h2}, h0 = {{0, 0, 0}, 0.0f, &h1};
+    HistoryPoint h2 = {nullptr, nullptr, {0, 0, 0}, {0, 0, 0}, 4.0f};
+    HistoryPoint h1 = {nullptr, &h2, {0, 0, 0}, {0, 0, 0}, 2.0f};
+    HistoryPoint h0 = {nullptr, &h1, {0, 0, 0}, {0, 0, 0}, 0.0f};
     unit->CreateUV3(d, 3, Identity(), &h0, 4.0f);
     EXPECT_EQ(U(d[0]), 0);
     EXPECT_EQ(U(d[4]), 500);
@@ -436,6 +445,7 @@ TEST_F(PolylineTest, TheReservationFollowsThePointCountAndTheEdgeOption) {
     for (const Case& c : cases) {
         auto* p = Axis<0>(Points(c.points, c.edge));
         ASSERT_NE(p, nullptr) << c.points;
+        Update(p);
         BeginLayer(false);
         const Moved m = Draw(p);
         EXPECT_EQ(m.vertexBytes, c.vertexBytes) << c.points << " " << c.edge;
@@ -459,12 +469,15 @@ TEST_F(PolylineTest, TheJobWritesItsVerticesAndTheStripsIndicesFromItsBaseVertex
     HeldJobs jobs;
     record_.pJobProcessor = &jobs;
     Start();
-    auto* a = Axis<1>(Points(3));
+    auto* a = dynamic_cast<PolylineParticleUnit_OnAxis<VertexShape<1>>*>(
+        Made("Type u32 0 " + Points(3), 1, 1, "", kUnitUvSet));
     ASSERT_NE(a, nullptr);
     a->m_IsTexcoordReverseUV = false;
     PackageInstance* first = root_;
     auto* b = Axis<1>(Points(2));
     ASSERT_NE(b, nullptr);
+    Update(a);
+    Update(b);
     BeginLayer(false);
     const uint8_t* vertices = Renderer::m_pWorkData->m_pVertexWrite;
     const uint8_t* indices = Renderer::m_pWorkData->m_pIndexWrite;
@@ -480,7 +493,7 @@ TEST_F(PolylineTest, TheJobWritesItsVerticesAndTheStripsIndicesFromItsBaseVertex
     std::memcpy(idx, indices, sizeof idx);
     const uint16_t want[18] = {3, 0, 1, 3, 2, 0, 5, 2, 3, 5, 4, 2, 9, 6, 7, 9, 8, 6};
     for (int i = 0; i < 18; ++i) EXPECT_EQ(idx[i], want[i]) << i;
-    // The least form's strip: every vertex at the unit's place, white, coordinates along it.
+    // Default curves: every vertex at the unit's place, coordinates along the strip.
     VertexShape<1> v[10];
     std::memcpy(static_cast<void*>(v), vertices, sizeof v);
     for (const VertexShape<1>& x : v) {
@@ -502,6 +515,7 @@ TEST_F(PolylineTest, ThePendingVerticesKeepTheIndicesWithinSixteenBits) {
     for (int points : {7, 8}) {
         auto* p = Axis<0>(Points(points));
         ASSERT_NE(p, nullptr);
+        Update(p);
         BeginLayer(false);
         Renderer::CheckGeometrySwitch(p->m_pShader, p->m_RenderState, p->m_TextureStateBlock, p->m_TextureStageMask);
         Renderer::CurrentCacheSet().m_VertexCache.Current().m_PendingBytes = 131040;
@@ -521,6 +535,7 @@ TEST_F(PolylineTest, AFullCommandBufferSkipsThePolylineAndEveryLaterCommand) {
     Start();
     auto* p = Axis<0>(Points(4));
     ASSERT_NE(p, nullptr);
+    Update(p);
     BeginLayer(true);
     Renderer::WorkData& w = *Renderer::m_pWorkData;
     w.m_CommandBufferTop = w.m_CommandBufferSize - w.m_CommandBufferBottom;
@@ -534,6 +549,7 @@ TEST_F(PolylineTest, AFullCommandBufferSkipsThePolylineAndEveryLaterCommand) {
 }
 
 TEST_F(PolylineTest, WithTheGamesBuffersTheLongestStripsAreNeverDrawn) {
+    cacheArea_.assign(16384 / 16, Vector4{});  // room for a row of 171 points
     record_ = Record(0, 1572864, 0, 196608);  // the game's buffers and caches
     record_.ObjectMaxCount = 64;
     HeldJobs jobs;
@@ -549,6 +565,8 @@ TEST_F(PolylineTest, WithTheGamesBuffersTheLongestStripsAreNeverDrawn) {
             const std::string kind = "Type u32 0 " + Points(c.points - less, c.edge);
             ParticleUnit* p = Made(kind, c.n);
             ASSERT_NE(p, nullptr);
+            CacheAllocator::FlipPage();
+            Update(p);
             BeginLayer(false);
             p->ExecuteDraw();
             EXPECT_EQ(jobs.jobs.size(), less == 0 ? 0u : 1u) << c.n << " " << c.points - less;
@@ -578,6 +596,7 @@ TEST_F(PolylineTest, AnAxisPolylineInAPoolOfOldBytesStartsFromNoAxis) {
         EXPECT_EQ(side.y, 0.0f) << i;
         EXPECT_EQ(side.z, 0.0f) << i;
     }
+    Update(q);
     BeginLayer(false);
     const uint8_t* vertices = Renderer::m_pWorkData->m_pVertexWrite;
     ASSERT_EQ(Draw(q).vertexBytes, 6 * 32);

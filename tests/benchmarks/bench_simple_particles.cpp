@@ -29,8 +29,25 @@
 // the calling thread alone or on the task driver's four threads: the update and the draw (submission
 // and geometry) timed apart, against a plain loop writing the same vertices
 // and indices from precomputed positions. Reported as ns per trail point.
+//
+// On-axis polylines: 100 units of 32 and of 128 points under the softness
+// model (each frame a fresh straight row blended toward the last), and one
+// of 255 points, without UV sets, flying out of the same cone on the game's
+// areas: the core's update and the draw (the game's buffers draw 96 of the
+// 128-point strips and refuse the 255-point one),
+// against a plain loop writing the same vertices and indices from
+// precomputed points. Reported as ns per point.
+//
+// Path polylines: 100 on-position units flying out of the cone, alive for
+// 10,000 frames before the timing, with creation intervals 0 (a point every
+// frame: each history at its cap of 255, too long for any buffer, so only the
+// update is drawn against) and 1 (a point every 100 frames of flight); and
+// 100 on-motion units of 128 recorded points. Against the same plain strips,
+// ns per point.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -427,6 +444,200 @@ void BM_AxisTrailFrameAgainstPlainVertices(benchmark::State& state) {
         AxisTrailFrame<2>(state, points, threads);
 }
 
+// The cone emitting `units` on-axis polylines of `points` points under softness.
+std::string AxisPolylines(int units, int points) {
+    return "Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 EMT u32 1 "
+           "TimC u32 1 Tmln { Len u32 30000 TlIC u32 1 TmlI { TgtI u32 0 bEna u32 1 StFr u32 0 EdFr u32 30000 "
+           "LCT u32 3 } } UniC u32 2 Unit { Emit { EmV1 u32 3 DatE { RadI " +
+           Const(0) + " RadO " + Const(0.5f) + " IjAI " + Const(0) + " IjAO " + Const(0.6f) + " IjSp " +
+           Const(0.01f) +
+           " } GeUC u32 1 GeUI { bAP u32 0 ApCd u32 0 TgUI u32 1 GeIC u32 1 OvLf u32 2 Lif u32 30000 } "
+           "GeTC u32 1 GeTI { TgtI u32 0 StFr u32 0 EdFr u32 1 GnIv u32 30000 GnCn u32 " + std::to_string(units) +
+           " VlSc f32 1 } } } Unit { BAxs u32 1 Ptcl { PrV1 u32 6 DatP { Type u32 0 PtCn u32 " +
+           std::to_string(points) + " Len " + Const(1) + " Soft " + Const(0.6f) + " Wid " + Const(0.05f) + " WidH " +
+           Const(1) + " WidT " + Const(0.5f) + " } } } SchA { TlNo u32 0 } }";
+}
+
+// The cone emitting `units` polylines of the given record (creation type and its values).
+std::string PathPolylines(int units, const std::string& data) {
+    return "Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 EMT u32 1 "
+           "TimC u32 1 Tmln { Len u32 30000 TlIC u32 1 TmlI { TgtI u32 0 bEna u32 1 StFr u32 0 EdFr u32 30000 "
+           "LCT u32 3 } } UniC u32 2 Unit { Emit { EmV1 u32 3 DatE { RadI " +
+           Const(0) + " RadO " + Const(0.5f) + " IjAI " + Const(0) + " IjAO " + Const(0.6f) + " IjSp " +
+           Const(0.01f) +
+           " } GeUC u32 1 GeUI { bAP u32 0 ApCd u32 0 TgUI u32 1 GeIC u32 1 OvLf u32 2 Lif u32 30000 } "
+           "GeTC u32 1 GeTI { TgtI u32 0 StFr u32 0 EdFr u32 1 GnIv u32 30000 GnCn u32 " + std::to_string(units) +
+           " VlSc f32 1 } } } Unit { BAxs u32 1 Ptcl { PrV1 u32 6 DatP { " + data + " Wid " + Const(0.05f) +
+           " WidH " + Const(1) + " WidT " + Const(0.5f) + " } } } SchA { TlNo u32 0 } }";
+}
+
+// A spiral of n recorded points, t from 0 to 1.
+std::string RecordedSpiral(int n) {
+    std::string hex = "AnmP hex";
+    char b[4];
+    for (int i = 0; i < n; ++i) {
+        const float t = float(i) / float(n - 1);
+        const float v[4] = {std::cos(t * 12.0f) * t, std::sin(t * 12.0f) * t, 0.0f, t};
+        for (float f : v) {
+            uint32_t w;
+            std::memcpy(&w, &f, 4);
+            for (int k = 0; k < 4; ++k) std::snprintf(b, sizeof b, "%02x", (w >> (8 * k)) & 0xFFu), hex += " " + std::string(b);
+        }
+    }
+    return hex;
+}
+
+
+// The plain side of the polylines: two vertices across a fixed side offset a
+// point, six indices a segment.
+void PlainStrips(const std::vector<Vector3>& points, int perStrip, std::vector<VertexShape<0>>& vertices,
+                 std::vector<uint16_t>& indices) {
+    static const uint8_t kOrder[6] = {3, 0, 1, 3, 2, 0};
+    const Vector3 side = {0.05f, 0.0f, 0.0f};
+    VertexShape<0>* v = vertices.data();
+    uint16_t* i = indices.data();
+    for (size_t p = 0; p < points.size(); ++p) {
+        const Vector3 at[2] = {points[p] - side, points[p] + side};
+        for (int k = 0; k < 2; ++k, ++v) {
+            std::memcpy(v->m_Position, &at[k], sizeof at[k]);
+            v->m_Position[3] = 0.0f;
+            v->m_Color = {1000, 1000, 1000, 1000};
+            v->m_Parameters = {{0, 0, 0, 255}};
+        }
+        if (int(p % size_t(perStrip)) == perStrip - 1) continue;
+        const uint16_t b = uint16_t((p % size_t(perStrip)) * 2);
+        for (int k = 0; k < 6; ++k) *i++ = uint16_t(b + kOrder[k]);
+    }
+}
+
+void BM_AxisPolylineFrameAgainstPlainVertices(benchmark::State& state) {
+    // The strips the game's vertex buffers take: one 128-point strip a
+    // buffer (96), and a 255-point strip never (past 171 points a strip is
+    // refused whole), so that run times the update alone.
+    const int units = int(state.range(0)), points = int(state.range(1)), drawable = int(state.range(2));
+    FountainWorld world(AxisPolylines(units, points), false);
+    if (!world.started || world.object.m_Serial == 0) {
+        state.SkipWithError("the core or the package did not start");
+        return;
+    }
+    for (int f = 0; f < 3; ++f) world.Frame();  // past the first frame: the softness model runs
+    const uint64_t drawn = world.DrawnQuads();
+    if (drawn != uint64_t(drawable) * uint64_t(points - 1)) {
+        state.SkipWithError(("a frame drew " + std::to_string(drawn) + " polyline segments, not all").c_str());
+        return;
+    }
+    std::vector<Vector3> row(size_t(units) * size_t(points));
+    for (size_t q = 0; q < row.size(); ++q)
+        row[q] = {float(q / size_t(points)) * 0.01f, float(q % size_t(points)) * 0.01f, 0.0f};
+    std::vector<VertexShape<0>> vertices(row.size() * 2);
+    std::vector<uint16_t> indices(size_t(units) * size_t(points - 1) * 6);
+    std::vector<double> ratios;
+    double measured = 0, plain = 0;
+    bool measuredFirst = true;
+    for (auto _ : state) {
+        double m = 0, p = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool isMeasured = (turn == 0) == measuredFirst;
+            const Clock::time_point a = Clock::now();
+            if (isMeasured) {
+                world.Frame();
+            } else {
+                PlainStrips(row, points, vertices, indices);
+                benchmark::DoNotOptimize(vertices.data());
+                benchmark::DoNotOptimize(indices.data());
+            }
+            const Clock::time_point b = Clock::now();
+            (isMeasured ? m : p) = seconds(a, b);
+        }
+        measuredFirst = !measuredFirst;
+        state.SetIterationTime(m);
+        measured += m;
+        plain += p;
+        ratios.push_back(m / p);
+    }
+    const double count = double(state.iterations()) * units * points;
+    state.counters["ratio"] = benchtiming::median(ratios);
+    state.counters["ns_per_point"] = measured * 1e9 / count;
+    state.counters["plain_ns_per_point"] = plain * 1e9 / count;
+}
+
+// One frame of the world against the plain strips of `points` (perStrip a
+// strip), interleaved, the order swapped every iteration.
+void TimeAgainstPlainStrips(benchmark::State& state, FountainWorld& world, const std::vector<Vector3>& points,
+                            int perStrip, double counted) {
+    std::vector<VertexShape<0>> vertices(points.size() * 2);
+    std::vector<uint16_t> indices(points.size() * 6);
+    std::vector<double> ratios;
+    double measured = 0, plain = 0;
+    bool measuredFirst = true;
+    for (auto _ : state) {
+        double m = 0, p = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool isMeasured = (turn == 0) == measuredFirst;
+            const Clock::time_point a = Clock::now();
+            if (isMeasured) {
+                world.Frame();
+            } else {
+                PlainStrips(points, perStrip, vertices, indices);
+                benchmark::DoNotOptimize(vertices.data());
+                benchmark::DoNotOptimize(indices.data());
+            }
+            const Clock::time_point b = Clock::now();
+            (isMeasured ? m : p) = seconds(a, b);
+        }
+        measuredFirst = !measuredFirst;
+        state.SetIterationTime(m);
+        measured += m;
+        plain += p;
+        ratios.push_back(m / p);
+    }
+    const double count = double(state.iterations()) * counted;
+    state.counters["ratio"] = benchtiming::median(ratios);
+    state.counters["ns_per_point"] = measured * 1e9 / count;
+    state.counters["plain_ns_per_point"] = plain * 1e9 / count;
+}
+
+void BM_PositionPolylineFrameAgainstPlainVertices(benchmark::State& state) {
+    constexpr int kUnits = 100;
+    const int interval = int(state.range(0));
+    FountainWorld world(PathPolylines(kUnits, "Type u32 3 CrIv f32 " + std::to_string(interval)), false);
+    if (!world.started || world.object.m_Serial == 0) {
+        state.SkipWithError("the core or the package did not start");
+        return;
+    }
+    for (int f = 0; f < 10000; ++f) world.Frame();
+    // The points the units hold: every drawn strip's segments plus one, or the cap.
+    const uint64_t drawn = world.DrawnQuads();
+    const int perUnit = interval == 0 ? 255 : int(drawn / kUnits) + 1;
+    if (interval != 0 && drawn == 0) {
+        state.SkipWithError("no path was drawn");
+        return;
+    }
+    std::vector<Vector3> row(size_t(kUnits) * size_t(perUnit));
+    for (size_t q = 0; q < row.size(); ++q)
+        row[q] = {float(q / size_t(perUnit)) * 0.01f, float(q % size_t(perUnit)) * 0.01f, 0.0f};
+    state.counters["points_per_unit"] = perUnit;
+    TimeAgainstPlainStrips(state, world, row, perUnit, double(kUnits) * perUnit);
+}
+
+void BM_MotionPolylineFrameAgainstPlainVertices(benchmark::State& state) {
+    constexpr int kUnits = 100, kPoints = 128, kDrawable = 96;  // one 128-point strip a game vertex buffer
+    FountainWorld world(PathPolylines(kUnits, "Type u32 1 " + RecordedSpiral(kPoints)), false);
+    if (!world.started || world.object.m_Serial == 0) {
+        state.SkipWithError("the core or the package did not start");
+        return;
+    }
+    for (int f = 0; f < 3; ++f) world.Frame();
+    const uint64_t drawn = world.DrawnQuads();
+    if (drawn != uint64_t(kDrawable) * (kPoints - 1)) {
+        state.SkipWithError(("a frame drew " + std::to_string(drawn) + " ribbon segments").c_str());
+        return;
+    }
+    std::vector<Vector3> row(size_t(kUnits) * kPoints);
+    for (size_t q = 0; q < row.size(); ++q) row[q] = {float(q / kPoints) * 0.01f, float(q % kPoints) * 0.01f, 0.0f};
+    TimeAgainstPlainStrips(state, world, row, kPoints, double(kUnits) * kPoints);
+}
+
 }  // namespace
 
 BENCHMARK(BM_AxisTrailFrameAgainstPlainVertices)
@@ -435,3 +646,11 @@ BENCHMARK(BM_AxisTrailFrameAgainstPlainVertices)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrailFrameAgainstPlainVertices)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimpleParticleFrameAgainstPlainVertices)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PositionPolylineFrameAgainstPlainVertices)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MotionPolylineFrameAgainstPlainVertices)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AxisPolylineFrameAgainstPlainVertices)
+    ->Args({100, 32, 100})
+    ->Args({100, 128, 96})
+    ->Args({1, 255, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

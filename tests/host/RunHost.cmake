@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsdemo|effectsmodel|effectsmass (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsdemo|effectsmodel|effectsmass|effectspolylineaxis|effectspolylinepath (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1875,7 +1875,7 @@ elseif(MODE STREQUAL "puzzleslide")
   expect_png("${menu}")
   expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
   expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
-elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polygon|ring|model|mass|axistrail|crosstrail|demo)$")
+elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polygon|ring|model|mass|axistrail|crosstrail|polylineaxis|polylinepath|demo)$")
   # The effects engine's demo packages (demo/base/src/effect, in the effect
   # archive) on the 640x1136 view over the dark fill (UI units), 90 frames
   # in: effects-simple a fountain of textured dots rising from the centre
@@ -1907,17 +1907,25 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
   # effects-cross-trail a ribbon of two crossed strips on a spiral in a
   # plane tilted towards the viewer, its head right of the centre below it
   # and its middle bare (not in the grid);
+  # effects-polyline-axis three whips turning
+  # with their units at x 128, 320 and 512, upright at frame 90, each curled
+  # behind its anchor by its own point model (not in the grid);
+  # effects-polyline-path a comet at the diamond's left corner (x 142, y 338)
+  # trailing the band of its path, and below a ribbon looping round x 320,
+  # y 730 (not in the grid);
   # effects-demo all six in a labelled grid (two columns)
   # at half size, each rising from 70 % down its cell. Far corners and the
   # bottom keep the background.
   set(kind "${CMAKE_MATCH_1}")
-  # A mode name has no hyphen or underscore: the axis trail's scene and file do.
+  # A kind of two words is one word in the mode, hyphened in the scene and
+  # with an underscore in the package.
   set(scene "${kind}")
-  set(package "${kind}")
   if(kind MATCHES "^(axis|cross)trail$")
     set(scene "${CMAKE_MATCH_1}-trail")
-    set(package "${CMAKE_MATCH_1}_trail")
+  elseif(kind MATCHES "^polyline(axis|path)$")
+    set(scene "polyline-${CMAKE_MATCH_1}")
   endif()
+  string(REPLACE "-" "_" package "${scene}")
   run_host(0 --scene effects-${scene} --frames 90 --width 360 --height 640 --screenshot "${WORK}/${kind}.png")
   expect_nothing_missing("the effect demo lacks something in the demo data" "${HOST_LOG}"
     "did not load" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
@@ -1977,6 +1985,19 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
       expect_region_differs("the arc's head is not drawn" "${shot}" 270 820 40 70 ${bg})
       expect_region_differs("the arc's middle is not drawn" "${shot}" 150 800 60 60 ${bg})
       expect_region_not(differs "the arc is lit away from its path" "${shot}" 100 120 440 360 ${bg})
+    elseif(kind STREQUAL "polylineaxis")
+      expect_region_differs("the softness whip is not drawn" "${shot}" 70 470 100 120 ${bg})
+      expect_region_differs("the second softness whip is not drawn" "${shot}" 270 470 100 120 ${bg})
+      expect_region_differs("the spring whip is not drawn" "${shot}" 460 470 100 120 ${bg})
+      expect_region_differs("the whips curl alike" "${shot}" 70 470 100 120 270 470 100 120)
+      expect_region_not(differs "the whips reach far above their anchors" "${shot}" 40 120 560 300 ${bg})
+    elseif(kind STREQUAL "polylinepath")
+      expect_region_differs("the comet is not drawn" "${shot}" 110 300 70 70 ${bg})
+      expect_region_differs("the comet's band is not drawn" "${shot}" 290 420 60 50 ${bg})
+      expect_region_differs("the ribbon's left side is not drawn" "${shot}" 170 680 40 100 ${bg})
+      expect_region_differs("the ribbon's right side is not drawn" "${shot}" 430 690 40 80 ${bg})
+      expect_region_not(differs "the ribbon's loop is filled" "${shot}" 290 690 60 60 ${bg})
+      expect_region_not(differs "the band reaches the top left" "${shot}" 40 100 120 120 ${bg})
     elseif(kind STREQUAL "trail")
       expect_region_differs("the band's head is not drawn" "${shot}" 20 510 60 60 ${bg})
       expect_region_differs("the band's middle is not drawn" "${shot}" 330 600 60 60 ${bg})

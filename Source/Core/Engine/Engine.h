@@ -29,6 +29,7 @@
 #include "Core/Engine/Math/Noise.h"
 #include "Core/Engine/Math/Random.h"
 #include "Core/Engine/Memory.h"
+#include "Core/Engine/Particle/HistoryPoint.h"
 #include "Core/Engine/Particle/QuadParticleUnit.h"
 #include "Core/Engine/Particle/SimpleParticleUnit.h"
 #include "Core/Engine/Particle/TrailParticleUnit.h"
@@ -125,7 +126,7 @@ using InstancePoolTypeList = InstancePoolTypes<
     DirectionalLightEffectorUnit, AlphaLightEffectorUnit, ParticleDrawWork, SimpleParticleUnit,
     QuadParticleUnit<VertexShape<6>>, TrailParticleUnit_Axis1<VertexShape<6>>,
     TrailParticleUnit_Axis1<VertexShape<6>>::DrawParameter, TrailParticleUnit_Axis2<VertexShape<6>>,
-    TrailParticleUnit_Axis2<VertexShape<6>>::DrawParameter>;
+    TrailParticleUnit_Axis2<VertexShape<6>>::DrawParameter, HistoryPointBlock>;
 constexpr uint32_t kInstanceBlockSize = uint32_t((InstancePoolTypeList::kLargest() + 15) & ~size_t(15));
 
 // Fixed-block pool over the host's unit-instance area; last freed, first

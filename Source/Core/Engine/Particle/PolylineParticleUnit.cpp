@@ -79,27 +79,27 @@ void PolylineParticleUnit::GetTangent_Axis(Vector3& side, const Vector3* points,
 
 // ---- the modes' shared part
 
-template <typename Self, typename Vertex, typename Parameter>
-PolylineModeUnit<Self, Vertex, Parameter>::PolylineModeUnit(UnitInstance* unitInstance,
+template <typename Self, typename Vertex, typename Parameter, typename WorkBlock>
+PolylineModeUnit<Self, Vertex, Parameter, WorkBlock>::PolylineModeUnit(UnitInstance* unitInstance,
                                                             const Interface::IParticle* particle)
     : PolylineParticleUnit(unitInstance, particle) {}
 
-template <typename Self, typename Vertex, typename Parameter>
-PolylineModeUnit<Self, Vertex, Parameter>::~PolylineModeUnit() {
+template <typename Self, typename Vertex, typename Parameter, typename WorkBlock>
+PolylineModeUnit<Self, Vertex, Parameter, WorkBlock>::~PolylineModeUnit() {
     if (m_pWork != nullptr) InstanceAllocator::Delete(m_pWork);
     m_pWork = nullptr;
 }
 
-template <typename Self, typename Vertex, typename Parameter>
-bool PolylineModeUnit<Self, Vertex, Parameter>::TakeWork(DrawProc draw) {
+template <typename Self, typename Vertex, typename Parameter, typename WorkBlock>
+bool PolylineModeUnit<Self, Vertex, Parameter, WorkBlock>::TakeWork(DrawProc draw) {
     if (m_pDrawWork == nullptr || m_pPolylineParticle == nullptr) return false;
     m_pWork = InstanceAllocator::New<Work>();
     if (m_pWork == nullptr) {
         if (m_pUnitInstance->IsAlive()) m_pUnitInstance->SwitchToDisable();
         return false;
     }
-    m_pWork->m_pUpdateProc = &Self::OnUpdate_Hold;
-    m_pWork->m_pDrawProc = draw;
+    m_pWork->m_OnExecuteUpdateProc = &Self::OnUpdate_Hold;
+    m_pWork->m_OnExecuteDrawProc = draw;
     // Identity with the half added: the strip's centred coordinates land on 0..1.
     for (TextureTransformParameter& t : m_pWork->m_TextureTransform.m_Parameters)
         t = TextureTransformParameter{1.0f, 0.0f, 0.0f, 0.5f, 0.0f, 1.0f, 0.0f, 0.5f};
@@ -107,9 +107,9 @@ bool PolylineModeUnit<Self, Vertex, Parameter>::TakeWork(DrawProc draw) {
     return true;
 }
 
-template <typename Self, typename Vertex, typename Parameter>
+template <typename Self, typename Vertex, typename Parameter, typename WorkBlock>
 template <uint32_t R>
-bool PolylineModeUnit<Self, Vertex, Parameter>::SubmitDraw(GeometryProc proc) {
+bool PolylineModeUnit<Self, Vertex, Parameter, WorkBlock>::SubmitDraw(GeometryProc proc) {
     // Unsigned: no point wraps the index bytes past every buffer, so it is refused.
     const uint32_t p = m_PointCount;
     const uint32_t v = R * p;
@@ -122,9 +122,9 @@ bool PolylineModeUnit<Self, Vertex, Parameter>::SubmitDraw(GeometryProc proc) {
     return SubmitCommandBufferGeometry<Parameter, Self>(*this, self(), proc, parameter, uint32_t(sizeof(Vertex)), v, i);
 }
 
-template <typename Self, typename Vertex, typename Parameter>
+template <typename Self, typename Vertex, typename Parameter, typename WorkBlock>
 template <uint32_t R>
-void PolylineModeUnit<Self, Vertex, Parameter>::WriteStrip(const DrawJobParameter& at) {
+void PolylineModeUnit<Self, Vertex, Parameter, WorkBlock>::WriteStrip(const DrawJobParameter& at) {
     static constexpr uint8_t kEdgeOff[6] = {3, 0, 1, 3, 2, 0};
     static constexpr uint8_t kEdgeOn[12] = {4, 3, 0, 0, 1, 4, 2, 5, 4, 4, 1, 2};
     const uint32_t n = m_PointCount;
@@ -164,36 +164,8 @@ void PolylineModeUnit<Self, Vertex, Parameter>::WriteStrip(const DrawJobParamete
     }
 }
 
-// ---- the five constructors: point count, then the draw procedure by the options
-
-template <typename Vertex>
-PolylineParticleUnit_OnAxis<Vertex>::PolylineParticleUnit_OnAxis(UnitInstance* unitInstance,
-                                                                 const Interface::IParticle* particle)
-    : Base(unitInstance, particle) {
-    const Runtime::PolylineParticle* p = this->m_pPolylineParticle;
-    if (p == nullptr) return;
-    this->m_PointCount = p->GetPointCount();
-    using Self = PolylineParticleUnit_OnAxis;
-    static constexpr typename Base::DrawProc kDraw[4] = {
-        &Self::OnExecuteDraw_CenterOff_EdgeOff, &Self::OnExecuteDraw_CenterOff_EdgeOn,
-        &Self::OnExecuteDraw_CenterOn__EdgeOff, &Self::OnExecuteDraw_CenterOn__EdgeOn};
-    this->TakeWork(kDraw[p->GetCenterPointEnable() * 2 + p->GetEdgeColorEnable()]);
-}
-
-template <typename Vertex>
-PolylineParticleUnit_OnMotion<Vertex>::PolylineParticleUnit_OnMotion(UnitInstance* unitInstance,
-                                                                     const Interface::IParticle* particle)
-    : Base(unitInstance, particle) {
-    const Runtime::PolylineParticle* p = this->m_pPolylineParticle;
-    if (p == nullptr) return;
-    this->m_PointCount = p->GetAnimationPointCount();
-    if (this->m_PointCount == 0) {  // no path: nothing to draw ever
-        if (unitInstance->IsAlive()) unitInstance->SwitchToDisable();
-        return;
-    }
-    this->TakeWork(p->GetEdgeColorEnable() != 0 ? &PolylineParticleUnit_OnMotion::OnExecuteDraw_EdgeOn
-                                                : &PolylineParticleUnit_OnMotion::OnExecuteDraw_EdgeOff);
-}
+// ---- the other modes' constructors: point count, then the draw procedure by the options
+// (the on-axis, on-motion and on-position modes live in files of their own)
 
 template <typename Vertex>
 PolylineParticleUnit_OnParent<Vertex>::PolylineParticleUnit_OnParent(UnitInstance* unitInstance,
@@ -214,17 +186,6 @@ PolylineParticleUnit_OnParent<Vertex>::PolylineParticleUnit_OnParent(UnitInstanc
 }
 
 template <typename Vertex>
-PolylineParticleUnit_OnPosition<Vertex>::PolylineParticleUnit_OnPosition(UnitInstance* unitInstance,
-                                                                         const Interface::IParticle* particle)
-    : Base(unitInstance, particle) {
-    const Runtime::PolylineParticle* p = this->m_pPolylineParticle;
-    if (p == nullptr) return;
-    this->m_PointCount = 1;
-    this->TakeWork(p->GetEdgeColorEnable() != 0 ? &PolylineParticleUnit_OnPosition::OnExecuteDraw_EdgeOn
-                                                : &PolylineParticleUnit_OnPosition::OnExecuteDraw_EdgeOff);
-}
-
-template <typename Vertex>
 PolylineParticleUnit_OnBinder<Vertex>::PolylineParticleUnit_OnBinder(UnitInstance* unitInstance,
                                                                      const Interface::IParticle* particle)
     : Base(unitInstance, particle) {
@@ -235,21 +196,43 @@ PolylineParticleUnit_OnBinder<Vertex>::PolylineParticleUnit_OnBinder(UnitInstanc
                                                 : &PolylineParticleUnit_OnBinder::OnExecuteDraw_EdgeOff);
 }
 
+// The on-axis and on-motion modes' draw procedures live with the rest of them.
+template <int N>
+using PolylineAxisMode = PolylineModeUnit<PolylineParticleUnit_OnAxis<VertexShape<N>>, VertexShape<N>,
+                                          PolylineAxisDrawJobParameter<VertexShape<N>>,
+                                          PolylineAxisWork<PolylineParticleUnit_OnAxis<VertexShape<N>>, N>>;
+
+template <int N>
+using PolylineMotionMode = PolylineModeUnit<PolylineParticleUnit_OnMotion<VertexShape<N>>, VertexShape<N>,
+                                            PolylineDrawJobParameter<VertexShape<N>>,
+                                            PolylineMotionWork<PolylineParticleUnit_OnMotion<VertexShape<N>>, N>>;
+
+template <int N>
+using PolylinePositionMode = PolylineModeUnit<PolylineParticleUnit_OnPosition<VertexShape<N>>, VertexShape<N>,
+                                              PolylineDrawJobParameter<VertexShape<N>>,
+                                              PolylinePositionWork<PolylineParticleUnit_OnPosition<VertexShape<N>>, N>>;
+
 #define TV2_POLYLINE_MODES(N)                                                                                   \
     template class PolylineModeUnit<PolylineParticleUnit_OnAxis<VertexShape<N>>, VertexShape<N>,                 \
-                                    PolylineAxisDrawJobParameter<VertexShape<N>>>;                              \
+                                    PolylineAxisDrawJobParameter<VertexShape<N>>,                               \
+                                    PolylineAxisWork<PolylineParticleUnit_OnAxis<VertexShape<N>>, N>>;          \
+    template bool PolylineAxisMode<N>::SubmitDraw<2>(PolylineAxisMode<N>::GeometryProc);                      \
+    template bool PolylineAxisMode<N>::SubmitDraw<3>(PolylineAxisMode<N>::GeometryProc);                      \
     template class PolylineModeUnit<PolylineParticleUnit_OnMotion<VertexShape<N>>, VertexShape<N>,               \
-                                    PolylineDrawJobParameter<VertexShape<N>>>;                                  \
+                                    PolylineDrawJobParameter<VertexShape<N>>,                                   \
+                                    PolylineMotionWork<PolylineParticleUnit_OnMotion<VertexShape<N>>, N>>;      \
+    template bool PolylineMotionMode<N>::SubmitDraw<2>(PolylineMotionMode<N>::GeometryProc);                  \
+    template bool PolylineMotionMode<N>::SubmitDraw<3>(PolylineMotionMode<N>::GeometryProc);                  \
     template class PolylineModeUnit<PolylineParticleUnit_OnParent<VertexShape<N>>, VertexShape<N>,               \
                                     PolylineDrawJobParameter<VertexShape<N>>>;                                  \
     template class PolylineModeUnit<PolylineParticleUnit_OnPosition<VertexShape<N>>, VertexShape<N>,             \
-                                    PolylineDrawJobParameter<VertexShape<N>>>;                                  \
+                                    PolylineDrawJobParameter<VertexShape<N>>,                                   \
+                                    PolylinePositionWork<PolylineParticleUnit_OnPosition<VertexShape<N>>, N>>;  \
+    template bool PolylinePositionMode<N>::SubmitDraw<2>(PolylinePositionMode<N>::GeometryProc);              \
+    template bool PolylinePositionMode<N>::SubmitDraw<3>(PolylinePositionMode<N>::GeometryProc);              \
     template class PolylineModeUnit<PolylineParticleUnit_OnBinder<VertexShape<N>>, VertexShape<N>,               \
                                     PolylineDrawJobParameter<VertexShape<N>>>;                                  \
-    template class PolylineParticleUnit_OnAxis<VertexShape<N>>;                                                  \
-    template class PolylineParticleUnit_OnMotion<VertexShape<N>>;                                                \
     template class PolylineParticleUnit_OnParent<VertexShape<N>>;                                                \
-    template class PolylineParticleUnit_OnPosition<VertexShape<N>>;                                              \
     template class PolylineParticleUnit_OnBinder<VertexShape<N>>;
 TV2_POLYLINE_MODES(0)
 TV2_POLYLINE_MODES(1)

@@ -5,9 +5,11 @@
 // mode is a class over the vertex layout with its work block, its draw
 // procedures and the geometry writers its jobs run.
 #include <cstdint>
+#include <type_traits>
 
 #include "Core/Engine/Math/FloatToInteger.h"
 #include "Core/Engine/Particle/GeometryJobQueue.h"
+#include "Core/Engine/Particle/HistoryPoint.h"
 #include "Core/Engine/Particle/ParticleUnit.h"
 #include "Core/Engine/Particle/VertexShape.h"
 #include "Core/Engine/SafeArray.h"
@@ -18,13 +20,6 @@ namespace Runtime {
 class PolylineParticle;
 }
 
-// One recorded position of the on-position mode, in recording order.
-// Least form: the fields the texture routines read; not yet the recording.
-struct HistoryPoint {
-    Vector3 m_Position;
-    float m_Distance;  // path length from the first point
-    const HistoryPoint* m_pNext;
-};
 
 // 1/sqrt(q) by the bit estimate and one refinement step; finite at 0, so a
 // zero vector stays zero.
@@ -64,6 +59,9 @@ public:
     template <int N>
     void CreateUV2(VertexShape<N>* vertices, uint32_t count, const TextureTransformUvSet<N>& transform,
                    float scale) const;
+    template <int N>
+    void CreateUV2(VertexShape<N>* vertices, uint32_t count, const TextureTransformUvSet<N>& transform,
+                   const HistoryPoint* first, float length) const;
 
     const Runtime::PolylineParticle* m_pPolylineParticle = nullptr;
     float m_DistortionRandom = 0.0f;
@@ -140,11 +138,27 @@ template <int N>
 void PolylineParticleUnit::CreateUV3(VertexShape<N>* vertices, uint32_t count,
                                      const TextureTransformUvSet<N>& transform, const HistoryPoint* first,
                                      float length) const {
+    // From the first point's distance: a history that dropped its oldest
+    // points still runs from -0.5.
     const float r = 1.0f / length;
     const HistoryPoint* h = first;
+    const float from = first != nullptr ? first->m_Distance : 0.0f;
     WriteUV<N, 3>(vertices, count, transform, [&](uint32_t i) {
         if (i > 0) h = h->m_pNext;
-        return r * h->m_Distance - 0.5f;
+        return r * (h->m_Distance - from) - 0.5f;
+    });
+}
+
+template <int N>
+void PolylineParticleUnit::CreateUV2(VertexShape<N>* vertices, uint32_t count,
+                                     const TextureTransformUvSet<N>& transform, const HistoryPoint* first,
+                                     float length) const {
+    const float r = 1.0f / length;
+    const HistoryPoint* h = first;
+    const float from = first != nullptr ? first->m_Distance : 0.0f;
+    WriteUV<N, 2>(vertices, count, transform, [&](uint32_t i) {
+        if (i > 0) h = h->m_pNext;
+        return r * (h->m_Distance - from) - 0.5f;
     });
 }
 
@@ -177,30 +191,41 @@ struct PolylineAxisDrawJobParameter : PolylineDrawJobParameter<Vertex> {
 // Least form: the points stay where the constructor put them (all at the
 // unit's place then) and every vertex is white; not yet each mode's points,
 // widths, colours and texture transforms.
-template <typename Self, typename Vertex, typename Parameter>
+template <typename Self, int N, typename UpdateProcType = void (Self::*)(const TimeParameter&)>
+struct PolylineModeWork {
+    using DrawProc = void (Self::*)();
+    using UpdateProc = UpdateProcType;
+    UpdateProc m_OnExecuteUpdateProc;
+    DrawProc m_OnExecuteDrawProc;
+    TextureTransformUvSet<N> m_TextureTransform;
+    Vector3 m_BasePoint;
+};
+
+template <typename Self, typename Vertex, typename Parameter,
+          typename WorkBlock = PolylineModeWork<Self, Vertex::kUvSetCount>>
 class PolylineModeUnit : public PolylineParticleUnit {
 public:
     static constexpr int kUvSetCount = Vertex::kUvSetCount;
     using DrawJobParameter = Parameter;
     using DrawProc = void (Self::*)();
-    using UpdateProc = void (Self::*)(const TimeParameter&);
+    using UpdateProc = typename WorkBlock::UpdateProc;
     using GeometryProc = void (Self::*)(const DrawJobParameter&);
-    struct Work {
-        UpdateProc m_pUpdateProc;
-        DrawProc m_pDrawProc;
-        TextureTransformUvSet<kUvSetCount> m_TextureTransform;
-        Vector3 m_BasePoint;
-    };
+    using Work = WorkBlock;
 
     PolylineModeUnit(UnitInstance* unitInstance, const Interface::IParticle* particle);
     ~PolylineModeUnit() override;
 
+    // A mode whose update takes more than the time has an update of its own.
     void ExecuteUpdate(const TimeParameter& time) override {
-        if (m_pWork != nullptr) (self()->*m_pWork->m_pUpdateProc)(time);
+        if constexpr (std::is_same<UpdateProc, void (Self::*)(const TimeParameter&)>::value) {
+            if (m_pWork != nullptr) (self()->*m_pWork->m_OnExecuteUpdateProc)(time);
+        } else {
+            (void)time;
+        }
     }
     // A unit without a work block was disabled at construction; it draws nothing.
     void ExecuteDraw() override {
-        if (m_pWork != nullptr) (self()->*m_pWork->m_pDrawProc)();
+        if (m_pWork != nullptr) (self()->*m_pWork->m_OnExecuteDrawProc)();
     }
     void OnUpdate_Hold(const TimeParameter&) {}
 
@@ -220,39 +245,138 @@ protected:
     Self* self() { return static_cast<Self*>(this); }
 };
 
+// A band's frame values, as the update leaves them for the geometry.
+struct PolylineBandWork {
+    float m_WidthHead, m_WidthCenter, m_WidthTail;  // half-widths, side vertex to point
+    // All already times the draw colour; deltas are later key minus earlier.
+    Vector4 m_ColorHead, m_ColorCenter, m_ColorEdgeHead, m_ColorEdgeCenter;
+    Vector4 m_ColorDelta[4];
+    RenderParameterShape m_ShapeParameter;
+};
+
+template <typename Self, int N>
+struct PolylineAxisWork : PolylineModeWork<Self, N>, PolylineBandWork {
+    using BasePointProc = void (Self::*)(const TimeParameter&, const Matrix3x4&);
+    BasePointProc m_OnCreateBasePointProc;
+};
+
+template <typename Self, int N>
+struct PolylinePositionWork : PolylineModeWork<Self, N>, PolylineBandWork {
+    using BasePointProc = void (Self::*)(const TimeParameter&);
+    BasePointProc m_OnCreateBasePointProc;
+};
+
+// The on-motion update takes the frame's draw matrix too.
+template <typename Self, int N>
+struct PolylineMotionWork : PolylineModeWork<Self, N, void (Self::*)(const TimeParameter&, const Matrix3x4&)>,
+                            PolylineBandWork {};
+
+// A band through a fixed row of points laid along the draw matrix's base
+// axis, straight or lagging its anchor (softness, second softness, spring).
 template <typename Vertex>
 class PolylineParticleUnit_OnAxis
-    : public PolylineModeUnit<PolylineParticleUnit_OnAxis<Vertex>, Vertex, PolylineAxisDrawJobParameter<Vertex>> {
-    using Base = PolylineModeUnit<PolylineParticleUnit_OnAxis<Vertex>, Vertex, PolylineAxisDrawJobParameter<Vertex>>;
+    : public PolylineModeUnit<PolylineParticleUnit_OnAxis<Vertex>, Vertex, PolylineAxisDrawJobParameter<Vertex>,
+                              PolylineAxisWork<PolylineParticleUnit_OnAxis<Vertex>, Vertex::kUvSetCount>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnAxis<Vertex>, Vertex, PolylineAxisDrawJobParameter<Vertex>,
+                                  PolylineAxisWork<PolylineParticleUnit_OnAxis<Vertex>, Vertex::kUvSetCount>>;
 
 public:
     using typename Base::DrawJobParameter;
     PolylineParticleUnit_OnAxis(UnitInstance* unitInstance, const Interface::IParticle* particle);
 
-    void OnExecuteDraw_CenterOff_EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOff_EdgeOff); }
-    void OnExecuteDraw_CenterOff_EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOff_EdgeOn); }
-    void OnExecuteDraw_CenterOn__EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOn__EdgeOff); }
-    void OnExecuteDraw_CenterOn__EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOn__EdgeOn); }
-    void CreateGeometry_CenterOff_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
-    void CreateGeometry_CenterOff_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
-    void CreateGeometry_CenterOn__EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
-    void CreateGeometry_CenterOn__EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
+    // Texture status, alpha bytes, draw matrix, side axis, points, texture
+    // transforms, then widths and colours.
+    void ExecuteUpdate(const TimeParameter& time) override;
+
+    void OnExecuteUpdate_CenterOff_EdgeOff(const TimeParameter& time) { UpdateWidthsAndColours<false, false>(time); }
+    void OnExecuteUpdate_CenterOff_EdgeOn(const TimeParameter& time) { UpdateWidthsAndColours<false, true>(time); }
+    void OnExecuteUpdate_CenterOn__EdgeOff(const TimeParameter& time) { UpdateWidthsAndColours<true, false>(time); }
+    void OnExecuteUpdate_CenterOn__EdgeOn(const TimeParameter& time) { UpdateWidthsAndColours<true, true>(time); }
+
+    // The base-point models; each builds a fresh array from the previous one.
+    void OnCreateBasePoint(const TimeParameter& time, const Matrix3x4& matrix);
+    void OnCreateBasePoint_FirstFrame(const TimeParameter& time, const Matrix3x4& matrix);
+    void OnCreateBasePoint_Softness(const TimeParameter& time, const Matrix3x4& matrix);
+    void OnCreateBasePoint_Softness2(const TimeParameter& time, const Matrix3x4& matrix);
+    void OnCreateBasePoint_Spring(const TimeParameter& time, const Matrix3x4& matrix);
+
+    // No points before the first update: nothing to draw then.
+    void OnExecuteDraw_CenterOff_EdgeOff() { Submit<2>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOff_EdgeOff); }
+    void OnExecuteDraw_CenterOff_EdgeOn() { Submit<3>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOff_EdgeOn); }
+    void OnExecuteDraw_CenterOn__EdgeOff() { Submit<2>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOn__EdgeOff); }
+    void OnExecuteDraw_CenterOn__EdgeOn() { Submit<3>(&PolylineParticleUnit_OnAxis::CreateGeometry_CenterOn__EdgeOn); }
+    void CreateGeometry_CenterOff_EdgeOff(const DrawJobParameter& at);
+    void CreateGeometry_CenterOff_EdgeOn(const DrawJobParameter& at);
+    void CreateGeometry_CenterOn__EdgeOff(const DrawJobParameter& at);
+    void CreateGeometry_CenterOn__EdgeOn(const DrawJobParameter& at);
+    void OnCreateVertex_CenterOn__EdgeOff(Vertex* vertices);
+    void OnCreateVertex_CenterOn__EdgeOn(Vertex* vertices);
+
+    Vector3* m_pPoints = nullptr;      // this frame's, head first; in the frame cache
+    Vector3* m_pPrevPoints = nullptr;  // the spring's frame before; null otherwise
+    float m_Length = 1.0f;
+    float m_StiffnessForceRandom = 0.0f;
+    float m_DragForceRandom = 0.0f;
+
+private:
+    template <uint32_t V>
+    void Submit(typename Base::GeometryProc proc) {
+        if (m_pPoints != nullptr) this->template SubmitDraw<V>(proc);
+    }
+    template <bool Centre, bool Edge>
+    void UpdateWidthsAndColours(const TimeParameter& time);
+    template <uint32_t V>
+    void WriteIndices(const DrawJobParameter& at) const;
+    template <uint32_t V, bool Centre>
+    void WriteVertices(Vertex* vertices);
+    // A fresh array of the row's size from the frame cache; null (unit disabled) when full.
+    Vector3* ReservePoints();
+    bool IsTimeStopped() const;
+    void LayRow(Vector3* points, const Vector3& axis, const Vector3& origin, float step) const;
+    void Jitter(Vector3* points, float distortion) const;
+    void SetLength(float length) { m_Length = length >= 0.001f ? length : 0.001f; }
 };
 
+// A camera-facing band along the record's animation points, carried by the
+// draw matrix every frame; width and colour by each point's own t.
 template <typename Vertex>
 class PolylineParticleUnit_OnMotion
-    : public PolylineModeUnit<PolylineParticleUnit_OnMotion<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>> {
-    using Base = PolylineModeUnit<PolylineParticleUnit_OnMotion<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>>;
+    : public PolylineModeUnit<PolylineParticleUnit_OnMotion<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>,
+                              PolylineMotionWork<PolylineParticleUnit_OnMotion<Vertex>, Vertex::kUvSetCount>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnMotion<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>,
+                                  PolylineMotionWork<PolylineParticleUnit_OnMotion<Vertex>, Vertex::kUvSetCount>>;
 
 public:
     using typename Base::DrawJobParameter;
     PolylineParticleUnit_OnMotion(UnitInstance* unitInstance, const Interface::IParticle* particle);
 
     void ExecuteSetupUpdate() override {}
-    void OnExecuteDraw_EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnMotion::CreateGeometry_EdgeOff); }
-    void OnExecuteDraw_EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnMotion::CreateGeometry_EdgeOn); }
-    void CreateGeometry_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
-    void CreateGeometry_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
+    // Texture status, alpha bytes, texture transforms, draw matrix, then the
+    // points, widths and colours.
+    void ExecuteUpdate(const TimeParameter& time) override;
+    void OnUpdate_Hold(const TimeParameter&, const Matrix3x4&) {}
+    void OnExecuteUpdate_EdgeOff(const TimeParameter& time, const Matrix3x4& matrix) { UpdateBand<false>(time, matrix); }
+    void OnExecuteUpdate_EdgeOn(const TimeParameter& time, const Matrix3x4& matrix) { UpdateBand<true>(time, matrix); }
+
+    // No points before the first update: nothing to draw then.
+    void OnExecuteDraw_EdgeOff() { Submit<2>(&PolylineParticleUnit_OnMotion::CreateGeometry_EdgeOff); }
+    void OnExecuteDraw_EdgeOn() { Submit<3>(&PolylineParticleUnit_OnMotion::CreateGeometry_EdgeOn); }
+    void CreateGeometry_EdgeOff(const DrawJobParameter& at);
+    void CreateGeometry_EdgeOn(const DrawJobParameter& at);
+    void OnCreateVertex_EdgeOn(Vertex* vertices);
+
+    const Runtime::PolylineParticle* m_pPolylineData = nullptr;
+    Vector4* m_pPoints = nullptr;  // this frame's: world x, y, z and the point's t
+
+private:
+    template <uint32_t V>
+    void Submit(typename Base::GeometryProc proc) {
+        if (m_pPoints != nullptr) this->template SubmitDraw<V>(proc);
+    }
+    template <bool Edge>
+    void UpdateBand(const TimeParameter& time, const Matrix3x4& matrix);
+    template <uint32_t V>
+    void WriteVertices(Vertex* vertices);
 };
 
 template <typename Vertex>
@@ -275,20 +399,54 @@ public:
     void CreateGeometry_WorkPoint_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
 };
 
-// Least form: one recorded position; not yet the history or its second block.
+// A camera-facing band along the path its unit travelled: a point added
+// each time the unit has moved the creation interval, the newest following
+// the unit. At most kMaxHistoryPoints: the oldest goes when one is added.
 template <typename Vertex>
 class PolylineParticleUnit_OnPosition
-    : public PolylineModeUnit<PolylineParticleUnit_OnPosition<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>> {
-    using Base = PolylineModeUnit<PolylineParticleUnit_OnPosition<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>>;
+    : public PolylineModeUnit<PolylineParticleUnit_OnPosition<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>,
+                              PolylinePositionWork<PolylineParticleUnit_OnPosition<Vertex>, Vertex::kUvSetCount>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnPosition<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>,
+                                  PolylinePositionWork<PolylineParticleUnit_OnPosition<Vertex>, Vertex::kUvSetCount>>;
 
 public:
+    static constexpr int32_t kMaxHistoryPoints = 255;
     using typename Base::DrawJobParameter;
     PolylineParticleUnit_OnPosition(UnitInstance* unitInstance, const Interface::IParticle* particle);
+    ~PolylineParticleUnit_OnPosition() override;
 
-    void OnExecuteDraw_EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnPosition::CreateGeometry_EdgeOff); }
-    void OnExecuteDraw_EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnPosition::CreateGeometry_EdgeOn); }
-    void CreateGeometry_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
-    void CreateGeometry_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
+    // Chains a fresh block once the current one is full.
+    void ExecuteSetupUpdate() override;
+    void ExecuteUpdate(const TimeParameter& time) override;
+    void OnCreateBasePoint(const TimeParameter& time);
+    void OnExecuteUpdate_EdgeOff(const TimeParameter& time) { UpdateBand<false>(time); }
+    void OnExecuteUpdate_EdgeOn(const TimeParameter& time) { UpdateBand<true>(time); }
+
+    void OnExecuteDraw_EdgeOff() { Submit<2>(&PolylineParticleUnit_OnPosition::CreateGeometry_EdgeOff); }
+    void OnExecuteDraw_EdgeOn() { Submit<3>(&PolylineParticleUnit_OnPosition::CreateGeometry_EdgeOn); }
+    void CreateGeometry_EdgeOff(const DrawJobParameter& at);
+    void CreateGeometry_EdgeOn(const DrawJobParameter& at);
+    void OnCreateVertex_EdgeOff(Vertex* vertices) { WriteVertices<2>(vertices); }
+    void OnCreateVertex_EdgeOn(Vertex* vertices) { WriteVertices<3>(vertices); }
+
+    HistoryPointBlock* m_pHistoryBlock = nullptr;  // the newest, points are taken from it
+    HistoryPoint* m_pHistoryHead = nullptr;        // oldest
+    HistoryPoint* m_pHistoryTail = nullptr;        // newest, follows the unit
+    int32_t m_HistoryCount = 0;
+    float m_CreationInterval = 0.0f;
+    float m_TravelSinceLastPoint = 0.0f;
+
+private:
+    template <uint32_t V>
+    void Submit(typename Base::GeometryProc proc) {
+        if (m_pHistoryHead != nullptr) this->template SubmitDraw<V>(proc);
+    }
+    template <bool Edge>
+    void UpdateBand(const TimeParameter& time);
+    template <uint32_t V>
+    void WriteVertices(Vertex* vertices);
+    HistoryPointBlock* NewBlock(HistoryPointBlock* previous);
+    void DropOldest();
 };
 
 // Least form: not yet the binder search and its point array.
