@@ -197,6 +197,15 @@ public:
     // Forgets what is buffered either way.
     void reset_buffers();
 
+    // The queued bytes, taken out unsent; for tests of a client whose
+    // worker does not run.
+    std::string take_output() {
+        _drv::lock_scope<safe_spinlock> hold(_send_lock);
+        std::string out(_output.data() + _offset, _pending);
+        _offset = _pending = 0;
+        return out;
+    }
+
     safe_spinlock& recv_lock() { return _recv_lock; }
     std::string& input() { return _input; }
     unsigned pending() {
