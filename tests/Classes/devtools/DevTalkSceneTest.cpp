@@ -10,6 +10,8 @@
 
 #include "../scenekernel/KernelFixture.h"
 #include "GLTestContext.h"
+#include "ImageFixtures.h"
+#include "TempWritableDir.h"
 #include "GameWorld.h"
 #include "common/CommonUtils.h"
 #include "common/Screen.h"
@@ -211,6 +213,30 @@ TEST_F(DevTalkSceneTest, SpriteCreateAnswersAnUnknownLayerAndAMissingImage) {
     const std::string missing = ask(req("SPRITE", "CREATE 3 nowhere/none.png"));
     EXPECT_EQ(missing.rfind(res("SPRITE", "-\xE7\x94\xBB\xE5\x83\x8F"), 0), 0u) << missing;
     EXPECT_EQ(ask(req("SPRITE", "MAKE 3 a.png")), res("SPRITE", "-Unkown node topics.\r\n"));
+}
+
+TEST_F(DevTalkSceneTest, SpriteCreateStandsANewSpriteAtTheScreenCentreOnTheMainThread) {
+    tv2test::TempWritableDir dir;
+    ASSERT_NO_FATAL_FAILURE(dir.open("devtalk-sprite"));
+    ASSERT_TRUE(tv2test::writePNG(dir.path() + "/pic.png", 8, 6, 4, std::vector<uint8_t>(8 * 6 * 4, 200)));
+    const size_t before = layer(7)->getChildrenCount();
+    const std::string answer = ask(req("SPRITE", "CREATE 7 cache://pic.png"));
+    ASSERT_EQ(layer(7)->getChildrenCount(), before + 1);
+    auto* made = dynamic_cast<engine::Sprite*>(layer(7)->getChildren().back());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(answer, res("SPRITE", "+OK " + topic_utils::get_pointer_string(made) + "\r\n"));
+    EXPECT_EQ(made->getPositionX(), CommonUtils::getScreenWidth() / 2.0f);
+    EXPECT_EQ(made->getPositionY(), CommonUtils::getScreenHeight() / 2.0f);
+    ASSERT_NE(made->getTexture(), nullptr);
+    EXPECT_EQ(made->getTexture()->getPixelsWide(), 8);
+    // Given coordinates win; a FILE OPEN of the same picture gives its bytes.
+    ask(req("SPRITE", "CREATE 7 cache://pic.png 11 12"));
+    EXPECT_EQ(layer(7)->getChildren().back()->getPositionX(), 11.0f);
+    const std::string opened = ask(req("FILE", "OPEN cache://pic.png"));
+    EXPECT_EQ(opened.rfind(res("FILE", "$"), 0), 0u);
+    EXPECT_NE(opened.find("PNG"), std::string::npos);
+    layer(7)->removeAllChildren();
+    dir.close();
 }
 
 }  // namespace
