@@ -1172,6 +1172,54 @@ elseif(MODE STREQUAL "scene4301")
   expect_nothing_missing("the set shop lacks something in the demo data" "${HOST_LOG}"
     "summon_set_banner_11.png\" is in no bound archive" "summon_set_banner_14.png\" is in no bound archive"
     "cannot bind archive" "runtime error")
+elseif(MODE STREQUAL "devconsole")
+  # The remote developer console over the developer menu, on a free port of
+  # 127.0.0.1 the log names: a framing client gets the menu's node tree.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_DEVTOOLS_CONSOLE_PORT} 0)
+  file(REMOVE "${WORK}/tree.txt")
+  execute_process(COMMAND "${HOST}" --scene 1900 --dev-console --frames 20000 --no-render
+                  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/DevConsoleClient.sh" "${WORK}/tree.txt"
+                  RESULTS_VARIABLE codes OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(HOST_LOG "${out}${err}")
+  if(NOT codes STREQUAL "0;0")
+    message(FATAL_ERROR "the host and the client ended with ${codes}:\n${HOST_LOG}")
+  endif()
+  expect_log("developer console listening on 127.0.0.1:")
+  # file(READ) drops the carriage returns; the suites check the framing itself.
+  file(READ "${WORK}/tree.txt" tree)
+  foreach(part "*2\n+RES NODE 1\n*" " 0 0 '' GameScene 1900 'DummyHomeScene'\n" " GameLayer 2\n"
+               " StringLabelList '")
+    string(FIND "${tree}" "${part}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the node tree lacks \"${part}\":\n${tree}")
+    endif()
+  endforeach()
+elseif(MODE STREQUAL "engineconsole")
+  # The engine console on standard input over the developer menu: the
+  # game's commands answer on standard output, and a typed tap on the log
+  # box opens the developer log's window over the menu.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(WRITE "${WORK}/typed.txt" "hello\nsceneid\ntap 100\ntap 140 460\n")
+  execute_process(COMMAND "${HOST}" --scene 1900 --engine-console --frames 120 --screenshot "${WORK}/log.png"
+                  INPUT_FILE "${WORK}/typed.txt" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(HOST_LOG "${out}${err}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the host ended with ${code}:\n${HOST_LOG}")
+  endif()
+  expect_log("engine console reading standard input on DummyHomeScene")
+  # The answers share standard output with the log's lines.
+  expect_log("Yo!! hello!!\n")
+  expect_log("MySceneID is 1900\n")
+  expect_log("Argument is missing. need 2 Arguments.")
+  expect_log("scene entered: LogUtilsDrawScene")
+  expect_region_filled("the developer menu's boxes are not drawn above the window" "${WORK}/log.png" 80 30 400 110)
+  # The window's plain ground covers the menu's boxes below the top row.
+  execute_process(COMMAND "${REGION}" "${WORK}/log.png" 640 1136 filled 100 300 440 400 RESULT_VARIABLE covered
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(covered EQUAL 0)
+    message(FATAL_ERROR "the log window does not cover the menu (${WORK}/log.png, region 100 300 440 400)")
+  endif()
 elseif(MODE STREQUAL "scene2000")
   # The road to the home screen, then the unit menu: the active deck's page
   # with its leader skill window opened by its button, the unit tab; then
