@@ -21,6 +21,9 @@
 #include "image/Image.h"
 #include "nodes/Sprite.h"
 #include "texture/TextureCache.h"
+#include "texture/SpriteFrame.h"
+#include "texture/SpriteFrameCache.h"
+#include "ui/GameButton.h"
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
 #include "ui/StringLabel.h"
@@ -106,6 +109,15 @@ TEST_F(DevTalkSceneTest, NodeListShowsTheTreeAndEmptyLayersOnlyWhenAsked) {
     auto* plain = engine::Node::create();
     plain->setName("plain");
     layer(4)->addChild(plain);
+    // A button lists its two images and none of its children.
+    engine::Texture2D* up = addDot("img/test/up.png");
+    engine::Texture2D* down = addDot("img/test/down.png");
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(up, engine::Rect(0, 0, 4, 4)), "test_up.png");
+    frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(down, engine::Rect(0, 0, 4, 4)), "test_down.png");
+    GameButton* button = GameButton::create("test_up.png", "test_down.png", [] {});
+    button->setPosition(50, 60);
+    layer(4)->addChild(button);
     const std::string tree = masked(ask(req("NODE", "LIST")));
     // The scene's own texture loader node and the status bar's layer stand beside ours.
     const std::string golden = res("NODE",
@@ -114,8 +126,9 @@ TEST_F(DevTalkSceneTest, NodeListShowsTheTreeAndEmptyLayersOnlyWhenAsked) {
                                    "*3\r\n+@ 0 0 '' GameLayer 3\r\n"
                                    "*1\r\n+@ 10 1116 'greeting' StringLabel 'Hi'\r\n"
                                    "*1\r\n+@ -7 30 '' Sprite img/test/dot.png\r\n"
-                                   "*2\r\n+@ 0 0 '' GameLayer 4\r\n"
+                                   "*3\r\n+@ 0 0 '' GameLayer 4\r\n"
                                    "*1\r\n+@ 0 0 'plain' Node N6engine4NodeE\r\n"
+                                   "*1\r\n+@ 50 60 '' GameButton img/test/up.png img/test/down.png\r\n"
                                    "*3\r\n+@ 0 0 '' GameLayer 105\r\n"
                                    "*1\r\n+@ 0 0 '' Node N12_GLOBAL__N_18BarBatchE\r\n"
                                    "*1\r\n+@ 317 1130 '' GameNode\r\n"
