@@ -210,6 +210,24 @@ TEST(DevTalkTransport, AClientOnNoSocketCallsItsCloseHandlerAndEnds) {
     EXPECT_EQ(receives.load(), 0);
 }
 
+// A case's name from its description: letters and digits only.
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    bool up = true;
+    for (const char* p = info.param.what; *p; ++p) {
+        const char c = *p;
+        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alnum) {
+            up = true;
+            continue;
+        }
+        name.push_back(up && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+        up = false;
+    }
+    return name;
+}
+
 // ---- framing and dispatch, fed straight to a talker
 
 class TalkerTest : public ::testing::Test {
@@ -274,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "*2\r\n+RES ECHO 9\r\n-\xE4\xB8\x8D\xE6\x98\x8E\xE3\x81\xAA\xE3\x83\x95\xE3\x82\xA9\xE3\x83\xBC\xE3\x83\x9E"
                   "\xE3\x83\x83\xE3\x83\x88\xE3\x81\x8C\xE3\x82\xAD\xE3\x82\xBF\xE3\x82\xA1\xE3\x82\xA1\xEF\xBC\x81\xEF\xBC\x81\r\n"},
         FrameCase{"echo a string", "*2\r\n+REQ echo 9\r\n+abc def\r\n", "*2\r\n+RES ECHO 9\r\n+abc def\r\n"},
-        FrameCase{"empty array", "*0\r\n", kUnknown}));
+        FrameCase{"empty array", "*0\r\n", kUnknown}),
+    caseName<FrameCase>);
 
 TEST_F(TalkerTest, ABulkWaitsForAllItsBytes) {
     EXPECT_EQ(feed("*2\r\n+REQ ECHO 1\r\n$3\r\nab"), "");
@@ -377,7 +396,8 @@ INSTANTIATE_TEST_SUITE_P(
         TopicCase{"virtual file add, a string third", req("VIRTUAL_FILE", "*3\r\n+ADD a.txt\r\n$1\r\nx\r\n+y\r\n"),
                   res("VIRTUAL_FILE", "-Argument error.\r\n")},
         TopicCase{"virtual file clear", req("VIRTUAL_FILE", "+clear\r\n"), res("VIRTUAL_FILE", "+OK\r\n")},
-        TopicCase{"virtual file other", req("VIRTUAL_FILE", ":1\r\n"), res("VIRTUAL_FILE", "-Unkown virtual file command\r\n")}));
+        TopicCase{"virtual file other", req("VIRTUAL_FILE", ":1\r\n"), res("VIRTUAL_FILE", "-Unkown virtual file command\r\n")}),
+    caseName<TopicCase>);
 
 TEST_F(TalkerTest, DrawTenAlwaysLoses) {
     const std::string lost = "\xE3\x81\x82\xE3\x81\xAA\xE3\x81\x9F\xE3\x81\xAE\xE8\xB2\xA0\xE3\x81\x91";
@@ -480,7 +500,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     std::string s;
                                     for (int i = 0; i < 100000; ++i) s += "*1\r\n";
                                     return s;
-                                }}));
+                                }}),
+    caseName<LimitCase>);
 
 TEST_F(TalkerTest, ThirtyTwoNestedArraysAreStillAnswered) {
     std::string s;
