@@ -38,6 +38,9 @@ struct HostOptions {
     // The game's whole road: after the walk home, the quest road to a mission,
     // its battle and result chain, home again (the demo's taps/road.txt).
     bool wholeRoad = false;
+    // Developer consoles (builds with the console switch only).
+    bool devConsole = false;     // the remote developer console on 127.0.0.1
+    bool engineConsole = false;  // the engine console with the game's commands, on standard input and output
 };
 
 // The built-in game scenes --scene can run.
@@ -88,7 +91,11 @@ inline std::string hostUsage(const std::string& program) {
     return "usage: " + program +
            " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo | --scene NAME|ID]\n"
            "       [--tap X,Y@N]... [--taps FILE] [--scene-values A,B,...] [--mission ID] [--dungeon ID] [--autoplay win|lose] [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR]\n"
-           "       [--whole-road] [--no-servers] [--gles 2|3] [--no-render] [--help]\n"
+           "       [--whole-road] [--no-servers] [--gles 2|3] [--no-render]"
+#if TV2_DEV_CONSOLE
+           " [--dev-console] [--engine-console]"
+#endif
+           " [--help]\n"
            "  Runs the application headless (no window) for N frames at 1/60 s, drawing\n"
            "  every frame off screen through EGL, and prints what ran.\n"
            "  --frames N       a cap: at most N frames (0..10000000, default 120); the game's\n"
@@ -196,6 +203,15 @@ inline std::string hostUsage(const std::string& program) {
            "                   directory are used either way)\n"
            "  --gles 2|3       OpenGL ES version of the context (default 2)\n"
            "  --no-render      do not draw (no EGL context; logic only)\n"
+#if TV2_DEV_CONSOLE
+           "  --dev-console    start the remote developer console: a framing client on\n"
+           "                   127.0.0.1 (port: setting devtools.console_port, 64564) lists and\n"
+           "                   changes the screen's nodes, fetches writable files, adds sprites\n"
+           "  --engine-console  the engine console with the game's commands (help, tap X Y,\n"
+           "                   swipe, tapControl NAME, sceneid, scsize, debuginfo, ...), read\n"
+           "                   from standard input and answered on standard output once the\n"
+           "                   first screen (or the --scene ID screen) is entered\n"
+#endif
            "  --help           this text\n"
            "  Settings apply in this order: built-in defaults, the settings file,\n"
            "  TV2_<NAME> environment variables, then --width/--height.\n";
@@ -252,6 +268,13 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
             r.options.wholeRoad = true;
             continue;
         }
+#if TV2_DEV_CONSOLE
+        if (arg == "--dev-console" || arg == "--engine-console") {
+            if (inlineValue) return fail("option " + arg + " takes no value");
+            (arg == "--dev-console" ? r.options.devConsole : r.options.engineConsole) = true;
+            continue;
+        }
+#endif
         if (arg == "--no-servers") {
             if (inlineValue) return fail("option --no-servers takes no value");
             r.options.noServers = true;

@@ -32,6 +32,12 @@
 #include "battle/minigame/BattledefActionCardScene.h"
 #include "platform/Clock.h"
 #include "player/UserState.h"
+#include "scene/GameScene.h"
+#if TV2_DEV_CONSOLE
+#include "core/Console.h"
+#include "devtools/CustomConsoleCommands.h"
+#include "devtools/DevTalk.h"
+#endif
 
 using namespace engine;
 
@@ -82,6 +88,7 @@ public:
     bool setUpRoad();
     // Frame by frame until the cap, or until the road or the screen is done.
     void runFrames();
+    void startDevConsole();
     // Logs how the run ended and writes the shots still held.
     void reportEnd();
     // The --screenshot of the last frame, the summary line and the shutdown; the exit status.
@@ -90,6 +97,8 @@ public:
 
 private:
     void afterFrame(int frame);
+    void startEngineConsole(Scene* running);
+    bool _engineConsoleStarted = false;
     bool done() const {
         return (_game && _road.isDone()) || (_screen && _screen->isDone()) || (_overHome && _overHome->isDone()) ||
                (_commentOverHome && _commentOverHome->isDone());
@@ -334,6 +343,7 @@ void HostRun::afterFrame(int frame) {
             ENGINE_LOGI(kTag, "frame %d: no scene is running", frame);
         }
     }
+    startEngineConsole(running);
     if (_options.shotEvery > 0 && frame % _options.shotEvery == 0) {
         char name[32];
         std::snprintf(name, sizeof name, "frame_%06d.png", frame);
@@ -345,6 +355,36 @@ void HostRun::afterFrame(int frame) {
     if (_screen && !_screen->afterFrame(frame, _view, _context)) ++_roadShotsFailed;
     if (_overHome && !_overHome->afterFrame(frame, running, _view, _context)) ++_roadShotsFailed;
     if (_commentOverHome) _commentOverHome->afterFrame(frame, running);
+}
+
+void HostRun::startDevConsole() {
+#if TV2_DEV_CONSOLE
+    if (!_options.devConsole) return;
+    InitializeDevTalk();
+    const unsigned short port = DevTalk::getInstance()->port();
+    if (port == 0) {
+        ENGINE_LOGE(kTag, "the developer console could not listen on %s:%lld",
+                    _settings.get("devtools.console_address").c_str(), _settings.getInt("devtools.console_port"));
+        return;
+    }
+    ENGINE_LOGI(kTag, "developer console listening on %s:%u", _settings.get("devtools.console_address").c_str(),
+                static_cast<unsigned>(port));
+#endif
+}
+
+void HostRun::startEngineConsole(Scene* running) {
+#if TV2_DEV_CONSOLE
+    // Typed touches land on the screen asked for, not on the road to it.
+    if (!_options.engineConsole || _engineConsoleStarted || !running) return;
+    auto* game = dynamic_cast<GameScene*>(running);
+    if (_options.sceneId != 0 && (!game || game->getMySceneID() != _options.sceneId)) return;
+    _engineConsoleStarted = true;
+    CustomConsoleCommands::addCustomCommands();
+    _director->getConsole()->listenOnFileDescriptor(0, 1);
+    ENGINE_LOGI(kTag, "engine console reading standard input on %s", sceneLabel(running).c_str());
+#else
+    static_cast<void>(running);
+#endif
 }
 
 void HostRun::runFrames() {
@@ -438,6 +478,7 @@ int runHost(const HostOptions& options) {
         return 1;
     }
     run.fixSeeds();
+    run.startDevConsole();
     if (!run.checkView()) {
         run.shutdown();
         return 1;

@@ -5,7 +5,7 @@
 
 #include "app/DevtoolsEntries.h"
 #include "base/Log.h"
-#include "constants/ConsoleTopics.h"
+#include "devtools/DevTalk.h"
 #include "devtools/DevtoolsScenes.h"
 #include "base/Settings.h"
 #include "core/Director.h"
@@ -117,9 +117,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
     // On a device the Java side reaches the native methods as soon as the
     // library is loaded, so they are in place before anything else runs.
     Talvessa2JNI::startUp();
+#if TV2_DEV_CONSOLE
     std::string topics;
-    for (const std::string& topic : registerConsoleTopics().topics()) topics += (topics.empty() ? "" : " ") + topic;
+    for (const std::string& topic : registerDevTalkTopics()) topics += (topics.empty() ? "" : " ") + topic;
     ENGINE_LOGI(kTag, "console topics: %s", topics.c_str());
+#endif
     Director* director = Director::getInstance();
     if (!director->getOpenGLView()) {
         director->setOpenGLView(GLView::create(WINDOW_TITLE));

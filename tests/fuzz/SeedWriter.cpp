@@ -320,6 +320,23 @@ void masterSeeds(std::set<std::string>* keys) {
     // The host's taps files: each kind of touch, and the demo mission's.
     seed("host_taps", "kinds", "# a tap, a flick, a long press\n2100:594,220@20\n10000:320,700>-200,40@90\n1000:5,6@3~45\n");
     seed("host_taps", "demo_mission", readWhole(g_tests + "/../demo/taps/mission-9001.txt"));
+    // The developer console's framing: requests as a client sends them.
+    {
+        const char* const kSeeds[][2] = {
+            {"hello", "*2\r\n+REQ HELLO 1\r\n+x\r\n"},
+            {"no_argument", "+REQ HELLO\r\n"},
+            {"end", "+REQ END 5\r\n"},
+            {"stray_cr", "+REQ HE\rLLO 1\r\n"},
+            {"two_in_one", "+REQ HELLO 1\r\n+REQ NOW 2\r\n"},
+            {"echo_bulk", "*2\r\n+REQ ECHO 9\r\n$3\r\nabc\r\n"},
+            {"help", "*2\r\n+REQ HELP 1\r\n+\r\n"},
+            {"file", "*2\r\n+REQ FILE 1\r\n+LIST\r\n*2\r\n+REQ FILE 2\r\n+GET none\r\n"},
+            {"virtual_file", "*2\r\n+REQ VIRTUAL_FILE 1\r\n*2\r\n+ADD a.txt\r\n$3\r\nabc\r\n"},
+            {"values", ":-12\r\n$-1\r\n\r\n-oops\r\n*0\r\n*1\r\nxyz\r\n"},
+        };
+        // The first byte picks the cut sizes.
+        for (const auto& s : kSeeds) seed("devtalk", s[0], std::string("\x05") + s[1]);
+    }
     // The identity file as the Java side makes it in an empty directory, and
     // the account file; the first byte picks which file the rest is.
     {
@@ -1339,6 +1356,8 @@ int main(int argc, char** argv) {
     dictionary("battle_item_slots", {}, {BattleEquipItemInfoList::EMPTY_TEXT, ":", ",", "-", "2147483647"});
     dictionary("battle_unit_states", {}, {":", "#", "|", ",", "-1", "-255", "2.5"});
     dictionary("host_taps", {}, {":", ",", "@", ">", "~", "#", "\n", "-640", "10000"});
+    dictionary("devtalk", {}, {"\r\n", "*2\r\n", "+REQ ", "+RES ", "$-1\r\n\r\n", "REQ END 1", "REQ NOW 1", "ECHO",
+                               "FILE", "HELLO", "HELP", "VIRTUAL_FILE", "LIST", "GET", "ADD", "*1048577\r\n"});
     dictionary("battle_unit_texts", {}, {":", "$", "|", ",", "&", "#", "-1", "123.75"});
     dictionary("battle_xqb_cutin_groups", {}, {"|", ":", ",", "@", "-1", "0", "120", "-20"});
     dictionary("battle_xqb_combo", {}, {"P|", "I|", "C|", "|", ":", ",", "$", "\n", "3001", "5001", "17", "-1"});

@@ -110,7 +110,7 @@ elseif(MODE STREQUAL "game")
   expect_log("StartupScene")
   # Registered by objects nothing else refers to: the linker keeps them only
   # through the launch.
-  expect_log("console topics: hello echo high_and_low help")
+  expect_log("console topics: ECHO FILE HELLO HELP HIGH_AND_LOW NODE SPRITE TEXTURE VIRTUAL_FILE")
   expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7400 7420 7500 7510 7800 7900 8000 8200 8220 8300 8400 8510 8610 8620 8630 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30120 30130 30400 30410 30420 30430 30440 30500 30600 30601 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
 elseif(MODE STREQUAL "layers")
   run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
@@ -1172,6 +1172,54 @@ elseif(MODE STREQUAL "scene4301")
   expect_nothing_missing("the set shop lacks something in the demo data" "${HOST_LOG}"
     "summon_set_banner_11.png\" is in no bound archive" "summon_set_banner_14.png\" is in no bound archive"
     "cannot bind archive" "runtime error")
+elseif(MODE STREQUAL "devconsole")
+  # The remote developer console over the developer menu, on a free port of
+  # 127.0.0.1 the log names: a framing client gets the menu's node tree.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_DEVTOOLS_CONSOLE_PORT} 0)
+  file(REMOVE "${WORK}/tree.txt")
+  execute_process(COMMAND "${HOST}" --scene 1900 --dev-console --frames 20000 --no-render
+                  COMMAND bash "${CMAKE_CURRENT_LIST_DIR}/DevConsoleClient.sh" "${WORK}/tree.txt"
+                  RESULTS_VARIABLE codes OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(HOST_LOG "${out}${err}")
+  if(NOT codes STREQUAL "0;0")
+    message(FATAL_ERROR "the host and the client ended with ${codes}:\n${HOST_LOG}")
+  endif()
+  expect_log("developer console listening on 127.0.0.1:")
+  # file(READ) drops the carriage returns; the suites check the framing itself.
+  file(READ "${WORK}/tree.txt" tree)
+  foreach(part "*2\n+RES NODE 1\n*" " 0 0 '' GameScene 1900 'DummyHomeScene'\n" " GameLayer 2\n"
+               " StringLabelList '")
+    string(FIND "${tree}" "${part}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the node tree lacks \"${part}\":\n${tree}")
+    endif()
+  endforeach()
+elseif(MODE STREQUAL "engineconsole")
+  # The engine console on standard input over the developer menu: the
+  # game's commands answer on standard output, and a typed tap on the log
+  # box opens the developer log's window over the menu.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(WRITE "${WORK}/typed.txt" "hello\nsceneid\ntap 100\ntap 140 460\n")
+  execute_process(COMMAND "${HOST}" --scene 1900 --engine-console --frames 120 --screenshot "${WORK}/log.png"
+                  INPUT_FILE "${WORK}/typed.txt" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(HOST_LOG "${out}${err}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "the host ended with ${code}:\n${HOST_LOG}")
+  endif()
+  expect_log("engine console reading standard input on DummyHomeScene")
+  # The answers share standard output with the log's lines.
+  expect_log("Yo!! hello!!\n")
+  expect_log("MySceneID is 1900\n")
+  expect_log("Argument is missing. need 2 Arguments.")
+  expect_log("scene entered: LogUtilsDrawScene")
+  expect_region_filled("the developer menu's boxes are not drawn above the window" "${WORK}/log.png" 80 30 400 110)
+  # The window's plain ground covers the menu's boxes below the top row.
+  execute_process(COMMAND "${REGION}" "${WORK}/log.png" 640 1136 filled 100 300 440 400 RESULT_VARIABLE covered
+                  OUTPUT_QUIET ERROR_QUIET)
+  if(covered EQUAL 0)
+    message(FATAL_ERROR "the log window does not cover the menu (${WORK}/log.png, region 100 300 440 400)")
+  endif()
 elseif(MODE STREQUAL "scene2000")
   # The road to the home screen, then the unit menu: the active deck's page
   # with its leader skill window opened by its button, the unit tab; then

@@ -20,6 +20,9 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"engine.http_cookie_file", "cookies.txt", false, "HTTP client: cookie file; a relative name lives in the writable directory"},
         {"engine.http_ca_file", "", false, "HTTP client: CA bundle to verify servers with (empty: the system store)"},
         {"engine.http_proxy", "", false, "HTTP client: proxy URL (empty: none; environment proxies are ignored)"},
+        // --- developer tools (only in builds with the console switch)
+        {"devtools.console_port", "64564", false, "remote developer console: TCP port (--dev-console); 0 picks a free one"},
+        {"devtools.console_address", "127.0.0.1", false, "remote developer console: address it listens on (loopback: a device is reached by port forwarding)"},
         // --- engine: fonts
         {"engine.font.default", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc#0", false, "font file for labels whose font is not found (file#face index; Japanese glyphs needed)"},
         {"engine.font.fallback", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", false, "font file used when the default font file is missing"},

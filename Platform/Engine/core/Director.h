@@ -32,6 +32,10 @@ class Scheduler;
 // the scheduler (the director's action manager runs on it at system
 // priority); "director_after_update"; visit the running scene into the
 // renderer and render; "director_after_visit"; drain the autorelease pool.
+#if TV2_DEV_CONSOLE
+class Console;
+#endif
+
 class Director {
 public:
     static const char* EVENT_AFTER_VISIT;    // "director_after_visit"
@@ -89,6 +93,10 @@ public:
     bool isPaused() const { return _paused; }
     uint64_t getTotalFrames() const { return _totalFrames; }
     // The frame statistics overlay's switch; this platform draws no overlay.
+#if TV2_DEV_CONSOLE
+    // The engine's text console, made on first use and kept for the process.
+    Console* getConsole();
+#endif
     void setDisplayStats(bool on) { _displayStats = on; }
     bool isDisplayStats() const { return _displayStats; }
     float getDeltaTime() const { return _deltaTime; }

@@ -1,5 +1,4 @@
 #include "constants/ColorPalette.h"
-#include "constants/ConsoleTopics.h"
 #include "constants/LayoutPaths.h"
 #include "constants/SaveKeys.h"
 #include "constants/TextConstants.h"
@@ -84,12 +83,5 @@ TEST(Constants, PaletteValues) {
 // Usable in constant expressions, so they are ready before any code runs.
 static_assert(COLOR_NAME_BLUE.g == 200, "palette is constexpr");
 static_assert(sizeof(LAYOUT_FOOTER) == sizeof("layout/footer/Footer.csv"), "paths are constexpr arrays");
-
-TEST(Constants, ConsoleTopicsAreRegisteredAtLoad) {
-    auto& registry = ConsoleTopicRegistry::shared();
-    for (const char* topic : {"hello", "echo", "high_and_low", "help"}) EXPECT_TRUE(registry.contains(topic)) << topic;
-    EXPECT_EQ(registry.topics().size(), 4u);
-    EXPECT_FALSE(registry.contains("shutdown"));
-}
 
 }  // namespace

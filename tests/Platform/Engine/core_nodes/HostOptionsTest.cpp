@@ -81,6 +81,24 @@ TEST(HostOptions, TheWholeRoadIsTheGamesOwnRun) {
     EXPECT_NE(host::hostUsage("talvessa2").find("--whole-road"), std::string::npos);
 }
 
+TEST(HostOptions, TheConsolesAreAskedForAndOffByDefault) {
+    auto none = parseHostArguments({"--scene", "1900"});
+    ASSERT_TRUE(none.ok) << none.error;
+    EXPECT_FALSE(none.options.devConsole);
+    EXPECT_FALSE(none.options.engineConsole);
+#if TV2_DEV_CONSOLE
+    auto both = parseHostArguments({"--scene", "1900", "--dev-console", "--engine-console"});
+    ASSERT_TRUE(both.ok) << both.error;
+    EXPECT_TRUE(both.options.devConsole);
+    EXPECT_TRUE(both.options.engineConsole);
+    EXPECT_FALSE(parseHostArguments({"--dev-console=1"}).ok);
+    EXPECT_NE(host::hostUsage("talvessa2").find("--engine-console"), std::string::npos);
+#else
+    EXPECT_FALSE(parseHostArguments({"--dev-console"}).ok);
+    EXPECT_EQ(host::hostUsage("talvessa2").find("--dev-console"), std::string::npos);
+#endif
+}
+
 TEST(HostOptions, AutoplayTakesWinOrLoseWithASceneId) {
     for (const char* mode : {"win", "lose"}) {
         auto r = parseHostArguments({"--scene", "10000", "--mission", "9021", "--autoplay", mode});
