@@ -86,6 +86,7 @@ BattleManager::~BattleManager() {
     // The buttons' pictures leave their layers with the battle.
     for (auto& entry : _buttonNodes) entry.second->removeFromParent();
     _buttonNodes.clear();
+    ++_buttonRevision;
     if (_turnCntLabel) _turnCntLabel->removeFromParent();
     if (_itemPanelPlate) _itemPanelPlate->removeFromParent();
     if (_battleScene)
