@@ -71,6 +71,7 @@ const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
         {"polygon", "fx_polygon.vfxb", "polygon", false},
         {"ring", "fx_ring.vfxb", "ring", false},
         {"model", "fx_model.vfxb", "model", false},
+        {"mass", "fx_mass.vfxb", "mass", false},
     };
     return packages;
 }
