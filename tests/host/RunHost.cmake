@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsdemo|effectsmodel|effectsmass (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsdemo|effectsmodel|effectsmass (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1875,7 +1875,7 @@ elseif(MODE STREQUAL "puzzleslide")
   expect_png("${menu}")
   expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
   expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
-elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polygon|ring|model|mass|demo)$")
+elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polygon|ring|model|mass|axistrail|crosstrail|demo)$")
   # The effects engine's demo packages (demo/base/src/effect, in the effect
   # archive) on the 640x1136 view over the dark fill (UI units), 90 frames
   # in: effects-simple a fountain of textured dots rising from the centre
@@ -1901,11 +1901,24 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
   # quads thrown up from below the centre (y 828) under a rain of lines
   # falling from the top, a burst of laser sparks at (150, 508) and a ring
   # of polyline streaks at (490, 508), all mass items (not in the grid);
+  # effects-axis-trail a blade-like arc of
+  # a one-axis trail sweeping round the centre, its head below it at frame
+  # 90, fading through gold to a clear tail on the left (not in the grid);
+  # effects-cross-trail a ribbon of two crossed strips on a spiral in a
+  # plane tilted towards the viewer, its head right of the centre below it
+  # and its middle bare (not in the grid);
   # effects-demo all six in a labelled grid (two columns)
   # at half size, each rising from 70 % down its cell. Far corners and the
   # bottom keep the background.
   set(kind "${CMAKE_MATCH_1}")
-  run_host(0 --scene effects-${kind} --frames 90 --width 360 --height 640 --screenshot "${WORK}/${kind}.png")
+  # A mode name has no hyphen or underscore: the axis trail's scene and file do.
+  set(scene "${kind}")
+  set(package "${kind}")
+  if(kind MATCHES "^(axis|cross)trail$")
+    set(scene "${CMAKE_MATCH_1}-trail")
+    set(package "${CMAKE_MATCH_1}_trail")
+  endif()
+  run_host(0 --scene effects-${scene} --frames 90 --width 360 --height 640 --screenshot "${WORK}/${kind}.png")
   expect_nothing_missing("the effect demo lacks something in the demo data" "${HOST_LOG}"
     "did not load" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
     "refused effect" "did not start")
@@ -1932,7 +1945,7 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
     expect_log("effects-demo: fx_trail.vfxb plays at (480, 1022), scale 0.50\n")
     expect_region_text("the trail cell has no label" "${shot}" 336 813 120 40)
   else()
-    expect_log("effects-demo: fx_${kind}.vfxb plays at (320, 568), scale 1.00\n")
+    expect_log("effects-demo: fx_${package}.vfxb plays at (320, 568), scale 1.00\n")
     if(kind STREQUAL "simple")
       expect_region_differs("the fountain's dots are not drawn" "${shot}" 290 300 60 240 ${bg})
       # The host fixes the effects engine's seed (host.effects_seed, 1 by
@@ -1956,6 +1969,14 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
       expect_region_differs("the left ring (current revision) is not drawn" "${shot}" 180 530 30 60 ${bg})
       expect_region_differs("the right ring (older revision) is not drawn" "${shot}" 428 520 28 50 ${bg})
       expect_region_not(differs "the left ring's hole is not bare" "${shot}" 230 560 18 18 ${bg})
+    elseif(kind STREQUAL "crosstrail")
+      expect_region_differs("the ribbon's head is not drawn" "${shot}" 385 660 50 40 ${bg})
+      expect_region_differs("the ribbon's middle is not drawn" "${shot}" 170 650 80 40 ${bg})
+      expect_region_not(differs "the spiral's middle is not bare" "${shot}" 130 490 220 100 ${bg})
+    elseif(kind STREQUAL "axistrail")
+      expect_region_differs("the arc's head is not drawn" "${shot}" 270 820 40 70 ${bg})
+      expect_region_differs("the arc's middle is not drawn" "${shot}" 150 800 60 60 ${bg})
+      expect_region_not(differs "the arc is lit away from its path" "${shot}" 100 120 440 360 ${bg})
     elseif(kind STREQUAL "trail")
       expect_region_differs("the band's head is not drawn" "${shot}" 20 510 60 60 ${bg})
       expect_region_differs("the band's middle is not drawn" "${shot}" 330 600 60 60 ${bg})
