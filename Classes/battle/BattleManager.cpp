@@ -86,6 +86,7 @@ BattleManager::~BattleManager() {
     // The buttons' pictures leave their layers with the battle.
     for (auto& entry : _buttonNodes) entry.second->removeFromParent();
     _buttonNodes.clear();
+    ++_buttonRevision;
     if (_turnCntLabel) _turnCntLabel->removeFromParent();
     if (_itemPanelPlate) _itemPanelPlate->removeFromParent();
     if (_battleScene)
@@ -529,17 +530,26 @@ void BattleManager::sort() {
     // party, items, treasures; each list by its index), so the drawing order
     // never depends on where the objects were allocated.
     std::vector<SortEntry>& objects = _sortObjects;
-    objects.clear();
-    auto add = [&objects](BattleObject* o) { objects.push_back(SortEntry{o->getSortY(), objects.size(), o}); };
-    auto gather = [&add](BattlePartyList* list) {
-        if (!list) return;
-        for (BattleUnit* u : list->getBattleUnitList()) add(u);
+    static const std::vector<BattleUnit*> kNoUnits;
+    auto unitsOf = [](BattlePartyList* list) -> const std::vector<BattleUnit*>& {
+        return list ? list->getBattleUnitList() : kNoUnits;
     };
-    gather(getPlayerPartyList());
-    gather(getEnemyPartyList());
-    gather(_autoPartyList.get());
-    for (BattleObject* o : BattleItemList::shared()->getObjects()) add(o);
-    for (BattleObject* o : BattleTreasureList::shared()->getObjects()) add(o);
+    const std::vector<BattleUnit*>& players = unitsOf(getPlayerPartyList());
+    const std::vector<BattleUnit*>& enemies = unitsOf(getEnemyPartyList());
+    const std::vector<BattleUnit*>& automatic = unitsOf(_autoPartyList.get());
+    const std::vector<BattleObject*> items = BattleItemList::shared()->getObjects();
+    const std::vector<BattleObject*> treasures = BattleTreasureList::shared()->getObjects();
+    // Every frame: the entries are written in place, the buffer sized once
+    // (a push per object costs more than its depth).
+    objects.resize(players.size() + enemies.size() + automatic.size() + items.size() + treasures.size());
+    SortEntry* entry = objects.data();
+    size_t order = 0;
+    auto add = [&entry, &order](BattleObject* o) { *entry++ = SortEntry{o->getSortY(), order++, o}; };
+    for (BattleUnit* u : players) add(u);
+    for (BattleUnit* u : enemies) add(u);
+    for (BattleUnit* u : automatic) add(u);
+    for (BattleObject* o : items) add(o);
+    for (BattleObject* o : treasures) add(o);
     auto before = [](const SortEntry& a, const SortEntry& b) {
         if (a.depth != b.depth) return a.depth < b.depth;
         return a.order < b.order;

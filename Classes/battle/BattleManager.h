@@ -797,6 +797,11 @@ protected:
     std::map<int, ButtonState> _buttons;
     const ButtonState* findButton(int tag) const;
     ButtonState* findButton(int tag) { return const_cast<ButtonState*>(static_cast<const BattleManager*>(this)->findButton(tag)); }
+    // Counts the changes of any button's state or picture; the auto
+    // battle's buttons are set again only when it or their inputs moved.
+    unsigned int _buttonRevision = 0;
+    unsigned int _autoBtnRevision = 0;
+    int _autoBtnInputs = -1;
     bool _menuBtnEnable = true;
     int _autoPanelOffsetY = 140;
     bool _autoPanelExists = false;

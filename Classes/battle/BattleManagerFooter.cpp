@@ -85,6 +85,7 @@ const BattleManager::ButtonState* BattleManager::findButton(int tag) const {
 }
 
 void BattleManager::addButton(int tag) {
+    ++_buttonRevision;
     if (tag >= kButtonTableFirst && tag < kButtonTableFirst + kButtonTableSize)
         _buttonTable[static_cast<size_t>(tag - kButtonTableFirst)] = ButtonState{true, true, true};
     else
@@ -99,6 +100,7 @@ BattleManager::ButtonState BattleManager::getButtonState(int tag) const {
 void BattleManager::setButton(int tag, bool enabled, bool visible) {
     ButtonState* state = findButton(tag);
     if (!state) return;
+    if (state->enabled != enabled || state->visible != visible) ++_buttonRevision;
     state->enabled = enabled;
     state->visible = visible;
     showButtonState(tag);
@@ -107,6 +109,7 @@ void BattleManager::setButton(int tag, bool enabled, bool visible) {
 void BattleManager::setButtonEnabled(int tag, bool enabled) {
     ButtonState* state = findButton(tag);
     if (!state) return;
+    if (state->enabled != enabled) ++_buttonRevision;
     state->enabled = enabled;
     showButtonState(tag);
 }
@@ -132,6 +135,7 @@ void BattleManager::drawButton(int tag, int layer, const char* box, const std::s
                                                                    normal, label, pressed, pressedLabel, kButtonZ);
     if (!button) return;
     _buttonNodes[tag] = button;
+    ++_buttonRevision;
     _buttonBoxes[tag] = at->rect;
     keepTouchOnBox(tag);
     showButtonState(tag);
@@ -309,6 +313,7 @@ void BattleManager::setFooterBtnVisible(bool visible) {
     for (const FooterRow& row : kFooterRows) {
         ButtonState* state = findButton(row.tag);
         if (!state) continue;
+        if (state->visible != visible) ++_buttonRevision;
         state->visible = visible;
         showButtonState(row.tag);
     }
@@ -348,24 +353,36 @@ void BattleManager::autoPanelBtnEnable(int index, bool enable) {
 
 void BattleManager::updateAutoBattleBtn() {
     if (isTutoMission()) return;
-    if (isPortionTuto()) setButtonEnabled(TAG_AUTO_ON, false);
-    BattleState* state = BattleState::shared();
+    const bool portionTuto = isPortionTuto();
     UserConfigInfo* config = UserConfigInfo::shared();
-    if (config->getAutoBattle() == 0) {
+    const bool allowed = config->getAutoBattle() != 0;
+    const bool on = BattleState::shared()->isAutoBattle(false);
+    const bool options = isAutoOptionDispFlg();
+    const bool qbOff = config->getAutoQB() == 0;
+    const bool sqbOff = config->getAutoSQB() == 0;
+    const bool treasureOff = config->getAutoOpenTreasure() == 0;
+    // Asked every frame: the same inputs over buttons nobody changed since
+    // would only write what the buttons already hold.
+    const int inputs = (portionTuto ? 1 : 0) | (allowed ? 2 : 0) | (on ? 4 : 0) | (options ? 8 : 0) |
+                       (qbOff ? 16 : 0) | (sqbOff ? 32 : 0) | (treasureOff ? 64 : 0);
+    if (inputs == _autoBtnInputs && _buttonRevision == _autoBtnRevision) return;
+    if (portionTuto) setButtonEnabled(TAG_AUTO_ON, false);
+    if (!allowed) {
         setButton(TAG_AUTO_ON, false, false);
         setButton(TAG_AUTO_OFF, false, false);
     } else {
-        const bool on = state->isAutoBattle(false);
         setButton(TAG_AUTO_ON, !on, !on);
         setButton(TAG_AUTO_OFF, on, on);
         for (int tag : {TAG_ITEM_BTN, TAG_GUARD_BTN, TAG_TARGET_BTN, TAG_MENU_BTN}) setButtonEnabled(tag, !on);
     }
-    if (isAutoOptionDispFlg()) {
+    if (options) {
         // Each option's shadow covers its icon while the option is off.
-        autoPanelBtnEnable(1, config->getAutoQB() == 0);
-        autoPanelBtnEnable(3, config->getAutoSQB() == 0);
-        autoPanelBtnEnable(5, config->getAutoOpenTreasure() == 0);
+        autoPanelBtnEnable(1, qbOff);
+        autoPanelBtnEnable(3, sqbOff);
+        autoPanelBtnEnable(5, treasureOff);
     }
+    _autoBtnInputs = inputs;
+    _autoBtnRevision = _buttonRevision;
 }
 
 void BattleManager::updateAutoBattleBtnValid(bool valid) {

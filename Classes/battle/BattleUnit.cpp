@@ -172,8 +172,9 @@ void BattleUnit::setZorder(int z) {
     if (_anime) _anime->setZorder(z);
     if (_subAnime) _subAnime->setZorder(z);
     // The depth sort runs while the units wait too: a stand-in takes its
-    // figure's new depth at once, not at the unit's next step.
-    followStandIn();
+    // figure's new depth at once, not at the unit's next step. Asked
+    // here for every unit every frame: only one with a stand-in calls out.
+    if (_standIn.getNode()) followStandIn();
 }
 
 int BattleUnit::getZorder() const { return _anime ? _anime->getZorder() : 0; }
@@ -663,7 +664,7 @@ void BattleUnit::changeState(int state) {
 }
 
 bool BattleUnit::update() {
-    followStandIn();
+    if (_standIn.getNode()) followStandIn();
     // Every unit every frame: the steps below that have nothing to do are
     // not called (each would return at once).
     if (!_animeReserveList.empty()) checkReserveAnime();

@@ -1360,6 +1360,8 @@ public:
     void setSelectAlt(AltSkillMst* alt) { _selectAlt = alt; }
 
 private:
+    // updateStateIcon's work once there is an icon or a state to show.
+    void showStateIcon();
     // The AI's word tables (BattleUnitAI.cpp); their rows read the fields.
     int _reserveBreak = 0;
     int _reserveClearBreak = 0;

@@ -46,8 +46,13 @@ void BattleUnit::changeStateIconLayer(int layer) {
 }
 
 void BattleUnit::updateStateIcon() {
-    // Without a state and without a shown icon there is nothing to hide or show.
+    // Without a state and without a shown icon there is nothing to hide or
+    // show: every unit every frame, so the check alone stays small.
     if (!_stateIcon && _badStateList.getEvaluationRefList().empty() && _buffList.getEvaluationRefList().empty()) return;
+    showStateIcon();
+}
+
+void BattleUnit::showStateIcon() {
     if (_behaviorFlg || _hp <= 0) {
         hide(_stateIcon.get());
         return;

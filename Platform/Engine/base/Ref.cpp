@@ -37,16 +37,6 @@ void WeakLink::cut() {
     if (_holders == 0) delete this;
 }
 
-void Ref::retain() {
-    assert(_referenceCount > 0 && "retain on a dead object");
-    ++_referenceCount;
-}
-
-void Ref::release() {
-    assert(_referenceCount > 0 && "release on a dead object");
-    if (--_referenceCount == 0) delete this;
-}
-
 Ref* Ref::autorelease() {
     AutoreleasePool::getInstance()->addObject(this);
     return this;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <cstdint>
 
 namespace engine {
@@ -11,8 +12,15 @@ class Ref {
 public:
     virtual ~Ref();
 
-    void retain();
-    void release();
+    // Inline: every RefPtr copy and every pooled object pays for these.
+    void retain() {
+        assert(_referenceCount > 0 && "retain on a dead object");
+        ++_referenceCount;
+    }
+    void release() {
+        assert(_referenceCount > 0 && "release on a dead object");
+        if (--_referenceCount == 0) delete this;
+    }
     Ref* autorelease();
     unsigned int getReferenceCount() const { return _referenceCount; }
 

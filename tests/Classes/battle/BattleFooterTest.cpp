@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,48 @@ TEST_F(BattleFooter, TheAutoSwitchHidesTheFooterAndSlidesTheOptionPanel) {
     manager()->autoBattlePlay(false);
     EXPECT_TRUE(manager()->getButtonState(BattleManager::TAG_AUTO_ON).enabled);
     EXPECT_EQ(manager()->getAutoPanelOffsetY(), 140);
+}
+
+// The frame sets the auto buttons again only when something moved: each
+// change below, made between two frames by another road, shows at the next.
+TEST_F(BattleFooter, TheFrameSetsTheAutoButtonsAgainAfterAnyChange) {
+    struct Case {
+        const char* what;
+        std::function<void(HarnessManager*)> change;
+        int tag;
+        bool enabled;
+        bool visible;
+    };
+    const std::vector<Case> cases = {
+        {"buttons made invalid", [](HarnessManager* m) { m->updateAutoBattleBtnValid(false); },
+         BattleManager::TAG_AUTO_OFF, true, true},
+        {"footer hidden and shown", [](HarnessManager* m) { m->setFooterBtnVisible(false); m->setFooterBtnVisible(true); },
+         BattleManager::TAG_GUARD_BTN, false, true},
+        {"an option turned on", [](HarnessManager*) { UserConfigInfo::shared()->setAutoQB(1); },
+         BattleManager::TAG_AUTO_OPTION_BASE + 1, false, false},
+        {"auto battle left", [](HarnessManager*) { BattleState::shared()->setAutoBattleFlg(false); },
+         BattleManager::TAG_AUTO_ON, true, true},
+        {"auto battle forbidden", [](HarnessManager*) { UserConfigInfo::shared()->setAutoBattle(0); },
+         BattleManager::TAG_AUTO_OFF, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager()->createCommonSprite();
+        UserConfigInfo::shared()->setAutoBattle(1);
+        UserConfigInfo::shared()->setAutoModeButton(1);
+        UserConfigInfo::shared()->setAutoQB(0);
+        manager()->autoBattlePlay(true);
+        world->step();
+        world->step();
+        ASSERT_TRUE(manager()->getButtonState(BattleManager::TAG_AUTO_OFF).enabled);
+        ASSERT_FALSE(manager()->getButtonState(BattleManager::TAG_GUARD_BTN).enabled);
+        c.change(manager());
+        world->step();
+        const BattleManager::ButtonState state = manager()->getButtonState(c.tag);
+        EXPECT_TRUE(state.exists);
+        EXPECT_EQ(state.enabled, c.enabled);
+        EXPECT_EQ(state.visible, c.visible);
+    }
 }
 
 TEST_F(BattleFooter, AComboGaugeItemIsUsableOnlyWhileTheGaugeCanStillFill) {
