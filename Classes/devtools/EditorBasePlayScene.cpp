@@ -1,5 +1,8 @@
 #include "devtools/EditorBasePlayScene.h"
 
+#include <utility>
+#include <vector>
+
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
 #include "constants/ColorPalette.h"
@@ -98,6 +101,9 @@ void EditorBaseEffectPlayScene::sendRequest(int targetType) {
 
 void EditorBaseEffectPlayScene::initialize() {
     EditorBasePlayScene::initialize();
+    // The buttons overlap where their frame is wide: every label goes
+    // above every button so that none is hidden by its neighbour.
+    std::vector<std::pair<const EffectButton*, engine::Size>> made;
     for (const EffectButton& entry : kEffectButtons) {
         GameSprite* button = GameSprite::createWithSpriteFrameName(kButtonFrame);
         if (!button) continue;
@@ -105,10 +111,11 @@ void EditorBaseEffectPlayScene::initialize() {
         button->setScale(kButtonScale);
         button->setTag(entry.tag);
         LayerManager::getInstance()->addChild(BUTTON_LAYER, button);
-        const engine::Size size = button->getContentSize();
-        GraphicUtils::drawString(BUTTON_LAYER, entry.label, entry.x + size.width / 2, kButtonY + size.height / 2,
-                                 COLOR_WHITE, kAlignCentreMiddle, entry.fontSize, 0, true);
+        made.emplace_back(&entry, button->getContentSize());
     }
+    for (const auto& [entry, size] : made)
+        GraphicUtils::drawString(BUTTON_LAYER, entry->label, entry->x + size.width / 2, kButtonY + size.height / 2,
+                                 COLOR_WHITE, kAlignCentreMiddle, entry->fontSize, 0, true);
     playEffect();
 }
 
