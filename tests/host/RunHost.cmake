@@ -2832,6 +2832,62 @@ elseif(MODE STREQUAL "devmenu")
     expect_region_text("the monster list's row ${row} has no label" "${WORK}/monsters.png" 0 ${y} 400 100)
   endforeach()
   expect_region_not(text "the monster list shows a fourth row" "${WORK}/monsters.png" 0 488 400 100)
+elseif(MODE STREQUAL "editorplay")
+  # The editors' previews from the developer menu: the effect viewer's first
+  # row (fx simple) playing at the canvas centre under its four buttons, the
+  # unit list's first unit beside its copy in the preview battle with the
+  # six buttons, its name and its commands, and the monster list's imp with
+  # its doubled place and no mirror button. A data directory of the run's
+  # own: the demo's masters as they are now. Regions in units of the
+  # 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  foreach(kind effect unit monster)
+    file(REMOVE_RECURSE "${WORK}/data")
+    file(MAKE_DIRECTORY "${WORK}/data")
+    set(ENV{XDG_DATA_HOME} "${WORK}/data")
+    if(kind STREQUAL "effect")
+      set(row 100)
+    elseif(kind STREQUAL "unit")
+      set(row 300)
+    else()
+      set(row 400)
+    endif()
+    set(shot "${WORK}/${kind}.png")
+    run_host(0 --scene 1900 --frames 300 --width 360 --height 640 --tap 440,560@30 --tap 100,${row}@60
+             --tap 100,150@150 --screenshot "${shot}")
+    if(kind STREQUAL "effect")
+      expect_log("scene entered: EditorEffectPlayScene")
+      expect_log("EditorPlay: effect 1 plays: 1 effect node(s)")
+      foreach(x 0 180 360 480)
+        expect_region_filled("the effect preview's button at ${x} is not drawn" "${shot}" ${x} 130 140 60)
+      endforeach()
+      expect_region_text("the back button has no label" "${shot}" 80 135 100 50)
+      expect_region_differs("no effect plays at the canvas centre" "${shot}" 220 300 200 340 20 800 120 120)
+    else()
+      if(kind STREQUAL "unit")
+        expect_log("scene entered: EditorPlayerUnitPlayScene")
+        set(buttons 2 132 262 392 522)
+      else()
+        expect_log("scene entered: EditorMonsterUnitPlayScene")
+        set(buttons 2 132 262 392)
+        expect_region_not(filled "the monster preview shows a mirror button" "${shot}" 530 722 100 36)
+      endif()
+      foreach(x ${buttons})
+        expect_region_filled("the ${kind} preview's button at ${x} is not drawn" "${shot}" ${x} 722 120 36)
+      endforeach()
+      expect_region_filled("the ${kind} preview's back button is not drawn" "${shot}" 262 140 120 36)
+      expect_region_text("the ${kind} preview's name is not shown" "${shot}" 160 746 320 34)
+      expect_region_filled("the ${kind} preview's attack command is not drawn" "${shot}" 20 810 300 100)
+      expect_region_text("the ${kind} preview's attack command has no label" "${shot}" 80 830 170 60)
+      expect_region_differs("the ${kind} preview has no figure at (128, 480)" "${shot}" 72 510 110 110
+                            250 250 110 110)
+      expect_region_differs("the ${kind} preview has no figure at (464, 380)" "${shot}" 410 410 110 110
+                            250 250 110 110)
+    endif()
+    expect_nothing_missing("the ${kind} preview lacks something in the demo data" "${HOST_LOG}" "no cached control")
+  endforeach()
+  unset(ENV{XDG_DATA_HOME})
 elseif(MODE STREQUAL "dualroad")
   # The two-party road from the mission list of dungeon 901: Twin Wardens'
   # plate (9004), the two-party edit's Next, the mission check's start and
