@@ -2835,19 +2835,21 @@ elseif(MODE STREQUAL "devmenu")
 elseif(MODE STREQUAL "editorplay")
   # The editors' previews from the developer menu: the effect viewer's first
   # row (fx simple) playing at the canvas centre under its four buttons, the
-  # unit list's first unit beside its copy in the preview battle with the
+  # first group's two effects, the unit list's first unit beside its copy in the preview battle with the
   # six buttons, its name and its commands, and the monster list's imp with
   # its doubled place and no mirror button. A data directory of the run's
   # own: the demo's masters as they are now. Regions in units of the
   # 640x1136 view (the layout's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
-  foreach(kind effect unit monster)
+  foreach(kind effect group unit monster)
     file(REMOVE_RECURSE "${WORK}/data")
     file(MAKE_DIRECTORY "${WORK}/data")
     set(ENV{XDG_DATA_HOME} "${WORK}/data")
     if(kind STREQUAL "effect")
       set(row 100)
+    elseif(kind STREQUAL "group")
+      set(row 200)
     elseif(kind STREQUAL "unit")
       set(row 300)
     else()
@@ -2864,6 +2866,10 @@ elseif(MODE STREQUAL "editorplay")
       endforeach()
       expect_region_text("the back button has no label" "${shot}" 80 135 100 50)
       expect_region_differs("no effect plays at the canvas centre" "${shot}" 220 300 200 340 20 800 120 120)
+    elseif(kind STREQUAL "group")
+      # The fountain in the square round the centre, the ring below it.
+      expect_log("EditorPlay: effect group 21 plays: 2 effect node(s)")
+      expect_region_differs("the group's ring is not drawn" "${shot}" 160 500 320 140 20 800 120 120)
     else()
       if(kind STREQUAL "unit")
         expect_log("scene entered: EditorPlayerUnitPlayScene")
