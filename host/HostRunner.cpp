@@ -27,6 +27,7 @@
 #include "gl/GLContext.h"
 #include "platform/Random.h"
 #include "render/FrameCapture.h"
+#include "Engine/MIRNEngine.h"
 #include "app/AppDelegate.h"
 #include "battle/minigame/BattledefActionCardScene.h"
 #include "platform/Clock.h"
@@ -54,8 +55,8 @@ std::string sceneLabel(Scene* scene) {
 
 // One run of the host, its steps in the order runHost takes them: the
 // settings, the screenshot directories, the demo servers, the repeatable
-// clock, the application's launch, the seeds, the view, the road, the
-// frames, and what they came to.
+// clock, the effects seed, the application's launch, the seeds, the view,
+// the road, the frames, and what they came to.
 class HostRun {
 public:
     explicit HostRun(const HostOptions& options)
@@ -73,6 +74,8 @@ public:
     bool launch();
     // The battle's and the engine's random seeds, once the application is up.
     void fixSeeds() const;
+    // The effects engine's seed, before the application starts the engine.
+    void fixEffectsSeed() const;
     // Logs the view and its drawing; false (exit 1) when the run cannot go on.
     bool checkView();
     // The road's target, its whole road and the scenes over home; false (exit 2) on a bad touch file.
@@ -238,6 +241,21 @@ void HostRun::fixSeeds() const {
         engine::Random::seed(static_cast<uint32_t>(value));
         ENGINE_LOGI(kTag, "the engine random's fixed seed is %llu", value);
     }
+}
+
+void HostRun::fixEffectsSeed() const {
+    const std::string text = _settings.get("host.effects_seed");
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || !(text[0] >= '0' && text[0] <= '9') || errno != 0 || !end || *end != '\0' ||
+        value > 0xFFFFFFFFull) {
+        MIRNEngine::SetFixedRandomSeed(false, 0);
+        ENGINE_LOGI(kTag, "host.effects_seed is %s: the effects engine seeds from the clock", text.c_str());
+        return;
+    }
+    MIRNEngine::SetFixedRandomSeed(true, static_cast<uint32_t>(value));
+    ENGINE_LOGI(kTag, "the effects engine's fixed seed is %llu", value);
 }
 
 bool HostRun::checkView() {
@@ -414,6 +432,7 @@ int runHost(const HostOptions& options) {
     if (!run.applySettings() || !run.makeShotDirectories()) return 2;
     run.startServers();
     run.fixClock();
+    run.fixEffectsSeed();
     if (!run.launch()) {
         run.shutdown();
         return 1;

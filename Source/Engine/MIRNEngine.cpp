@@ -39,6 +39,10 @@ ModuleState g_State = {};
 float g_Projection2D[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -0.001f, 0, 0, 0, -2.0f, 1};
 const float kView2D[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -2500.0f, 1};
 
+// The seed of the next starts: the clock's unless the host fixed one.
+bool g_IsRandomSeedFixed = false;
+uint32_t g_FixedRandomSeed = 0;
+
 #define MIRN_DEFINE_SLOT(name, type) type g_##name = nullptr;
 MIRN_CALLBACK_SLOTS(MIRN_DEFINE_SLOT)
 #undef MIRN_DEFINE_SLOT
@@ -94,7 +98,7 @@ bool CommonInitialize(const MIRNEngine_InitializeParameters& p) {
 
     c.pDevice = s.device;
     c.pLightListenner = s.listenner;
-    c.RandomSeed = uint32_t(time(nullptr));
+    c.RandomSeed = g_IsRandomSeedFixed ? g_FixedRandomSeed : uint32_t(time(nullptr));
     c.ObjectMaxCount = p.ObjectMaxCount;
     c.InstanceMaxCount = p.InstanceMaxCount;
     c.VertexBufferSize = p.VertexBufferSize;
@@ -165,6 +169,15 @@ MIRN_CALLBACK_SLOTS(MIRN_DEFINE_ACCESSORS)
 bool Is2DMode() { return g_State.mode2D != 0; }
 const float* Get2DProjectionMatrix() { return g_Projection2D; }
 const float* Get2DViewMatrix() { return kView2D; }
+
+void SetFixedRandomSeed(bool fixed, uint32_t seed) {
+    g_IsRandomSeedFixed = fixed;
+    g_FixedRandomSeed = seed;
+}
+bool GetFixedRandomSeed(uint32_t* seed) {
+    if (g_IsRandomSeedFixed && seed != nullptr) *seed = g_FixedRandomSeed;
+    return g_IsRandomSeedFixed;
+}
 
 }  // namespace MIRNEngine
 

@@ -286,4 +286,10 @@ bool Is2DMode();
 const float* Get2DProjectionMatrix();
 const float* Get2DViewMatrix();
 
+// For the host: the random seed of the engine's next starts, fixed so that
+// its shots repeat, or (fixed false) the clock's second, as the game has it.
+// Kept across shutdown, like the callback slots.
+void SetFixedRandomSeed(bool fixed, uint32_t seed);
+bool GetFixedRandomSeed(uint32_t* seed);  // false: the clock's
+
 }  // namespace MIRNEngine

@@ -106,6 +106,7 @@ protected:
         MIRNEngine::OpenGL::ResetProcs();
         ResetFrontEnd();
         if (fbo_ != 0) {
+            glViewport(0, 0, kSurfaceSize, kSurfaceSize);  // the test set the target's
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glDeleteFramebuffers(1, &fbo_);
             glDeleteTextures(1, &target_);

@@ -24,13 +24,17 @@ engine::GLContext* AcquireContext(int esMajorVersion) {
     if (!slot.Tried) {
         slot.Tried = true;
         engine::LogCapture capture;
-        std::unique_ptr<engine::GLContext> context = engine::GLContext::create(32, 32, esMajorVersion);
+        std::unique_ptr<engine::GLContext> context =
+            engine::GLContext::create(kSurfaceSize, kSurfaceSize, esMajorVersion);
         if (context)
             slot.Context = context.release();  // lives for the process
         else
             slot.Reason = capture.joined().empty() ? "GLContext::create failed" : capture.joined();
     }
     if (slot.Context == nullptr || !slot.Context->makeCurrent()) return nullptr;
+    // The context outlives each test: an earlier test's viewport (a larger
+    // target's) would leave most of this surface undrawn.
+    glViewport(0, 0, kSurfaceSize, kSurfaceSize);
     return slot.Context;
 }
 
@@ -40,7 +44,7 @@ TraceLog::TraceLog() { MIRNEngine::OpenGL::SetTrace(&TraceLog::Record, this); }
 TraceLog::~TraceLog() { MIRNEngine::OpenGL::SetTrace(nullptr, nullptr); }
 
 void TraceLog::Record(const MIRNEngine::OpenGL::TraceRecord& r, void* user) {
-    TraceEntry e{r.Call, r.A, r.B, r.C, r.D, r.E, {}, 0};
+    TraceEntry e{r.Call, r.A, r.B, r.C, r.D, r.E, {}, 0, 0, 0, 0};
     if (r.Data != nullptr && r.Size != 0) {
         const uint8_t* p = static_cast<const uint8_t*>(r.Data);
         e.Data.assign(p, p + r.Size);
@@ -49,6 +53,11 @@ void TraceLog::Record(const MIRNEngine::OpenGL::TraceRecord& r, void* user) {
         GLint mode = 0;
         glGetIntegerv(GL_CULL_FACE_MODE, &mode);
         e.CullFaceMode = mode;
+        GLboolean write = GL_FALSE;
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &write);
+        e.DepthTest = glIsEnabled(GL_DEPTH_TEST);
+        e.DepthWrite = write;
+        glGetIntegerv(GL_DEPTH_FUNC, &e.DepthFunc);
     }
     static_cast<TraceLog*>(user)->Entries.push_back(std::move(e));
 }

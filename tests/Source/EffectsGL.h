@@ -18,7 +18,11 @@ class GLContext;
 
 namespace effects_test {
 
-// The context of that ES major version made current; null when EGL gives none.
+// The contexts' surfaces are this many pixels square.
+constexpr int kSurfaceSize = 32;
+
+// The context of that ES major version made current, its viewport the whole
+// surface again; null when EGL gives none.
 engine::GLContext* AcquireContext(int esMajorVersion);
 std::string ContextUnavailableReason(int esMajorVersion);
 
@@ -27,6 +31,8 @@ struct TraceEntry {
     uint32_t A, B, C, D, E;
     std::vector<uint8_t> Data;
     int CullFaceMode;  // GL's cull face mode when a draw was issued
+    // GL's depth state when a draw was issued: test enabled, write mask, function.
+    int DepthTest, DepthWrite, DepthFunc;
 };
 
 // The GL state a host keeps across the engine's draw: bindings, blend,

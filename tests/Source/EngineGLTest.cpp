@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <list>
 #include <map>
 #include <mutex>
@@ -11,6 +12,7 @@
 
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/EngineInstance.h"
+#include "Core/Engine/Math/Random.h"
 #include "Core/Engine/Renderer/Renderer.h"
 #include "DeviceFixture.h"
 #include "Engine/DataHolder.h"
@@ -126,6 +128,24 @@ TEST_P(RendererGLTest, ATexturedShapeBatchReadsBackAsItsPixels) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     texture->Release();
     shader->Release();
+}
+
+// The contexts live for the process: a test drawing into a larger target
+// (the demo packages' 320 x 480) must not hand its viewport to the next,
+// whose draws would then fall mostly outside the 32 x 32 surface.
+TEST(EffectsGLContext, AnEarlierTestsViewportIsNotHandedOn) {
+    int tried = 0;
+    for (int version : {2, 3}) {
+        if (AcquireContext(version) == nullptr) continue;
+        ++tried;
+        glViewport(0, 0, 320, 480);
+        ASSERT_NE(AcquireContext(version), nullptr);
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        EXPECT_EQ(std::vector<GLint>(viewport, viewport + 4), (std::vector<GLint>{0, 0, kSurfaceSize, kSurfaceSize}))
+            << "ES " << version;
+    }
+    if (tried == 0) GTEST_SKIP() << "EGL/GLES unavailable: " << ContextUnavailableReason(2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contexts, RendererGLTest, ::testing::Values(2, 3),
@@ -435,6 +455,35 @@ TEST_P(HostLayerTest, CallbackSlotsKeepTheirValuesAcrossShutdown) {
     EXPECT_EQ(MIRNEngine::GetOnLoadSoundCallbackProc(), static_cast<MIRNEngine_OnLoadSoundCallback>(load));
     MIRNEngine_RegisterSoundCallback(nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(MIRNEngine::GetOnLoadSoundCallbackProc(), nullptr);
+}
+
+// The host fixes the seed so that its shots repeat; without it each start
+// takes the clock's second, as the game does.
+TEST_P(HostLayerTest, AFixedRandomSeedStartsTheEnginesRandomAndTheClockIsTheDefault) {
+    uint32_t seed = 1;
+    EXPECT_FALSE(MIRNEngine::GetFixedRandomSeed(&seed));
+    EXPECT_EQ(seed, 1u) << "left alone when not fixed";
+    MIRNEngine::SetFixedRandomSeed(true, 4242u);
+    for (int start = 0; start < 2; ++start) {
+        MIRNEngine_InitializeParameters p = GameRecord();
+        p.UseSingleThread = 1;
+        ASSERT_TRUE(MIRNEngine_Initialize(&p));
+        EXPECT_EQ(Engine::m_pWorkData->parameter.RandomSeed, 4242u) << "start " << start;
+        const RandomGenerator expected(4242u);
+        EXPECT_EQ(Engine::m_pWorkData->random.Next(), expected.Next()) << "start " << start;
+        MIRNEngine_Uninitialize();
+    }
+    ASSERT_TRUE(MIRNEngine::GetFixedRandomSeed(&seed));
+    EXPECT_EQ(seed, 4242u);
+    MIRNEngine::SetFixedRandomSeed(false, 0);
+    const uint32_t before = uint32_t(time(nullptr));
+    MIRNEngine_InitializeParameters p = GameRecord();
+    p.UseSingleThread = 1;
+    ASSERT_TRUE(MIRNEngine_Initialize(&p));
+    const uint32_t after = uint32_t(time(nullptr));
+    EXPECT_GE(Engine::m_pWorkData->parameter.RandomSeed, before);
+    EXPECT_LE(Engine::m_pWorkData->parameter.RandomSeed, after);
+    MIRNEngine_Uninitialize();
 }
 
 // --- instance holders over the real engine

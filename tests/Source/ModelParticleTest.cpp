@@ -3,6 +3,7 @@
 // order, the model command and its execution.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -537,7 +538,46 @@ TEST(VfxbMesh, ThePyramidIsTheCubeWithItsTopAtTheApex) {
         EXPECT_EQ(std::memcmp(cube.data() + i * 48 + 20, color, 4), 0) << "colour at 20";
     }
     EXPECT_EQ(apex, 12) << "the top face and the top edge of four sides";
-    EXPECT_THROW(VfxbMeshVertices("sphere", 1.0f, color), std::runtime_error);
+    EXPECT_THROW(VfxbMeshVertices("cone", 1.0f, color), std::runtime_error);
+    EXPECT_THROW(VfxbMeshIndices("cone"), std::runtime_error);
+}
+
+// Every sphere vertex lies on the radius with its normal byte pointing out,
+// and every triangle turns counter-clockwise seen from outside, so the
+// falloff and the back-face cull see the outside as the front.
+TEST(VfxbMesh, TheSphereLiesOnItsRadiusFacingOut) {
+    const uint8_t color[4] = {10, 20, 30, 40};
+    const std::string v = VfxbMeshVertices("sphere", 2.0f, color);
+    const std::string ix = VfxbMeshIndices("sphere");
+    ASSERT_EQ(v.size(), 325u * 48u);
+    ASSERT_EQ(ix.size(), 1728u * 2u);
+    std::vector<std::array<float, 3>> p(325);
+    for (size_t i = 0; i < p.size(); ++i) {
+        std::memcpy(p[i].data(), v.data() + i * 48, 12);
+        const float r = std::sqrt(p[i][0] * p[i][0] + p[i][1] * p[i][1] + p[i][2] * p[i][2]);
+        EXPECT_NEAR(r, 2.0f, 1e-5f) << i;
+        for (int k = 0; k < 3; ++k) {
+            const float n = (uint8_t(v[i * 48 + 16 + k]) - 127.5f) / 127.5f;
+            EXPECT_NEAR(n, p[i][k] / 2.0f, 0.01f) << i << " axis " << k;
+        }
+        EXPECT_EQ(std::memcmp(v.data() + i * 48 + 20, color, 4), 0) << "colour at 20";
+    }
+    int facing = 0;
+    for (size_t t = 0; t < ix.size() / 6; ++t) {
+        uint16_t k[3];
+        std::memcpy(k, ix.data() + t * 6, 6);
+        for (uint16_t i : k) ASSERT_LT(i, 325u);
+        const auto& a = p[k[0]];
+        const auto& b = p[k[1]];
+        const auto& c = p[k[2]];
+        const float e[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, f[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+        const float n[3] = {e[1] * f[2] - e[2] * f[1], e[2] * f[0] - e[0] * f[2], e[0] * f[1] - e[1] * f[0]};
+        const float out = n[0] * (a[0] + b[0] + c[0]) + n[1] * (a[1] + b[1] + c[1]) + n[2] * (a[2] + b[2] + c[2]);
+        if (std::fabs(out) < 1e-6f) continue;  // a pole's degenerate triangle
+        EXPECT_GT(out, 0.0f) << "triangle " << t;
+        ++facing;
+    }
+    EXPECT_EQ(facing, 1728 / 3 - 2 * 24) << "all but the poles' degenerate halves";
 }
 
 }  // namespace effects_test

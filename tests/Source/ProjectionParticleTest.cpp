@@ -1,13 +1,16 @@
 // The projection particle: its record, the box of the ring map, the command
-// pointing into the constant block, the frames without a command, and the
-// registers no procedure of the kind writes.
+// pointing into the constant block, the frames without a command, the
+// registers no procedure of the kind writes, and the single draw putting the
+// decal before the package's other particles.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "Core/Engine/Engine.h"
+#include "Core/Engine/EngineApi.h"
 #include "Core/Engine/EngineInstance.h"
 #include "Core/Engine/Instance/UnitInstanceImplement.h"
 #include "Core/Engine/Particle/ProjectionParticleUnit.h"
@@ -17,6 +20,7 @@
 #include "Core/Engine/Runtime/Records.h"
 #include "SchedulePackage.h"
 #include "TreeFixture.h"
+#include "VfxbWriter.h"
 
 using namespace MIRNCore;
 
@@ -215,6 +219,77 @@ TEST_F(ProjectionParticleTest, AlphaOffsetAndThresholdFillRegisterOneAndTheVerte
     off->ExecuteUpdate(Step(1));
     EXPECT_EQ(off->m_pDrawParameter->m_RenderParameter.AlphaOffset, 0.0f) << "off: zero, not what the pool held";
     EXPECT_EQ(off->m_pDrawParameter->m_RenderParameter.AlphaTestThreshold, 0.0f);
+}
+
+// A ring decal in the first unit and a quad in the second, both played by
+// the package's timeline.
+const char kDecalAndQuad[] = R"(
+Guid tag MIRN
+Ver  u32 0x01010101
+Name str "decal"
+Pack {
+  PvSx f32 1  PvSy f32 1  PvSz f32 1
+  EMT u32 1
+  TimC u32 1
+  Tmln { Len u32 60 TlIC u32 2
+         TmlI { TgtI u32 0 bEna u32 1 StFr u32 0 EdFr u32 60 LCT u32 0 }
+         TmlI { TgtI u32 1 bEna u32 1 StFr u32 0 EdFr u32 60 LCT u32 0 } }
+  UniC u32 2
+  Unit { Ptcl { PrV1 u32 10 DatP { PrjT u32 2 RngR { PrVT u32 0 Cons { CoVl f32 1 } }
+                                              RngW { PrVT u32 0 Cons { CoVl f32 0.2 } } } } }
+  Unit { Ptcl { PrV1 u32 9 DatP { } } }
+  SchA { TlNo u32 0 }
+}
+)";
+
+// The single draw runs the projection list before the normal list of the
+// same package; a layer draw runs only the normal list.
+TEST_F(ProjectionParticleTest, TheSingleDrawDrawsTheDecalBeforeTheQuadBatchAndALayerOnlyTheQuad) {
+    std::string image = VfxbFromText(kDecalAndQuad);
+    const Object o = CreateDataObject(&image[0], uint32_t(image.size()), nullptr);
+    ASSERT_NE(o.m_Serial, 0u);
+    const Instance h = CreateInstance(o, nullptr);
+    Play(h, 1.0f, false);
+    const Matrix4x4 identity = Matrix4x4::IDENTITY;
+    EngineDrawParameter d{};
+    d.m_ViewMask = 0xFFFFFFFFu;
+    d.m_ViewportWidth = d.m_ScreenWidth = d.m_ViewportHeight = d.m_ScreenHeight = 32;
+    d.m_pViewMatrix = d.m_pProjectionMatrix = &identity;
+    // The index counts of the draws, in order.
+    auto draws = [&] {
+        std::vector<unsigned> counts;
+        for (const std::string& call : device_.Matching("DrawIndexed")) {
+            unsigned type = 0, first = 0, count = 0, used = 0;
+            if (std::sscanf(call.c_str(), "DrawIndexed %u %u %u %u", &type, &first, &count, &used) == 4)
+                counts.push_back(count);
+        }
+        return counts;
+    };
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        Update(EngineUpdateParameter{1.0f, nullptr});
+        SetupDraw();
+        SetupDrawByView(eDrawViewType(0), d);
+        device_.Calls.clear();
+        DrawSingle(h, true);
+        EXPECT_EQ(draws(), (std::vector<unsigned>{36u, 6u})) << "the decal's box, then the quad's batch";
+        // The box's depth state: tested (the opposite way), never written.
+        std::string depth;
+        for (const std::string& call : device_.Calls) {
+            if (call.rfind("SetDepthState", 0) == 0) depth = call;
+            if (call.rfind("DrawIndexed", 0) == 0) break;
+        }
+        EXPECT_EQ(depth, "SetDepthState 1 0 1");
+        device_.Calls.clear();
+        DrawLayer(eDrawLayerType(0), true);
+        EXPECT_EQ(draws(), (std::vector<unsigned>{6u})) << "the layer draw has no decal";
+        device_.Calls.clear();
+        DrawProjection();
+        EXPECT_EQ(draws(), (std::vector<unsigned>{36u})) << "the projection draw has only the decal";
+    }
+    DeleteInstance(h);
+    Update(EngineUpdateParameter{1.0f, nullptr});
+    DeleteDataObject(o);
 }
 
 }  // namespace effects_test

@@ -357,13 +357,62 @@ struct MeshFace {
 const MeshFace kCubeFaces[6] = {{0, 1}, {0, -1}, {1, 1}, {1, -1}, {2, 1}, {2, -1}};
 
 void CheckShape(const std::string& shape) {
-    if (shape != "cube" && shape != "pyramid") throw std::runtime_error("unknown mesh shape " + shape);
+    if (shape != "cube" && shape != "pyramid" && shape != "sphere")
+        throw std::runtime_error("unknown mesh shape " + shape);
+}
+
+// The sphere's rings from the top pole down and its segments round the
+// upright axis; the seam and the poles repeat their vertices.
+const int kSphereRings = 12, kSphereSegments = 24;
+
+std::string OneVertex(const float p[3], const float t[3], const float n[3], const uint8_t color[4], float u, float v) {
+    std::string one;
+    PutFloat(one, p[0]), PutFloat(one, p[1]), PutFloat(one, p[2]);
+    for (int i = 0; i < 3; ++i) one += DirectionByte(t[i]);
+    one += char(255);
+    for (int i = 0; i < 3; ++i) one += DirectionByte(n[i]);
+    one += char(255);
+    for (int i = 0; i < 4; ++i) one += char(color[i]);
+    // The first coordinate set, in thousandths.
+    const int16_t uv[2] = {int16_t(std::lround(u * 1000.0f)), int16_t(std::lround(v * 1000.0f))};
+    for (int16_t w : uv) one += char(w & 0xFF), one += char((w >> 8) & 0xFF);
+    one.resize(48, '\0');
+    return one;
+}
+
+std::string SphereVertices(float s, const uint8_t color[4]) {
+    std::string out;
+    const float pi = 3.14159265358979f;
+    for (int i = 0; i <= kSphereRings; ++i) {
+        const float theta = pi * float(i) / kSphereRings;
+        for (int j = 0; j <= kSphereSegments; ++j) {
+            const float phi = 2.0f * pi * float(j) / kSphereSegments;
+            const float n[3] = {std::sin(theta) * std::sin(phi), std::cos(theta), std::sin(theta) * std::cos(phi)};
+            const float p[3] = {n[0] * s, n[1] * s, n[2] * s};
+            const float t[3] = {std::cos(phi), 0.0f, -std::sin(phi)};
+            out += OneVertex(p, t, n, color, float(j) / kSphereSegments, float(i) / kSphereRings);
+        }
+    }
+    return out;
+}
+
+// Counter-clockwise seen from outside: down the ring, then along it.
+std::string SphereIndices() {
+    std::string out;
+    const int row = kSphereSegments + 1;
+    for (int i = 0; i < kSphereRings; ++i)
+        for (int j = 0; j < kSphereSegments; ++j) {
+            const int a = i * row + j, b = a + row;
+            for (int k : {a, b, b + 1, a, b + 1, a + 1}) out += char(k & 0xFF), out += char((k >> 8) & 0xFF);
+        }
+    return out;
 }
 
 }  // namespace
 
 std::string VfxbMeshVertices(const std::string& shape, float s, const uint8_t color[4]) {
     CheckShape(shape);
+    if (shape == "sphere") return SphereVertices(s, color);
     const bool pyramid = shape == "pyramid";
     std::string out;
     for (const MeshFace& f : kCubeFaces) {
@@ -399,6 +448,7 @@ std::string VfxbMeshVertices(const std::string& shape, float s, const uint8_t co
 
 std::string VfxbMeshIndices(const std::string& shape) {
     CheckShape(shape);
+    if (shape == "sphere") return SphereIndices();
     std::string out;
     for (int face = 0; face < 6; ++face)
         for (int k : {0, 1, 2, 0, 2, 3}) {

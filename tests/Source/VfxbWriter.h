@@ -25,7 +25,7 @@
 //   evtx <x> <y> <z> <direction>...            16-byte emitter vertices
 //   epnt <x> <y> <z> <nx> <ny> <nz>...         16-byte shape points, normal
 //                                              bytes times 127
-//   meshv <shape> <size> <r> <g> <b> <a>       a cube's or pyramid's render vertices
+//   meshv <shape> <size> <r> <g> <b> <a>       a cube's, pyramid's or sphere's render vertices
 //   meshi <shape>                              its 16-bit index list
 // "size <n>" right after the tag declares a payload size other than the real
 // one (malformed files); "repeat <n>" before the tag writes the entry n times,
@@ -73,9 +73,11 @@ struct VfxbEmitterVertex {
 };
 std::string VfxbVertices(const std::vector<VfxbRenderVertex>& vertices);
 // Small meshes for model records: "cube" (24 vertices, one flat face of
-// four per side, 36 indices) and "pyramid" (the same vertices and indices
-// with the top four drawn to the apex, so the two morph into each other),
-// half-size s, vertex colour r g b a (0 to 255). Throws on another shape.
+// four per side, 36 indices), "pyramid" (the same vertices and indices
+// with the top four drawn to the apex, so the two morph into each other)
+// and "sphere" (12 rings of 24 segments: 325 vertices with normals pointing
+// out, 1728 indices), half-size or radius s, vertex colour r g b a (0 to
+// 255). Throws on another shape.
 std::string VfxbMeshVertices(const std::string& shape, float s, const uint8_t color[4]);
 std::string VfxbMeshIndices(const std::string& shape);
 std::string VfxbVertices(const std::vector<VfxbEmitterVertex>& vertices);

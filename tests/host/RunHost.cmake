@@ -1895,7 +1895,8 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
   # centre, the current revision's with a centre line fading to its edges,
   # the older revision's in one colour, both facing the viewer (not in the
   # grid); effects-model a cube half morphed into a pyramid
-  # (x 170) and a built-in cube mesh (x 470), both turning, with bare ground
+  # (x 170) and a built-in sphere (x 470) brighter at its centre than at its
+  # rim, both turning, with bare ground
   # between them (not in the grid); effects-demo all six in a labelled grid (two columns)
   # at half size, each rising from 70 % down its cell. Far corners and the
   # bottom keep the background.
@@ -1930,6 +1931,19 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
     expect_log("effects-demo: fx_${kind}.vfxb plays at (320, 568), scale 1.00\n")
     if(kind STREQUAL "simple")
       expect_region_differs("the fountain's dots are not drawn" "${shot}" 290 300 60 240 ${bg})
+      # The host fixes the effects engine's seed (host.effects_seed, 1 by
+      # default): a second run draws the same fountain, another seed another.
+      expect_log("the effects engine's fixed seed is 1\n")
+      set(first_log "${HOST_LOG}")
+      run_host(0 --scene effects-simple --frames 90 --width 360 --height 640 --screenshot "${WORK}/again.png")
+      expect_region_not(apart "two runs of one seed draw different fountains" "${shot}" 0 100 640 1000
+        "${WORK}/again.png" 1)
+      file(WRITE "${WORK}/seed.txt" "host.effects_seed = 99\n")
+      run_host(0 --settings "${WORK}/seed.txt" --scene effects-simple --frames 90 --width 360 --height 640
+        --screenshot "${WORK}/seed99.png")
+      expect_log("the effects engine's fixed seed is 99\n")
+      expect_region_apart("another seed draws the same fountain" "${shot}" 0 100 640 1000 "${WORK}/seed99.png" 1)
+      set(HOST_LOG "${first_log}")
     elseif(kind STREQUAL "sprite")
       expect_region_differs("the sprites are not drawn" "${shot}" 290 400 60 160 ${bg})
     elseif(kind STREQUAL "line")
@@ -1964,6 +1978,10 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
       expect_region_lit("the morphing model is drawn black" "${shot}" 110 540 80 70)
       expect_region_lit("the built-in mesh is drawn black" "${shot}" 420 530 90 80)
       expect_region_filled("the built-in mesh's faces are not shaded apart" "${shot}" 420 530 90 80)
+      # The sphere (centre 469 569, radius about 68) faces the eye at its
+      # centre; the falloff darkens it towards the silhouette on both sides.
+      expect_region_brighter("the sphere's rim is not darker than its centre" "${shot}" 459 559 20 20 523 560 8 16)
+      expect_region_brighter("the sphere's rim is not darker than its centre" "${shot}" 459 559 20 20 410 560 8 16)
       expect_region_differs("the morphing model stands out of nothing" "${shot}" 110 540 80 70 ${bg})
       expect_region_differs("the built-in mesh stands out of nothing" "${shot}" 420 530 90 80 ${bg})
       expect_region_differs("the two models look alike" "${shot}" 110 540 80 70 420 530 90 80)

@@ -13,6 +13,9 @@
 //     nearly all of it light (a flash over the picture);
 //   tv2shotregion SHOT DESIGN_W DESIGN_H colour X Y W H
 //     mostly bright and coloured, not a grey or dark ground (a thumbnail);
+//   tv2shotregion SHOT DESIGN_W DESIGN_H brighter X Y W H BX BY BW BH
+//     the region's darkest pixel is brighter than the other region's
+//     brightest (shading falling off from a lit centre);
 //   tv2shotregion SHOT DESIGN_W DESIGN_H apart X Y W H OTHER PERCENT
 //     at least PERCENT % of the region's pixels differ from the same pixels
 //     of the OTHER shot of the same size (figures over the bare background).
@@ -127,7 +130,7 @@ bool readNumbers(char** argv, int count, double* out) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tv2shotregion SHOT DESIGN_W DESIGN_H differs X Y W H BX BY BW BH\n"
+                 "usage: tv2shotregion SHOT DESIGN_W DESIGN_H differs|brighter X Y W H BX BY BW BH\n"
                  "       tv2shotregion SHOT DESIGN_W DESIGN_H filled|text|lit|white|colour X Y W H\n"
                  "       tv2shotregion SHOT DESIGN_W DESIGN_H apart X Y W H OTHER PERCENT\n");
     return 2;
@@ -140,7 +143,7 @@ int main(int argc, char** argv) {
     const std::string kind = argv[4];
     const bool four = kind == "filled" || kind == "text" || kind == "lit" || kind == "white" || kind == "colour";
     const bool apart = kind == "apart";
-    const int numbers = kind == "differs" ? 8 : four || apart ? 4 : -1;
+    const int numbers = kind == "differs" || kind == "brighter" ? 8 : four || apart ? 4 : -1;
     if (numbers < 0 || argc != 5 + numbers + (apart ? 2 : 0)) return usage();
     double design[2], n[8];
     if (!readNumbers(argv + 2, 2, design) || !readNumbers(argv + 5, numbers, n) || design[0] <= 0 || design[1] <= 0)
@@ -183,6 +186,16 @@ int main(int argc, char** argv) {
         const double share = static_cast<double>(differ) / static_cast<double>(all);
         std::printf("%.1f%% of the region differs from the other shot's\n", share * 100);
         return share * 100 >= percent ? 0 : 1;
+    }
+    if (kind == "brighter") {
+        const Region other = toPixels(shot, n[4], n[5], n[6], n[7]);
+        if (other.x1 <= other.x0 || other.y1 <= other.y0) {
+            std::printf("the other region lies outside the shot\n");
+            return 1;
+        }
+        const Tally t = tally(shot, region), o = tally(shot, other);
+        std::printf("luminance %d to %d against %d to %d\n", t.lowest, t.highest, o.lowest, o.highest);
+        return t.lowest > o.highest ? 0 : 1;
     }
     if (kind == "differs") {
         const Region back = toPixels(shot, n[4], n[5], n[6], n[7]);

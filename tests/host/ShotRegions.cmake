@@ -41,6 +41,12 @@ function(expect_region_differs what shot x y w h bx by bw bh)
   run_region_tool("${what}" "${shot}" differs ${x} ${y} ${w} ${h} ${bx} ${by} ${bw} ${bh})
 endfunction()
 
+# Every pixel of the region (x y w h) is brighter than every pixel of the
+# other region (bx by bw bh): shading that falls off from a lit centre.
+function(expect_region_brighter what shot x y w h bx by bw bh)
+  run_region_tool("${what}" "${shot}" brighter ${x} ${y} ${w} ${h} ${bx} ${by} ${bw} ${bh})
+endfunction()
+
 # The region (x y w h) is no one flat colour: a button or picture, not a
 # blank place.
 function(expect_region_filled what shot x y w h)
