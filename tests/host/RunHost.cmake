@@ -2855,12 +2855,13 @@ elseif(MODE STREQUAL "editorplay")
   # row (fx simple) playing at the canvas centre under its four buttons, the
   # first group's two effects, the unit list's first unit beside its copy in the preview battle with the
   # six buttons, its name and its commands, and the monster list's imp with
-  # its doubled place and no mirror button. A data directory of the run's
+  # its doubled place and no mirror button, and the first combo's members
+  # whose "発動" shows its cut-in. A data directory of the run's
   # own: the demo's masters as they are now. Regions in units of the
   # 640x1136 view (the layout's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
-  foreach(kind effect group unit monster)
+  foreach(kind effect group unit monster combo)
     file(REMOVE_RECURSE "${WORK}/data")
     file(MAKE_DIRECTORY "${WORK}/data")
     set(ENV{XDG_DATA_HOME} "${WORK}/data")
@@ -2870,12 +2871,19 @@ elseif(MODE STREQUAL "editorplay")
       set(row 200)
     elseif(kind STREQUAL "unit")
       set(row 300)
-    else()
+    elseif(kind STREQUAL "monster")
       set(row 400)
+    else()
+      set(row 500)
     endif()
     set(shot "${WORK}/${kind}.png")
+    set(start "")
+    if(kind STREQUAL "combo")
+      # "発動" on the first combo, Twin Flame.
+      set(start --tap 100,770@250)
+    endif()
     run_host(0 --scene 1900 --frames 300 --width 360 --height 640 --tap 440,560@30 --tap 100,${row}@60
-             --tap 100,150@150 --screenshot "${shot}")
+             --tap 100,150@150 ${start} --screenshot "${shot}")
     if(kind STREQUAL "effect")
       expect_log("scene entered: EditorEffectPlayScene")
       expect_log("EditorPlay: effect 1 plays: 1 effect node(s)")
@@ -2888,6 +2896,13 @@ elseif(MODE STREQUAL "editorplay")
       # The fountain in the square round the centre, the ring below it.
       expect_log("EditorPlay: effect group 21 plays: 2 effect node(s)")
       expect_region_differs("the group's ring is not drawn" "${shot}" 160 500 320 140 20 800 120 120)
+    elseif(kind STREQUAL "combo")
+      # Its members stand, its name shows, and "発動" pushes the combo's cut-in.
+      expect_log("scene entered: EditorXQBPlayScene")
+      expect_log("scene entered: BattleXQBCutinScene")
+      expect_log("the cut-in of combo 1 starts its members")
+      expect_region_text("the combo preview's name is not shown" "${shot}" 160 746 320 34)
+      expect_region_text("the combo preview's start command has no label" "${shot}" 80 830 170 60)
     else()
       if(kind STREQUAL "unit")
         expect_log("scene entered: EditorPlayerUnitPlayScene")
