@@ -272,7 +272,9 @@ void EditorMonsterUnitPlayScene::createCommands() {
             if (!arrow) continue;
             arrow->setContentSize(engine::Size(kArrowSize, kArrowSize));
             arrow->setPositionUI(Vec2(tag == PREV_PAGE_TAG ? 2 : 290, 246));
-            if (tag == PREV_PAGE_TAG) arrow->setScaleX(-1);
+            // Mirrored in place: a negative scale would turn it about its left
+            // edge, off the screen's edge where it could be neither seen nor hit.
+            if (tag == PREV_PAGE_TAG) arrow->setFlippedX(true);
             arrow->setTag(tag);
             LayerManager::getInstance()->addChild(BUTTON_LAYER, arrow);
         }

@@ -64,7 +64,8 @@ protected:
         auto* group = new EffectGroupMst();
         group->setEffectGroupID(kGroup);
         group->setEffectInfo("0:" + std::to_string(kEffect) + ":100:1:1:4:0:0,0:" + std::to_string(kEffect) +
-                             ":100:3:1:4:0:0");
+                             ":100:3:1:4:0:40");
+        // The second 40 lower: two requests at one place would be one.
         EffectGroupMstList::shared()->addObject(kGroup, group);
         button = tv2test::RenderTestFixture::solidTexture(200, 100, tv2test::colors::kWhite);
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(
@@ -128,7 +129,7 @@ TEST_F(EditorPlayScene, TheGroupPlaysItsEffectsRoundTheCentre) {
     for (size_t i = 0; i < nodes(); ++i) {
         const Vec2 p = node(i)->getPositionUI();
         EXPECT_LE(std::abs(p.x - centre().x), 32 + 8) << i;
-        EXPECT_LE(std::abs(p.y - centre().y), 32 + 8) << i;
+        EXPECT_LE(std::abs(p.y - centre().y), 32 + 8 + 40) << i;
     }
 }
 

@@ -211,6 +211,13 @@ TEST_P(EditorMonsterPages, EightCommandsAPageWithArrowsOnlyForMore) {
     EXPECT_EQ(s->getMaxPage(), c.pages);
     EXPECT_EQ(child(62, EditorMonsterUnitPlayScene::PREV_PAGE_TAG) != nullptr, c.arrows);
     EXPECT_EQ(child(62, EditorMonsterUnitPlayScene::NEXT_PAGE_TAG) != nullptr, c.arrows);
+    if (c.arrows) {
+        // Both arrows lie on the screen, the previous one mirrored where it stands.
+        engine::Node* prev = child(62, EditorMonsterUnitPlayScene::PREV_PAGE_TAG);
+        EXPECT_EQ(at(prev), Vec2(2, 246));
+        EXPECT_GE(prev->getBoundingBox().getMinX(), 0) << "not turned off the screen's edge";
+        EXPECT_EQ(at(child(62, EditorMonsterUnitPlayScene::NEXT_PAGE_TAG)), Vec2(290, 246));
+    }
     EXPECT_EQ(at(child(63, 30003)), Vec2(30, 730));
     if (c.skills + 1 >= 8) EXPECT_EQ(at(child(63, 30010)), Vec2(300, 1030)) << "the eighth slot";
     EXPECT_EQ(child(63, 30011), nullptr) << "the ninth command waits for page 2";
