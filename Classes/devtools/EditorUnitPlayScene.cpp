@@ -194,6 +194,11 @@ void EditorBaseUnitPlayScene::toggleSlow() {
     engine::Director::getInstance()->setAnimationInterval(_slow ? SLOW_INTERVAL : NORMAL_INTERVAL);
 }
 
+void EditorBaseUnitPlayScene::onSceneInvisible() {
+    if (_slow) toggleSlow();
+    EditorBasePlayScene::onSceneInvisible();
+}
+
 void EditorBaseUnitPlayScene::toggleIcons() {
     _icons = !_icons;
     if (_icons) return;

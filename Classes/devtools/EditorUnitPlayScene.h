@@ -35,6 +35,8 @@ public:
     void loadFiles() override;
     void setLayoutControl(LayoutControl* control) override;
     void initialize() override;
+    // Also back to the normal frame interval: slow frames stay with the preview.
+    void onSceneInvisible() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void updateEvent() override;
 

@@ -291,6 +291,11 @@ TEST_F(EditorUnitPlay, SlowIconsAndTheStartDelay) {
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 0.1);
     s->toggleSlow();
     EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
+    // Left while slow: the rest of the game runs at its normal rate again.
+    s->toggleSlow();
+    s->onSceneInvisible();
+    EXPECT_FALSE(s->isSlow());
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
 
     BattleUnit* unit = s->getActiveUnit();
     ASSERT_NE(unit, nullptr);
