@@ -19,6 +19,7 @@
 #include "battle/view/BattleXqbScriptEngine.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
 #include "core/Director.h"
+#include "core/Touch.h"
 #include "devtools/EditorBattleManager.h"
 #include "devtools/EditorUnitPlayScene.h"
 #include "master/MonsterMst.h"
@@ -248,6 +249,37 @@ TEST_F(EditorUnitPlay, TheMonsterStandsLeftHasNoFlipAndShowsItsDoubledPlace) {
     EXPECT_EQ(name(), "Mole (276,950)");
     EXPECT_EQ(s->getActiveUnit()->getDefaultX(), 138);
     EXPECT_NE(child(EditorMonsterUnitPlayScene::DRAG_LAYER, EditorMonsterUnitPlayScene::DRAG_TAG), nullptr);
+}
+
+// A long touch on the monster starts the drag; each move carries it and
+// its touch rectangle; the touch's end stops it.
+TEST_F(EditorUnitPlay, ALongTouchOnTheMonsterDragsItUntilTheTouchEnds) {
+    addMonster(1);
+    auto* s = open<MonsterScene>(std::to_string(kMonster));
+    const engine::Rect before = s->getTouchRect();
+    ASSERT_NE(child(EditorMonsterUnitPlayScene::DRAG_LAYER, EditorMonsterUnitPlayScene::DRAG_TAG), nullptr);
+    const Vec2 grip(before.getMidX(), before.getMidY());
+    auto touchAt = [](const Vec2& ui) {
+        engine::RefPtr<engine::Touch> t = engine::adoptRef(new engine::Touch());
+        t->setTouchInfo(0, ui, engine::Director::getInstance()->convertToGL(ui));
+        return t;
+    };
+    s->onTouchLong(touchAt(Vec2(600, 100)).get(), nullptr);
+    EXPECT_FALSE(s->isDragging()) << "away from the monster";
+    // Headless figures have no size: the touch is taken as one on the rectangle.
+    GameScene::forceTouchTagEnable(EditorMonsterUnitPlayScene::DRAG_LAYER, EditorMonsterUnitPlayScene::DRAG_TAG);
+    s->onTouchLong(touchAt(grip).get(), nullptr);
+    GameScene::forceTouchTagDisable();
+    ASSERT_TRUE(s->isDragging());
+    s->onTouchMoved(touchAt(grip + Vec2(10, -5)).get(), nullptr);
+    s->onTouchMoved(touchAt(grip + Vec2(10, -5)).get(), nullptr);
+    EXPECT_FLOAT_EQ(s->getTouchRect().origin.x, before.origin.x + 10);
+    EXPECT_FLOAT_EQ(s->getTouchRect().origin.y, before.origin.y - 5);
+    EXPECT_EQ(name(), "Mole (276,950)");
+    s->onTouchEnded(touchAt(grip + Vec2(10, -5)).get(), nullptr);
+    EXPECT_FALSE(s->isDragging());
+    s->onTouchMoved(touchAt(grip + Vec2(50, 50)).get(), nullptr);
+    EXPECT_EQ(name(), "Mole (276,950)") << "no drag after the touch ended";
 }
 
 TEST_F(EditorUnitPlay, AMonsterSkillCommandSelectsItsOwnSkillAndNothingPastTheList) {
