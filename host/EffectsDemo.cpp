@@ -71,6 +71,9 @@ const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
         {"polygon", "fx_polygon.vfxb", "polygon", false},
         {"ring", "fx_ring.vfxb", "ring", false},
         {"model", "fx_model.vfxb", "model", false},
+        {"mass", "fx_mass.vfxb", "mass", false},
+        {"axis-trail", "fx_axis_trail.vfxb", "axis trail", false},
+        {"cross-trail", "fx_cross_trail.vfxb", "cross trail", false},
     };
     return packages;
 }

@@ -51,7 +51,7 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "puzzle-slide", "card-pieces", "story-puzzle",
                                                    "effects-simple", "effects-sprite", "effects-line",
                                                    "effects-laser", "effects-quad", "effects-trail", "effects-emitters",
-                                                   "effects-model", "effects-polygon", "effects-ring",
+                                                   "effects-model", "effects-mass", "effects-polygon", "effects-ring", "effects-axis-trail", "effects-cross-trail",
                                                    "effects-demo"};
     return names;
 }

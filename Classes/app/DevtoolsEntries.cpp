@@ -1,7 +1,9 @@
 #include "app/DevtoolsEntries.h"
 
 #ifndef NDEBUG
+#include "devtools/DevelopViewScene.h"
 #include "devtools/DummyHomeScene.h"
+#include "summon/CatalogXqbListScene.h"
 #include "summon/SommonerArmEvoPlayScene.h"
 #include "summon/SummonerAppearanceChangeScene.h"
 #include "summon/SummonerTameNameInputScene.h"
@@ -45,6 +47,11 @@ void installDevtoolsEntries() {
     DummyHomeScene::setEntryMaker(DummyHomeScene::TAG_RESULT_UNIT_GET, []() -> GameScene* {
         auto* scene = ResultUnitGetScene::create();
         scene->setParams(kUnitGetUnitId, kUnitGetLayerOffset);
+        return scene;
+    });
+    DevelopViewScene::setCatalogueMaker([](int layer, int unitId) -> GameScene* {
+        auto* scene = new CatalogXqbListScene();
+        scene->setParams(layer, unitId);
         return scene;
     });
 }

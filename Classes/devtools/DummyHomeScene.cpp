@@ -8,10 +8,17 @@
 #include "constants/ColorPalette.h"
 #include "constants/TextConstants.h"
 #include "core/Director.h"
+#include "devtools/CDebScriptListScene.h"
+#include "devtools/CDebScriptListScene2.h"
+#include "devtools/DebugIllustListScenes.h"
+#include "devtools/DebugXQBActionScene.h"
 #include "devtools/EditorTopScene.h"
 #include "devtools/LogSaveData.h"
 #include "devtools/LogUtilsDrawScene.h"
 #include "devtools/PlayMovieDummyScene.h"
+#include "devtools/SoundTestScenes.h"
+#include "devtools/UnitDummyScenes.h"
+#include "devtools/XqbUiTestScene.h"
 #include "player/UserState.h"
 #include "scene/SceneManager.h"
 #include "scene/SceneUtils.h"
@@ -37,6 +44,26 @@ constexpr int kMstSelectSlot = 30;
 
 std::map<int, DummyHomeScene::Maker>& makers() {
     static std::map<int, DummyHomeScene::Maker> table;
+    return table;
+}
+
+// The entries whose screen is one of this directory's own.
+const std::map<int, DummyHomeScene::Maker>& ownScreens() {
+    using T = DummyHomeScene::Tag;
+    static const std::map<int, DummyHomeScene::Maker> table{
+        {T::TAG_LOG, [] { return static_cast<GameScene*>(new LogUtilsDrawScene()); }},
+        {T::TAG_EFFECT_VIEWER, [] { return static_cast<GameScene*>(new EditorTopScene()); }},
+        {T::TAG_MOVIE, [] { return static_cast<GameScene*>(new PlayMovieDummyScene()); }},
+        {T::TAG_SOUND, [] { return static_cast<GameScene*>(new SoundTestTopScene()); }},
+        {T::TAG_SCRIPT, [] { return static_cast<GameScene*>(createCDebScriptListScene()); }},
+        {T::TAG_SCRIPT2, [] { return static_cast<GameScene*>(createCDebScriptListScene2()); }},
+        {T::TAG_XQB_UI, [] { return static_cast<GameScene*>(new XqbUiTestScene()); }},
+        {T::TAG_XQB_GAME, [] { return static_cast<GameScene*>(new DebugXQBActionScene()); }},
+        {T::TAG_DOT, [] { return static_cast<GameScene*>(new UnitAnimeDummyScene()); }},
+        {T::TAG_IMAGE_TOUCH, [] { return static_cast<GameScene*>(new UnitDetailDummyScene()); }},
+        {T::TAG_UNIT_ILLUST, [] { return static_cast<GameScene*>(new DebugUnitIllustListScene()); }},
+        {T::TAG_ARMS_ILLUST, [] { return static_cast<GameScene*>(new DebugArmsIllustListScene()); }},
+    };
     return table;
 }
 
@@ -196,12 +223,9 @@ void DummyHomeScene::act(const Entry& entry) {
     }
 
     GameScene* next = nullptr;
-    if (entry.tag == TAG_LOG) {
-        next = new LogUtilsDrawScene();
-    } else if (entry.tag == TAG_EFFECT_VIEWER) {
-        next = new EditorTopScene();
-    } else if (entry.tag == TAG_MOVIE) {
-        next = new PlayMovieDummyScene();
+    auto own = ownScreens().find(entry.tag);
+    if (own != ownScreens().end()) {
+        next = own->second();
     } else if (entry.sceneId != 0) {
         if (entry.tag == TAG_TUTORIAL_START) UserState::shared()->setLastMissionID(kFirstMissionId);
         next = SceneUtils::getGameScene(entry.sceneId);

@@ -211,7 +211,10 @@ TEST_P(DemoEffectsGLTest, ThirtyHostFramesLightThePathAndKeepTheCornersAndTheHos
 // the flip-book quad covers it; the trail's band runs from it up and out to
 // its head 3 units (150 pixels) to the right; the two rings stand left and
 // right of it, their outer sides 70 pixels out, both lit whatever their
-// revision's winding.
+// revision's winding; the axis trail's arc runs a quarter circle of radius
+// 3 units (150 pixels) from right of the centre up to above it; the crossed
+// ribbon's spiral has its head lower left of the centre and its middle
+// above it.
 INSTANTIATE_TEST_SUITE_P(Packages, DemoEffectsGLTest,
                          ::testing::Values(Demo{"fx_simple", "fx_dot", 140, 250, 40, 80, 300},
                                            Demo{"fx_sprite", "fx_frames", 130, 245, 60, 60, 200},
@@ -219,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Packages, DemoEffectsGLTest,
                                            Demo{"fx_laser", "fx_beam", 150, 150, 20, 180, 3600},
                                            Demo{"fx_quad", "fx_flip", 150, 230, 20, 20, 400},
                                            Demo{"fx_trail", "fx_beam", 180, 195, 40, 105, 60},
-                                           Demo{"fx_ring", "fx_beam", 76, 216, 40, 48, 40, 204, 216, 40, 48, 40}),
+                                           Demo{"fx_ring", "fx_beam", 76, 216, 40, 48, 40, 204, 216, 40, 48, 40},
+                                           Demo{"fx_axis_trail", "fx_beam", 228, 341, 40, 40, 200, 288, 240, 30, 30, 0},
+                                           Demo{"fx_cross_trail", "fx_beam", 60, 177, 40, 40, 100, 121, 273, 30, 30, 40}),
                          [](const ::testing::TestParamInfo<Demo>& i) { return std::string(i.param.package); });
 
 }  // namespace

@@ -21,6 +21,14 @@
 // spreading, per-point values) and the draw, against a plain loop writing
 // the same vertices and indices from precomputed positions. Reported as ns
 // per trail point.
+//
+// Axis trails: 200 one-axis trails of 32 and 64 points with one and two UV
+// sets (two vertices and six indices a segment), flying out of the cone, on
+// the game's areas for 32 points and the larger run's for 64 (the game's 96
+// index buffers of 2 KiB hold 192 such trails), their geometry jobs run on
+// the calling thread alone or on the task driver's four threads: the update and the draw (submission
+// and geometry) timed apart, against a plain loop writing the same vertices
+// and indices from precomputed positions. Reported as ns per trail point.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -34,6 +42,7 @@
 #include "Core/Engine/Particle/SimpleParticleUnit.h"
 #include "Core/Engine/Particle/VertexShape.h"
 #include "Engine/Allocator.h"
+#include "Engine/Task/TaskDriver.h"
 #include "RecordingDevice.h"
 #include "TestMemory.h"
 #include "TestQuadKind.h"
@@ -82,12 +91,29 @@ std::string Trails() {
            " } } } SchA { TlNo u32 0 } }";
 }
 
+// The cone emitting 200 one-axis trail units of the points and UV sets given.
+std::string AxisTrails(int points, int sets) {
+    std::string uv = " UvSC u32 " + std::to_string(sets);
+    for (int i = 0; i < sets; ++i) uv += " TUvS { Scl { X " + Const(1) + " Y " + Const(1) + " } }";
+    return "Guid tag MIRN Ver u32 0x01010101 Pack { PvSx f32 1 PvSy f32 1 PvSz f32 1 EMT u32 1 "
+           "TimC u32 1 Tmln { Len u32 30000 TlIC u32 1 TmlI { TgtI u32 0 bEna u32 1 StFr u32 0 EdFr u32 30000 "
+           "LCT u32 3 } } UniC u32 2 Unit { Emit { EmV1 u32 3 DatE { RadI " +
+           Const(0) + " RadO " + Const(0.5f) + " IjAI " + Const(0) + " IjAO " + Const(0.6f) + " IjSp " +
+           Const(0.01f) +
+           " } GeUC u32 1 GeUI { bAP u32 0 ApCd u32 0 TgUI u32 1 GeIC u32 1 OvLf u32 2 Lif u32 30000 } "
+           "GeTC u32 1 GeTI { TgtI u32 0 StFr u32 0 EdFr u32 1 GnIv u32 30000 GnCn u32 200 VlSc f32 1 } } } "
+           "Unit { Ptcl { PrV1 u32 12" + uv + " DatP { TDT u32 2 PtCn u32 " + std::to_string(points) + " Wid " +
+           Const(0.05f) + " WidH " + Const(1) + " WidT " + Const(0.5f) + " } } } SchA { TlNo u32 0 } }";
+}
+
 struct FountainWorld {
     FountainWorld(int n, bool large) : FountainWorld(Fountain(n), large) {}
-    FountainWorld(const std::string& text, bool large)
+    // threads above 1: the geometry jobs run on the task driver's threads.
+    FountainWorld(const std::string& text, bool large, int threads = 1)
         : unitArea(size_t(large ? kLargeBlocks : kGameBlocks) * kInstanceBlockSize / 16),
           cacheArea(kCacheArea / 16),
           commandArea(kCommandArea / 16) {
+        if (threads > 1 && !driver.Initialize(long(threads))) return;
         EngineInitializeParameter p{};
         p.UnitInstanceMemory = unitArea.data();
         p.UnitInstanceMemorySize = uint32_t(unitArea.size() * 16);
@@ -97,7 +123,7 @@ struct FountainWorld {
         p.RenderCommandBufferMemorySize = uint32_t(commandArea.size() * 16);
         p.pDevice = &device;
         p.pLightListenner = &lights;
-        p.pJobProcessor = &jobs;
+        p.pJobProcessor = threads > 1 ? static_cast<IJobProcessor*>(&driver) : &jobs;
         p.ObjectMaxCount = 4;
         p.InstanceMaxCount = 8;
         p.VertexBufferSize = kBuffer;
@@ -120,10 +146,14 @@ struct FountainWorld {
             if (object.m_Serial != 0) DeleteDataObject(object);
             Uninitialize();
         }
+        driver.Finalize();
     }
     // One frame: the update, the view, the instance's draw.
     void Frame() {
         Update(EngineUpdateParameter{1.0f, nullptr});
+        Draw();
+    }
+    void Draw() {
         SetupDraw();
         EngineDrawParameter d{};
         d.m_ViewMask = 0xFFFFFFFFu;
@@ -149,6 +179,7 @@ struct FountainWorld {
     effects_test::RecordingDevice device;
     ILightListenner lights;
     effects_test::ImmediateJobs jobs;
+    MIRNEngine::TaskDriver driver;
     std::vector<Vector4> unitArea, cacheArea, commandArea;
     std::string image;
     Object object{0, 0};
@@ -304,7 +335,103 @@ void BM_TrailFrameAgainstPlainVertices(benchmark::State& state) {
     state.counters["plain_ns_per_trail_point"] = plain * 1e9 / count;
 }
 
+// The plain side of the axis trails: every point's two vertices a fixed
+// offset either side, its UV words, and every segment's six indices.
+template <int N>
+void PlainAxisTrails(const std::vector<Vector3>& points, int perTrail, std::vector<VertexShape<N>>& vertices,
+                     std::vector<uint16_t>& indices) {
+    static const uint8_t kOrder[6] = {3, 0, 1, 3, 2, 0};
+    const Vector3 side = {0.0f, 0.05f, 0.0f};
+    VertexShape<N>* v = vertices.data();
+    uint16_t* i = indices.data();
+    for (size_t p = 0; p < points.size(); ++p) {
+        const Vector3 at[2] = {points[p] - side, points[p] + side};
+        for (int k = 0; k < 2; ++k, ++v) {
+            std::memcpy(v->m_Position, &at[k], sizeof at[k]);
+            v->m_Position[3] = 0.0f;
+            v->m_Color = {1000, 1000, 1000, 1000};
+            v->m_Parameters = {{0, 0, 0, 255}};
+            int16_t uv[2 * N];
+            for (int s = 0; s < 2 * N; ++s) uv[s] = int16_t(p * 7 + size_t(k) + size_t(s));
+            std::memcpy(&v->m_Uv, uv, sizeof uv);
+        }
+        if (int(p % size_t(perTrail)) == perTrail - 1) continue;
+        const uint16_t b = uint16_t((p % size_t(perTrail)) * 2);
+        for (int k = 0; k < 6; ++k) *i++ = uint16_t(b + kOrder[k]);
+    }
+}
+
+template <int N>
+void AxisTrailFrame(benchmark::State& state, int points, int threads) {
+    constexpr int kTrails = 200;
+    {
+        // 200 trails of 64 points need more than the game's 96 index buffers.
+        FountainWorld world(AxisTrails(points, N), points > 32, threads);
+        if (!world.started || world.object.m_Serial == 0) {
+            state.SkipWithError("the core or the package did not start");
+            return;
+        }
+        for (int f = 0; f < 3; ++f) world.Frame();  // the trails away from the cone
+        const uint64_t drawn = world.DrawnQuads();
+        if (drawn != uint64_t(kTrails) * uint64_t(points - 1)) {
+            state.SkipWithError(("a frame drew " + std::to_string(drawn) + " trail segments, not all").c_str());
+            return;
+        }
+        std::vector<Vector3> at(size_t(kTrails) * size_t(points));
+        for (size_t q = 0; q < at.size(); ++q)
+            at[q] = {float(q % size_t(points)) * 0.01f, float(q / size_t(points)) * 0.01f, 0.0f};
+        std::vector<VertexShape<N>> vertices(at.size() * 2);
+        std::vector<uint16_t> indices(size_t(kTrails) * size_t(points - 1) * 6);
+        std::vector<double> ratios;
+        double update = 0, draw = 0, plain = 0;
+        bool measuredFirst = true;
+        for (auto _ : state) {
+            double u = 0, d = 0, p = 0;
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool isMeasured = (turn == 0) == measuredFirst;
+                const Clock::time_point a = Clock::now();
+                if (isMeasured) {
+                    Update(EngineUpdateParameter{1.0f, nullptr});
+                    const Clock::time_point b = Clock::now();
+                    world.Draw();
+                    u = seconds(a, b);
+                    d = seconds(b, Clock::now());
+                } else {
+                    PlainAxisTrails<N>(at, points, vertices, indices);
+                    benchmark::DoNotOptimize(vertices.data());
+                    benchmark::DoNotOptimize(indices.data());
+                    p = seconds(a, Clock::now());
+                }
+            }
+            measuredFirst = !measuredFirst;
+            state.SetIterationTime(u + d);
+            update += u;
+            draw += d;
+            plain += p;
+            ratios.push_back((u + d) / p);
+        }
+        const double count = double(state.iterations()) * kTrails * points;
+        state.counters["ratio"] = benchtiming::median(ratios);
+        state.counters["update_ns_per_trail_point"] = update * 1e9 / count;
+        state.counters["geometry_ns_per_trail_point"] = draw * 1e9 / count;
+        state.counters["plain_ns_per_trail_point"] = plain * 1e9 / count;
+    }
+}
+
+// Arguments: points a trail, UV sets, threads running the geometry jobs.
+void BM_AxisTrailFrameAgainstPlainVertices(benchmark::State& state) {
+    const int points = int(state.range(0)), sets = int(state.range(1)), threads = int(state.range(2));
+    if (sets == 1)
+        AxisTrailFrame<1>(state, points, threads);
+    else
+        AxisTrailFrame<2>(state, points, threads);
+}
+
 }  // namespace
 
+BENCHMARK(BM_AxisTrailFrameAgainstPlainVertices)
+    ->ArgsProduct({{32, 64}, {1, 2}, {1, 4}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrailFrameAgainstPlainVertices)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimpleParticleFrameAgainstPlainVertices)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -862,6 +862,8 @@ void csvSeeds() {
     for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     std::string unfinished = table;
     while (!unfinished.empty() && unfinished.back() == '\n') unfinished.pop_back();
+    seed("script_list", "demo", readWhole(g_tests + "/../demo/base/src/_script_list.csv"));
+    seed("script_list", "comment_in_field", "#ATB,a,b\r\n#SCR,Web,http://host/x,a\r\n#SCR,Two,b.txt,b,c");
     seed("csv_lines", "table.csv", table);
     seed("csv_lines", "table_lf.csv", lf);
     seed("csv_lines", "table_crlf.csv", crlf);

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsdemo|effectsmodel (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsdemo|effectsmodel|effectsmass (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # The engine keeps its GL context alive at exit on purpose; leak checking of
@@ -1875,7 +1875,7 @@ elseif(MODE STREQUAL "puzzleslide")
   expect_png("${menu}")
   expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
   expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
-elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polygon|ring|model|demo)$")
+elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polygon|ring|model|mass|axistrail|crosstrail|demo)$")
   # The effects engine's demo packages (demo/base/src/effect, in the effect
   # archive) on the 640x1136 view over the dark fill (UI units), 90 frames
   # in: effects-simple a fountain of textured dots rising from the centre
@@ -1897,11 +1897,28 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
   # grid); effects-model a cube half morphed into a pyramid
   # (x 170) and a built-in sphere (x 470) brighter at its centre than at its
   # rim, both turning, with bare ground
-  # between them (not in the grid); effects-demo all six in a labelled grid (two columns)
+  # between them (not in the grid); effects-mass a fountain of flip-book
+  # quads thrown up from below the centre (y 828) under a rain of lines
+  # falling from the top, a burst of laser sparks at (150, 508) and a ring
+  # of polyline streaks at (490, 508), all mass items (not in the grid);
+  # effects-axis-trail a blade-like arc of
+  # a one-axis trail sweeping round the centre, its head below it at frame
+  # 90, fading through gold to a clear tail on the left (not in the grid);
+  # effects-cross-trail a ribbon of two crossed strips on a spiral in a
+  # plane tilted towards the viewer, its head right of the centre below it
+  # and its middle bare (not in the grid);
+  # effects-demo all six in a labelled grid (two columns)
   # at half size, each rising from 70 % down its cell. Far corners and the
   # bottom keep the background.
   set(kind "${CMAKE_MATCH_1}")
-  run_host(0 --scene effects-${kind} --frames 90 --width 360 --height 640 --screenshot "${WORK}/${kind}.png")
+  # A mode name has no hyphen or underscore: the axis trail's scene and file do.
+  set(scene "${kind}")
+  set(package "${kind}")
+  if(kind MATCHES "^(axis|cross)trail$")
+    set(scene "${CMAKE_MATCH_1}-trail")
+    set(package "${CMAKE_MATCH_1}_trail")
+  endif()
+  run_host(0 --scene effects-${scene} --frames 90 --width 360 --height 640 --screenshot "${WORK}/${kind}.png")
   expect_nothing_missing("the effect demo lacks something in the demo data" "${HOST_LOG}"
     "did not load" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
     "refused effect" "did not start")
@@ -1928,7 +1945,7 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
     expect_log("effects-demo: fx_trail.vfxb plays at (480, 1022), scale 0.50\n")
     expect_region_text("the trail cell has no label" "${shot}" 336 813 120 40)
   else()
-    expect_log("effects-demo: fx_${kind}.vfxb plays at (320, 568), scale 1.00\n")
+    expect_log("effects-demo: fx_${package}.vfxb plays at (320, 568), scale 1.00\n")
     if(kind STREQUAL "simple")
       expect_region_differs("the fountain's dots are not drawn" "${shot}" 290 300 60 240 ${bg})
       # The host fixes the effects engine's seed (host.effects_seed, 1 by
@@ -1952,6 +1969,14 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
       expect_region_differs("the left ring (current revision) is not drawn" "${shot}" 180 530 30 60 ${bg})
       expect_region_differs("the right ring (older revision) is not drawn" "${shot}" 428 520 28 50 ${bg})
       expect_region_not(differs "the left ring's hole is not bare" "${shot}" 230 560 18 18 ${bg})
+    elseif(kind STREQUAL "crosstrail")
+      expect_region_differs("the ribbon's head is not drawn" "${shot}" 385 660 50 40 ${bg})
+      expect_region_differs("the ribbon's middle is not drawn" "${shot}" 170 650 80 40 ${bg})
+      expect_region_not(differs "the spiral's middle is not bare" "${shot}" 130 490 220 100 ${bg})
+    elseif(kind STREQUAL "axistrail")
+      expect_region_differs("the arc's head is not drawn" "${shot}" 270 820 40 70 ${bg})
+      expect_region_differs("the arc's middle is not drawn" "${shot}" 150 800 60 60 ${bg})
+      expect_region_not(differs "the arc is lit away from its path" "${shot}" 100 120 440 360 ${bg})
     elseif(kind STREQUAL "trail")
       expect_region_differs("the band's head is not drawn" "${shot}" 20 510 60 60 ${bg})
       expect_region_differs("the band's middle is not drawn" "${shot}" 330 600 60 60 ${bg})
@@ -1966,6 +1991,14 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
       expect_region_differs("the flip-book quad is not drawn" "${shot}" 290 538 60 60 ${bg})
       expect_region_differs("the ring's upper quads are not drawn" "${shot}" 100 380 440 80 ${bg})
       expect_region_differs("the ring's lower quads are not drawn" "${shot}" 100 700 440 80 ${bg})
+    elseif(kind STREQUAL "mass")
+      expect_region_differs("the fountain's quads are not drawn" "${shot}" 290 650 60 120 ${bg})
+      expect_region_filled("the fountain's middle is blank" "${shot}" 230 560 180 120)
+      expect_region_differs("the rain's lines are not drawn on the left" "${shot}" 20 180 200 200 ${bg})
+      expect_region_differs("the rain's lines are not drawn on the right" "${shot}" 420 180 200 200 ${bg})
+      expect_region_differs("the laser sparks are not drawn" "${shot}" 120 510 60 50 ${bg})
+      expect_region_differs("the polyline streaks are not drawn" "${shot}" 430 510 120 70 ${bg})
+      expect_region_differs("the sparks and the streaks look alike" "${shot}" 120 510 60 50 460 510 60 50)
     elseif(kind STREQUAL "emitters")
       expect_region_filled("the sphere's particles are not drawn" "${shot}" 50 496 142 145)
       expect_region_filled("the box's particles are not drawn" "${shot}" 258 503 122 130)
@@ -2850,6 +2883,66 @@ elseif(MODE STREQUAL "devmenu")
     expect_region_text("the monster list's row ${row} has no label" "${WORK}/monsters.png" 0 ${y} 400 100)
   endforeach()
   expect_region_not(text "the monster list shows a fourth row" "${WORK}/monsters.png" 0 488 400 100)
+elseif(MODE STREQUAL "devscreens")
+  # The developer menu's test screens, each reached by its box: the sound
+  # test's top and its effect list (a row plays its cue), both script lists
+  # (the second read from the demo's list file), the gauge test, the
+  # timing-game launcher, the unit illustrations and the adjuster after one
+  # tap of its left arrow, the sprite-animation and transparent-pixel tests.
+  # Regions in units of the 640x1136 view (UI y plus the 88-unit margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 1900 --frames 90 --width 360 --height 640 --tap 340,260@30 --screenshot "${WORK}/sound.png")
+  expect_log("scene entered: SoundTestTopScene")
+  foreach(y 388 498)
+    expect_region_white("a box of the sound test is not drawn" "${WORK}/sound.png" 300 ${y} 300 100)
+    math(EXPR label_y "${y} + 30")
+    expect_region_filled("a box of the sound test has no label" "${WORK}/sound.png" 20 ${label_y} 160 40)
+  endforeach()
+  run_host(0 --scene 1900 --frames 130 --width 360 --height 640 --tap 340,260@30 --tap 300,340@60 --tap 300,350@100
+           --tap 300,405@115 --screenshot "${WORK}/se.png")
+  expect_log("scene entered: SoundTestSeScene")
+  expect_log("SoundTest: SE cue 7\n")
+  expect_nothing_missing("a touch between two rows played a cue" "${HOST_LOG}" "SoundTest: SE cue 8")
+  foreach(y 388 498)
+    expect_region_white("a row of the effect list is not drawn" "${WORK}/se.png" 300 ${y} 300 100)
+    math(EXPR label_y "${y} + 30")
+    expect_region_filled("a row of the effect list has no label" "${WORK}/se.png" 20 ${label_y} 40 40)
+  endforeach()
+  run_host(0 --scene 1900 --frames 90 --width 360 --height 640 --tap 340,60@30 --screenshot "${WORK}/script.png")
+  expect_log("scene entered: CDebScriptListScene")
+  expect_region_text("the transition button's label is not drawn" "${WORK}/script.png" 30 298 350 52)
+  expect_region_text("the Diag entry is not drawn" "${WORK}/script.png" 30 398 580 56)
+  expect_region_text("the first scenario's entry is not drawn" "${WORK}/script.png" 30 458 580 56)
+  run_host(0 --scene 1900 --frames 90 --width 360 --height 640 --tap 340,460@30 --screenshot "${WORK}/script2.png")
+  expect_log("scene entered: CDebScriptListScene2")
+  expect_region_filled("the first attribute button is not drawn" "${WORK}/script2.png" 50 288 120 42)
+  expect_region_colour("the combination button is not yellow" "${WORK}/script2.png" 20 348 120 42)
+  expect_region_text("the list file's first entry is not drawn" "${WORK}/script2.png" 20 478 400 60)
+  run_host(0 --scene 1900 --frames 90 --width 360 --height 640 --tap 440,60@30 --screenshot "${WORK}/gauge.png")
+  expect_log("scene entered: XqbUiTestScene")
+  foreach(y 188 388 588)
+    expect_region_colour("a red button of the gauge test is not drawn" "${WORK}/gauge.png" 10 ${y} 100 100)
+  endforeach()
+  expect_region_differs("the party-combo gauge is not drawn" "${WORK}/gauge.png" 280 88 80 240 150 88 100 80)
+  run_host(0 --scene 1900 --frames 90 --width 360 --height 640 --tap 140,260@30 --screenshot "${WORK}/launcher.png")
+  expect_log("scene entered: DebugXQBActionScene")
+  expect_region_colour("the first game box is not yellow" "${WORK}/launcher.png" 100 308 100 100)
+  expect_region_filled("the first animation box has no label" "${WORK}/launcher.png" 100 428 100 100)
+  expect_region_filled("the last animation box has no label" "${WORK}/launcher.png" 220 668 100 100)
+  run_host(0 --scene 1900 --frames 150 --width 360 --height 640 --tap 340,560@30 --tap 300,150@70 --tap 56,910@110
+           --screenshot "${WORK}/adjust.png")
+  expect_log("scene entered: DebugUnitIllustListScene")
+  expect_log("scene entered: DebugUnitIllustAdjustScene")
+  expect_region_colour("the unit's illustration is not placed" "${WORK}/adjust.png" 380 460 150 150)
+  expect_region_filled("the up arrow is not drawn" "${WORK}/adjust.png" 96 888 80 80)
+  expect_region_text("the offset is not shown" "${WORK}/adjust.png" 430 995 200 45)
+  run_host(0 --scene 1900 --frames 70 --width 360 --height 640 --tap 140,60@30 --screenshot "${WORK}/dot.png")
+  expect_log("scene entered: UnitAnimeDummyScene")
+  expect_region_text("the sprite-animation test's title is not drawn" "${WORK}/dot.png" 130 270 240 50)
+  run_host(0 --scene 1900 --frames 90 --width 360 --height 640 --tap 340,160@30 --screenshot "${WORK}/touch.png")
+  expect_log("scene entered: UnitDetailDummyScene")
+  expect_region_colour("the waving unit picture is not drawn" "${WORK}/touch.png" 350 600 200 200)
 elseif(MODE STREQUAL "editorplay")
   # The editors' previews from the developer menu: the effect viewer's first
   # row (fx simple) playing at the canvas centre under its four buttons, the

@@ -214,4 +214,34 @@ void Waves3D::update(float t) {
     }
 }
 
+Waves::Waves(float duration, int columns, int rows, unsigned int waves, float amplitude, bool horizontal,
+             bool vertical)
+    : GridAction(duration, columns, rows),
+      _waves(waves),
+      _amplitude(amplitude),
+      _horizontal(horizontal),
+      _vertical(vertical) {}
+
+Waves* Waves::create(float duration, int columns, int rows, unsigned int waves, float amplitude, bool horizontal,
+                     bool vertical) {
+    return makeAutoreleased<Waves>(duration, columns, rows, waves, amplitude, horizontal, vertical);
+}
+
+Waves* Waves::clone() const { return create(_duration, _columns, _rows, _waves, _amplitude, _horizontal, _vertical); }
+
+void Waves::update(float t) {
+    NodeGrid* node = grid();
+    if (!node || !node->isGridActive()) return;
+    const float phase = t * kPi * 2 * static_cast<float>(_waves);
+    for (int y = 0; y <= node->getGridRows(); ++y) {
+        for (int x = 0; x <= node->getGridColumns(); ++x) {
+            Vec3 v = node->getOriginalVertex(x, y);
+            const Vec3 o = v;
+            if (_horizontal) v.x += std::sin(phase + o.y * 0.01f) * _amplitude;
+            if (_vertical) v.y += std::sin(phase + o.x * 0.01f) * _amplitude;
+            node->setVertex(x, y, v);
+        }
+    }
+}
+
 }  // namespace engine

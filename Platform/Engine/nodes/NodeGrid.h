@@ -105,4 +105,28 @@ private:
     float _amplitudeRate = 1.0f;
 };
 
+// Waves in the grid's plane: a horizontal wave moves each vertex's x by
+// sin(t * pi * 2 * waves + y / 100) * amplitude, a vertical one its y by
+// sin(t * pi * 2 * waves + x / 100) * amplitude.
+class Waves : public GridAction {
+public:
+    static Waves* create(float duration, int columns, int rows, unsigned int waves, float amplitude, bool horizontal,
+                         bool vertical);
+    Waves* clone() const override;
+    void update(float t) override;
+
+    unsigned int getWaves() const { return _waves; }
+    float getAmplitude() const { return _amplitude; }
+    bool isHorizontal() const { return _horizontal; }
+    bool isVertical() const { return _vertical; }
+
+    Waves(float duration, int columns, int rows, unsigned int waves, float amplitude, bool horizontal, bool vertical);
+
+private:
+    unsigned int _waves;
+    float _amplitude;
+    bool _horizontal;
+    bool _vertical;
+};
+
 }  // namespace engine

@@ -123,7 +123,9 @@ using InstancePoolTypeList = InstancePoolTypes<
     ModelEmitterUnit, SphereModelEmitterUnit, CylinderModelEmitterUnit, ConeModelEmitterUnit, BoxModelEmitterUnit,
     PlaneModelEmitterUnit, UnitInstanceForParameterLink,
     DirectionalLightEffectorUnit, AlphaLightEffectorUnit, ParticleDrawWork, SimpleParticleUnit,
-    QuadParticleUnit<VertexShape<6>>, TrailParticleUnit_Axis2<VertexShape<6>>>;
+    QuadParticleUnit<VertexShape<6>>, TrailParticleUnit_Axis1<VertexShape<6>>,
+    TrailParticleUnit_Axis1<VertexShape<6>>::DrawParameter, TrailParticleUnit_Axis2<VertexShape<6>>,
+    TrailParticleUnit_Axis2<VertexShape<6>>::DrawParameter>;
 constexpr uint32_t kInstanceBlockSize = uint32_t((InstancePoolTypeList::kLargest() + 15) & ~size_t(15));
 
 // Fixed-block pool over the host's unit-instance area; last freed, first

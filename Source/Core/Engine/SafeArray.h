@@ -18,4 +18,8 @@ struct SafeArray {
     uint32_t GetCount() const { return m_Count; }
 };
 
+// The same run handed to a writer as its destination.
+template <typename T>
+using SafeArrayPtr = SafeArray<T>;
+
 }  // namespace MIRNCore

@@ -200,7 +200,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
                                 "effect/fx_quad.vfxb", "effect/fx_trail.vfxb",
                                 "effect/fx_emitters.vfxb",
                                 "effect/fx_polygon.vfxb",
-                                "effect/fx_ring.vfxb", "effect/fx_model.vfxb"})
+                                "effect/fx_ring.vfxb", "effect/fx_model.vfxb", "effect/fx_mass.vfxb",
+                                "effect/fx_axis_trail.vfxb", "effect/fx_cross_trail.vfxb"})
         expectOutput(base + "/src/" + package, effects_test::VfxbFromText(readText(base + "/src/" + package + ".txt")));
     EXPECT_EQ(writeEffectTextures(base + "/src/effect/"), 4)
         << "the effect demos' dot, sprite frames, beam and flip-book";

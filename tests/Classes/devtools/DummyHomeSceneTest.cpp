@@ -192,7 +192,7 @@ TEST_F(DummyHomeSceneTest, TheLogBoxPushesTheLogWindowOverTheMenu) {
 TEST_F(DummyHomeSceneTest, BoxesWithoutAScreenAndEmptySpaceDoNothing) {
     ASSERT_TRUE(openMenu());
     for (int tag : {static_cast<int>(Tag::TAG_ERR_DIALOG), static_cast<int>(Tag::TAG_MST_SELECT),
-                    static_cast<int>(Tag::TAG_SCRIPT), static_cast<int>(Tag::TAG_APPEARANCE)}) {
+                    static_cast<int>(Tag::TAG_UNIT_EVO), static_cast<int>(Tag::TAG_APPEARANCE)}) {
         tapBox(tag);
         EXPECT_EQ(running(), menu.get()) << tag;
         // The master-selection box is hit and does nothing; the error-dialog

@@ -379,6 +379,10 @@ void StepMassRevision(MIRNCore::MassStepContext c, int count) {
         BasicMassParticleUnit<Revision>::template LengthCompute<true>(tail, it, p.LMin, p.LMax);
         UVResult uv;
         BasicMassItemControl<Revision>::UVConvert(p.UVTp, 0, 0, 100, 100, uv);
+        BasicMassParticleUnit<Revision>::CellCorners(uv, it, p);
+        BasicMassParticleUnit<Revision>::StripCellCorners(uv, it, p);
+        if (BasicMassParticleUnit<Revision>::PaletteByte(it.PaletteOffset) != 0 && it.PaletteOffset < -1.0f)
+            __builtin_trap();  // below -1 the byte is 0
     }
 }
 

@@ -1,12 +1,20 @@
 #include "Core/Engine/Particle/MassParticleUnit.h"
 
+#include <cstddef>
 #include <cstring>
+#include <new>
+#include <type_traits>
 
 #include "Core/Engine/Engine.h"
 #include "Core/Engine/Instance/PackageInstance.h"
 #include "Core/Engine/Instance/UnitInstance.h"
 #include "Core/Engine/Math/FloatToInteger.h"
 #include "Core/Engine/Math/Noise.h"
+#include "Core/Engine/Particle/GeometryJob.h"
+#include "Core/Engine/Particle/LineParticleUnit.h"
+#include "Core/Engine/Particle/SimpleParticleUnit.h"
+#include "Core/Engine/Particle/VertexShape.h"
+#include "Core/Engine/Renderer/Renderer.h"
 
 namespace MIRNCore {
 namespace {
@@ -313,6 +321,58 @@ BasicMassParticleUnit<R>::BasicMassParticleUnit(UnitInstance* unitInstance, cons
         BaseInstance* parent = unitInstance->GetParent();
         if (parent != nullptr && parent->GetType() == 4) m_pEmitterInstance = parent;
     }
+    using U = BasicMassParticleUnit;
+    static const UpdateProc kQuad[16] = {
+        &U::ExecuteUpdate_Quad<false, false, false, false>, &U::ExecuteUpdate_Quad<false, false, false, true>,
+        &U::ExecuteUpdate_Quad<false, false, true, false>,  &U::ExecuteUpdate_Quad<false, false, true, true>,
+        &U::ExecuteUpdate_Quad<false, true, false, false>,  &U::ExecuteUpdate_Quad<false, true, false, true>,
+        &U::ExecuteUpdate_Quad<false, true, true, false>,   &U::ExecuteUpdate_Quad<false, true, true, true>,
+        &U::ExecuteUpdate_Quad<true, false, false, false>,  &U::ExecuteUpdate_Quad<true, false, false, true>,
+        &U::ExecuteUpdate_Quad<true, false, true, false>,   &U::ExecuteUpdate_Quad<true, false, true, true>,
+        &U::ExecuteUpdate_Quad<true, true, false, false>,   &U::ExecuteUpdate_Quad<true, true, false, true>,
+        &U::ExecuteUpdate_Quad<true, true, true, false>,    &U::ExecuteUpdate_Quad<true, true, true, true>,
+    };
+    static const UpdateProc kLine[2][4] = {
+        {&U::ExecuteUpdate_Line<false, false, false>, &U::ExecuteUpdate_Line<false, true, false>,
+         &U::ExecuteUpdate_Line<true, false, false>, &U::ExecuteUpdate_Line<true, true, false>},
+        {&U::ExecuteUpdate_Line<false, false, true>, &U::ExecuteUpdate_Line<false, true, true>,
+         &U::ExecuteUpdate_Line<true, false, true>, &U::ExecuteUpdate_Line<true, true, true>},
+    };
+    switch (p.DTyp) {
+        case 0:
+        case 1:
+            m_pUpdateProc = kLine[p.DTyp][(p.bAUS() ? 2 : 0) + (p.bOPT() ? 1 : 0)];
+            m_pDrawProc = &U::ExecuteDraw_Line;
+            break;
+        case 2:
+            m_pUpdateProc =
+                kQuad[(p.bAUS() ? 8 : 0) + (p.bOBD() ? 4 : 0) + (p.bScL() ? 2 : 0) + (p.bOPT() ? 1 : 0)];
+            m_pDrawProc = &U::ExecuteDraw_Quad;
+            break;
+        case 3: {
+            static const UpdateProc kLaser[8] = {
+                &U::ExecuteUpdate_Laser<false, false, false>, &U::ExecuteUpdate_Laser<false, false, true>,
+                &U::ExecuteUpdate_Laser<false, true, false>,  &U::ExecuteUpdate_Laser<false, true, true>,
+                &U::ExecuteUpdate_Laser<true, false, false>,  &U::ExecuteUpdate_Laser<true, false, true>,
+                &U::ExecuteUpdate_Laser<true, true, false>,   &U::ExecuteUpdate_Laser<true, true, true>,
+            };
+            m_pUpdateProc = kLaser[(p.bAUS() ? 4 : 0) + (p.bScL() ? 2 : 0) + (p.bOPT() ? 1 : 0)];
+            m_pDrawProc = &U::ExecuteDraw_Laser;
+            break;
+        }
+        case 4: {
+            static const UpdateProc kPolyline[8] = {
+                &U::ExecuteUpdate_Polyline<false, false, false>, &U::ExecuteUpdate_Polyline<false, false, true>,
+                &U::ExecuteUpdate_Polyline<false, true, false>,  &U::ExecuteUpdate_Polyline<false, true, true>,
+                &U::ExecuteUpdate_Polyline<true, false, false>,  &U::ExecuteUpdate_Polyline<true, false, true>,
+                &U::ExecuteUpdate_Polyline<true, true, false>,   &U::ExecuteUpdate_Polyline<true, true, true>,
+            };
+            m_pUpdateProc = kPolyline[(p.bAUS() ? 4 : 0) + (p.bScL() ? 2 : 0) + (p.bOPT() ? 1 : 0)];
+            m_pDrawProc = &U::ExecuteDraw_Polyline;
+            break;
+        }
+        default: break;  // no shape: nothing to build or draw
+    }
 }
 
 template <int R>
@@ -408,6 +468,7 @@ void BasicMassParticleUnit<R>::ExecuteUpdate(const TimeParameter& time) {
                                             : &m_Vertices.StripVertices;
     *slot = vertices;
     if (vertices == nullptr) return Fail();
+    if (m_pUpdateProc != nullptr) (this->*m_pUpdateProc)(time);
 }
 
 template <int R>
@@ -436,6 +497,525 @@ void BasicMassParticleUnit<R>::LengthCompute(Vector3& out, const MassParticleIte
     else if (L < minLength) out = item.Position + item.Direction * minLength;
     else if (maxLength > 0.0f && L > maxLength) out = item.Position + item.Direction * maxLength;
     else out = ByTravel ? item.Position + item.Direction * L : item.PrevPosition;
+}
+
+// ---- shapes
+
+template <int R>
+Vector3 BasicMassParticleUnit<R>::PackageScaleVector() const {
+    const PackageInstance* package = m_pUnitInstance != nullptr ? m_pUnitInstance->GetPackage() : nullptr;
+    return package != nullptr ? package->m_GlobalScale : Vector3::ONE;
+}
+
+template <int R>
+Vector3 BasicMassParticleUnit<R>::PackageAngles() const {
+    const PackageInstance* package = m_pUnitInstance != nullptr ? m_pUnitInstance->GetPackage() : nullptr;
+    return package != nullptr ? package->m_GlobalRotation : Vector3::ZERO;
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::CellCorners(UVResult& out, const MassParticleItem& item, const MassParticleParameter& p) {
+    // A grid the data leaves at 0 counts as one cell.
+    const int across = p.TCDU != 0 ? p.TCDU : 1, down = p.TCDV != 0 ? p.TCDV : 1;
+    int64_t number = item.CellOffset;
+    if (p.TCAI != 0) number += FloatToInteger<int>(item.Time / float(p.TCAI));
+    const int16_t cell = int16_t(number);
+    const int16_t column = int16_t(cell % across);
+    const int16_t row = p.bTAO() ? int16_t(item.CellRow) : int16_t((cell / across) % down);
+    const int rU = item.ReverseU, rV = item.ReverseV;
+    const int16_t u1 = int16_t((column + rU) * 32767 / across), v1 = int16_t((row + rV) * 32767 / down);
+    const int16_t u2 = int16_t((column + 1 - rU) * 32767 / across), v2 = int16_t((row + 1 - rV) * 32767 / down);
+    // Only the current revision turns the cell.
+    BasicMassItemControl<R>::UVConvert(R == kMassRevisionCurrent ? p.UVTp : 0u, u1, v1, u2, v2, out);
+}
+
+template <int R>
+template <bool AUS, bool OBD, bool ScL, bool OPT>
+void BasicMassParticleUnit<R>::ExecuteUpdate_Quad(const TimeParameter& time) {
+    const MassParticleParameter& p = *m_pParameter;
+    UnitInstance& u = *m_pUnitInstance;
+    const Vector3 K = PackageScaleVector(), P = PackageAngles(), U = m_pDrawWork->m_Rotate;
+    Vector3 offset = Vector3::ZERO;
+    if (R == kMassRevisionCurrent && p.bLSC())
+        offset = Translation(p.bPLS() && m_pEmitterInstance != nullptr ? m_pEmitterInstance->GetWorldMatrix()
+                                                                        : m_UnitMatrix);
+    Vector4 drawColor;
+    ApplyDrawColor(drawColor, u.GetColor(), time);
+
+    float sx = 1.0f, sy = 1.0f;
+    if (R == kMassRevisionCurrent) {
+        if (AUS) sx *= m_GlobalScale.x, sy *= m_GlobalScale.y;
+        if (OPT) sx *= K.x, sy *= K.y;
+    } else if (R == kMassRevision4305) {
+        if (AUS && OPT) {
+            Vector3 h;
+            u.GetGlobalScale(h);
+            sx = h.x * K.x, sy = h.y * K.y;
+        }
+    } else {
+        sx = K.x, sy = K.y;
+        if (AUS) {
+            Vector3 z;
+            u.GetGlobalScale(z);
+            (this->*m_pDrawWork->m_pApplyDrawSizeProc)(z, time);
+            sx *= z.x, sy *= z.y;
+        }
+    }
+    Vector3 turn = Vector3::ZERO;
+    if (R == kMassRevision3903) {
+        if (!OBD) {
+            Vector3 b;
+            u.GetBillboardRotation(b);
+            turn = {b.x, b.y, b.z + P.z};
+        }
+    } else if (OPT) {
+        if (OBD) turn = p.bIPR() ? Vector3::ZERO : Vector3{0.0f, 0.0f, U.z - P.z};
+        else turn = p.bIPR() ? U : U - P;
+    }
+
+    auto* out = static_cast<SimpleVertex*>(m_Vertices.QuadVertices);
+    auto items = [&](auto fixedPivot) {
+        constexpr bool kFixedPivot = decltype(fixedPivot)::value;
+        for (int i = 0; i < m_ItemCount; ++i) {
+            const MassParticleItem& it = m_pItems[i];
+            SimpleVertex* v = out + 4 * i;
+            const bool shown =
+                it.State == kMassRun && it.Scale.x > 0.0f && (ScL || (it.Scale.y > 0.0f && it.Scale.z > 0.0f));
+            if (!shown) {
+                // Position and corner only: the triangles collapse to the origin.
+                for (int k = 0; k < 4; ++k) std::memset(&v[k], 0, offsetof(SimpleVertex, m_DepthBias));
+                continue;
+            }
+            const int frame = FloatToInteger<int>(R == kMassRevisionCurrent ? it.ColorTimeScale * it.RunTime
+                                                                            : it.RunTime);
+            Vector4 c;
+            GetSourceColor(c, frame, p, m_ColorSpan, drawColor);
+            VertexColor colour;
+            ConvertColor(colour, c);
+            UVResult uv;
+            CellCorners(uv, it, p);
+            const float Sx = it.Scale.x, Sy = ScL ? it.Scale.x : it.Scale.y;
+            float x0, x1, y0, y1;
+            if (kFixedPivot) {
+                const float h = ScL ? sx * it.Scale.x : sy * it.Scale.y;
+                x0 = sx * p.BPOX - sx * Sx, x1 = sx * p.BPOX + sx * Sx;
+                y0 = sy * p.BPOY - h, y1 = sy * p.BPOY + h;
+            } else {
+                x0 = (2.0f * p.BPOX - p.BSZX) * (sx * Sx), x1 = (2.0f * p.BPOX + p.BSZX) * (sx * Sx);
+                y0 = (2.0f * p.BPOY - p.BSZY) * (sy * Sy), y1 = (2.0f * p.BPOY + p.BSZY) * (sy * Sy);
+            }
+            const float cx[4] = {x0, x1, x0, x1}, cy[4] = {y1, y1, y0, y0};
+            const Vector3 at = it.Position + offset, r = it.Rotation + turn;
+            for (int k = 0; k < 4; ++k) {
+                SimpleVertex& w = v[k];
+                w.m_Position[0] = at.x, w.m_Position[1] = at.y, w.m_Position[2] = at.z;
+                w.m_CornerX = cx[k], w.m_CornerY = cy[k];
+                w.m_PaletteOffset = it.PaletteOffset;
+                w.m_Rotate[0] = r.x, w.m_Rotate[1] = r.y, w.m_Rotate[2] = r.z;
+                w.m_U = uint16_t(uv.uv[k][0]), w.m_V = uint16_t(uv.uv[k][1]);
+                w.m_Color = colour;
+            }
+        }
+    };
+    if (p.bPAS()) items(std::true_type{});
+    else items(std::false_type{});
+}
+
+template <int R>
+template <bool AUS, bool OPT, bool Fade>
+void BasicMassParticleUnit<R>::ExecuteUpdate_Line(const TimeParameter& time) {
+    const MassParticleParameter& p = *m_pParameter;
+    UnitInstance& u = *m_pUnitInstance;
+    Vector4 drawColor;
+    ApplyDrawColor(drawColor, u.GetColor(), time);
+    const Vector3 K = PackageScaleVector();
+    Vector3 V = Vector3::ONE;
+    if (R == kMassRevisionCurrent) {
+        V = Mul(AUS ? m_GlobalScale : Vector3::ONE, OPT ? K : Vector3::ONE);
+    } else if (R == kMassRevision3903) {
+        V = K;
+        if (AUS) {
+            Vector3 h;
+            u.GetGlobalScale(h);
+            (this->*m_pDrawWork->m_pApplyDrawSizeProc)(h, time);
+            V = Mul(h, K);
+        }
+    } else if (AUS && OPT) {
+        Vector3 h;
+        u.GetGlobalScale(h);
+        V = Mul(h, K);
+    }
+    float s = V.y > V.x ? V.y : V.x;
+    s = V.z > s ? V.z : s;
+    const float minLength = s * p.LMin, maxLength = s * p.LMax;
+    Vector3 offset = Vector3::ZERO;
+    if (R == kMassRevisionCurrent && p.bLSC())
+        offset = Translation(p.bPLS() && m_pEmitterInstance != nullptr ? m_pEmitterInstance->GetWorldMatrix()
+                                                                        : m_UnitMatrix);
+    using LengthProc = void (*)(Vector3&, const MassParticleItem&, float, float);
+    static const LengthProc pLengthComputeTbl[2] = {&LengthCompute<false>, &LengthCompute<true>};
+    const LengthProc length = pLengthComputeTbl[p.bLA() ? 1 : 0];
+
+    auto* out = static_cast<LineVertex*>(m_Vertices.LineVertices);
+    for (int i = 0; i < m_ItemCount; ++i) {
+        const MassParticleItem& it = m_pItems[i];
+        LineVertex* v = out + 2 * i;
+        if (it.State != kMassRun || !(it.Scale.x > 0.0f && it.Scale.y > 0.0f && it.Scale.z > 0.0f)) {
+            for (int k = 0; k < 2; ++k) v[k].m_Position[0] = v[k].m_Position[1] = v[k].m_Position[2] = 0.0f;
+            continue;
+        }
+        const int frame =
+            FloatToInteger<int>(R == kMassRevisionCurrent ? it.ColorTimeScale * it.RunTime : it.RunTime);
+        Vector4 c;
+        GetSourceColor(c, frame, p, m_ColorSpan, drawColor);
+        VertexColor colour;
+        ConvertColor(colour, c);
+        Vector3 far;
+        length(far, it, minLength, maxLength);
+        const Vector3 near = it.Position + offset;
+        v[0].m_Position[0] = near.x, v[0].m_Position[1] = near.y, v[0].m_Position[2] = near.z;
+        v[1].m_Position[0] = far.x, v[1].m_Position[1] = far.y, v[1].m_Position[2] = far.z;
+        v[0].m_Color = colour;
+        v[1].m_Color = colour;
+        if (Fade) v[1].m_Color.a = 0;
+        v[0].m_Parameters = RenderParameterShape{{0, 0, 0, 0}};
+        v[1].m_Parameters = RenderParameterShape{{0, 0, 0, 0}};
+    }
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::StripCellCorners(UVResult& out, const MassParticleItem& item,
+                                                const MassParticleParameter& p) {
+    const int across = p.TCDU != 0 ? p.TCDU : 1, down = p.TCDV != 0 ? p.TCDV : 1;
+    int64_t number = item.CellOffset;
+    if (p.TCAI != 0) number += FloatToInteger<int>(item.RunTime) / int(p.TCAI);
+    const int16_t cell = int16_t(number);
+    const int16_t column = int16_t(cell % across);
+    const int16_t row = p.bTAO() ? int16_t(item.CellRow) : int16_t((cell / across) % down);
+    const int rU = item.ReverseU, rV = item.ReverseV;
+    const int16_t u1 = int16_t(1000 * (column + rU) / across), v1 = int16_t(1000 * (row + rV) / down);
+    const int16_t u2 = int16_t(1000 * (column + 1 - rU) / across), v2 = int16_t(1000 * (row + 1 - rV) / down);
+    BasicMassItemControl<R>::UVConvert(R == kMassRevisionCurrent ? p.UVTp : 0u, u1, v1, u2, v2, out);
+}
+
+template <int R>
+uint8_t BasicMassParticleUnit<R>::PaletteByte(float paletteOffset) {
+    return uint8_t(FloatToInteger<uint32_t>(127.5f + 127.5f * paletteOffset) & 0xFFu);
+}
+
+template <int R>
+template <bool AUS, bool ScL, bool OPT>
+void BasicMassParticleUnit<R>::ExecuteUpdate_Polyline(const TimeParameter& time) {
+    const MassParticleParameter& p = *m_pParameter;
+    UnitInstance& u = *m_pUnitInstance;
+    const Vector3 K = PackageScaleVector(), Z = m_pDrawWork->m_Size;
+    auto largest = [](const Vector3& v) {
+        const float m = v.y > v.x ? v.y : v.x;
+        return v.z > m ? v.z : m;
+    };
+    Vector3 offset = Vector3::ZERO;
+    if (R == kMassRevisionCurrent && p.bLSC())
+        offset = Translation(p.bPLS() && m_pEmitterInstance != nullptr ? m_pEmitterInstance->GetWorldMatrix()
+                                                                        : m_UnitMatrix);
+    float wf = 1.0f, L = 1.0f;
+    if (R == kMassRevisionCurrent) {
+        if (AUS) {
+            const Vector3 G = Mul(m_GlobalScale, u.IsIgnorePivotScale() ? Vector3::ONE : K);
+            if (p.bOPT()) wf = G.x;
+            L = largest(G) * largest(Z);
+        } else {
+            L = largest(K) * largest(Z);
+        }
+    } else if (R == kMassRevision4305) {
+        if (AUS) {
+            Vector3 h;
+            u.GetGlobalScale(h);
+            const Vector3 G = Mul(h, K);
+            if (p.bOPT()) wf = G.x;
+            L = largest(G);
+        } else {
+            L = largest(K);
+        }
+    } else {
+        Vector3 G = K;
+        if (p.bAUS()) {
+            Vector3 h;
+            u.GetGlobalScale(h);
+            (this->*m_pDrawWork->m_pApplyDrawSizeProc)(h, time);
+            G = Mul(h, K);
+        }
+        wf = G.x;
+        L = largest(G);
+    }
+    Vector4 drawColor;
+    ApplyDrawColor(drawColor, u.GetColor(), time);
+    const float minLength = L * p.LMin, maxLength = L * p.LMax;
+    const Renderer::WorkData* r = Renderer::m_pWorkData;
+    const Vector3 eye = r != nullptr && r->m_pCameraPosition != nullptr ? *r->m_pCameraPosition : Vector3::ZERO;
+    using LengthProc = void (*)(Vector3&, const MassParticleItem&, float, float);
+    static const LengthProc pLengthComputeTbl[2] = {&LengthCompute<false>, &LengthCompute<true>};
+    const LengthProc length = pLengthComputeTbl[p.bLA() ? 1 : 0];
+
+    auto* out = static_cast<VertexShape<1>*>(m_Vertices.StripVertices);
+    for (int i = 0; i < m_ItemCount; ++i) {
+        const MassParticleItem& it = m_pItems[i];
+        VertexShape<1>* v = out + 4 * i;
+        if (it.State != kMassRun || !(it.Scale.x > 0.0f) || (!ScL && !(it.Scale.y > 0.0f))) {
+            for (int k = 0; k < 4; ++k) {
+                v[k].m_Position[0] = v[k].m_Position[1] = v[k].m_Position[2] = 0.0f;
+                v[k].m_Parameters = RenderParameterShape{{0, 0, 0, 0}};
+            }
+            continue;
+        }
+        const int frame =
+            FloatToInteger<int>(R == kMassRevisionCurrent ? it.ColorTimeScale * it.RunTime : it.RunTime);
+        Vector4 c;
+        GetSourceColor(c, frame, p, m_ColorSpan, drawColor);
+        VertexColor colour;
+        ConvertColor(colour, c);
+        const RenderParameterShape palette{{0, PaletteByte(it.PaletteOffset), 0, 0}};
+        UVResult uv;
+        StripCellCorners(uv, it, p);
+        Vector3 tail;
+        length(tail, it, minLength, maxLength);
+        const Vector3 head = it.Position + offset;
+        const Vector3 s = Vector3::Cross(head - eye, it.Direction);
+        // A null cross product gives a zero side through the finite estimate.
+        const Vector3 side = s * (BitInvSqrt(Vector3::LengthSq(s)) * (0.5f * it.Scale.x * wf));
+        const Vector3 at[4] = {head - side, head + side, tail - side, tail + side};
+        static constexpr int kCorner[4] = {1, 0, 3, 2};
+        for (int k = 0; k < 4; ++k) {
+            VertexShape<1>& w = v[k];
+            w.m_Position[0] = at[k].x, w.m_Position[1] = at[k].y, w.m_Position[2] = at[k].z;
+            w.m_Color = colour;
+            w.m_Parameters = palette;
+            w.m_Uv.m_UvSet[0].m_UV[0] = uv.uv[kCorner[k]][0];
+            w.m_Uv.m_UvSet[0].m_UV[1] = uv.uv[kCorner[k]][1];
+        }
+    }
+}
+
+template <int R>
+template <bool AUS, bool ScL, bool OPT>
+void BasicMassParticleUnit<R>::ExecuteUpdate_Laser(const TimeParameter& time) {
+    const MassParticleParameter& p = *m_pParameter;
+    UnitInstance& u = *m_pUnitInstance;
+    const Vector3 K = PackageScaleVector(), Z = m_pDrawWork->m_Size;
+    auto largest = [](const Vector3& v) {
+        const float m = v.y > v.x ? v.y : v.x;
+        return v.z > m ? v.z : m;
+    };
+    Vector3 offset = Vector3::ZERO;
+    if (R == kMassRevisionCurrent && p.bLSC())
+        offset = Translation(p.bPLS() && m_pEmitterInstance != nullptr ? m_pEmitterInstance->GetWorldMatrix()
+                                                                        : m_UnitMatrix);
+    float wx = 1.0f, wy = 1.0f, L = 1.0f;
+    if (R == kMassRevisionCurrent) {
+        const bool ignore = u.IsIgnorePivotScale();
+        const Vector3 G = Mul(m_GlobalScale, ignore ? Vector3::ONE : K);
+        if (AUS && p.bOPT()) wx = G.x, wy = G.y;
+        L = largest(AUS ? G : ignore ? m_GlobalScale : K) * largest(Z);
+    } else if (R == kMassRevision4305) {
+        Vector3 G = K;
+        if (AUS) {
+            Vector3 h;
+            u.GetGlobalScale(h);
+            G = Mul(h, K);
+            if (p.bOPT()) wx = G.x, wy = G.y;
+        }
+        L = largest(G);
+    } else {
+        Vector3 G = K;
+        if (p.bAUS()) {
+            Vector3 h;
+            u.GetGlobalScale(h);
+            (this->*m_pDrawWork->m_pApplyDrawSizeProc)(h, time);
+            G = Mul(h, K);
+        }
+        wx = G.x, wy = G.y;
+        L = largest(G);
+    }
+    Vector4 drawColor;
+    ApplyDrawColor(drawColor, u.GetColor(), time);
+    const float minLength = L * p.LMin, maxLength = L * p.LMax;
+    const Renderer::WorkData* r = Renderer::m_pWorkData;
+    const Vector3 eye = r != nullptr && r->m_pCameraPosition != nullptr ? *r->m_pCameraPosition : Vector3::ZERO;
+    using LengthProc = void (*)(Vector3&, const MassParticleItem&, float, float);
+    static const LengthProc pLengthComputeTbl[2] = {&LengthCompute<false>, &LengthCompute<true>};
+    const LengthProc length = pLengthComputeTbl[p.bLA() ? 1 : 0];
+
+    auto* out = static_cast<VertexShape<1>*>(m_Vertices.StripVertices);
+    for (int i = 0; i < m_ItemCount; ++i) {
+        const MassParticleItem& it = m_pItems[i];
+        VertexShape<1>* v = out + 8 * i;
+        if (it.State != kMassRun || !(it.Scale.x > 0.0f) || (!ScL && !(it.Scale.y > 0.0f))) {
+            for (int k = 0; k < 8; ++k) {
+                v[k].m_Position[0] = v[k].m_Position[1] = v[k].m_Position[2] = 0.0f;
+                v[k].m_Parameters = RenderParameterShape{{0, 0, 0, 0}};
+            }
+            continue;
+        }
+        const int frame =
+            FloatToInteger<int>(R == kMassRevisionCurrent ? it.ColorTimeScale * it.RunTime : it.RunTime);
+        Vector4 c;
+        GetSourceColor(c, frame, p, m_ColorSpan, drawColor);
+        VertexColor colour;
+        ConvertColor(colour, c);
+        const RenderParameterShape palette{{0, PaletteByte(it.PaletteOffset), 0, 0}};
+        const float w = 0.5f * wx * it.Scale.x;
+        const float cap = ScL ? w : 0.5f * wy * it.Scale.y;
+        UVResult uv;
+        StripCellCorners(uv, it, p);
+        const int16_t midV = int16_t((int(uv.uv[0][1]) + int(uv.uv[2][1])) / 2);
+        Vector3 tail;
+        length(tail, it, minLength, maxLength);
+        // Null cross products give zero offsets through the finite estimate.
+        const Vector3 head = it.Position + offset, toHead = head - eye;
+        const Vector3 s = Vector3::Cross(toHead, it.Direction);
+        const Vector3 across = s * BitInvSqrt(Vector3::LengthSq(s));
+        const Vector3 n = Vector3::Cross(across, toHead);
+        const Vector3 front = head - n * (cap * BitInvSqrt(Vector3::LengthSq(n)));
+        const Vector3 m = Vector3::Cross(across, it.PrevPosition - eye);
+        const Vector3 back = tail + m * (cap * BitInvSqrt(Vector3::LengthSq(m)));
+        const Vector3 side = across * w;
+        const Vector3 at[8] = {front - side, front + side, head - side, head + side,
+                               tail - side,  tail + side,  back - side, back + side};
+        const int16_t us[8] = {uv.uv[0][0], uv.uv[1][0], uv.uv[0][0], uv.uv[1][0],
+                               uv.uv[2][0], uv.uv[3][0], uv.uv[2][0], uv.uv[3][0]};
+        const int16_t vs[8] = {uv.uv[0][1], uv.uv[1][1], midV, midV, midV, midV, uv.uv[2][1], uv.uv[3][1]};
+        for (int k = 0; k < 8; ++k) {
+            VertexShape<1>& o = v[k];
+            o.m_Position[0] = at[k].x, o.m_Position[1] = at[k].y, o.m_Position[2] = at[k].z;
+            o.m_Color = colour;
+            o.m_Parameters = palette;
+            o.m_Uv.m_UvSet[0].m_UV[0] = us[k];
+            o.m_Uv.m_UvSet[0].m_UV[1] = vs[k];
+        }
+    }
+}
+
+template <int R>
+bool BasicMassParticleUnit<R>::DrawGroups(const uint8_t* source, uint32_t verticesPerItem, uint32_t stride,
+                                          uint32_t indicesPerItem, GeometryProc proc) {
+    Renderer::WorkData* w = Renderer::m_pWorkData;
+    IJobProcessor* jobs = detail::Jobs();
+    if (w == nullptr || jobs == nullptr || source == nullptr) return false;
+    static_assert(alignof(Job) <= alignof(std::max_align_t), "the command buffer's slots are aligned for pointers");
+    const uint32_t itemVertexBytes = verticesPerItem * stride, itemIndexBytes = indicesPerItem * 2u;
+    int32_t left = m_ItemCount;
+    uint32_t first = 0;
+    while (left > 0) {
+        const auto& set = Renderer::CurrentCacheSet();
+        uint32_t g = left < kMaxGroupItems ? uint32_t(left) : uint32_t(kMaxGroupItems);
+        const uint32_t byVertex = set.m_VertexCache.m_BufferSize / itemVertexBytes;
+        if (byVertex < g) g = byVertex;
+        if (itemIndexBytes != 0 && set.m_IndexCache.m_BufferSize / itemIndexBytes < g)
+            g = set.m_IndexCache.m_BufferSize / itemIndexBytes;
+        // Buffers smaller than one item: no group ever fits, so stop before
+        // taking command-buffer room for nothing, group after group.
+        if (g == 0) return false;
+        if (w->m_IsCacheFull) return false;
+        Renderer::GeometryReservation at{};
+        const bool reserved =
+            itemIndexBytes != 0
+                ? Renderer::ReserveGeometry(m_pShader, m_RenderState, m_TextureStateBlock, m_TextureStageMask, stride,
+                                            g * itemVertexBytes, g * itemIndexBytes, g * verticesPerItem, at)
+                : Renderer::ReserveVertexGeometry(m_pShader, m_RenderState, m_TextureStateBlock, stride,
+                                                  g * itemVertexBytes, at);
+        if (!reserved) return false;
+        void* room = Renderer::AllocateCommandBuffer(uint32_t(sizeof(Job)));
+        if (room == nullptr) return false;
+        Job* job = ::new (room) Job(this);
+        job->m_Proc = proc;
+        job->m_Parameter.VertexDestination = at.m_pVertex;
+        job->m_Parameter.SourceVertices = source + size_t(first) * stride;
+        job->m_Parameter.IndexDestination =
+            itemIndexBytes != 0 ? reinterpret_cast<uint16_t*>(at.m_pIndex) : nullptr;
+        job->m_Parameter.FirstVertex = itemIndexBytes != 0 ? uint16_t(at.m_BaseVertex) : uint16_t(0);
+        job->m_Parameter.Count = int32_t(g);
+        left -= int32_t(g);
+        first += g * verticesPerItem;
+        jobs->PushJob(job);
+    }
+    return true;
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::ExecuteDraw_Quad() {
+    if (m_pParameter == nullptr || Renderer::m_pWorkData == nullptr) return;
+    Renderer::SetupSimpleParticleRotationTypeBillboard(m_pParameter->bOBD());
+    if (m_ItemCount <= 0) return;
+    DrawGroups(static_cast<const uint8_t*>(m_Vertices.QuadVertices), 4, uint32_t(sizeof(SimpleVertex)), 6,
+               &BasicMassParticleUnit::CreateGeometry_Quad);
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::ExecuteDraw_Line() {
+    if (m_ItemCount <= 0) return;
+    DrawGroups(static_cast<const uint8_t*>(m_Vertices.LineVertices), 2, uint32_t(sizeof(LineVertex)), 0,
+               &BasicMassParticleUnit::CreateGeometry_Line);
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::ExecuteDraw_Laser() {
+    if (m_ItemCount <= 0) return;
+    DrawGroups(static_cast<const uint8_t*>(m_Vertices.StripVertices), 8, 36, 18,
+               &BasicMassParticleUnit::CreateGeometry_Laser);
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::ExecuteDraw_Polyline() {
+    if (m_ItemCount <= 0) return;
+    DrawGroups(static_cast<const uint8_t*>(m_Vertices.StripVertices), 4, 36, 6,
+               &BasicMassParticleUnit::CreateGeometry_Polyline);
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::CopyVertices(const DrawJobParameter& at, uint32_t verticesPerItem, uint32_t stride,
+                                            uint32_t biasOffset) {
+    const float bias = GetDepthBias();
+    const uint32_t n = verticesPerItem * uint32_t(at.Count);
+    for (uint32_t i = 0; i < n; ++i) {
+        uint8_t* to = at.VertexDestination + size_t(i) * stride;
+        std::memcpy(to, at.SourceVertices + size_t(i) * stride, stride);
+        std::memcpy(to + biasOffset, &bias, sizeof bias);
+    }
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::CreateGeometry_Quad(const DrawJobParameter& at) {
+    for (int32_t k = 0; k < at.Count; ++k) {
+        const uint16_t b = uint16_t(at.FirstVertex + 4 * k);
+        const uint16_t six[6] = {uint16_t(b + 2), uint16_t(b + 1), b, uint16_t(b + 3), uint16_t(b + 1),
+                                 uint16_t(b + 2)};
+        std::memcpy(at.IndexDestination + 6 * k, six, sizeof six);
+    }
+    CopyVertices(at, 4, uint32_t(sizeof(SimpleVertex)), uint32_t(offsetof(SimpleVertex, m_DepthBias)));
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::CreateGeometry_Line(const DrawJobParameter& at) {
+    CopyVertices(at, 2, uint32_t(sizeof(LineVertex)), uint32_t(offsetof(LineVertex, m_DepthBias)));
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::CreateGeometry_Laser(const DrawJobParameter& at) {
+    static constexpr uint8_t kBand[18] = {0, 1, 3, 3, 2, 0, 2, 3, 5, 5, 4, 2, 4, 5, 7, 7, 6, 4};
+    for (int32_t k = 0; k < at.Count; ++k) {
+        const uint16_t b = uint16_t(at.FirstVertex + 8 * k);
+        for (int j = 0; j < 18; ++j) at.IndexDestination[18 * k + j] = uint16_t(b + kBand[j]);
+    }
+    CopyVertices(at, 8, uint32_t(sizeof(VertexShape<1>)), uint32_t(offsetof(VertexShape<1>, m_Position) + 3u * sizeof(float)));
+}
+
+template <int R>
+void BasicMassParticleUnit<R>::CreateGeometry_Polyline(const DrawJobParameter& at) {
+    for (int32_t k = 0; k < at.Count; ++k) {
+        const uint16_t b = uint16_t(at.FirstVertex + 4 * k);
+        const uint16_t six[6] = {b, uint16_t(b + 1), uint16_t(b + 3), uint16_t(b + 3), uint16_t(b + 2), b};
+        std::memcpy(at.IndexDestination + 6 * k, six, sizeof six);
+    }
+    CopyVertices(at, 4, uint32_t(sizeof(VertexShape<1>)), uint32_t(offsetof(VertexShape<1>, m_Position) + 3u * sizeof(float)));
 }
 
 #define MIRN_MASS_REVISION(R)                                                                                      \

@@ -1,12 +1,12 @@
 #pragma once
 // The mass particle kinds: many small items of one unit stepped from their
 // start values, the current data revision and the two older ones (3903 and
-// 4305) the composition picks by the record's revision bits.
-// Least form: items are born, moved and ended in full; the shape updates and
-// draw submissions of quads, lines, lasers and polylines do nothing yet.
+// 4305) the composition picks by the record's revision bits, each drawn as
+// quads, lines, laser bands or polyline segments.
 #include <cstdint>
 
 #include "Core/Engine/Math/Math.h"
+#include "Core/Engine/Particle/GeometryJobQueue.h"
 #include "Core/Engine/Particle/ParticleUnit.h"
 #include "Core/Engine/Runtime/ParticleKinds.h"
 
@@ -112,11 +112,26 @@ public:
         void* LineVertices;
         void* StripVertices;
     };
+    // One group of items a draw hands to a geometry job.
+    struct DrawJobParameter {
+        uint8_t* VertexDestination;
+        const uint8_t* SourceVertices;
+        uint16_t* IndexDestination;
+        uint16_t FirstVertex;
+        int32_t Count;
+    };
+    using Job = JobQueue_CreateGeometry<DrawJobParameter, BasicMassParticleUnit>;
+    using GeometryProc = void (BasicMassParticleUnit::*)(const DrawJobParameter&);
+    using UpdateProc = void (BasicMassParticleUnit::*)(const TimeParameter&);
+    using DrawProc = void (BasicMassParticleUnit::*)();
+    static constexpr int kMaxGroupItems = 100;
 
     BasicMassParticleUnit(UnitInstance* unitInstance, const Interface::IParticle* particle);
 
     void ExecuteUpdate(const TimeParameter& time) override;
-    void ExecuteDraw() override {}
+    void ExecuteDraw() override {
+        if (m_pDrawProc != nullptr) (this->*m_pDrawProc)();
+    }
     void OnDebugDraw() override {}
     void KillMassParticleEmission() override { m_KillEmission = true; }
 
@@ -128,6 +143,32 @@ public:
     static void LengthCompute(Vector3& out, const MassParticleItem& item, float minLength, float maxLength);
     // Vertex bytes per item of a shape kind; 0 for a kind without a shape.
     static uint32_t VertexBytesPerItem(uint32_t shape);
+    // The four texture corners of an item's cell.
+    static void CellCorners(UVResult& out, const MassParticleItem& item, const MassParticleParameter& p);
+    // The strip shapes' cell: animated on RunTime, bounds in 1000 units.
+    static void StripCellCorners(UVResult& out, const MassParticleItem& item, const MassParticleParameter& p);
+    // Bits 8 to 15 of a strip vertex's parameter word.
+    static uint8_t PaletteByte(float paletteOffset);
+
+    // Vertex writers run by the update, template flags fixed at construction.
+    template <bool AUS, bool OBD, bool ScL, bool OPT>
+    void ExecuteUpdate_Quad(const TimeParameter& time);
+    template <bool AUS, bool OPT, bool Fade>
+    void ExecuteUpdate_Line(const TimeParameter& time);
+    template <bool AUS, bool ScL, bool OPT>
+    void ExecuteUpdate_Polyline(const TimeParameter& time);
+    template <bool AUS, bool ScL, bool OPT>
+    void ExecuteUpdate_Laser(const TimeParameter& time);
+
+    void ExecuteDraw_Quad();
+    void ExecuteDraw_Line();
+    void ExecuteDraw_Laser();
+    void ExecuteDraw_Polyline();
+
+    void CreateGeometry_Quad(const DrawJobParameter& at);
+    void CreateGeometry_Line(const DrawJobParameter& at);
+    void CreateGeometry_Laser(const DrawJobParameter& at);
+    void CreateGeometry_Polyline(const DrawJobParameter& at);
 
     const MassParticleItem* GetItems() const { return m_pItems; }
     int GetItemCount() const { return m_ItemCount; }
@@ -143,9 +184,18 @@ public:
     Matrix3x4 m_UnitMatrix = {};
     BaseInstance* m_pEmitterInstance = nullptr;
     bool m_KillEmission = false;
+    UpdateProc m_pUpdateProc = nullptr;
+    DrawProc m_pDrawProc = nullptr;
 
 private:
     void Fail();
+    // The groups of an indexed shape; false when the draw stopped short.
+    bool DrawGroups(const uint8_t* source, uint32_t verticesPerItem, uint32_t stride, uint32_t indicesPerItem,
+                    GeometryProc proc);
+    void CopyVertices(const DrawJobParameter& at, uint32_t verticesPerItem, uint32_t stride, uint32_t biasOffset);
+    // The package instance's scale vector and angles.
+    Vector3 PackageScaleVector() const;
+    Vector3 PackageAngles() const;
 };
 
 class MassParticleUnit final : public BasicMassParticleUnit<kMassRevisionCurrent> {

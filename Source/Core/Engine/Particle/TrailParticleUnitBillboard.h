@@ -16,19 +16,6 @@
 
 namespace MIRNCore {
 
-// sqrt by halving the exponent's distance from 1.0; exact for even powers of
-// two, 0 gives the tiny float 0x1FC00000. The sign bit is dropped first.
-inline float approxSqrt(float x) {
-    uint32_t b;
-    std::memcpy(&b, &x, sizeof b);
-    b &= 0x7FFFFFFFu;
-    const int32_t d = int32_t(b - 0x3F800000u);
-    const uint32_t r = uint32_t(d >> 1) + 0x3F800000u;
-    float out;
-    std::memcpy(&out, &r, sizeof out);
-    return out;
-}
-
 // The scale of a draw matrix: approxSqrt of its longest axis row's square.
 inline float TrailMatrixScale(const Matrix3x4& m) {
     float largest = 0.0f;

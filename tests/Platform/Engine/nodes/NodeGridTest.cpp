@@ -78,6 +78,34 @@ TEST_F(NodeGridTest, AGridWithoutCellsIsRefused) {
     }
 }
 
+// The planar wave moves x by the row's phase when horizontal, y by the
+// column's when vertical, and never the depth.
+TEST_F(NodeGridTest, ThePlanarWaveMovesOnlyTheAxesItIsGiven) {
+    struct Case {
+        bool horizontal, vertical;
+    };
+    for (const Case& c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+        RefPtr<NodeGrid> grid(gridWithBox(40, 20));
+        RefPtr<Waves> wave(Waves::create(1, 4, 2, 2, 30, c.horizontal, c.vertical));
+        EXPECT_EQ(wave->getWaves(), 2u);
+        wave->startWithTarget(grid.get());
+        ASSERT_TRUE(grid->isGridActive());
+        wave->update(0.125f);  // a quarter of the first of two waves
+        const Vec3 o = grid->getOriginalVertex(0, 0);
+        const Vec3 v = grid->getVertex(0, 0);
+        const float dx = std::sin(3.14159265f / 2 + o.y * 0.01f) * 30;
+        const float dy = std::sin(3.14159265f / 2 + o.x * 0.01f) * 30;
+        EXPECT_NEAR(v.x, o.x + (c.horizontal ? dx : 0), 1e-3) << c.horizontal << c.vertical;
+        EXPECT_NEAR(v.y, o.y + (c.vertical ? dy : 0), 1e-3) << c.horizontal << c.vertical;
+        EXPECT_FLOAT_EQ(v.z, o.z);
+        RefPtr<Waves> copy(wave->clone());
+        EXPECT_EQ(copy->isHorizontal(), c.horizontal);
+        EXPECT_EQ(copy->isVertical(), c.vertical);
+        wave->stop();
+        EXPECT_FALSE(grid->isGridActive());
+    }
+}
+
 TEST_F(NodeGridTest, AWaveOnAPlainNodeDoesNothing) {
     RefPtr<Node> plain(Node::create());
     RefPtr<Waves3D> wave(Waves3D::create(0.3f, 3, 3, 1, 5));
