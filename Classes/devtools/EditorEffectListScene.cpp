@@ -1,13 +1,11 @@
 #include "devtools/EditorEffectListScene.h"
 
-#include "base/Log.h"
 #include "common/TextNumbers.h"
+#include "devtools/EditorEffectPlayScene.h"
 #include "master/EffectMst.h"
 #include "protocol/request/PlayerRequests.h"
 
 namespace {
-
-constexpr char kTag[] = "EditorList";
 
 // The id as a whole decimal number, or -1.
 int readId(const std::string& id) {
@@ -55,8 +53,10 @@ void EditorEffectListScene::onSelectItem(const std::string& id) {
     pushPlayScene(false);
 }
 
-void EditorEffectListScene::pushPlayScene(bool) {
-    ENGINE_LOGI(kTag, "effect %s: no play scene in this build", getSelectedId().c_str());
+void EditorEffectListScene::pushPlayScene(bool reloadFiles) {
+    auto* scene = new EditorEffectPlayScene();
+    scene->setParams(this, getSelectedId(), reloadFiles);
+    pushScene(scene, false);
 }
 
 void EditorEffectGroupListScene::fillList() { fillFrom<EffectGroupMstList>(this); }
@@ -70,6 +70,8 @@ void EditorEffectGroupListScene::onSelectItem(const std::string& id) {
     pushPlayScene(false);
 }
 
-void EditorEffectGroupListScene::pushPlayScene(bool) {
-    ENGINE_LOGI(kTag, "effect group %s: no play scene in this build", getSelectedId().c_str());
+void EditorEffectGroupListScene::pushPlayScene(bool reloadFiles) {
+    auto* scene = new EditorEffectGroupPlayScene();
+    scene->setParams(this, getSelectedId(), reloadFiles);
+    pushScene(scene, false);
 }

@@ -8,8 +8,8 @@ EffectEditorRequest* makeEditorListRequest(int targetType);
 
 // The effects' and effect groups' editor lists, filled from their master
 // tables by ascending id once the editor request's reply has replaced the
-// rows it carries. Choosing an item keeps its id and hides the list;
-// the play scenes are not built yet, so nothing is pushed over it.
+// rows it carries. Choosing an item keeps its id, hides the list and
+// pushes the item's play scene over it.
 class EditorEffectListScene : public EditorBaseListScene {
 public:
     static constexpr int TARGET_TYPE = 1;

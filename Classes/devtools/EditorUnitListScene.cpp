@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/Log.h"
 #include "common/TextNumbers.h"
 #include "devtools/EditorEffectListScene.h"
+#include "devtools/EditorUnitPlayScene.h"
 #include "master/MonsterMst.h"
 #include "master/UnitMst.h"
 #include "master/XQBMst.h"
 #include "protocol/request/PlayerRequests.h"
 
 namespace {
-
-constexpr char kTag[] = "EditorList";
 
 int readId(const std::string& id) {
     int value = -1;
@@ -53,8 +51,10 @@ void EditorUnitListScene::onSelectItem(const std::string& id) {
     pushPlayScene(false);
 }
 
-void EditorUnitListScene::pushPlayScene(bool) {
-    ENGINE_LOGI(kTag, "unit %s: no play scene in this build", getSelectedId().c_str());
+void EditorUnitListScene::pushPlayScene(bool reloadFiles) {
+    auto* scene = new EditorPlayerUnitPlayScene();
+    scene->setParams(this, getSelectedId(), reloadFiles);
+    pushScene(scene, false);
 }
 
 void EditorMonsterListScene::initConnect() {
@@ -76,9 +76,11 @@ void EditorMonsterListScene::onSelectItem(const std::string& id) {
     pushPlayScene(false);
 }
 
-void EditorMonsterListScene::pushPlayScene(bool) {
+void EditorMonsterListScene::pushPlayScene(bool reloadFiles) {
     setLayerVisible(false);
-    ENGINE_LOGI(kTag, "monster %s: no play scene in this build", getSelectedId().c_str());
+    auto* scene = new EditorMonsterUnitPlayScene();
+    scene->setParams(this, getSelectedId(), reloadFiles);
+    pushScene(scene, false);
 }
 
 void EditorXQBListScene::fillList() {
@@ -97,6 +99,8 @@ void EditorXQBListScene::onSelectItem(const std::string& id) {
     pushPlayScene(false);
 }
 
-void EditorXQBListScene::pushPlayScene(bool) {
-    ENGINE_LOGI(kTag, "party combo %s: no play scene in this build", getSelectedId().c_str());
+void EditorXQBListScene::pushPlayScene(bool reloadFiles) {
+    auto* scene = new EditorXQBPlayScene();
+    scene->setParams(this, getSelectedId(), reloadFiles);
+    pushScene(scene, false);
 }

@@ -3,8 +3,8 @@
 
 // The units', monsters' and party combos' editor lists. The unit and
 // monster lists ask the server for their rows first (target types 3 and 4);
-// the combo list takes the combos as loaded. Choosing an item keeps its id;
-// the play scenes are not built yet, so nothing is pushed over the list.
+// the combo list takes the combos as loaded. Choosing an item keeps its id
+// and pushes its preview over the list.
 class EditorUnitListScene : public EditorBaseListScene {
 public:
     static constexpr int TARGET_TYPE = 3;

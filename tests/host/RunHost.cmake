@@ -3012,6 +3012,87 @@ elseif(MODE STREQUAL "devscreens")
   run_host(0 --scene 1900 --frames 90 --width 360 --height 640 --tap 340,160@30 --screenshot "${WORK}/touch.png")
   expect_log("scene entered: UnitDetailDummyScene")
   expect_region_colour("the waving unit picture is not drawn" "${WORK}/touch.png" 350 600 200 200)
+elseif(MODE STREQUAL "editorplay")
+  # The editors' previews from the developer menu: the effect viewer's first
+  # row (fx simple) playing at the canvas centre under its four buttons, the
+  # first group's two effects, the unit list's first unit beside its copy in the preview battle with the
+  # six buttons, its name and its commands, and the monster list's imp with
+  # its doubled place and no mirror button, and the first combo's members
+  # whose "発動" shows its cut-in. A data directory of the run's
+  # own: the demo's masters as they are now. Regions in units of the
+  # 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  foreach(kind effect group unit monster combo)
+    file(REMOVE_RECURSE "${WORK}/data")
+    file(MAKE_DIRECTORY "${WORK}/data")
+    set(ENV{XDG_DATA_HOME} "${WORK}/data")
+    if(kind STREQUAL "effect")
+      set(row 100)
+    elseif(kind STREQUAL "group")
+      set(row 200)
+    elseif(kind STREQUAL "unit")
+      set(row 300)
+    elseif(kind STREQUAL "monster")
+      set(row 400)
+    else()
+      set(row 500)
+    endif()
+    set(shot "${WORK}/${kind}.png")
+    set(start "")
+    if(kind STREQUAL "combo")
+      # "発動" on the first combo, Twin Flame.
+      set(start --tap 100,770@250)
+    endif()
+    run_host(0 --scene 1900 --frames 300 --width 360 --height 640 --tap 440,560@30 --tap 100,${row}@60
+             --tap 100,150@150 ${start} --screenshot "${shot}")
+    if(kind STREQUAL "effect")
+      expect_log("scene entered: EditorEffectPlayScene")
+      expect_log("EditorPlay: effect 1 plays: 1 effect node(s)")
+      foreach(x 0 180 360 480)
+        expect_region_filled("the effect preview's button at ${x} is not drawn" "${shot}" ${x} 130 140 60)
+      endforeach()
+      expect_region_text("the back button has no label" "${shot}" 80 135 100 50)
+      expect_region_differs("no effect plays at the canvas centre" "${shot}" 220 300 200 340 20 800 120 120)
+    elseif(kind STREQUAL "group")
+      # The fountain in the square round the centre, the ring below it.
+      expect_log("EditorPlay: effect group 21 plays: 2 effect node(s)")
+      expect_region_differs("the group's ring is not drawn" "${shot}" 160 500 320 140 20 800 120 120)
+    elseif(kind STREQUAL "combo")
+      # Its members stand, its name shows, and "発動" pushes the combo's cut-in.
+      expect_log("scene entered: EditorXQBPlayScene")
+      expect_log("scene entered: BattleXQBCutinScene")
+      expect_log("the cut-in of combo 1 starts its members")
+      expect_region_text("the combo preview's name is not shown" "${shot}" 160 746 320 34)
+      expect_region_text("the combo preview's start command has no label" "${shot}" 80 830 170 60)
+    else()
+      if(kind STREQUAL "unit")
+        expect_log("scene entered: EditorPlayerUnitPlayScene")
+        set(buttons 2 132 262 392 522)
+      else()
+        expect_log("scene entered: EditorMonsterUnitPlayScene")
+        set(buttons 2 132 262 392)
+        expect_region_not(filled "the monster preview shows a mirror button" "${shot}" 530 722 100 36)
+        # The imp's nine commands: two pages, so both page arrows.
+        expect_region_filled("the monster preview's previous-page arrow is not drawn" "${shot}" 0 330 40 40)
+        expect_region_filled("the monster preview's next-page arrow is not drawn" "${shot}" 288 330 40 40)
+        expect_region_text("the monster preview's second command has no label" "${shot}" 330 830 220 60)
+      endif()
+      foreach(x ${buttons})
+        expect_region_filled("the ${kind} preview's button at ${x} is not drawn" "${shot}" ${x} 722 120 36)
+      endforeach()
+      expect_region_filled("the ${kind} preview's back button is not drawn" "${shot}" 262 140 120 36)
+      expect_region_text("the ${kind} preview's name is not shown" "${shot}" 160 746 320 34)
+      expect_region_filled("the ${kind} preview's attack command is not drawn" "${shot}" 20 810 300 100)
+      expect_region_text("the ${kind} preview's attack command has no label" "${shot}" 80 830 170 60)
+      expect_region_differs("the ${kind} preview has no figure at (128, 480)" "${shot}" 72 510 110 110
+                            250 250 110 110)
+      expect_region_differs("the ${kind} preview has no figure at (464, 380)" "${shot}" 410 410 110 110
+                            250 250 110 110)
+    endif()
+    expect_nothing_missing("the ${kind} preview lacks something in the demo data" "${HOST_LOG}" "no cached control")
+  endforeach()
+  unset(ENV{XDG_DATA_HOME})
 elseif(MODE STREQUAL "dualroad")
   # The two-party road from the mission list of dungeon 901: Twin Wardens'
   # plate (9004), the two-party edit's Next, the mission check's start and
