@@ -39,11 +39,11 @@
 // precomputed points. Reported as ns per point.
 //
 // Path polylines: 100 on-position units flying out of the cone, alive for
-// 10,000 frames before the timing, with creation intervals 0 (a point every
-// frame: each history at its cap of 255, too long for any buffer, so only the
-// update is drawn against) and 1 (a point every 100 frames of flight); and
-// 100 on-motion units of 128 recorded points. Against the same plain strips,
-// ns per point.
+// 10,000 frames before the timing, with a point every unit of travel (about
+// every 100 frames of flight), every path drawn; and 100 on-motion units of
+// 128 recorded points. Against the same plain strips, ns per point. (A
+// history at its cap of 255 points is too long for any buffer: its frame
+// draws nothing, so a plain strip writer is no reference for it.)
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -646,7 +646,7 @@ BENCHMARK(BM_AxisTrailFrameAgainstPlainVertices)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TrailFrameAgainstPlainVertices)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimpleParticleFrameAgainstPlainVertices)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PositionPolylineFrameAgainstPlainVertices)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PositionPolylineFrameAgainstPlainVertices)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MotionPolylineFrameAgainstPlainVertices)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AxisPolylineFrameAgainstPlainVertices)
     ->Args({100, 32, 100})
