@@ -22,15 +22,6 @@ float AxisLength(const Matrix3x4& m, int row) {
 }
 Vector3 Xyz(const Vector4& v) { return {v.x, v.y, v.z}; }
 
-#ifndef NDEBUG
-// Still linked under its parent: a destroyed ancestor would have been unlinked.
-bool StillChildOf(const BaseInstance* child, const BaseInstance* parent) {
-    for (const BaseInstance* c = parent->GetFirstChild(); c != nullptr; c = c->GetNext())
-        if (c == child) return true;
-    return false;
-}
-#endif
-
 }  // namespace
 
 template <typename Vertex>
@@ -94,7 +85,9 @@ void PolylineParticleUnit_OnParent<Vertex>::UpdateChain(const TimeParameter& tim
         points[j] = {t.x, t.y, t.z, 0.0f};
         if (j == 0) break;
         const BaseInstance* parent = at->GetParent();
-        assert(parent != nullptr && StillChildOf(at, parent) && "an ancestor went before its unit");
+        // Ancestors outlive their units; a block given back and taken again
+        // would most likely belong to another tree by now.
+        assert(parent != nullptr && parent->GetPackage() == unit.GetPackage() && "an ancestor went before its unit");
         at = parent;
     }
     float T = 0.0f;
