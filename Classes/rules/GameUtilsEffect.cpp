@@ -44,6 +44,14 @@ bool safeNames(const std::vector<std::string>& names) {
     return true;
 }
 
+// The scheme path an effects-engine node of this table text is made from, or
+// empty when the text names no plain relative file.
+std::string mirnWispScheme(const std::string& fileText) {
+    const std::vector<std::string> parts = CommonUtils::split(fileText, ",");
+    if (parts.empty() || !CommonUtils::isSafePath(parts[0])) return std::string();
+    return FilePath(parts[0], FilePath::ArchiveCpk).make_scheme_path();
+}
+
 // "offset:sound id" entries; one without both fields asks for nothing.
 void playSoundText(const std::string& text, int delay) {
     for (const std::string& entry : CommonUtils::parseList(text, ",")) {
@@ -148,7 +156,9 @@ void GameUtils::playEffect(int layer, int effectId, float x, float y, int delay,
             createEffectEdgeAnime(row->getEffectFile(), effectId, layer, x, y, delay, z, extra, s);
             break;
         case kKindMirnWisp: {
-            if (MWNodeManager::shared()->exist(x, y, delay, s, flipX, flipY, rotation)) return;
+            const std::string scheme = mirnWispScheme(row->getEffectFile());
+            if (!scheme.empty() && MWNodeManager::shared()->exist(x, y, delay, s, flipX, flipY, rotation, scheme))
+                return;
             GameAnimeMWNode* node =
                 createEffectMirnWisp(row->getEffectFile(), x, y, layer, delay, s, flipX, flipY, rotation, z);
             if (!cacheKey.empty()) EffectCache::shared()->set(cacheKey, node);

@@ -39,11 +39,12 @@ void MWNodeManager::update(float dt) {
 }
 
 bool MWNodeManager::exist(float x, float y, int waitFrames, float scale, bool flipX, bool flipY,
-                          const engine::Vec3& rotation) const {
+                          const engine::Vec3& rotation, const std::string& filePath) const {
     const float sx = flipX ? -scale : scale, sy = flipY ? -scale : scale;
     for (size_t i = 0; i < _nodes.size(); ++i) {
         GameAnimeMWNode* n = _nodes.at(i);
         if (n->IsPlaying()) continue;
+        if (!filePath.empty() && n->getFilePath() != filePath) continue;
         const engine::Vec2 at = n->getPositionUI();
         const engine::Vec3 r = n->getRotation3D();
         if (at.x == x && at.y == y && n->getWaitFrames() == waitFrames && n->getScaleX() == sx &&

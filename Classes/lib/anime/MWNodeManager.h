@@ -1,5 +1,7 @@
 #pragma once
+
 #include <cstddef>
+#include <string>
 
 #include "base/RefVector.h"
 #include "base/Types.h"
@@ -26,9 +28,10 @@ public:
     // Once per frame from the scene framework.
     void update(float dt);
     // A listed node not yet playing with exactly that UI place, wait, signed
-    // scales and rotation.
+    // scales and rotation; with a file path, also of that effect file, so two
+    // different effects asked for at one place both play.
     bool exist(float x, float y, int waitFrames, float scale, bool flipX, bool flipY,
-               const engine::Vec3& rotation) const;
+               const engine::Vec3& rotation, const std::string& filePath = std::string()) const;
 
 private:
     MWNodeManager() = default;

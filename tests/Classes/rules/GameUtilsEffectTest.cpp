@@ -40,7 +40,7 @@ using namespace engine;
 namespace {
 
 constexpr int kLayer = 7;
-constexpr int kEdge = 1001, kWisp = 2001, kSprite = 3001, kSilent = 4001;
+constexpr int kEdge = 1001, kWisp = 2001, kOtherWisp = 2002, kSprite = 3001, kSilent = 4001;
 const Rect kRect1(100, 200, 50, 60);
 const Rect kRect2(40, 500, 300, 120);
 
@@ -83,6 +83,7 @@ protected:
         shortAnimation = project.animations.at(0).name;
         const std::string ssbp = ssbptest::write(project);
         world.pack("effects.cpk", {{"effect/hit.vfxb", "package", "", ""},
+                                   {"effect/slash.vfxb", "package", "", ""},
                                    {"../up.vfxb", "package", "", ""},
                                    {"ss/fx.ssbp", ssbp, "", ""},
                                    {"../up.ssbp", ssbp, "", ""}});
@@ -93,6 +94,7 @@ protected:
         writeEdgeFiles();
         addEffect(kEdge, 1, "fx.png,fx_cgg.csv,fx_cgs.csv", "", 50);
         addEffect(kWisp, 2, "effect/hit.vfxb,4", "", 200);
+        addEffect(kOtherWisp, 2, "effect/slash.vfxb", "", 200);
         addEffect(kSprite, 3, "ss/fx.ssbp," + shortAnimation, "", 100);
         addEffect(kSilent, 0, "", "12:305");
     }
@@ -244,6 +246,16 @@ TEST_F(GameUtilsEffect, AnEffectsEngineNodeIsPlacedFlippedTurnedAndTriggeredOnIt
     EXPECT_EQ(EffectCache::shared()->get("hit")->getNode(), node);
     GameUtils::playEffect(kLayer, kWisp, 320, 400, 5, 4, 0, 0.5f, false, false, rotation, "");
     EXPECT_EQ(MWNodeManager::shared()->getCount(), 2u) << "unflipped is another request";
+}
+
+TEST_F(GameUtilsEffect, TwoEffectsEngineFilesAskedForAtOnePlaceBothPlay) {
+    // A group often starts two effects at one spot on the same frame.
+    GameUtils::playEffect(kLayer, kWisp, 320, 400, 5, 4, 0);
+    GameUtils::playEffect(kLayer, kOtherWisp, 320, 400, 5, 4, 0);
+    ASSERT_EQ(MWNodeManager::shared()->getCount(), 2u);
+    EXPECT_NE(wisp(0)->getFilePath(), wisp(1)->getFilePath());
+    GameUtils::playEffect(kLayer, kOtherWisp, 320, 400, 5, 4, 0);
+    EXPECT_EQ(MWNodeManager::shared()->getCount(), 2u) << "the second file's same request still waits";
 }
 
 TEST_F(GameUtilsEffect, AnEndedEffectsEngineNodeLeavesItsManagerAndLayer) {

@@ -376,6 +376,8 @@ TEST_F(GameAnimeMWNodeTest, ExistIgnoresPlayingNodesAndMatchesSignedScales) {
     EXPECT_FALSE(m->exist(10, 20, 3, 2, false, false, r));
     EXPECT_FALSE(m->exist(10, 20, 2, 2, true, false, r));
     EXPECT_FALSE(m->exist(10, 20, 3, 2, true, false, engine::Vec3()));
+    EXPECT_TRUE(m->exist(10, 20, 3, 2, true, false, r, node->getFilePath()));
+    EXPECT_FALSE(m->exist(10, 20, 3, 2, true, false, r, node->getFilePath() + "x")) << "another effect file";
     rec.playing = true;
     EXPECT_FALSE(m->exist(10, 20, 3, 2, true, false, r)) << "a playing node is no waiting request";
     m->remove(nullptr);
