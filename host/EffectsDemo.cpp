@@ -1,9 +1,14 @@
 #include "EffectsDemo.h"
 
+#include <cmath>
+
 #include "base/Log.h"
+#include "common/CommonUtils.h"
 #include "lib/anime/GameAnimeMWNode.h"
 #include "rules/GameUtils.h"
 #include "scene/GameScene.h"
+#include "ui/GameSprite.h"
+#include "ui/LayerManager.h"
 
 using namespace engine;
 
@@ -16,6 +21,7 @@ constexpr const char* kPrefix = "effects-";
 constexpr float kWidth = 640.0f, kHeight = 1136.0f;
 constexpr int kColumns = 2;
 const Color3B kBackground(16, 20, 36);
+constexpr float kMarker = 24.0f;  // the binder points' squares, UI units
 
 class EffectsDemoScreen : public GameScene {
 public:
@@ -26,7 +32,10 @@ public:
     void initSubHeader() override {}
     bool isCheckConnectResult() const override { return false; }
     void updateEvent() override {
-        if (++_frames != 1) return;
+        if (++_frames != 1) {
+            moveBinderPoints();
+            return;
+        }
         addHostFill(EffectsDemoApplication::BACKGROUND_LAYER, 0, 0, kWidth, kHeight, kBackground);
         if (_packages.size() == 1) {
             play(_packages[0], kWidth / 2, kHeight / 2, 1.0f);
@@ -50,10 +59,36 @@ private:
             ENGINE_LOGE(kTag, "%s did not load", package.file);
             return;
         }
+        if (package.binderPoints) addBinderPoints(node);
         ENGINE_LOGI(kTag, "%s plays at (%.0f, %.0f), scale %.2f", package.file, x, y, scale);
     }
 
+    // A sender square circling in the upper left and a receiver square
+    // sliding up and down on the right; the node's binders join them.
+    void addBinderPoints(GameAnimeMWNode* node) {
+        _sender = GameSprite::createFill(kMarker, kMarker, Color3B(255, 200, 60));
+        _receiver = GameSprite::createFill(kMarker, kMarker, Color3B(90, 220, 255));
+        if (!_sender || !_receiver) return;
+        LayerManager::getInstance()->addSprite(EffectsDemoApplication::EFFECT_LAYER, _sender, 0, 0, 1);
+        LayerManager::getInstance()->addSprite(EffectsDemoApplication::EFFECT_LAYER, _receiver, 0, 0, 1);
+        moveBinderPoints();
+        node->setBinderPoints({_sender}, {_receiver});
+    }
+    void moveBinderPoints() {
+        if (!_sender || !_receiver) return;
+        const float a = float(_frames) * 6.2831853f / 120.0f;
+        place(_sender, 170 + 70 * std::cos(a), 330 + 70 * std::sin(a));
+        place(_receiver, 500, 330 + 150 * std::sin(a * 0.5f));
+    }
+    static void place(GameSprite* s, float x, float y) {
+        // x, y the centre in UI units.
+        s->setPosition(CommonUtils::convertPosition(LayerManager::getInstance()->get(EffectsDemoApplication::EFFECT_LAYER),
+                                                    x - kMarker / 2, y - kMarker / 2));
+    }
+
     std::vector<EffectsDemoPackage> _packages;
+    GameSprite* _sender = nullptr;
+    GameSprite* _receiver = nullptr;
     int _frames = 0;
 };
 
@@ -73,6 +108,7 @@ const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
         {"model", "fx_model.vfxb", "model", false},
         {"polyline-axis", "fx_polyline_axis.vfxb", "polyline axis", false},
         {"polyline-path", "fx_polyline_path.vfxb", "polyline path", false},
+        {"polyline-links", "fx_polyline_links.vfxb", "polyline links", false, true},
         {"mass", "fx_mass.vfxb", "mass", false},
         {"axis-trail", "fx_axis_trail.vfxb", "axis trail", false},
         {"cross-trail", "fx_cross_trail.vfxb", "cross trail", false},

@@ -13,6 +13,7 @@ struct EffectsDemoPackage {
     const char* file;
     const char* label;
     bool inGrid = true;  // false: its own scene only
+    bool binderPoints = false;  // two moving host nodes feed its binders
 };
 // Every demo package, in the grid's order.
 const std::vector<EffectsDemoPackage>& effectsDemoPackages();

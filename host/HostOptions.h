@@ -55,7 +55,7 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "effects-simple", "effects-sprite", "effects-line",
                                                    "effects-laser", "effects-quad", "effects-trail", "effects-emitters",
                                                    "effects-model", "effects-mass", "effects-polygon", "effects-ring", "effects-axis-trail", "effects-cross-trail",
-                                                   "effects-polyline-axis", "effects-polyline-path",
+                                                   "effects-polyline-axis", "effects-polyline-path", "effects-polyline-links",
                                                    "effects-demo"};
     return names;
 }

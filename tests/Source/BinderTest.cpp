@@ -296,6 +296,30 @@ TEST_F(BinderTest, TwoPointsStandAtTheTransportFactorBetweenTheirPoints) {
     }
 }
 
+TEST_F(BinderTest, TwoPointsKeepTheirFirstPointsWorldPositionWithItsOffsetEverySetUp) {
+    host_.senders = 1;
+    host_.receivers = 1;
+    host_.matrices[101] = Host({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 2, 3});
+    host_.matrices[201] = Host({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {10, 20, 0});
+    BinderSource b;
+    b.variety = 1;
+    b.transport = 0.5f;
+    b.point0 = Point(0, Offset(0, 0, 5));
+    PackageInstance* root = WithBinder(b, &host_);
+    ASSERT_NE(root, nullptr);
+    Pass(root);
+    auto* binder = static_cast<TwoPointBinderInstance*>(root->GetFirstChild());
+    const Vector3 first = binder->m_FirstPointPosition;
+    EXPECT_NEAR(first.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(first.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(first.z, 8.0f, 1e-5f);
+    host_.matrices[101] = Host({1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-4, 0, 0});
+    Pass(root);
+    EXPECT_NEAR(binder->m_FirstPointPosition.x, -4.0f, 1e-5f) << "recomputed by the next set-up";
+    EXPECT_NEAR(binder->m_FirstPointPosition.z, 5.0f, 1e-5f);
+    ExpectReleased(root);
+}
+
 TEST_F(BinderTest, ScaleTypeTwoKeepsTheFirstFramesScaleAndTypeZeroFollowsTheHost) {
     struct Case {
         int scale;

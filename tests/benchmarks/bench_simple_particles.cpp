@@ -40,10 +40,12 @@
 //
 // Path polylines: 100 on-position units flying out of the cone, alive for
 // 10,000 frames before the timing, with a point every unit of travel (about
-// every 100 frames of flight), every path drawn; and 100 on-motion units of
-// 128 recorded points. Against the same plain strips, ns per point. (A
-// history at its cap of 255 points is too long for any buffer: its frame
-// draws nothing, so a plain strip writer is no reference for it.)
+// every 100 frames of flight), every path drawn; 100 on-motion units of 128
+// recorded points; and 100 on-parent units whose chains run through the
+// cone's unit and the timeline to the package root (four points each).
+// Against the same plain strips, ns per point. (A history at its cap of 255
+// points is too long for any buffer: its frame draws nothing, so a plain
+// strip writer is no reference for it.)
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -638,6 +640,26 @@ void BM_MotionPolylineFrameAgainstPlainVertices(benchmark::State& state) {
     TimeAgainstPlainStrips(state, world, row, kPoints, double(kUnits) * kPoints);
 }
 
+// Each unit's chain: itself, the cone's unit, the timeline and the package
+// root (a count past the chain stops at the root).
+void BM_ParentPolylineFrameAgainstPlainVertices(benchmark::State& state) {
+    constexpr int kUnits = 100, kPoints = 4;
+    FountainWorld world(PathPolylines(kUnits, "Type u32 2 PUC u32 63"), false);
+    if (!world.started || world.object.m_Serial == 0) {
+        state.SkipWithError("the core or the package did not start");
+        return;
+    }
+    for (int f = 0; f < 3; ++f) world.Frame();
+    const uint64_t drawn = world.DrawnQuads();
+    if (drawn != uint64_t(kUnits) * (kPoints - 1)) {
+        state.SkipWithError(("a frame drew " + std::to_string(drawn) + " chain segments").c_str());
+        return;
+    }
+    std::vector<Vector3> row(size_t(kUnits) * kPoints);
+    for (size_t q = 0; q < row.size(); ++q) row[q] = {float(q / kPoints) * 0.01f, float(q % kPoints) * 0.01f, 0.0f};
+    TimeAgainstPlainStrips(state, world, row, kPoints, double(kUnits) * kPoints);
+}
+
 }  // namespace
 
 BENCHMARK(BM_AxisTrailFrameAgainstPlainVertices)
@@ -648,6 +670,7 @@ BENCHMARK(BM_TrailFrameAgainstPlainVertices)->UseManualTime()->Unit(benchmark::k
 BENCHMARK(BM_SimpleParticleFrameAgainstPlainVertices)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PositionPolylineFrameAgainstPlainVertices)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MotionPolylineFrameAgainstPlainVertices)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParentPolylineFrameAgainstPlainVertices)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AxisPolylineFrameAgainstPlainVertices)
     ->Args({100, 32, 100})
     ->Args({100, 128, 96})

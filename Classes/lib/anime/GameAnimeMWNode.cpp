@@ -162,6 +162,60 @@ GameAnimeMWNode::GameAnimeMWNode() = default;
 
 GameAnimeMWNode::~GameAnimeMWNode() {
     if (MIRNEngine_Instance* instance = liveInstance()) mwEngineCalls().deleteInstance(instance);
+    releaseBinderPoints();
+}
+
+// Uniques: senders from 1, receivers from kReceiverUnique + 1; 0 is none.
+namespace {
+constexpr uint32_t kReceiverUnique = 0x10000u;
+}
+
+const MIRNEngine_InstanceCallbackParameters& GameAnimeMWNode::binderCallbacks() {
+    static const MIRNEngine_InstanceCallbackParameters callbacks = {
+        nullptr,
+        [](void* user) { return int(static_cast<GameAnimeMWNode*>(user)->_binderSenders.size()); },
+        [](void* user) { return int(static_cast<GameAnimeMWNode*>(user)->_binderReceivers.size()); },
+        [](void*, int index) { return uint32_t(index + 1); },
+        [](void*, int index) { return kReceiverUnique + uint32_t(index + 1); },
+        [](void* user, void* object, int, const char*, float* out) {
+            return static_cast<GameAnimeMWNode*>(user)->binderPointMatrix(uint32_t(uintptr_t(object)), out);
+        },
+    };
+    return callbacks;
+}
+
+void GameAnimeMWNode::setBinderPoints(const std::vector<engine::Node*>& senders,
+                                      const std::vector<engine::Node*>& receivers) {
+    for (engine::Node* n : senders) if (n) n->retain();
+    for (engine::Node* n : receivers) if (n) n->retain();
+    releaseBinderPoints();
+    _binderSenders = senders;
+    _binderReceivers = receivers;
+}
+
+void GameAnimeMWNode::releaseBinderPoints() {
+    for (engine::Node* n : _binderSenders) if (n) n->release();
+    for (engine::Node* n : _binderReceivers) if (n) n->release();
+    _binderSenders.clear();
+    _binderReceivers.clear();
+}
+
+bool GameAnimeMWNode::binderPointMatrix(uint32_t unique, float* out) const {
+    const bool receiver = unique > kReceiverUnique;
+    const std::vector<engine::Node*>& points = receiver ? _binderReceivers : _binderSenders;
+    const uint32_t index = (receiver ? unique - kReceiverUnique : unique) - 1u;
+    if (unique == 0 || index >= points.size() || !points[index]) return false;
+    const engine::Node* n = points[index];
+    const engine::Size size = n->getContentSize();
+    const engine::Vec2 at = n->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    // The same place as an instance's transform in the 2D set-up: from the
+    // view's centre, in units, y flipped.
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    std::memset(out, 0, 16 * sizeof(float));
+    out[0] = out[5] = out[10] = out[15] = 1.0f;
+    out[12] = (at.x - visible.width * 0.5f) / kPixelsPerUnit;
+    out[13] = (at.y - visible.height * 0.5f) / kPixelsPerUnit;
+    return true;
 }
 
 GameAnimeMWNode* GameAnimeMWNode::create(const FilePath& path, int lowSpec) {
@@ -180,7 +234,7 @@ bool GameAnimeMWNode::initWithFilepath(const FilePath& path) {
     MWEngineCalls& calls = mwEngineCalls();
     MIRNEngine_Data* data = calls.createDataFromFile(scheme.c_str(), nullptr, __FILE__, __LINE__, kLabel);
     if (!data) return false;
-    _instance = calls.createInstance(data, nullptr, nullptr, __FILE__, __LINE__, kLabel);
+    _instance = calls.createInstance(data, &binderCallbacks(), this, __FILE__, __LINE__, kLabel);
     _engineGeneration = setup().generation;
     calls.deleteData(data);
     _filePath = scheme;

@@ -40,6 +40,14 @@ public:
     const std::string& getFilePath() const { return _filePath; }
     size_t getTriggerCount() const { return _triggers.size(); }
 
+    // The host points the effect's binders follow: senders as their first
+    // points, receivers as their second, each at its centre. Retained until
+    // replaced or the node goes; binders made after the call see them.
+    void setBinderPoints(const std::vector<engine::Node*>& senders, const std::vector<engine::Node*>& receivers);
+    // A binder point's matrix in the effect's world (rows, translation last);
+    // false for an unknown point.
+    bool binderPointMatrix(uint32_t unique, float* out) const;
+
     void updateColor() override;
     void onEnter() override;
     void onExit() override;
@@ -71,8 +79,12 @@ private:
     // The instance while the engine that made it still runs, else null.
     MIRNEngine_Instance* liveInstance() const;
 
+    static const MIRNEngine_InstanceCallbackParameters& binderCallbacks();
+    void releaseBinderPoints();
+
     int _waitFrames = 0;
     bool _paused = false;
+    std::vector<engine::Node*> _binderSenders, _binderReceivers;
     std::deque<int> _triggers;
     MIRNEngine_Instance* _instance = nullptr;
     engine::CustomCommand _command;

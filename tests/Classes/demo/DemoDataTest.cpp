@@ -202,7 +202,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
                                 "effect/fx_polygon.vfxb",
                                 "effect/fx_ring.vfxb", "effect/fx_model.vfxb", "effect/fx_mass.vfxb",
                                 "effect/fx_axis_trail.vfxb", "effect/fx_cross_trail.vfxb",
-                                "effect/fx_polyline_axis.vfxb", "effect/fx_polyline_path.vfxb"})
+                                "effect/fx_polyline_axis.vfxb", "effect/fx_polyline_path.vfxb",
+                                "effect/fx_polyline_links.vfxb"})
         expectOutput(base + "/src/" + package, effects_test::VfxbFromText(readText(base + "/src/" + package + ".txt")));
     EXPECT_EQ(writeEffectTextures(base + "/src/effect/"), 4)
         << "the effect demos' dot, sprite frames, beam and flip-book";

@@ -263,6 +263,7 @@ TwoPointBinderInstance::TwoPointBinderInstance(PackageInstance* package, const I
       m_Point1Matrix(Matrix3x4::IDENTITY),
       m_WorldMatrix{Matrix3x4::IDENTITY, Matrix3x4::IDENTITY},
       m_InverseWorldMatrix(Matrix3x4::IDENTITY),
+      m_FirstPointPosition(Vector3::ZERO),
       m_CurrentIndex(0),
       m_InverseValid(0),
       m_pUnique0(point0Unique),
@@ -295,6 +296,7 @@ void TwoPointBinderInstance::OnSetupUpdate() {
     m_CurrentIndex ^= 1;
     BuildPointMatrix(0, m_pUnique0, m_Offset0Random, m_Point0Matrix);
     BuildPointMatrix(1, m_pUnique1, m_Offset1Random, m_Point1Matrix);
+    m_FirstPointPosition = m_Point0Matrix.Row(3);
     (this->*m_SetupProc)();
 }
 

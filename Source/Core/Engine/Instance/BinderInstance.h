@@ -97,6 +97,7 @@ public:
     Matrix3x4 m_Point0Matrix, m_Point1Matrix;
     Matrix3x4 m_WorldMatrix[2];
     mutable Matrix3x4 m_InverseWorldMatrix;
+    Vector3 m_FirstPointPosition;  // point 0's world position, offset in; every set-up
     uint8_t m_CurrentIndex;
     mutable uint8_t m_InverseValid;
     void* m_pUnique0;

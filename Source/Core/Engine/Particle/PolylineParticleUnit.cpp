@@ -103,7 +103,6 @@ bool PolylineModeUnit<Self, Vertex, Parameter, WorkBlock>::TakeWork(DrawProc dra
     // Identity with the half added: the strip's centred coordinates land on 0..1.
     for (TextureTransformParameter& t : m_pWork->m_TextureTransform.m_Parameters)
         t = TextureTransformParameter{1.0f, 0.0f, 0.0f, 0.5f, 0.0f, 1.0f, 0.0f, 0.5f};
-    m_pWork->m_BasePoint = m_pUnitInstance->GetWorldMatrix().Row(3);
     return true;
 }
 
@@ -122,80 +121,6 @@ bool PolylineModeUnit<Self, Vertex, Parameter, WorkBlock>::SubmitDraw(GeometryPr
     return SubmitCommandBufferGeometry<Parameter, Self>(*this, self(), proc, parameter, uint32_t(sizeof(Vertex)), v, i);
 }
 
-template <typename Self, typename Vertex, typename Parameter, typename WorkBlock>
-template <uint32_t R>
-void PolylineModeUnit<Self, Vertex, Parameter, WorkBlock>::WriteStrip(const DrawJobParameter& at) {
-    static constexpr uint8_t kEdgeOff[6] = {3, 0, 1, 3, 2, 0};
-    static constexpr uint8_t kEdgeOn[12] = {4, 3, 0, 0, 1, 4, 2, 5, 4, 4, 1, 2};
-    const uint32_t n = m_PointCount;
-    const Vector3 base = m_pWork->m_BasePoint;
-    const Vector3 eye = [] {
-        const Renderer::WorkData* r = Renderer::m_pWorkData;
-        return r != nullptr && r->m_pCameraPosition != nullptr ? *r->m_pCameraPosition : Vector3::ZERO;
-    }();
-    const float bias = GetDepthBias();
-    Vector3 side = m_TangentAxis;
-    const Vector3 points[2] = {base, base};
-    Vertex* out = at.m_pVertex;
-    for (uint32_t k = 0; k < n; ++k) {
-        // Every point stands at the base, so each has the ends' difference.
-        GetTangent(side, points, 2, 0, eye);
-        for (uint32_t j = 0; j < R; ++j) {
-            Vertex vertex;
-            std::memset(static_cast<void*>(&vertex), 0, sizeof vertex);
-            const float across = R == 3 ? float(j) - 1.0f : float(j) * 2.0f - 1.0f;
-            const Vector3 at3 = base + side * across;
-            vertex.m_Position[0] = at3.x, vertex.m_Position[1] = at3.y, vertex.m_Position[2] = at3.z;
-            vertex.m_Position[3] = bias;
-            vertex.m_Color = VertexColor{1000, 1000, 1000, 1000};
-            std::memcpy(static_cast<void*>(out + k * R + j), &vertex, sizeof vertex);
-        }
-    }
-    if constexpr (R == 3)
-        CreateUV3(out, n, m_pWork->m_TextureTransform, 1.0f);
-    else
-        CreateUV2(out, n, m_pWork->m_TextureTransform, 1.0f);
-    const uint8_t* pattern = R == 2 ? kEdgeOff : kEdgeOn;
-    const uint32_t per = R == 2 ? 6u : 12u;
-    uint16_t* index = at.m_pIndex;
-    for (uint32_t s = 0; s + 1 < n; ++s) {
-        const uint32_t b = at.m_BaseVertexIndex + R * s;
-        for (uint32_t q = 0; q < per; ++q) *index++ = uint16_t(b + pattern[q]);
-    }
-}
-
-// ---- the other modes' constructors: point count, then the draw procedure by the options
-// (the on-axis, on-motion and on-position modes live in files of their own)
-
-template <typename Vertex>
-PolylineParticleUnit_OnParent<Vertex>::PolylineParticleUnit_OnParent(UnitInstance* unitInstance,
-                                                                     const Interface::IParticle* particle)
-    : Base(unitInstance, particle) {
-    const Runtime::PolylineParticle* p = this->m_pPolylineParticle;
-    if (p == nullptr) return;
-    // The work point, then each instance up the chain, as many as the record allows.
-    uint32_t count = 1;
-    const BaseInstance* at = unitInstance;
-    for (uint32_t k = 0; k < p->GetParentUnitCount() && at != nullptr && at->GetType() != 0; ++k) {
-        ++count;
-        at = at->GetParent();
-    }
-    this->m_PointCount = count;
-    this->TakeWork(p->GetEdgeColorEnable() != 0 ? &PolylineParticleUnit_OnParent::OnExecuteDraw_WorkPoint_EdgeOn
-                                                : &PolylineParticleUnit_OnParent::OnExecuteDraw_WorkPoint_EdgeOff);
-}
-
-template <typename Vertex>
-PolylineParticleUnit_OnBinder<Vertex>::PolylineParticleUnit_OnBinder(UnitInstance* unitInstance,
-                                                                     const Interface::IParticle* particle)
-    : Base(unitInstance, particle) {
-    const Runtime::PolylineParticle* p = this->m_pPolylineParticle;
-    if (p == nullptr) return;
-    this->m_PointCount = p->GetPointCount();
-    this->TakeWork(p->GetEdgeColorEnable() != 0 ? &PolylineParticleUnit_OnBinder::OnExecuteDraw_EdgeOn
-                                                : &PolylineParticleUnit_OnBinder::OnExecuteDraw_EdgeOff);
-}
-
 // The on-axis and on-motion modes' draw procedures live with the rest of them.
 template <int N>
 using PolylineAxisMode = PolylineModeUnit<PolylineParticleUnit_OnAxis<VertexShape<N>>, VertexShape<N>,
@@ -212,6 +137,16 @@ using PolylinePositionMode = PolylineModeUnit<PolylineParticleUnit_OnPosition<Ve
                                               PolylineDrawJobParameter<VertexShape<N>>,
                                               PolylinePositionWork<PolylineParticleUnit_OnPosition<VertexShape<N>>, N>>;
 
+template <int N>
+using PolylineParentMode = PolylineModeUnit<PolylineParticleUnit_OnParent<VertexShape<N>>, VertexShape<N>,
+                                            PolylineDrawJobParameter<VertexShape<N>>,
+                                            PolylineParentWork<PolylineParticleUnit_OnParent<VertexShape<N>>, N>>;
+
+template <int N>
+using PolylineBinderMode = PolylineModeUnit<PolylineParticleUnit_OnBinder<VertexShape<N>>, VertexShape<N>,
+                                            PolylineDrawJobParameter<VertexShape<N>>,
+                                            PolylineBinderWork<PolylineParticleUnit_OnBinder<VertexShape<N>>, N>>;
+
 #define TV2_POLYLINE_MODES(N)                                                                                   \
     template class PolylineModeUnit<PolylineParticleUnit_OnAxis<VertexShape<N>>, VertexShape<N>,                 \
                                     PolylineAxisDrawJobParameter<VertexShape<N>>,                               \
@@ -224,16 +159,20 @@ using PolylinePositionMode = PolylineModeUnit<PolylineParticleUnit_OnPosition<Ve
     template bool PolylineMotionMode<N>::SubmitDraw<2>(PolylineMotionMode<N>::GeometryProc);                  \
     template bool PolylineMotionMode<N>::SubmitDraw<3>(PolylineMotionMode<N>::GeometryProc);                  \
     template class PolylineModeUnit<PolylineParticleUnit_OnParent<VertexShape<N>>, VertexShape<N>,               \
-                                    PolylineDrawJobParameter<VertexShape<N>>>;                                  \
+                                    PolylineDrawJobParameter<VertexShape<N>>,                                   \
+                                    PolylineParentWork<PolylineParticleUnit_OnParent<VertexShape<N>>, N>>;      \
+    template bool PolylineParentMode<N>::SubmitDraw<2>(PolylineParentMode<N>::GeometryProc);                  \
+    template bool PolylineParentMode<N>::SubmitDraw<3>(PolylineParentMode<N>::GeometryProc);                  \
     template class PolylineModeUnit<PolylineParticleUnit_OnPosition<VertexShape<N>>, VertexShape<N>,             \
                                     PolylineDrawJobParameter<VertexShape<N>>,                                   \
                                     PolylinePositionWork<PolylineParticleUnit_OnPosition<VertexShape<N>>, N>>;  \
     template bool PolylinePositionMode<N>::SubmitDraw<2>(PolylinePositionMode<N>::GeometryProc);              \
     template bool PolylinePositionMode<N>::SubmitDraw<3>(PolylinePositionMode<N>::GeometryProc);              \
     template class PolylineModeUnit<PolylineParticleUnit_OnBinder<VertexShape<N>>, VertexShape<N>,               \
-                                    PolylineDrawJobParameter<VertexShape<N>>>;                                  \
-    template class PolylineParticleUnit_OnParent<VertexShape<N>>;                                                \
-    template class PolylineParticleUnit_OnBinder<VertexShape<N>>;
+                                    PolylineDrawJobParameter<VertexShape<N>>,                                   \
+                                    PolylineBinderWork<PolylineParticleUnit_OnBinder<VertexShape<N>>, N>>;      \
+    template bool PolylineBinderMode<N>::SubmitDraw<2>(PolylineBinderMode<N>::GeometryProc);                  \
+    template bool PolylineBinderMode<N>::SubmitDraw<3>(PolylineBinderMode<N>::GeometryProc);
 TV2_POLYLINE_MODES(0)
 TV2_POLYLINE_MODES(1)
 TV2_POLYLINE_MODES(2)

@@ -19,6 +19,7 @@ namespace MIRNCore {
 namespace Runtime {
 class PolylineParticle;
 }
+class TwoPointBinderInstance;
 
 
 // 1/sqrt(q) by the bit estimate and one refinement step; finite at 0, so a
@@ -62,6 +63,9 @@ public:
     template <int N>
     void CreateUV2(VertexShape<N>* vertices, uint32_t count, const TextureTransformUvSet<N>& transform,
                    const HistoryPoint* first, float length) const;
+    template <int N>
+    void CreateUV2(VertexShape<N>* vertices, uint32_t count, const TextureTransformUvSet<N>& transform,
+                   const SafeArray<Vector4>& points, float length) const;
 
     const Runtime::PolylineParticle* m_pPolylineParticle = nullptr;
     float m_DistortionRandom = 0.0f;
@@ -164,6 +168,14 @@ void PolylineParticleUnit::CreateUV2(VertexShape<N>* vertices, uint32_t count,
 
 template <int N>
 void PolylineParticleUnit::CreateUV2(VertexShape<N>* vertices, uint32_t count,
+                                     const TextureTransformUvSet<N>& transform, const SafeArray<Vector4>& points,
+                                     float length) const {
+    const float r = 1.0f / length;
+    WriteUV<N, 2>(vertices, count, transform, [&](uint32_t i) { return r * points[i].w - 0.5f; });
+}
+
+template <int N>
+void PolylineParticleUnit::CreateUV2(VertexShape<N>* vertices, uint32_t count,
                                      const TextureTransformUvSet<N>& transform, float scale) const {
     const float s = scale / float(count - 1u);
     float t = -0.5f;
@@ -187,10 +199,7 @@ struct PolylineAxisDrawJobParameter : PolylineDrawJobParameter<Vertex> {
 };
 
 // What the five modes share over the layout: the work block with the update
-// and draw procedures, the one draw submission and the strip's index pattern.
-// Least form: the points stay where the constructor put them (all at the
-// unit's place then) and every vertex is white; not yet each mode's points,
-// widths, colours and texture transforms.
+// and draw procedures and the one draw submission.
 template <typename Self, int N, typename UpdateProcType = void (Self::*)(const TimeParameter&)>
 struct PolylineModeWork {
     using DrawProc = void (Self::*)();
@@ -198,7 +207,6 @@ struct PolylineModeWork {
     UpdateProc m_OnExecuteUpdateProc;
     DrawProc m_OnExecuteDrawProc;
     TextureTransformUvSet<N> m_TextureTransform;
-    Vector3 m_BasePoint;
 };
 
 template <typename Self, typename Vertex, typename Parameter,
@@ -232,9 +240,6 @@ public:
     // The draw submission of every variant: R vertices a point. False: skipped.
     template <uint32_t R>
     bool SubmitDraw(GeometryProc proc);
-    // Writes R x P vertices and the strip's indices: the least form's strip.
-    template <uint32_t R>
-    void WriteStrip(const DrawJobParameter& at);
 
     Work* m_pWork = nullptr;
     uint32_t m_PointCount = 0;
@@ -265,6 +270,15 @@ struct PolylinePositionWork : PolylineModeWork<Self, N>, PolylineBandWork {
     using BasePointProc = void (Self::*)(const TimeParameter&);
     BasePointProc m_OnCreateBasePointProc;
 };
+
+template <typename Self, int N>
+struct PolylineBinderWork : PolylineModeWork<Self, N>, PolylineBandWork {
+    using BasePointProc = void (Self::*)(const TimeParameter&);
+    BasePointProc m_OnCreateBasePointProc;
+};
+
+template <typename Self, int N>
+struct PolylineParentWork : PolylineModeWork<Self, N>, PolylineBandWork {};
 
 // The on-motion update takes the frame's draw matrix too.
 template <typename Self, int N>
@@ -379,24 +393,48 @@ private:
     void WriteVertices(Vertex* vertices);
 };
 
+// A camera-facing strip through the unit and its ancestors, tail (the
+// unit) last; each point's t is its share of the way along the chain.
 template <typename Vertex>
 class PolylineParticleUnit_OnParent
-    : public PolylineModeUnit<PolylineParticleUnit_OnParent<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>> {
-    using Base = PolylineModeUnit<PolylineParticleUnit_OnParent<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>>;
+    : public PolylineModeUnit<PolylineParticleUnit_OnParent<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>,
+                              PolylineParentWork<PolylineParticleUnit_OnParent<Vertex>, Vertex::kUvSetCount>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnParent<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>,
+                                  PolylineParentWork<PolylineParticleUnit_OnParent<Vertex>, Vertex::kUvSetCount>>;
 
 public:
     using typename Base::DrawJobParameter;
     PolylineParticleUnit_OnParent(UnitInstance* unitInstance, const Interface::IParticle* particle);
 
     void ExecuteSetupUpdate() override {}
+    // Texture status, alpha bytes, texture transforms, then the points,
+    // widths and colours.
+    void ExecuteUpdate(const TimeParameter& time) override;
+    void OnExecuteUpdate_ParentUnit_EdgeOff(const TimeParameter& time) { UpdateChain<false>(time); }
+    void OnExecuteUpdate_ParentUnit_EdgeOn(const TimeParameter& time) { UpdateChain<true>(time); }
+
+    // No points before the first update, none after a full cache page.
     void OnExecuteDraw_WorkPoint_EdgeOff() {
-        this->template SubmitDraw<2>(&PolylineParticleUnit_OnParent::CreateGeometry_WorkPoint_EdgeOff);
+        Submit<2>(&PolylineParticleUnit_OnParent::CreateGeometry_WorkPoint_EdgeOff);
     }
-    void OnExecuteDraw_WorkPoint_EdgeOn() {
-        this->template SubmitDraw<3>(&PolylineParticleUnit_OnParent::CreateGeometry_WorkPoint_EdgeOn);
+    void OnExecuteDraw_WorkPoint_EdgeOn() { Submit<3>(&PolylineParticleUnit_OnParent::CreateGeometry_WorkPoint_EdgeOn); }
+    void CreateGeometry_WorkPoint_EdgeOff(const DrawJobParameter& at);
+    void CreateGeometry_WorkPoint_EdgeOn(const DrawJobParameter& at);
+    void OnCreateVertex_WorkPoint_EdgeOff(Vertex* vertices) { WriteVertices<2>(vertices); }
+    void OnCreateVertex_WorkPoint_EdgeOn(Vertex* vertices) { WriteVertices<3>(vertices); }
+
+    SafeArray<Vector4> m_WorkPoints;  // this frame's: world x, y, z and the point's t; head first
+    float m_Length = 1.0f;
+
+private:
+    template <uint32_t V>
+    void Submit(typename Base::GeometryProc proc) {
+        if (m_WorkPoints.m_pData != nullptr) this->template SubmitDraw<V>(proc);
     }
-    void CreateGeometry_WorkPoint_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
-    void CreateGeometry_WorkPoint_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
+    template <bool Edge>
+    void UpdateChain(const TimeParameter& time);
+    template <uint32_t V>
+    void WriteVertices(Vertex* vertices);
 };
 
 // A camera-facing band along the path its unit travelled: a point added
@@ -449,21 +487,55 @@ private:
     void DropOldest();
 };
 
-// Least form: not yet the binder search and its point array.
+// A straight band from the nearest two-point binder above the unit (the
+// head, where the binder has got to) back to the binder's first point.
 template <typename Vertex>
 class PolylineParticleUnit_OnBinder
-    : public PolylineModeUnit<PolylineParticleUnit_OnBinder<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>> {
-    using Base = PolylineModeUnit<PolylineParticleUnit_OnBinder<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>>;
+    : public PolylineModeUnit<PolylineParticleUnit_OnBinder<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>,
+                              PolylineBinderWork<PolylineParticleUnit_OnBinder<Vertex>, Vertex::kUvSetCount>> {
+    using Base = PolylineModeUnit<PolylineParticleUnit_OnBinder<Vertex>, Vertex, PolylineDrawJobParameter<Vertex>,
+                                  PolylineBinderWork<PolylineParticleUnit_OnBinder<Vertex>, Vertex::kUvSetCount>>;
 
 public:
     using typename Base::DrawJobParameter;
     PolylineParticleUnit_OnBinder(UnitInstance* unitInstance, const Interface::IParticle* particle);
 
     void ExecuteSetupUpdate() override {}
-    void OnExecuteDraw_EdgeOff() { this->template SubmitDraw<2>(&PolylineParticleUnit_OnBinder::CreateGeometry_EdgeOff); }
-    void OnExecuteDraw_EdgeOn() { this->template SubmitDraw<3>(&PolylineParticleUnit_OnBinder::CreateGeometry_EdgeOn); }
-    void CreateGeometry_EdgeOff(const DrawJobParameter& at) { this->template WriteStrip<2>(at); }
-    void CreateGeometry_EdgeOn(const DrawJobParameter& at) { this->template WriteStrip<3>(at); }
+    // Texture status, alpha bytes, points, texture transforms, then widths
+    // and colours.
+    void ExecuteUpdate(const TimeParameter& time) override;
+    void OnCreateBasePoint_FirstFrame(const TimeParameter& time);
+    void OnCreateBasePoint(const TimeParameter& time);
+    void OnExecuteUpdate_EdgeOff(const TimeParameter& time) { UpdateBand<false>(time); }
+    void OnExecuteUpdate_EdgeOn(const TimeParameter& time) { UpdateBand<true>(time); }
+
+    void OnExecuteDraw_EdgeOff() { Submit<2>(&PolylineParticleUnit_OnBinder::CreateGeometry_EdgeOff); }
+    void OnExecuteDraw_EdgeOn() { Submit<3>(&PolylineParticleUnit_OnBinder::CreateGeometry_EdgeOn); }
+    void CreateGeometry_EdgeOff(const DrawJobParameter& at);
+    void CreateGeometry_EdgeOn(const DrawJobParameter& at);
+    void OnCreateVertex_EdgeOn(Vertex* vertices) { WriteVertices<3>(vertices); }
+
+    TwoPointBinderInstance* m_pBinderInstance = nullptr;  // an ancestor; null: the unit is disabled
+    const Runtime::PolylineParticle* m_pPolylineData = nullptr;
+    Vector3* m_pPoints = nullptr;  // this frame's, head first; in the frame cache
+    float m_Length = 1.0f;
+
+private:
+    template <uint32_t V>
+    void Submit(typename Base::GeometryProc proc) {
+        if (m_pPoints != nullptr && this->m_PointCount != 0) this->template SubmitDraw<V>(proc);
+    }
+    template <bool Edge>
+    void UpdateBand(const TimeParameter& time);
+    template <uint32_t V>
+    void WriteIndices(const DrawJobParameter& at) const;
+    template <uint32_t V>
+    void WriteVertices(Vertex* vertices);
+    Vector3* ReservePoints();
+    // Head at the binder's place, evenly back to its first point; the frame's length.
+    float LayPoints(Vector3* points) const;
+    void Jitter(Vector3* points, float distortion) const;
+    void SetLength(float length) { m_Length = length >= 0.001f ? length : 0.001f; }
 };
 
 }  // namespace MIRNCore

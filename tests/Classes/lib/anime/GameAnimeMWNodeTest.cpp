@@ -40,6 +40,8 @@ struct Recorder {
     MIRNEngine_InitializeParameters record{};
     MIRNEngine_Viewport2D viewport{};
     std::vector<std::string> textureNames;
+    MIRNEngine_InstanceCallbackParameters callbacks{};
+    void* callbackUser = nullptr;
 
     size_t count(const std::string& name) const { return size_t(std::count(calls.begin(), calls.end(), name)); }
 };
@@ -71,9 +73,11 @@ void recordingTable() {
         EXPECT_STREQ(label, "initWithFilepath");
         return g_rec->dataLoads ? kData : nullptr;
     };
-    c.createInstance = [](MIRNEngine_Data* d, const MIRNEngine_InstanceCallbackParameters*, void*, const char*, int,
-                          const char*) -> MIRNEngine_Instance* {
+    c.createInstance = [](MIRNEngine_Data* d, const MIRNEngine_InstanceCallbackParameters* callbacks, void* user,
+                          const char*, int, const char*) -> MIRNEngine_Instance* {
         g_rec->calls.push_back("CreateInstance");
+        if (callbacks) g_rec->callbacks = *callbacks;
+        g_rec->callbackUser = user;
         return d ? kInstance : nullptr;
     };
     c.deleteData = [](MIRNEngine_Data*) { g_rec->calls.push_back("DeleteData"); };
@@ -148,6 +152,43 @@ protected:
     std::vector<GameAnimeMWNode*> nodes;
     std::string storage;
 };
+
+TEST_F(GameAnimeMWNodeTest, BinderPointsAreTheGivenNodesCentresInTheEffectsUnits) {
+    GameAnimeMWNode* n = make();
+    const MIRNEngine_InstanceCallbackParameters& c = rec.callbacks;
+    ASSERT_NE(c.pBinderSenderCount, nullptr);
+    ASSERT_NE(c.pBinderMatrix, nullptr);
+    void* user = rec.callbackUser;
+    EXPECT_EQ(user, n);
+    EXPECT_EQ(c.pBinderSenderCount(user), 0) << "none until the scene names them";
+    EXPECT_EQ(c.pBinderReceiverCount(user), 0);
+    engine::Node* sender = engine::Node::create();
+    engine::Node* receiver = engine::Node::create();
+    sender->setContentSize(engine::Size(20, 40));
+    sender->setPosition(engine::Vec2(420, 580));  // centre (430, 600)
+    receiver->setPosition(engine::Vec2(320, 480));
+    n->setBinderPoints({sender}, {receiver});
+    EXPECT_EQ(sender->getReferenceCount(), 2u) << "retained";
+    ASSERT_EQ(c.pBinderSenderCount(user), 1);
+    ASSERT_EQ(c.pBinderReceiverCount(user), 1);
+    const uint32_t s = c.pBinderSenderUnique(user, 0), r = c.pBinderReceiverUnique(user, 0);
+    EXPECT_NE(s, r);
+    float m[16];
+    ASSERT_TRUE(c.pBinderMatrix(user, reinterpret_cast<void*>(uintptr_t(s)), 0, "Hand", m));
+    // From the 640 x 960 view's centre, a hundred points a unit.
+    EXPECT_FLOAT_EQ(m[12], 1.1f);
+    EXPECT_FLOAT_EQ(m[13], 1.2f);
+    EXPECT_EQ(m[0], 1.0f);
+    EXPECT_EQ(m[15], 1.0f);
+    ASSERT_TRUE(c.pBinderMatrix(user, reinterpret_cast<void*>(uintptr_t(r)), 1, "Hand", m));
+    EXPECT_FLOAT_EQ(m[12], 0.0f);
+    EXPECT_FLOAT_EQ(m[13], 0.0f);
+    EXPECT_FALSE(c.pBinderMatrix(user, nullptr, 0, "Hand", m)) << "no point 0";
+    EXPECT_FALSE(c.pBinderMatrix(user, reinterpret_cast<void*>(uintptr_t(s + 1)), 0, "Hand", m));
+    n->setBinderPoints({}, {});
+    EXPECT_EQ(sender->getReferenceCount(), 1u) << "let go when replaced";
+    EXPECT_EQ(c.pBinderSenderCount(user), 0);
+}
 
 TEST_F(GameAnimeMWNodeTest, TheFirstNodeSetsTheEngineUpOnceWithTheGamesRecord) {
     make();
