@@ -186,26 +186,22 @@ const MIRNEngine_InstanceCallbackParameters& GameAnimeMWNode::binderCallbacks() 
 
 void GameAnimeMWNode::setBinderPoints(const std::vector<engine::Node*>& senders,
                                       const std::vector<engine::Node*>& receivers) {
-    for (engine::Node* n : senders) if (n) n->retain();
-    for (engine::Node* n : receivers) if (n) n->retain();
-    releaseBinderPoints();
-    _binderSenders = senders;
-    _binderReceivers = receivers;
+    // Held until replaced or the node goes.
+    _binderSenders.assign(senders.begin(), senders.end());
+    _binderReceivers.assign(receivers.begin(), receivers.end());
 }
 
 void GameAnimeMWNode::releaseBinderPoints() {
-    for (engine::Node* n : _binderSenders) if (n) n->release();
-    for (engine::Node* n : _binderReceivers) if (n) n->release();
     _binderSenders.clear();
     _binderReceivers.clear();
 }
 
 bool GameAnimeMWNode::binderPointMatrix(uint32_t unique, float* out) const {
     const bool receiver = unique > kReceiverUnique;
-    const std::vector<engine::Node*>& points = receiver ? _binderReceivers : _binderSenders;
+    const std::vector<engine::RefPtr<engine::Node>>& points = receiver ? _binderReceivers : _binderSenders;
     const uint32_t index = (receiver ? unique - kReceiverUnique : unique) - 1u;
     if (unique == 0 || index >= points.size() || !points[index]) return false;
-    const engine::Node* n = points[index];
+    const engine::Node* n = points[index].get();
     const engine::Size size = n->getContentSize();
     const engine::Vec2 at = n->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     // The same place as an instance's transform in the 2D set-up: from the

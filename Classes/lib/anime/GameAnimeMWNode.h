@@ -84,7 +84,7 @@ private:
 
     int _waitFrames = 0;
     bool _paused = false;
-    std::vector<engine::Node*> _binderSenders, _binderReceivers;
+    std::vector<engine::RefPtr<engine::Node>> _binderSenders, _binderReceivers;
     std::deque<int> _triggers;
     MIRNEngine_Instance* _instance = nullptr;
     engine::CustomCommand _command;
