@@ -512,57 +512,6 @@ void PlainStrips(const std::vector<Vector3>& points, int perStrip, std::vector<V
     }
 }
 
-void BM_AxisPolylineFrameAgainstPlainVertices(benchmark::State& state) {
-    // The strips the game's vertex buffers take: one 128-point strip a
-    // buffer (96), and a 255-point strip never (past 171 points a strip is
-    // refused whole), so that run times the update alone.
-    const int units = int(state.range(0)), points = int(state.range(1)), drawable = int(state.range(2));
-    FountainWorld world(AxisPolylines(units, points), false);
-    if (!world.started || world.object.m_Serial == 0) {
-        state.SkipWithError("the core or the package did not start");
-        return;
-    }
-    for (int f = 0; f < 3; ++f) world.Frame();  // past the first frame: the softness model runs
-    const uint64_t drawn = world.DrawnQuads();
-    if (drawn != uint64_t(drawable) * uint64_t(points - 1)) {
-        state.SkipWithError(("a frame drew " + std::to_string(drawn) + " polyline segments, not all").c_str());
-        return;
-    }
-    std::vector<Vector3> row(size_t(units) * size_t(points));
-    for (size_t q = 0; q < row.size(); ++q)
-        row[q] = {float(q / size_t(points)) * 0.01f, float(q % size_t(points)) * 0.01f, 0.0f};
-    std::vector<VertexShape<0>> vertices(row.size() * 2);
-    std::vector<uint16_t> indices(size_t(units) * size_t(points - 1) * 6);
-    std::vector<double> ratios;
-    double measured = 0, plain = 0;
-    bool measuredFirst = true;
-    for (auto _ : state) {
-        double m = 0, p = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isMeasured = (turn == 0) == measuredFirst;
-            const Clock::time_point a = Clock::now();
-            if (isMeasured) {
-                world.Frame();
-            } else {
-                PlainStrips(row, points, vertices, indices);
-                benchmark::DoNotOptimize(vertices.data());
-                benchmark::DoNotOptimize(indices.data());
-            }
-            const Clock::time_point b = Clock::now();
-            (isMeasured ? m : p) = seconds(a, b);
-        }
-        measuredFirst = !measuredFirst;
-        state.SetIterationTime(m);
-        measured += m;
-        plain += p;
-        ratios.push_back(m / p);
-    }
-    const double count = double(state.iterations()) * units * points;
-    state.counters["ratio"] = benchtiming::median(ratios);
-    state.counters["ns_per_point"] = measured * 1e9 / count;
-    state.counters["plain_ns_per_point"] = plain * 1e9 / count;
-}
-
 // One frame of the world against the plain strips of `points` (perStrip a
 // strip), interleaved, the order swapped every iteration.
 void TimeAgainstPlainStrips(benchmark::State& state, FountainWorld& world, const std::vector<Vector3>& points,
@@ -597,6 +546,28 @@ void TimeAgainstPlainStrips(benchmark::State& state, FountainWorld& world, const
     state.counters["ratio"] = benchtiming::median(ratios);
     state.counters["ns_per_point"] = measured * 1e9 / count;
     state.counters["plain_ns_per_point"] = plain * 1e9 / count;
+}
+
+void BM_AxisPolylineFrameAgainstPlainVertices(benchmark::State& state) {
+    // The strips the game's vertex buffers take: one 128-point strip a
+    // buffer (96), and a 255-point strip never (past 171 points a strip is
+    // refused whole), so that run times the update alone.
+    const int units = int(state.range(0)), points = int(state.range(1)), drawable = int(state.range(2));
+    FountainWorld world(AxisPolylines(units, points), false);
+    if (!world.started || world.object.m_Serial == 0) {
+        state.SkipWithError("the core or the package did not start");
+        return;
+    }
+    for (int f = 0; f < 3; ++f) world.Frame();  // past the first frame: the softness model runs
+    const uint64_t drawn = world.DrawnQuads();
+    if (drawn != uint64_t(drawable) * uint64_t(points - 1)) {
+        state.SkipWithError(("a frame drew " + std::to_string(drawn) + " polyline segments, not all").c_str());
+        return;
+    }
+    std::vector<Vector3> row(size_t(units) * size_t(points));
+    for (size_t q = 0; q < row.size(); ++q)
+        row[q] = {float(q / size_t(points)) * 0.01f, float(q % size_t(points)) * 0.01f, 0.0f};
+    TimeAgainstPlainStrips(state, world, row, points, double(units) * points);
 }
 
 void BM_PositionPolylineFrameAgainstPlainVertices(benchmark::State& state) {
