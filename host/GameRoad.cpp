@@ -981,8 +981,8 @@ void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
 bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context) {
     auto* game = dynamic_cast<GameScene*>(running);
     const int id = game ? game->getMySceneID() : GameScene::SCENE_ID_NONE;
-    if (running != _scene) {
-        _scene = running;
+    if (!_scene.is(running)) {
+        _scene.mark(running);
         _sceneFrames = 0;
         if (game && id != _sceneId) {
             _sceneId = id;
@@ -1050,8 +1050,8 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
 
 void GameRoad::playXqbGame(int frame, engine::Scene* running, engine::GLView* view) {
     // The level a game left in the combo's units, as its cut-in starts them.
-    if (auto* cutin = dynamic_cast<BattleXQBCutinScene*>(running); cutin && cutin != _loggedCutin) {
-        _loggedCutin = cutin;
+    if (auto* cutin = dynamic_cast<BattleXQBCutinScene*>(running); cutin && !_loggedCutin.is(cutin)) {
+        _loggedCutin.mark(cutin);
         const int index = cutin->getEngineIndex();
         if (index >= 0 && cutin->getProcMst()) {
             // The members chosen for the combo, not the copies its choreography adds.
@@ -1068,15 +1068,15 @@ void GameRoad::playXqbGame(int frame, engine::Scene* running, engine::GLView* vi
     auto* xqb = dynamic_cast<XQBActionBaseScene*>(running);
     if (!xqb) {
         // A later game may sit where this one was.
-        _gradedGame = nullptr;
+        _gradedGame.clear();
         return;
     }
     if (view)
         for (const engine::Vec2& at : _autoplay.touches(xqb)) tapUiAt(view, at.x, at.y);
     static const char* const kGrades[] = {"", "MISS", "HIT", "GREAT", "FANTASTIC"};
     const int grade = xqb->getGrade();
-    if (grade < 1 || grade > 4 || _gradedGame == xqb) return;
-    _gradedGame = xqb;
+    if (grade < 1 || grade > 4 || _gradedGame.is(xqb)) return;
+    _gradedGame.mark(xqb);
     const char* name = dynamic_cast<XQBActionSwordScene*>(xqb)    ? "sword"
                        : dynamic_cast<XQBActionRushScene*>(xqb)   ? "rush"
                        : dynamic_cast<XQBActionRhythmScene*>(xqb) ? "rhythm"
@@ -1112,11 +1112,11 @@ int defenceScore(BattledefActionBaseScene* game) {
 void GameRoad::playDefenceGame(int frame, engine::Scene* running, engine::GLView* view) {
     auto* game = dynamic_cast<BattledefActionBaseScene*>(running);
     if (!game) {
-        _defenceGame = nullptr;
+        _defenceGame.clear();
         return;
     }
-    if (game != _defenceGame) {
-        _defenceGame = game;
+    if (!_defenceGame.is(game)) {
+        _defenceGame.mark(game);
         _defencePerfect = false;
         _defenceScored = false;
         _cardDealLogged = false;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/SeenRef.h"
 #include "HostOptions.h"
 
 #include "StoryReader.h"
@@ -102,11 +103,11 @@ private:
     // One frame of the scripted player on a running party-combo game; its grade logged once.
     void playXqbGame(int frame, engine::Scene* running, engine::GLView* view);
     XqbAutoplay _autoplay;
-    XQBActionBaseScene* _gradedGame = nullptr;
+    engine::SeenRef _gradedGame;
     // One frame of the scripted player on a running defence game; logs its
     // start, and its score and the one its enemy received once it has handed it over.
     void playDefenceGame(int frame, engine::Scene* running, engine::GLView* view);
-    BattledefActionBaseScene* _defenceGame = nullptr;
+    engine::SeenRef _defenceGame;
     bool _defencePerfect = false;  // the game showed the perfect effect
     bool _defenceScored = false;
     bool _cardDealLogged = false;  // the card game's hits logged once dealt
@@ -120,7 +121,7 @@ private:
     std::vector<const void*> _hitsSeen;
     int _partyHits = 0;
     int _partyCriticals = 0;
-    engine::Scene* _loggedCutin = nullptr;
+    engine::SeenRef _loggedCutin;
     std::string shotPath(const std::string& moment = "") const;
     // Shoots each moment of the running screen once, when it shows.
     bool shootMoments(int frame, GameScene* game, engine::GLContext* context);
@@ -142,7 +143,7 @@ private:
     engine::FrameShotWriter _shots;
     engine::FrameShotWriter _momentShots;
     std::vector<std::string> _momentsShot;  // of the screen entered last
-    engine::Scene* _scene = nullptr;
+    engine::SeenRef _scene;
     int _sceneId = -2;
     int _screens = 0;
     int _sceneFrames = 0;

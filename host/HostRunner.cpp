@@ -20,6 +20,7 @@
 #include "UnitDetailDemo.h"
 #include "Android/host/HostJavaSide.h"
 #include "base/Log.h"
+#include "base/SeenRef.h"
 #include "base/Settings.h"
 #include "core/Director.h"
 #include "core/GLView.h"
@@ -121,7 +122,7 @@ private:
     int _ran = 0;
     int _shotsFailed = 0;
     int _roadShotsFailed = 0;
-    Scene* _lastScene = nullptr;
+    engine::SeenRef _lastScene;
     int _scenesEntered = 0;
     bool _roadStopped = false;
 };
@@ -334,8 +335,8 @@ bool HostRun::setUpRoad() {
 void HostRun::afterFrame(int frame) {
     if (_repeatable.fixedClock) engine::Clock::advanceFixedTime(frameClockStep(frame));
     Scene* running = _director->getRunningScene();
-    if (running != _lastScene) {
-        _lastScene = running;
+    if (!_lastScene.is(running)) {
+        _lastScene.mark(running);
         if (running) {
             ++_scenesEntered;
             ENGINE_LOGI(kTag, "frame %d: scene entered: %s", frame, sceneLabel(running).c_str());

@@ -215,12 +215,12 @@ bool PuzzleSlideDemoApplication::afterFrame(int frame, GLView* view, GLContext* 
     Scene* running = Director::getInstance()->getRunningScene();
     auto* game = dynamic_cast<GameScene*>(running);
     const int id = game ? game->getMySceneID() : GameScene::SCENE_ID_NONE;
-    _idFrames = running == _scene ? _idFrames + 1 : 0;
-    _scene = running;
+    _idFrames = _scene.is(running) ? _idFrames + 1 : 0;
+    _scene.mark(running);
     _sceneId = id;
     auto* puzzle = dynamic_cast<MiniGameBaseScene*>(running);
-    if (puzzle && puzzle != _current) {
-        _current = puzzle;
+    if (puzzle && !_current.is(puzzle)) {
+        _current.mark(puzzle);
         _currentGimmick = puzzle->getGimmickId();
         _currentHolder = puzzle->getResult();
         ENGINE_LOGI(kTag, "frame %d: the puzzle of gimmick %d entered", frame, _currentGimmick);
@@ -229,9 +229,9 @@ bool PuzzleSlideDemoApplication::afterFrame(int frame, GLView* view, GLContext* 
     if (_puzzle) ++_puzzleFrames;
     // Off the puzzle and neither its menu nor a dialog over it: it has popped.
     const bool over = dynamic_cast<MiniGameMenuScene*>(running) || (game && id == 6);
-    if (_current && !puzzle && !over && game) {
+    if (_current.isMarked() && !puzzle && !over && game) {
         logOutcome(frame);
-        _current = nullptr;
+        _current.clear();
         _currentHolder = nullptr;
         if (!_story) _poppedFrames = 0;
     }

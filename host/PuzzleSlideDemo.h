@@ -67,13 +67,13 @@ private:
     std::unique_ptr<StoryReader> _reader;
     bool _storySeen = false;
     int _leftFor = -2;  // the scene id the story left for, -2 while it plays
-    MiniGameBaseScene* _current = nullptr;  // the puzzle on screen or under its menu, compared only
+    engine::SeenRef _current;  // the puzzle on screen or under its menu
     int _currentGimmick = 0;
     MiniGameBaseScene::CResult* _currentHolder = nullptr;
     const void* _puzzle = nullptr;  // the first puzzle once entered, compared only
     int _puzzleFrames = 0;          // frames since its entry, under its menu and dialogs too
     int _sceneId = -2;              // the game scene id running last frame
-    const void* _scene = nullptr;   // the scene running last frame, compared only
+    engine::SeenRef _scene;         // the scene running last frame
     bool _missLogged = false;
     int _idFrames = 0;              // frames since it changed
     const void* _boardShot = nullptr;  // the puzzle whose board was shot

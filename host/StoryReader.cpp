@@ -156,8 +156,8 @@ void StoryReader::tapAnswer(BaseEventScene* story, engine::GLView* view, int fra
 }
 
 bool StoryReader::afterFrame(int frame, BaseEventScene* story, engine::GLView* view, engine::GLContext* context) {
-    if (story != _story) {
-        _story = story;
+    if (!_story.is(story)) {
+        _story.mark(story);
         _waitingAt = -1;
     }
     const bool answer = isWaitingForAnswer(story);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "base/SeenRef.h"
 #include "render/FrameCapture.h"
 
 class BaseEventScene;
@@ -42,7 +43,7 @@ private:
 
     std::string _shotDir;
     engine::FrameShotWriter _shots;
-    BaseEventScene* _story = nullptr;
+    engine::SeenRef _story;
     int _waitingAt = -1;  // the command waiting, -1 while none
     int _waitFrames = 0;
     int _taps = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SeenRef.h"
 #include "battle/minigame/XQBActionRhythmScene.h"
 #include "battle/minigame/XQBActionRushScene.h"
 #include "battle/minigame/XQBActionSwordScene.h"
@@ -27,7 +28,7 @@ public:
     // The touches to make on this frame of the game (none outside its play).
     std::vector<engine::Vec2> touches(XQBActionBaseScene* game) {
         std::vector<engine::Vec2> out;
-        if (_mode == NONE || !game || game != _game) reset(game);
+        if (_mode == NONE || !game || !_game.is(game)) reset(game);
         if (_mode == NONE || !game || game->getState() != XQBActionBaseScene::STATE_GAME_UPDATE || !game->isTouchOpen())
             return out;
         if (auto* sword = dynamic_cast<XQBActionSwordScene*>(game)) playSword(sword, out);
@@ -40,7 +41,7 @@ private:
     static engine::Vec2 middle(const engine::Rect& rect) { return engine::Vec2(rect.getMidX(), rect.getMidY()); }
 
     void reset(XQBActionBaseScene* game) {
-        _game = game;
+        _game.mark(game);
         _done = false;
     }
     // Winning waits for a fantastic fill; losing touches at once.
@@ -78,6 +79,6 @@ private:
     }
 
     Mode _mode;
-    XQBActionBaseScene* _game = nullptr;
+    engine::SeenRef _game;
     bool _done = false;
 };

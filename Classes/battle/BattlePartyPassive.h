@@ -39,8 +39,7 @@ public:
     // Takes over the reference the passive was created with.
     void addObject(BattlePartyPassive* passive) {
         if (!passive) return;
-        _list.pushBack(passive);
-        passive->release();
+        _list.pushBack(engine::adoptRef(passive).get());
     }
     int getCount() const { return static_cast<int>(_list.size()); }
     // Null at or past the end.

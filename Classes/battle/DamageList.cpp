@@ -405,8 +405,8 @@ DamageData* DamageList::setDamage(int type, BattleUnit* actionUnit, BattleUnit* 
         rate = 1.0f;
     }
     const int layer = _itemUseFlg ? kLayerItemUse : kLayerNumber;
-    auto* data = new DamageData(actionUnit, damageUnit, layer, x, y, amount, proc, type, getCount() + kZOrderBase,
-                                element);
+    auto data = engine::adoptRef(new DamageData(actionUnit, damageUnit, layer, x, y, amount, proc, type,
+                                                getCount() + kZOrderBase, element));
     if (param) {
         data->setPhDamage(truncate(param->getPhysicalDamage()));
         data->setMaDamage(truncate(param->getMagicDamage()));
@@ -427,9 +427,8 @@ DamageData* DamageList::setDamage(int type, BattleUnit* actionUnit, BattleUnit* 
             }
         }
     }
-    _damageList.pushBack(data);
-    data->release();
-    return data;
+    _damageList.pushBack(data.get());
+    return data.get();
 }
 
 DamageData* DamageList::setDamage(int type, BattleUnit* actionUnit, BattleUnit* damageUnit, int proc, float x,

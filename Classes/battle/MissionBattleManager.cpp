@@ -315,7 +315,7 @@ void MissionBattleManager::addPlayerPartyNpc(int guestID, bool moveIn) {
 void MissionBattleManager::placeAddedPlayerParty(PlayerParty* party, bool moveIn) {
     PlayerPartyList* players = getPlayerPartyList();
     if (!players) {
-        party->release();
+        const engine::RefPtr<PlayerParty> unplaced = engine::adoptRef(party);  // nowhere to stand: it goes
         return;
     }
     players->addBattleParty(party);

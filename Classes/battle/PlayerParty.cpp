@@ -114,9 +114,7 @@ void PlayerParty::entry(int partyIndex) {
             }
             UserUnitInfo* record = UserUnitInfoList::shared()->getObjectWithUserUnitID(member->getUserUnitID());
             if (!record) continue;
-            PlayerUnit* unit = makeDeckUnit(record, member->getDispOrder(), member->isLeader(), partyIndex);
-            addBattleUnit(unit);
-            unit->release();
+            addBattleUnit(engine::adoptRef(makeDeckUnit(record, member->getDispOrder(), member->isLeader(), partyIndex)).get());
         }
     }
     if (manager && manager->isMission()) addSupportUnit(partyIndex);
@@ -153,6 +151,7 @@ void PlayerParty::addSupportUnit(int partyIndex) {
     } else {
         unit = new PlayerUnit();
     }
+    const engine::RefPtr<PlayerUnit> made = engine::adoptRef(unit);  // the party keeps its own
     setUnitPosition(unit, kSupportPosition, 1);
     unit->setBasePartyPosition(kSupportPosition);
     unit->setParentParty(this);
@@ -160,7 +159,6 @@ void PlayerParty::addSupportUnit(int partyIndex) {
     unit->setPartyNum(partyIndex);
     unit->updateTargetTouchRect();
     addBattleUnit(unit);
-    unit->release();
 }
 
 void PlayerParty::entryAddParty(int deckNo) {
@@ -172,9 +170,7 @@ void PlayerParty::entryAddParty(int deckNo) {
         for (UserPartyInfo* member : *deck) {
             UserUnitInfo* record = UserUnitInfoList::shared()->getObjectWithUserUnitID(member->getUserUnitID());
             if (!record) continue;
-            PlayerUnit* unit = makeDeckUnit(record, member->getDispOrder(), member->isLeader(), partyNum);
-            addBattleUnit(unit);
-            unit->release();
+            addBattleUnit(engine::adoptRef(makeDeckUnit(record, member->getDispOrder(), member->isLeader(), partyNum)).get());
         }
     }
     setpartyNum(partyNum);
@@ -206,26 +202,25 @@ void PlayerParty::entryArena(bool keepPositions) {
 void PlayerParty::entryArena(const std::vector<NpcUnitInfo*>& infos, bool keepPositions) {
     for (NpcUnitInfo* info : infos) {
         if (!info) continue;
-        auto* unit = new PlayerUnit();
+        auto unit = engine::adoptRef(new PlayerUnit());
         unit->setBasePartyPosition(info->getPosition());
         unit->setParentParty(this);
         if (keepPositions) {
             unit->setPartyPosition(info->getPosition());
             unit->initializeStatusNpc(info, false);
         } else {
-            setUnitPosition(unit, info->getPosition(), 2);
+            setUnitPosition(unit.get(), info->getPosition(), 2);
             unit->initializeStatusNpc(info, true);
         }
         unit->setPartyNum(0);
-        addBattleUnit(unit);
-        unit->release();
+        addBattleUnit(unit.get());
     }
 }
 
 PlayerUnit* PlayerParty::addGuestUnit(NpcUnitInfo* info, bool asFriend) {
     if (!info) return nullptr;
-    auto* unit = new PlayerUnit();
-    setUnitPosition(unit, info->getPosition(), 1);
+    auto unit = engine::adoptRef(new PlayerUnit());
+    setUnitPosition(unit.get(), info->getPosition(), 1);
     unit->setBasePartyPosition(info->getPosition());
     unit->setParentParty(this);
     unit->initializeStatusNpc(info, true);
@@ -236,9 +231,8 @@ PlayerUnit* PlayerParty::addGuestUnit(NpcUnitInfo* info, bool asFriend) {
         unit->setReinforcementFlg(true);
     }
     unit->updateTargetTouchRect();
-    addBattleUnit(unit);
-    unit->release();
-    return unit;
+    addBattleUnit(unit.get());
+    return unit.get();
 }
 
 PlayerUnit* PlayerParty::addGuestUnit(const std::string& guestKey, int position, bool asFriend) {
@@ -584,7 +578,8 @@ PlayerUnit* PlayerPartyList::addNpcUnit(int partyIndex, int position, int deckID
     auto info = engine::adoptRef(new NpcUnitInfo());
     info->parse(rows.at(deckIndex));
     info->setPosition(position);
-    auto* unit = new PlayerUnit();
+    auto held = engine::adoptRef(new PlayerUnit());
+    PlayerUnit* unit = held.get();
     party->setUnitPosition(unit, position, 1);
     unit->setBasePartyPosition(position);
     unit->setParentParty(party);
@@ -592,7 +587,6 @@ PlayerUnit* PlayerPartyList::addNpcUnit(int partyIndex, int position, int deckID
     unit->setPartyPosition(position);
     unit->setPartyNum(p);
     party->addBattleUnit(unit);
-    unit->release();
     unit->setDefaultX(unit->getX());
     unit->setDefaultY(unit->getY());
     unit->setPosition(unit->getX(), unit->getY());

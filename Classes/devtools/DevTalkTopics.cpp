@@ -577,11 +577,10 @@ public:
             if (image.find("..") != std::string::npos || !path.exists()) return;
             found = true;
             const _drv::unique_array bytes = path.load();
-            auto* decoded = new engine::Image();
+            const auto decoded = engine::adoptRef(new engine::Image());
             Texture2D* texture = nullptr;
             if (!bytes.empty() && decoded->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
-                texture = TextureLoader::shared()->loadStart(decoded, image);
-            decoded->release();
+                texture = TextureLoader::shared()->loadStart(decoded.get(), image);
             made = texture ? engine::Sprite::createWithTexture(texture) : nullptr;
             if (made) {
                 layer->addChild(made);
@@ -653,10 +652,9 @@ public:
             Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(key);
             if (!texture || path.find("..") != std::string::npos) return;
             const _drv::unique_array bytes = FilePath(path).load();
-            auto* decoded = new engine::Image();
+            const auto decoded = engine::adoptRef(new engine::Image());
             if (!bytes.empty() && decoded->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
-                texture->initWithImage(decoded);
-            decoded->release();
+                texture->initWithImage(decoded.get());
         });
         channel->reply(resp::make_string("OK"));
         return true;

@@ -77,12 +77,11 @@ void EditorBaseListScene::onSceneVisible() {
 }
 
 void EditorBaseListScene::addListItem(const std::string& id, const std::string& name, int editState) {
-    auto* item = new ListItem();
+    auto item = engine::adoptRef(new ListItem());
     item->setItemId(id);
     item->setItemName(name);
     item->setEditState(editState);
-    _allItems.pushBack(item);
-    item->release();
+    _allItems.pushBack(item.get());
 }
 
 void EditorBaseListScene::removeAllList() {

@@ -297,8 +297,7 @@ void HomeScene::createReel() {
     const int w = int(r.size.width), h = int(r.size.height);
     HomeScrlObjList* reel = HomeScrlObjList::create(LAYER_REEL, r.origin.x + float(w / 2), r.origin.y + float(h / 2),
                                                     kReelItemWidth, kReelItemHeight, float(w / 2), float(h / 2));
-    _reel = reel;
-    reel->release();  // the RefPtr holds the creator's reference
+    _reel = engine::adoptRef(reel);  // the creator's reference
     reel->setSlotChangeCallback([] { playSe(7, true); });
     const bool onlyQuest = UserState::shared()->getFunctionType() != 1;
     for (const ReelItem& entry : kReelItems) {
@@ -315,8 +314,7 @@ void HomeScene::createReel() {
     const FilePath effectPath(REEL_EFFECT, FilePath::ArchiveCpk);
     if (effectPath.exists()) {
         GameAnimeMWNode* effect = GameAnimeMWNode::create(effectPath, UserConfigInfo::shared()->getMirnWispLowMode());
-        _reelEffect = effect;
-        effect->release();
+        _reelEffect = engine::adoptRef(effect);
         effect->setPosition(CommonUtils::convertPosition(LAYER_REEL, kReelEffectPos.x, kReelEffectPos.y));
         MWNodeManager::shared()->addAnime(effect);
         LayerManager::getInstance()->addChild(LAYER_REEL, effect);
@@ -362,8 +360,7 @@ void HomeScene::createBanners() {
     const Rect& r = getCacheLayout("event_banner")->rect;
     const float x = r.origin.x, y = r.origin.y, w = r.size.width, h = r.size.height;
     BannerScrlObjectList* list = BannerScrlObjectList::create(LAYER_BANNER, LAYER_BANNER_MARKS, x, y, w, h, w, h);
-    _banners = list;
-    list->release();
+    _banners = engine::adoptRef(list);
     for (NoticeMst* notice : *NoticeMstNewList::shared())
         if (notice && !notice->getBannerImg().empty()) list->addObject(BannerScrlObj::create(notice));
     if (GameLayer* layer = LayerManager::getInstance()->get(LAYER_BANNER)) layer->setClip(int(x), int(y), int(w), int(h));

@@ -103,6 +103,7 @@ void DictionaryBattleManager::createPlayerParty() {
             ENGINE_LOGW(kTag, "member entry '%s' names no unit or arms record: skipped", _partyIds[index].c_str());
             continue;
         }
+        const engine::RefPtr<PlayerUnit> made = engine::adoptRef(unit);  // the party keeps its own
         party->setUnitPosition(unit, position, 1);
         unit->setBasePartyPosition(position);
         unit->setPartyNum(0);
@@ -112,7 +113,6 @@ void DictionaryBattleManager::createPlayerParty() {
         if (auto* shown = dynamic_cast<DictionarySummonerUnit*>(unit)) shown->setUnitLayer(_unitLayer);
         startOnLayer(unit->getAnime(), _unitLayer);
         party->addBattleUnit(unit);
-        unit->release();
     }
 }
 

@@ -200,15 +200,14 @@ void ItemSellDetailScene::sellCheck() {
 
 void ItemSellDetailScene::beforeSellConect() {
     if (!_stack) return;
-    auto* line = new UserItemInfoByFrame();
+    auto line = engine::adoptRef(new UserItemInfoByFrame());
     line->setItemKind(_stack->getItemKind());
     line->setItemId(_stack->getItemId());
     line->setSummonerId(_stack->getSummonerId());
     line->setCount(getSliderValue());
     _sellValue = static_cast<int>(std::min<long long>(static_cast<long long>(_unitPrice) * getSliderValue(), INT32_MAX));
     auto* request = new ItemSellRequest();
-    request->addRequestList(line);
-    line->release();
+    request->addRequestList(line.get());
     _awaiting = true;
     ENGINE_LOGI(kTag, "selling %d of item %d for %d Zod", getSliderValue(), _stack->getItemId(), _sellValue);
     // The connector takes over the creator's reference.

@@ -408,13 +408,12 @@ void ItemSellScene::updateDisplayBeforeConnect() {
     for (const UserItemInfoByFrame* entry : _selection) {
         items->subItem(entry->getItemKind(), entry->getItemId(), entry->getCount(), entry->getSummonerId());
         // A copy: the request adds counts of one item together in what it holds.
-        auto* line = new UserItemInfoByFrame();
+        auto line = engine::adoptRef(new UserItemInfoByFrame());
         line->setItemKind(entry->getItemKind());
         line->setItemId(entry->getItemId());
         line->setSummonerId(entry->getSummonerId());
         line->setCount(entry->getCount());
-        request->addRequestList(line);
-        line->release();
+        request->addRequestList(line.get());
     }
     // The queue takes over the creator's reference.
     ConnectRequestList::shared()->addObject(request, false);

@@ -3,7 +3,7 @@
 void FriendPointMstList::addObject(FriendPointMst* record) {
     if (!record) return;
     if (!acceptRecord(*record)) {
-        record->release();
+        const engine::RefPtr<FriendPointMst> refused = engine::adoptRef(record);  // the caller's reference goes with it
         return;
     }
     MstVectorTable::addObject(record);

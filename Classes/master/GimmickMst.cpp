@@ -5,7 +5,7 @@
 void GimmickMstList::addObject(GimmickMst* mst) {
     if (!mst) return;
     if (!acceptRecord(*mst)) {
-        mst->release();
+        const engine::RefPtr<GimmickMst> refused = engine::adoptRef(mst);  // the caller's reference goes with it
         return;
     }
     MstVectorTable::addObject(mst);

@@ -103,8 +103,7 @@ MissionDropInfo* MissionDropInfoList::getObject(int battleOrder) const {
 
 void MissionDropInfoList::addObject(MissionDropInfo* info) {
     if (!info) return;
-    _battles.pushBack(info);
-    info->release();
+    _battles.pushBack(engine::adoptRef(info).get());  // the caller's reference is now the list's
 }
 
 // --- boost items -------------------------------------------------------------------

@@ -71,8 +71,7 @@ UserUnitInfo* BasePartyInfoList::getLeaderUserUnitInfo() const {
 
 void BasePartyInfoList::addObject(UserPartyInfo* member) {
     if (!member) return;
-    _members.pushBack(member);
-    member->release();  // the caller's reference is now the list's
+    _members.pushBack(engine::adoptRef(member).get());  // the caller's reference is now the list's
 }
 
 void BasePartyInfoList::appendObject(UserPartyInfo* member) {

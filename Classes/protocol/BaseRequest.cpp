@@ -116,5 +116,6 @@ void BaseRequest::createCommonTags(bool withVersion) {
 void BaseRequest::dropCreatorReference() {
     if (_creatorReferenceDropped) return;
     _creatorReferenceDropped = true;
-    release();
+    // Taken over and let go here: this may be the request's end.
+    const engine::RefPtr<BaseRequest> creators = engine::adoptRef(this);
 }

@@ -342,7 +342,7 @@ void MissionRequirementScene::readChallengeRows() {
         if (infos.empty()) infos.push_back(RewardMst::Info());
         int place = 0;
         for (const RewardMst::Info& info : infos) {
-            auto* row = new ChallengeReward();
+            auto row = engine::adoptRef(new ChallengeReward());
             row->rewardIndex = place++;
             row->challengeNo = n;
             row->challengeValue = challenge->getChallengeNo();
@@ -359,8 +359,7 @@ void MissionRequirementScene::readChallengeRows() {
             row->rewardName =
                 info.type ? rewardName(info.type, info.id, info.count, row->isShown())
                           : std::string();
-            _rows.pushBack(row);
-            row->release();
+            _rows.pushBack(row.get());
         }
     }
 }

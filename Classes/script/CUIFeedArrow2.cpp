@@ -2,18 +2,16 @@
 
 #include <cmath>
 
+#include "base/CreateHelpers.h"
 #include "nodes/Sprite.h"
 #include "texture/SpriteFrameCache.h"
 
 namespace {
 
 template <class T>
-T* createArrow(T* arrow) {
-    if (!arrow->init()) {
-        arrow->release();
-        return nullptr;
-    }
-    arrow->autorelease();
+T* createArrow(T* made) {
+    T* arrow = engine::autoreleasedIf(made, made->init());
+    if (!arrow) return nullptr;
     arrow->setup();
     return arrow;
 }

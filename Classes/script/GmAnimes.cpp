@@ -50,12 +50,9 @@ ParticleAnime2* GetParticleAnime2(const FilePath& path) {
     if (bytes.empty()) return nullptr;
     const engine::PlistValue dictionary = engine::PlistValue::parse(std::string(bytes.data(), bytes.size()));
     if (!dictionary.isDictionary()) return nullptr;
-    auto* system = new ParticleAnime2();
-    if (!system->initWithDictionary(dictionary, "")) {
-        system->release();
-        return nullptr;
-    }
-    system->autorelease();
+    auto* made = new ParticleAnime2();
+    ParticleAnime2* system = engine::autoreleasedIf(made, made->initWithDictionary(dictionary, ""));
+    if (!system) return nullptr;
     system->setup();
     // The texture lives in the archive beside the description.
     const std::string texture = dictionary["textureFileName"].asString();

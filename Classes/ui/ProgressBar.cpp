@@ -201,12 +201,10 @@ void CProgressBar::update(float dt) {
 // ---------------------------------------------------------------- ProgressBarEx
 
 ProgressBarEx* ProgressBarEx::create() {
-    auto* bar = new ProgressBarEx();
-    if (!bar->init()) {
-        bar->release();
-        return nullptr;
-    }
-    return bar;
+    // The caller takes the creator's reference.
+    engine::RefPtr<ProgressBarEx> bar = engine::adoptRef(new ProgressBarEx());
+    if (!bar->init()) return nullptr;
+    return bar.detach();
 }
 
 ProgressBarEx::~ProgressBarEx() = default;

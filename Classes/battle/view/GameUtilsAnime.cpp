@@ -103,7 +103,7 @@ EdgeAnime* GameUtils::createMonsterUnitAnime(int layer, int monsterId, int z, in
     if (!texture) texture = textureOf(getMonsterAnmImage(monsterId));
     EdgeAnimeCgg* sheet = lookId != 0 ? sheetOf(getMonsterCgg(lookId)) : nullptr;
     if (!sheet || sheet->getGroupCount() == 0) {
-        if (sheet) sheet->release();
+        const engine::RefPtr<EdgeAnimeCgg> empty = engine::adoptRef(sheet);  // the look's sheet draws nothing
         sheet = sheetOf(getMonsterCgg(monsterId));
     }
     EdgeAnime* anime = EdgeAnime::create();

@@ -13,13 +13,12 @@ void addAutoRepeatMissionGroup(BaseRequest* request, int missionID, int value) {
 
 void ItemSellRequest::addRequestList(const UserItemInfo* item) {
     if (!item) return;
-    auto* stack = new UserItemInfoByFrame();
+    auto stack = engine::adoptRef(new UserItemInfoByFrame());
     stack->setItemKind(item->getItemKind());
     stack->setItemId(item->getItemId());
     stack->setSummonerId(item->getSummonerId());
     stack->setCount(item->getPossessionCnt());
-    addRequestList(stack);
-    stack->release();
+    addRequestList(stack.get());
 }
 
 void ItemSellRequest::addRequestList(UserItemInfoByFrame* stack) {

@@ -113,7 +113,10 @@ TEST_F(EditorPlaySceneServerTest, UpdateAndReloadEachReopenTheItemWithANewReques
             before->reloadFiles();
         else
             before->updateMsts();
-        ASSERT_TRUE(pumpUntil([&] { return play() && play() != before && play()->isInitialized(); }))
+        // The old scene is popped before the list pushes the new one, and
+        // only the new one asks: a play scene running after that request is
+        // the new one (the old one's address may well be the new one's).
+        ASSERT_TRUE(pumpUntil([&] { return sent().size() > asked && play() && play()->isInitialized(); }))
             << (step.reload ? "reload" : "update");
         EXPECT_EQ(play()->getItemId(), "7");
         EXPECT_EQ(play()->getReloadFileFlg(), step.reload);

@@ -66,7 +66,8 @@ TEST_F(AreaSelectMapTest, ABeltOfTwoStripsCentredOnTheViewAndFortySecondsAView) 
 TEST_F(AreaSelectMapTest, AOneImageWorldJoinsANewBeltAtEveryRepeat) {
     makeMap("map_a.png");
     ASSERT_TRUE(ok);
-    AreaSelectMap::MapBelt* first = map->getCurrentBelt();
+    // Held, so that a new belt cannot take the dropped one's address.
+    const RefPtr<AreaSelectMap::MapBelt> first(map->getCurrentBelt());
     map->RepeatMapScrollAnim();
     ASSERT_EQ(map->getJoinedBelts(), 1);
     AreaSelectMap::MapBelt* joined = map->getNextBelt();
@@ -79,7 +80,7 @@ TEST_F(AreaSelectMapTest, AOneImageWorldJoinsANewBeltAtEveryRepeat) {
     EXPECT_LT(joined->getPositionX(), 2 * kMapWidth - 1);
     stepFrames(70, 1.0f);  // 1000 units at 1/16 s each
     EXPECT_EQ(map->getJoinedBelts(), 2) << "the repeat came round and joined another";
-    EXPECT_NE(map->getCurrentBelt(), first) << "the belt gone out of view is dropped";
+    EXPECT_NE(map->getCurrentBelt(), first.get()) << "the belt gone out of view is dropped";
 }
 
 TEST_F(AreaSelectMapTest, AWorldWhoseSecondImageIsMissingScrollsOnItsFirstAlone) {

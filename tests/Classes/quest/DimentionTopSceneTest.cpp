@@ -157,12 +157,13 @@ TEST_F(DimentionTopTest, EachTabKeepsItsScrollPositionUntilAReset) {
 TEST_F(DimentionTopTest, TheBannersAreRebuiltEveryTenSecondsAtTheirScrollPosition) {
     twoWorlds();
     open(true);
-    const UIPartsDimentionBannerPlate* before = scene->getPlates().at(0);
+    // Held, so that a rebuilt plate cannot take the old one's address.
+    const RefPtr<UIPartsDimentionBannerPlate> before(scene->getPlates().at(0));
     list()->setScrollPosition(Vec2(0, 240));
     const Vec2 scrolled = list()->getRealPosition();
     ASSERT_TRUE(stepUntil([&] { return scene->getRefreshTimer() < 0.5f; }, 700));
-    EXPECT_EQ(scene->getPlates().at(0), before) << "not yet";
-    ASSERT_TRUE(stepUntil([&] { return scene->getPlates().at(0) != before; }, 60));
+    EXPECT_EQ(scene->getPlates().at(0), before.get()) << "not yet";
+    ASSERT_TRUE(stepUntil([&] { return scene->getPlates().at(0) != before.get(); }, 60));
     EXPECT_EQ(list()->getRealPosition(), scrolled);
     EXPECT_GT(scene->getRefreshTimer(), 9.0f);
 }

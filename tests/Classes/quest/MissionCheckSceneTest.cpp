@@ -407,14 +407,14 @@ TEST_F(MissionCheckLayoutTest, YesOnTheRefillWithTooFewDiamondsShowsTheShortageC
     // refill; the refill's answer checks the balance again.
     check->onTouchStart();
     ASSERT_EQ(confirmShown(), MissionCheckScene::CONFIRM_DIA_SHORT);
-    auto* first = static_cast<ConfirmScene*>(director()->getRunningScene());
-    first->answerNo();
+    static_cast<ConfirmScene*>(director()->getRunningScene())->answerNo();
     ASSERT_TRUE(pumpUntil([&] { return director()->getRunningScene() == check.get(); }));
+    // The first confirm is gone (the check runs again), so a confirm running
+    // from here on is the refill's answer, wherever it was allocated.
     check->confirmAnswerYes(MissionCheckScene::CONFIRM_REFILL);
-    ConfirmScene* shortage = nullptr;
     EXPECT_TRUE(pumpUntil([&] {
-        shortage = dynamic_cast<ConfirmScene*>(director()->getRunningScene());
-        return shortage && shortage != first && shortage->getDialogID() == MissionCheckScene::CONFIRM_DIA_SHORT;
+        auto* shortage = dynamic_cast<ConfirmScene*>(director()->getRunningScene());
+        return shortage && shortage->getDialogID() == MissionCheckScene::CONFIRM_DIA_SHORT;
     }));
     EXPECT_EQ(check->getState(), MissionCheckScene::STATE_IDLE);
     EXPECT_EQ(server.receivedCount(), 0u);

@@ -454,14 +454,15 @@ TEST_F(MissionSelectTest, TheListIsRebuiltAfterSixtySecondsAtItsScrollPosition) 
     for (int i = 0; i < 6; ++i) mission(9001 + i, 90 + i);
     enter();
     ASSERT_EQ(scene->getPlates().size(), 6u);
-    const UIPartsMissionSelectionPlate* before = scene->getPlates().at(0);
+    // Held, so that a rebuilt plate cannot take the old one's address.
+    const RefPtr<UIPartsMissionSelectionPlate> before(scene->getPlates().at(0));
     GameLayer* list = layer(MissionSelectScene::LIST_LAYER);
     list->setScrollPosition(Vec2(list->getRealPosition().x, 200));
     const Vec2 scrolled = list->getRealPosition();
     ASSERT_NE(scrolled.y, 0);
     stepUntil([&] { return scene->getRefreshTimer() < 1.0f; }, 3700);
-    EXPECT_EQ(scene->getPlates().at(0), before) << "not yet";
-    ASSERT_TRUE(stepUntil([&] { return scene->getPlates().at(0) != before; }, 120));
+    EXPECT_EQ(scene->getPlates().at(0), before.get()) << "not yet";
+    ASSERT_TRUE(stepUntil([&] { return scene->getPlates().at(0) != before.get(); }, 120));
     EXPECT_EQ(UserState::shared()->getScrollPosition(MissionSelectScene::SCENE_ID), scrolled);
     EXPECT_EQ(list->getRealPosition(), scrolled);
     EXPECT_GT(scene->getRefreshTimer(), 59.0f);

@@ -463,11 +463,13 @@ struct ResumeAnswer {
     int dialogs = 0;
     int id = 0;
     std::string title;
-    const void* last = nullptr;  // a dialog stays up a few frames after its answer
+    // A dialog stays up a few frames after its answer; held, so that the next
+    // dialog cannot take its address and go unanswered.
+    engine::RefPtr<ConfirmScene> last;
     std::function<void(LoginScene*)> hook() {
         return [this](LoginScene*) {
             auto* confirm = dynamic_cast<ConfirmScene*>(Director::getInstance()->getRunningScene());
-            if (!confirm || confirm == last) return;
+            if (!confirm || last == confirm) return;
             last = confirm;
             ++dialogs;
             id = confirm->getDialogID();

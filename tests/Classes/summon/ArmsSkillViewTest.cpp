@@ -141,10 +141,11 @@ TEST_F(ArmsSkillViewTest, ARowWithoutASkillShowsOnlyItsWindow) {
 TEST_F(ArmsSkillViewTest, MovingARowLeavesNoCopyBehind) {
     LearnArmsSkillView* row = kept(LearnArmsSkillView::create(kLayer, 18, 200, summonerWithEp(300), skill.get()));
     const size_t before = layer(kLayer)->getChildrenCount();
-    StringLabelList* oldName = row->getNameLabel();
+    // Held, so that the new name cannot take the old one's address.
+    RefPtr<StringLabelList> oldName(row->getNameLabel());
     row->updatePos(18, 312);
     EXPECT_EQ(layer(kLayer)->getChildrenCount(), before);
-    EXPECT_NE(row->getNameLabel(), oldName);
+    EXPECT_NE(row->getNameLabel(), oldName.get());
     EXPECT_FLOAT_EQ(row->getViewY(), 312);
     EXPECT_FLOAT_EQ(row->getLearnButton()->getPositionY(), 312 + 8) << "the button moves with the row";
     ASSERT_NE(row->getDescView(), nullptr);

@@ -376,7 +376,9 @@ TEST_F(PartnerSelectTest, ComingBackWithFoodGivenSendsItBehindAnOpaqueMaskAndRed
 TEST_F(PartnerSelectTest, ComingBackWithoutFeedingSendsNothingAndOnlyRedraws) {
     addPlayerPet(1, 0);
     RefPtr<SummonerTameSelectScene> scene = partner();
-    PetStatusView* before = scene->getStatusView();
+    // Held, so that the new panel cannot take the old one's address.
+    RefPtr<PetStatusView> before(scene->getStatusView());
+    ASSERT_NE(before, nullptr);
     scene->touchGrowBtn();
     ASSERT_TRUE(pumpUntil([&] { return dynamic_cast<SummonerTameScene*>(director()->getRunningScene()); }, 3));
     stepFrames(3);
@@ -385,7 +387,9 @@ TEST_F(PartnerSelectTest, ComingBackWithoutFeedingSendsNothingAndOnlyRedraws) {
     stepFrames(3);
     EXPECT_EQ(server.receivedCount(), 0u);
     EXPECT_EQ(scene->getMask(), nullptr);
-    EXPECT_NE(scene->getStatusView(), before) << "a new panel";
+    ASSERT_NE(scene->getStatusView(), nullptr);
+    EXPECT_NE(scene->getStatusView(), before.get()) << "a new panel";
+    EXPECT_EQ(before->getParent(), nullptr) << "the old panel left the screen";
 }
 
 // ---------------------------------------------------------------- the skill list

@@ -295,10 +295,11 @@ TEST_F(SpriteButtonTest, AMoveThroughTheProxyLeavesTheButtonAtTheEndPoint) {
 
 TEST_F(SpriteButtonTest, MovingToAnotherLayerMakesANewTouchObjectThere) {
     SpriteButton* button = tagButton(5);
-    TouchObject* old = button->getTouchObject();
+    // Held, so that the new touch object cannot take the old one's address.
+    RefPtr<TouchObject> old(button->getTouchObject());
     button->removeFromParent();
     for (Node* node : {static_cast<Node*>(button), static_cast<Node*>(normal), static_cast<Node*>(label),
-                       static_cast<Node*>(pressed), static_cast<Node*>(pressedLabel), static_cast<Node*>(old)}) {
+                       static_cast<Node*>(pressed), static_cast<Node*>(pressedLabel), static_cast<Node*>(old.get())}) {
         EXPECT_EQ(node->getParent(), nullptr);
     }
     button->addLayer(20);
@@ -307,7 +308,7 @@ TEST_F(SpriteButtonTest, MovingToAnotherLayerMakesANewTouchObjectThere) {
     EXPECT_EQ(label->getParent(), layer(20));
     EXPECT_EQ(button->getParent(), layer(20));
     ASSERT_NE(button->getTouchObject(), nullptr);
-    EXPECT_NE(button->getTouchObject(), old);
+    EXPECT_NE(button->getTouchObject(), old.get());
     EXPECT_EQ(button->getTouchObject()->getParent(), layer(20));
     EXPECT_TRUE(game->isTouchTag(Vec2(140, 120), 20, 5));
 

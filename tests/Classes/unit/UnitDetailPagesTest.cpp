@@ -265,8 +265,10 @@ TEST_F(UnitDetailPagesTest, MasterRecordsBeyondTheGivenLevelsShowAtLevelOne) {
     for (const UnitDetailInfo* h : step->getSlideList()) levels.push_back(h->getMstLevel());
     EXPECT_EQ(levels, (std::vector<int>{7, 1}));
     EXPECT_EQ(page->getStatusInfo()->getLv(), 7);
+    // Held, so that the next page cannot take this one's address.
+    const RefPtr<UnitDetailScene> before(page);
     page->slideUnit(1);
-    ASSERT_TRUE(pageSettled(page));
+    ASSERT_TRUE(pageSettled(before.get()));
     EXPECT_EQ(variantOf(shown()), Variant::CatalogUnit);
     EXPECT_EQ(shown()->getStatusInfo()->getUnitID(), 101);
     EXPECT_EQ(shown()->getStatusInfo()->getLv(), 1);

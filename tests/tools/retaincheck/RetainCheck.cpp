@@ -96,7 +96,29 @@ std::string codeOnly(const std::string& s) {
 
 }  // namespace
 
-std::vector<int> retainLines(const std::string& source) {
+namespace {
+
+// "shared()->release()": a singleton's own clearing, which counts nothing.
+bool onSingleton(const std::string& s, size_t at) {
+    static const std::string kShared = "shared()->";
+    return at >= kShared.size() && s.compare(at - kShared.size(), kShared.size(), kShared) == 0;
+}
+
+// "void name(" or "void Class::name(": a declaration or a definition of a
+// member of that name, not a call.
+bool declared(const std::string& s, size_t at) {
+    size_t k = at;
+    while (k > 0 && (isIdent(s[k - 1]) || s[k - 1] == ':')) --k;
+    while (k > 0 && std::isspace(static_cast<unsigned char>(s[k - 1]))) --k;
+    size_t start = k;
+    while (start > 0 && isIdent(s[start - 1])) --start;
+    return s.compare(start, k - start, "void") == 0 && k - start == 4;
+}
+
+// The lines that call the counting member `name` outside RefPtr's body. A
+// release through "." is left alone: that is std::unique_ptr's, and counted
+// objects are held by pointer.
+std::vector<int> countingLines(const std::string& source, const std::string& name) {
     const std::string s = codeOnly(source);
     std::vector<int> lines;
     int line = 1;
@@ -116,12 +138,15 @@ std::vector<int> retainLines(const std::string& source) {
             while (end < s.size() && isIdent(s[end])) ++end;
             const std::string word = s.substr(i, end - i);
             if (word == "RefPtr" && (previous == "class" || previous == "struct")) refPtrNext = true;
-            if (word == "retain") {
+            if (word == name) {
                 size_t after = end;
                 while (after < s.size() && std::isspace(static_cast<unsigned char>(s[after]))) ++after;
                 const bool called = after < s.size() && s[after] == '(';
                 const bool qualified = i >= 2 && s[i - 1] == ':' && s[i - 2] == ':';
-                if ((called || qualified) && refPtrBody == 0 && (lines.empty() || lines.back() != line))
+                const bool throughDot = name == "release" && i >= 1 && s[i - 1] == '.';
+                if ((called || qualified) && !throughDot && !(name == "release" && onSingleton(s, i)) &&
+                    !(called && declared(s, i)) &&
+                    refPtrBody == 0 && (lines.empty() || lines.back() != line))
                     lines.push_back(line);
             }
             previous = word;
@@ -142,6 +167,12 @@ std::vector<int> retainLines(const std::string& source) {
     }
     return lines;
 }
+
+}  // namespace
+
+std::vector<int> retainLines(const std::string& source) { return countingLines(source, "retain"); }
+
+std::vector<int> releaseLines(const std::string& source) { return countingLines(source, "release"); }
 
 Report check(const fs::path& rootArg) {
     fs::path root = fs::absolute(rootArg).lexically_normal();
@@ -166,17 +197,22 @@ Report check(const fs::path& rootArg) {
         text << in.rdbuf();
         const std::string source = text.str();
         const std::string shown = rootName + "/" + file;
-        for (int line : retainLines(source)) {
-            std::istringstream lines(source);
-            std::string code;
-            for (int k = 0; k < line && std::getline(lines, code); ++k) {
+        const auto report_lines = [&](const std::vector<int>& found, const char* what) {
+            for (int line : found) {
+                std::istringstream lines(source);
+                std::string code;
+                for (int k = 0; k < line && std::getline(lines, code); ++k) {
+                }
+                const auto first = code.find_first_not_of(" \t");
+                code = first == std::string::npos ? std::string() : code.substr(first);
+                report.findings.push_back({shown, line, shown + ":" + std::to_string(line) + ": " + what + code});
             }
-            const auto first = code.find_first_not_of(" \t");
-            code = first == std::string::npos ? std::string() : code.substr(first);
-            report.findings.push_back(
-                {shown, line,
-                 shown + ":" + std::to_string(line) + ": retain() outside RefPtr (hold an engine::RefPtr): " + code});
-        }
+        };
+        const size_t before = report.findings.size();
+        report_lines(retainLines(source), "retain() outside RefPtr (hold an engine::RefPtr): ");
+        report_lines(releaseLines(source), "release() outside RefPtr (take the reference over with engine::adoptRef): ");
+        std::stable_sort(report.findings.begin() + static_cast<std::ptrdiff_t>(before), report.findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
     }
     return report;
 }
@@ -185,7 +221,7 @@ std::string summary(const Report& report) {
     std::ostringstream out;
     out << "retaincheck: ";
     if (report.clean()) out << "clean";
-    else out << report.findings.size() << " retain() outside RefPtr";
+    else out << report.findings.size() << " retain() or release() outside RefPtr";
     out << " (" << report.sources << " sources)";
     return out.str();
 }

@@ -1,6 +1,7 @@
 // The owner check: game code holds a counted object through engine::RefPtr
 // (adoptRef takes over a creator's reference, detach hands one over), never
-// by a retain() of its own that some release() elsewhere must match.
+// by a retain() of its own that some release() elsewhere must match, nor by
+// a release() that ends a hand-over adoptRef would say in one place.
 #pragma once
 
 #include <filesystem>
@@ -32,6 +33,12 @@ struct UsageError : std::runtime_error {
 // "::") outside the body of a class named RefPtr; comments and literals
 // are not read.
 std::vector<int> retainLines(const std::string& source);
+
+// The lines that call release() (through "->", "::" or unqualified, not
+// through ".", which is std::unique_ptr's, nor on a "shared()" singleton,
+// whose own release() clears it) outside RefPtr's body: a hand-over of a
+// creator's reference that adoptRef says in one place.
+std::vector<int> releaseLines(const std::string& source);
 
 // Checks every source below root. Throws UsageError.
 Report check(const std::filesystem::path& root);

@@ -58,7 +58,6 @@ const SourceCase kSourceCases[] = {
     {"oneLineIsReportedOnce", "a->retain(); b->retain();\n", {1}},
     {"otherWordsAndReleasesAreNotRetains",
      "void f(Node* n) {\n"
-     "    n->release();\n"
      "    n->autorelease();\n"
      "    n->retainCount();\n"
      "    n->getRetainedChild();\n"
@@ -102,6 +101,44 @@ const SourceCase kSourceCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, RetainCheckSource, ::testing::ValuesIn(kSourceCases),
+                         [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
+
+class ReleaseCheckSource : public ::testing::TestWithParam<SourceCase> {};
+
+TEST_P(ReleaseCheckSource, reportsTheLinesThatReleaseByHand) {
+    EXPECT_EQ(retaincheck::releaseLines(GetParam().source), GetParam().expected);
+}
+
+const SourceCase kReleaseCases[] = {
+    {"aHandOverAndEveryCallForm",
+     "void List::add(Item* item) {\n"
+     "    _items.pushBack(item);\n"
+     "    item->release();\n"
+     "    release();\n"
+     "    item->engine::Ref::release();\n"
+     "}\n",
+     {3, 4, 5}},
+    {"uniquePtrsReleaseAndOtherWordsAreNot",
+     "void f(std::unique_ptr<int>& p, Node* n) {\n"
+     "    int* raw = p.release();\n"
+     "    n->autorelease();\n"
+     "    n->releaseAll();\n"
+     "    BattlePlusDraw::shared()->release();\n"
+     "}\n"
+     "struct Draw { void release(); };\n"
+     "void Draw::release() {\n"
+     "    bool release = false;\n"
+     "    // n->release();\n"
+     "}\n",
+     {}},
+    {"theBodyOfRefPtrMayRelease", kRefPtr, {}},
+    {"theIdiomReleasesNothingByHand",
+     "auto item = engine::adoptRef(new Item());\n"
+     "_items.pushBack(item.get());\n",
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReleaseCheckSource, ::testing::ValuesIn(kReleaseCases),
                          [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
 
 // A throwaway Classes/ below the test's own temporary directory.
@@ -168,6 +205,19 @@ TEST(RetainCheckTree, findingsNameFileLineAndCodeInPathOrder) {
               "Classes/quest/Scroll.cpp:4: retain() outside RefPtr (hold an engine::RefPtr): _mark->retain();");
 }
 
+TEST(RetainCheckTree, aReleaseByHandIsReportedInLineOrderBesideRetains) {
+    TempTree tree;
+    tree.write("player/List.cpp",
+               "void List::add(Item* item) {\n    _items.pushBack(item);\n    item->release();\n}\n"
+               "void List::keep(Item* item) { item->retain(); }\n");
+    const auto report = retaincheck::check(tree.root());
+    ASSERT_EQ(report.findings.size(), 2u);
+    EXPECT_EQ(report.findings[0].text,
+              "Classes/player/List.cpp:3: release() outside RefPtr (take the reference over with engine::adoptRef): "
+              "item->release();");
+    EXPECT_EQ(report.findings[1].line, 5);
+}
+
 TEST(RetainCheckCommandLine, cleanTreeExitsZero) {
     TempTree tree;
     tree.write("ui/Owner.cpp", "engine::RefPtr<Node> held(node);\n");
@@ -185,7 +235,7 @@ TEST(RetainCheckCommandLine, findingsOfEveryDirectoryPrintOneLineEachAndExitOne)
     EXPECT_EQ(run.out,
               "a/A.cpp:1: retain() outside RefPtr (hold an engine::RefPtr): n->retain();\n"
               "b/B.h:1: retain() outside RefPtr (hold an engine::RefPtr): inline void f(Node* n) { n->retain(); }\n"
-              "retaincheck: 2 retain() outside RefPtr (2 sources)\n");
+              "retaincheck: 2 retain() or release() outside RefPtr (2 sources)\n");
 }
 
 TEST(RetainCheckCommandLine, usageErrorsExitTwo) {

@@ -33,13 +33,14 @@ TEST_F(DefenceGamesTest, KindsOneToFiveStartTheirGamesAndTheRestNone) {
     for (const Case& c : cases) {
         unit->setReserveDefAction(c.kind);
         unit->setDefActionParams("50");
-        GameScene* before = battle->host()->getChangecSceneInstance();
+        // Held, so that the next scene cannot take the last one's address.
+        const engine::RefPtr<GameScene> before(battle->host()->getChangecSceneInstance());
         EXPECT_TRUE(battle->manager()->defActionRequestPlay()) << c.kind;
         if (!c.game) {
-            EXPECT_EQ(battle->host()->getChangecSceneInstance(), before) << c.kind;
+            EXPECT_EQ(battle->host()->getChangecSceneInstance(), before.get()) << c.kind;
             continue;
         }
-        EXPECT_NE(battle->host()->getChangecSceneInstance(), before) << c.kind;
+        EXPECT_NE(battle->host()->getChangecSceneInstance(), before.get()) << c.kind;
         auto* pushed = dynamic_cast<BattledefActionBaseScene*>(battle->host()->getChangecSceneInstance());
         ASSERT_NE(pushed, nullptr) << c.kind;
         const std::string made = dynamic_cast<BattledefActionCardScene*>(pushed)    ? "card"

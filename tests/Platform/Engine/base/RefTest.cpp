@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+
+#include <new>
+
 #include "base/AutoreleasePool.h"
 #include "base/Ref.h"
 #include "base/RefMap.h"
 #include "base/RefVector.h"
+#include "base/SeenRef.h"
 
 using namespace engine;
 
@@ -147,5 +151,30 @@ TEST(RefWeak, TheLinkOutlivesWhicheverSideEndsFirst) {
     Probe* q = new Probe(&deaths);
     { WeakRef<Probe> gone(q); }
     q->release();  // the last holder went first: the object frees the link
+    EXPECT_EQ(deaths, 2);
+}
+
+// A new object built where a freed one lay is another object to SeenRef,
+// though the address alone says it is the same.
+TEST(RefSeen, ANewObjectAtAFreedOnesAddressIsAnotherObject) {
+    int deaths = 0;
+    alignas(Probe) unsigned char place[sizeof(Probe)];
+    Probe* first = new (place) Probe(&deaths);
+    SeenRef seen;
+    EXPECT_FALSE(seen.isMarked());
+    EXPECT_TRUE(seen.is(nullptr));
+    seen.mark(first);
+    EXPECT_TRUE(seen.isMarked());
+    EXPECT_TRUE(seen.is(first));
+    first->~Probe();
+    Probe* second = new (place) Probe(&deaths);
+    ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+    EXPECT_FALSE(seen.is(second)) << "a new object in the old one's place";
+    seen.mark(second);
+    EXPECT_TRUE(seen.is(second));
+    EXPECT_FALSE(seen.is(nullptr));
+    seen.clear();
+    EXPECT_TRUE(seen.is(nullptr));
+    second->~Probe();
     EXPECT_EQ(deaths, 2);
 }
