@@ -896,6 +896,14 @@ elseif(MODE STREQUAL "cutinarrange")
   expect_region_differs("the selection frame does not cover the first panel" "${arrange}"
     60 790 200 50 60 882 200 50)
   expect_region_filled("the second position's finger guide is not drawn" "${arrange}" 24 820 28 28)
+  # The operation label stands whole on the item row the layout names, the
+  # row dimmed under it against the battle before the arrangement.
+  file(GLOB battles "${WORK}/arrange/*_scene_10000.png")
+  list(SORT battles)
+  list(GET battles 0 battle)
+  expect_region_apart("the item row is not dimmed under the label" "${arrange}" 170 646 300 22 "${battle}" 60)
+  expect_region_differs("the operation label is not drawn on the item row" "${arrange}"
+    170 646 300 22 20 646 120 22)
   unset(SHOT_VIEW)
   expect_nothing_missing("the arrangement lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame 'battle_" "no sprite frame 'c_label_yellow30" "MissionGameOverScene")
@@ -923,6 +931,13 @@ elseif(MODE STREQUAL "itemunique")
   expect_region_text("the item's explanation is not drawn" "${item}" 40 294 560 64)
   expect_region_differs("the field is not dimmed under the window" "${item}" 40 400 560 120 40 190 560 60)
   expect_region_filled("Rina+'s finger guide is not shown" "${item}" 38 924 40 40)
+  # The prompt stands whole on the item row, the item slots dimmed under it
+  # as the field is.
+  file(GLOB entries "${WORK}/shots/*_scene_10000.png")
+  list(SORT entries)
+  list(GET entries 0 entry)
+  expect_region_apart("the item slots are not dimmed" "${item}" 250 610 220 90 "${entry}" 60)
+  expect_region_differs("the prompt is not drawn on the item row" "${item}" 48 646 180 22 250 646 180 22)
   file(GLOB uniques "${WORK}/shots/*_scene_10120.png")
   list(GET uniques 0 unique)
   expect_region_filled("the unique skills' title is not drawn" "${unique}" 160 150 320 40)
