@@ -149,6 +149,19 @@ TEST_F(MissionCheckSceneTest, ARefusedStartShowsItsTitleDropsTheMaskAndStays) {
     EXPECT_FALSE(pumpUntil([&] { return runningId() == MissionStartScene::SCENE_ID; }, 0.5));
 }
 
+// A key item the player lacks and no shop sells for premium currency: a
+// refusal, and no start is sent.
+TEST_F(MissionCheckSceneTest, AKeyItemLackingAndNotSoldIsRefused) {
+    server.reply(kStart, emptyReplyFor(kStart));
+    MissionMstList::shared()->getObjectWithMissionID(kMission)->setCostInfo("20:31:1");
+    RefPtr<MissionCheckScene> check = shown();
+    ASSERT_TRUE(check->getController());
+    check->onTouchStart();
+    ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; })) << "the mission must not start";
+    EXPECT_EQ(check->getState(), MissionCheckScene::STATE_IDLE);
+    EXPECT_EQ(server.receivedCount(), 0u);
+}
+
 // Stamina short of the mission's cost: the refill is offered, unless an
 // automatic repetition is on, which asks its own confirm without a cost check.
 class StartCheckTest : public MissionCheckSceneTest {
