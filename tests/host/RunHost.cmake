@@ -4166,6 +4166,7 @@ elseif(MODE STREQUAL "dimention")
   expect_region_differs("the condition caption is not drawn" "${window}" 90 564 170 22 400 564 170 22)
   expect_region_text("the condition text is not drawn" "${window}" 60 606 520 32)
   expect_region_filled("the first series icon is not drawn" "${window}" 210 650 100 100)
+  expect_region_colour("the first series icon shows no unit" "${window}" 224 676 84 70)
   # The second series is not met: its icon is the mask, one shade over the window.
   expect_region_differs("the second series icon is not drawn" "${window}" 326 650 100 100 480 650 100 100)
   expect_region_differs("the two series icons look the same" "${window}" 210 650 100 100 326 650 100 100)
