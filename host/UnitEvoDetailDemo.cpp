@@ -24,7 +24,7 @@ constexpr const char* kTag = "unit-evo-detail";
 // The demo's own unit and its evolution, whose pictures the demo data
 // holds, and a power-up unit; Spirit and Spirit Crystal of the demo items.
 constexpr int kUnit = 10011;
-constexpr int kEvolved = 900031;
+constexpr int kEvolved = 10012;
 constexpr int kMaterial = 10030;
 constexpr int kSpirit = 2;
 constexpr int kCrystal = 4;
@@ -37,9 +37,16 @@ UnitMst* unitRow(int id, const char* name, int maxLv, int rare, int element) {
     row->setMaxLv(maxLv);
     row->setRare(rare);
     row->setElement(element);
-    // Both sides show the demo unit's figure.
-    row->setImgCgg("unit_10011_cgg.csv");
-    row->setImgCgsInfo("unit_10011_cgs.csv");
+    // Each side shows its unit's own figure: Rina's pair, or Rina+'s sheet
+    // playing the shared sequences.
+    if (id == kEvolved) {
+        row->setImgCgg("unit_10012_cgg.csv");
+        row->setImgCgsInfo("figure_stand_cgs.csv,figure_step_cgs.csv,figure_strike_cgs.csv,figure_strike_cgs.csv,"
+                           "figure_win_cgs.csv,figure_hit_cgs.csv,figure_fall_cgs.csv,,");
+    } else {
+        row->setImgCgg("unit_10011_cgg.csv");
+        row->setImgCgsInfo("unit_10011_cgs.csv");
+    }
     UnitMstList::shared()->addObject(row);
     return row;
 }

@@ -98,8 +98,8 @@ void ArenaBattleManager::initializeChild() {
     setEnemyTouchArea();
     const engine::Rect frame = layoutRect(kItemFrameLayout);
     const float x = std::trunc(frame.origin.x);
-    _itemRect = engine::Rect(x, std::trunc(frame.origin.y), std::trunc(frame.size.width) - x,
-                             std::trunc(frame.size.height));
+    setItemRect(engine::Rect(x, std::trunc(frame.origin.y), std::trunc(frame.size.width) - x,
+                             std::trunc(frame.size.height)));
 }
 
 void ArenaBattleManager::initBattleChild() {

@@ -146,7 +146,6 @@ public:
     const RoundLabel& getRoundLabel() const { return _roundLabel; }
     const std::vector<HeaderPiece>& getHeaderPieces() const { return _headerPieces; }
     int getBackGroundID() const { return _backGroundID; }
-    const engine::Rect& getItemRect() const { return _itemRect; }
 
 private:
     PlayerPanelManager* activePlayerPanels() const;
@@ -160,5 +159,4 @@ private:
     RoundLabel _roundLabel;
     std::vector<HeaderPiece> _headerPieces;
     int _backGroundID = 0;
-    engine::Rect _itemRect;
 };

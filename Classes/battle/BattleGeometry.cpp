@@ -78,6 +78,7 @@ void BattleManager::readFieldLayout() {
     };
     static const Box boxes[] = {{"field_area", &BattleManager::_fieldRect},
                                 {"effect_field_area", &BattleManager::_effectFieldRect},
+                                {"item_frame", &BattleManager::_itemRect},
                                 {"player_panel_area", &BattleManager::_partyPanelRect}};
     for (const Box& b : boxes)
         if (const LayoutCache* box = layoutBox(_battleScene, b.name)) this->*b.rect = box->rect;

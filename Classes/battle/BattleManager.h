@@ -128,7 +128,6 @@ public:
     engine::Rect getEffectFieldRect() const { return _effectFieldRect; }
     void setEffectFieldRect(const engine::Rect& rect) { _effectFieldRect = rect; }
     engine::Rect getItemRect() const { return _itemRect; }
-    void setItemRect(const engine::Rect& rect) { _itemRect = rect; }
     engine::Rect getPartyPanelRect() const { return _partyPanelRect; }
     void setPartyPanelRect(const engine::Rect& rect) { _partyPanelRect = rect; }
     // The rectangles stretched over the margins beyond the game canvas.
@@ -138,8 +137,8 @@ public:
     // The effect field cut by the party's display state: 1 the right half,
     // 2 the left half, 3 the middle half, otherwise the whole.
     virtual engine::Rect getPartyFieldRect(BattleParty* party) const;
-    // The field, effect field and party panel rectangles from the layout;
-    // a box the layout lacks leaves its rectangle.
+    // The field, effect field, item area and party panel rectangles from the
+    // layout; a box the layout lacks leaves its rectangle.
     void readFieldLayout();
     // How far the field slides for an event: the stage is 790 wide.
     static int getEventScrollW();
@@ -709,6 +708,8 @@ public:
     void updatePlayerPartyStatus();
 
 protected:
+    // A manager whose layout rule differs from the plain box (the arena's).
+    void setItemRect(const engine::Rect& rect) { _itemRect = rect; }
     // The enemy the status panel shows, brought to its panels' front with its
     // HP, while the enemy side stands ready.
     void showEnemyStatus(MonsterPanelManager* panels);

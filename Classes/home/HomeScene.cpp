@@ -164,7 +164,8 @@ HomeScene::~HomeScene() {
     removeUICacheList(kMailBadge);
     removeUICacheList(kInfoBadge);
     removeUICacheList(kBookBadge);
-    MWNodeManager::shared()->removeAll();
+    // The effect list is shared: only the reel's own effect leaves it.
+    if (_reelEffect) MWNodeManager::shared()->remove(_reelEffect.get());
     if (_tutorialHand) {
         SSAnimeList::shared()->removeAnime(_tutorialHand.get());
         _tutorialHand->removeFromParent();

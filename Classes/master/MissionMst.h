@@ -94,7 +94,9 @@ class MissionMst : public engine::Ref {
     // What the departure check found lacking: 0 nothing; 1 action points
     // over the player's maximum with more held than the cost, 2 the same
     // with no more held; 3 points short and premium currency short of a
-    // refill; 4 points short, a refill possible; 5 an item short.
+    // refill; 4 points short, a refill possible; 5 an item short that the
+    // exchange shop sells for premium currency; 6 an item short that no shop
+    // sells so (a plain refusal).
     struct LackCostInfo {
         int kind = 0;
         std::string title;

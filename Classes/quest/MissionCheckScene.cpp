@@ -35,6 +35,7 @@
 #include "scene/SceneUtils.h"
 #include "script/BaseEventScene.h"
 #include "common/CommonUtils.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -57,6 +58,8 @@ constexpr int kStartErrorCommand = 12;
 constexpr int kBoxMaskAll = 255;
 constexpr int kNameFontSize = 20;
 constexpr int kBoostNameFontSize = 16;
+constexpr const char* kCountFont = "font/common_num20_font.fnt";
+constexpr const char* kCountTexture = "font/common_num20_font.png";
 constexpr int kNameAlign = 0;
 const Color3B kWhite(255, 255, 255);
 
@@ -260,6 +263,12 @@ bool MissionCheckScene::buildPartyPart() {
 void MissionCheckScene::onTouchAutoParty() {
     if (!_controller) return;
     playOkSe();
+    _autoPartyPending = true;
+}
+
+void MissionCheckScene::buildAutoParty() {
+    _autoPartyPending = false;
+    ++_autoPartyBuilds;
     clearLayer(PARTY_LAYER);
     clearLayer(PARTY_BUTTON_LAYER);
     _partyDecks = nullptr;
@@ -277,6 +286,7 @@ void MissionCheckScene::onTouchAutoParty() {
     }
     clearLayer(AUTO_PARTY_LAYER);
     buildPartyPart();
+    ENGINE_LOGI(kTag, "mission %d: the automatic party built for deck %d", _controller->GetMissionID(), deck);
 }
 
 bool MissionCheckScene::buildItemDeckPart() {
@@ -403,9 +413,10 @@ bool MissionCheckScene::buildBoostItemPart() {
         GraphicUtils::drawString(BOOST_LAYER, _controller->GetItemNameByBoostItemListIndex(i),
                                  thumb->rect.getMaxX() + 10, top - 5, kWhite, kNameAlign, kBoostNameFontSize, 0,
                                  true);
-        GraphicUtils::drawString(BOOST_LAYER, "x" + std::to_string(_controller->GetHaveNumBoostItemByListIndex(i)),
-                                 thumb->rect.getMaxX() + 10, top + thumb->rect.size.height - 4, kWhite, kNameAlign,
-                                 kBoostNameFontSize, 0, true);
+        // The owned count in the numbers' bitmap font, its foot 4 above the thumbnail's.
+        BitmapLabelEx::createV3(BOOST_LAYER, 0, thumb->rect.getMaxX() + 10, top + thumb->rect.size.height - 4,
+                                std::to_string(_controller->GetHaveNumBoostItemByListIndex(i)), 1.0f, kCountFont,
+                                kCountTexture, Vec2(0, 0), true);
     }
     return true;
 }
@@ -655,6 +666,7 @@ void MissionCheckScene::updateItemList() {
 
 void MissionCheckScene::updateEvent() {
     if (!_controller) return;
+    if (_autoPartyPending) buildAutoParty();
     switch (_state) {
         case STATE_IDLE:
             if (_partyDecks) {

@@ -118,6 +118,8 @@ public:
 
     // What the start button does: the checks in order, then the start.
     void onTouchStart();
+    // The automatic party is built on the next frame: the button that asks
+    // it is cleared with the party part and still runs its touch code.
     void onTouchAutoParty();
     void onTouchRepeat();
     void onTouchBoostCheck(int itemId);
@@ -126,6 +128,9 @@ public:
     // --- state, also for tests
     int getState() const { return _state; }
     bool isRepeatStartPending() const { return _repeatStart; }
+    bool isAutoPartyPending() const { return _autoPartyPending; }
+    // How many times the automatic party has rebuilt the party part.
+    int getAutoPartyBuildCount() const { return _autoPartyBuilds; }
     MissionCheckSceneMstDataController* getController() const { return _controller.get(); }
     UIPartsMissionCheckPartyDecks* getPartyDecks() const { return _partyDecks; }
     ScrlObjectList* getItemList() const { return _itemList.get(); }
@@ -152,6 +157,7 @@ private:
     bool buildBoostItemPart();
     void buildFooter();
     bool isPartyEditLocked() const;
+    void buildAutoParty();
     void updateItemList();
     void updateLayering();
     bool isItemListStill() const;
@@ -175,6 +181,8 @@ private:
     std::map<int, GameSprite*> _boostTicks;
     SpriteButton* _partyEditButton = nullptr;
     SpriteButton* _autoPartyButton = nullptr;
+    bool _autoPartyPending = false;
+    int _autoPartyBuilds = 0;
     SpriteButton* _startButton = nullptr;
     SpriteButton* _repeatButton = nullptr;
     GameSprite* _mask = nullptr;  // on its layer, null when down

@@ -43,6 +43,8 @@ constexpr LackDialogRow kLackDialogs[] = {
     {3, LackForm::CONFIRM, true, false, "btn_middle_label_purchase.png", "btn_middle_label_return.png"},
     {4, LackForm::CONFIRM, true, true, "btn_middle_label_recovery.png", "btn_middle_label_return.png"},
     {5, LackForm::CONFIRM_IF_TOWN, true, false, nullptr, nullptr},
+    // An item no shop sells for premium currency: nothing to offer.
+    {6, LackForm::NOTICE, true, false, nullptr, nullptr},
 };
 
 const LackDialogRow* lackDialogRow(int kind) {

@@ -59,15 +59,20 @@ bool checkActionPoints(const MissionMst::CostInfo& cost, MissionMst::LackCostInf
     return true;
 }
 
-// An item: short only when the exchange shop sells it for premium currency.
+// An item: the shop's text where the exchange shop sells it for premium
+// currency; otherwise a plain refusal, since a mission whose key is missing
+// must not start.
 bool checkItem(const MissionMst::CostInfo& cost, MissionMst::LackCostInfo& lack) {
     if (UserItemInfoList::shared()->getPossessionCount(kItemCost, cost.id) >= cost.amount) return false;
     const tExchangeShopItemMst good =
         ExchangeShopItemMstList::shared()->GetExchangeShopItemMstByCommonTypeAndID(kItemCost, cost.id);
-    if (good.getPriceType() != kPremiumPrice) return true;
     const ItemMst* item = ItemMstList::shared()->getObject(cost.id);
     ParamList* params = ParamList::shared();
     params->setValue("item_name", item ? item->getName() : std::string());
+    if (good.getPriceType() != kPremiumPrice) {
+        fill(lack, 6, "MISSION_SELECT_SHORTAGE_ITEM_TITLE", "MISSION_SELECT_SHORTAGE_ITEM_TEXT_NOT_SOLD");
+        return true;
+    }
     params->setValue("shop_type", TextManager::shared()->getText("MISSION_SELECT_SHORTAGE_ITEM_TEXT_SHOP_TYPE_DIA"));
     const bool townOpen = UserSwitchInfoList::shared()->isOpenDuriviz();
     fill(lack, 5, "MISSION_SELECT_SHORTAGE_ITEM_TITLE",

@@ -1,5 +1,9 @@
 #include "unit/UnitEvoDetailScene.h"
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "base/Log.h"
 #include "common/TextLists.h"
 #include "common/TextNumbers.h"
@@ -114,9 +118,20 @@ int UnitEvoDetailScene::checkElem(const UnitClassUpMst* record, const UserUnitIn
     if (!record) return ELEM_SHORT;
     const UserUnitInfoList::Units units = candidateUnits();
     const std::vector<UserItemInfo*> items = candidateItems();
+    // A unit id named by several entries needs their sum from one pool: no
+    // unit may stand for two entries.
+    std::map<int, int> unitNeeds;
+    for (int i = 0; i < record->getElemListSize(); ++i)
+        if (record->getElemType(i) == ELEM_UNIT) unitNeeds[record->getElemID(i)] += record->getElemNum(i);
     int result = ELEM_FREE;
     for (int i = 0; i < record->getElemListSize(); ++i) {
-        const int need = record->getElemNum(i);
+        int need = record->getElemNum(i);
+        if (record->getElemType(i) == ELEM_UNIT) {
+            auto it = unitNeeds.find(record->getElemID(i));
+            if (it == unitNeeds.end()) continue;  // counted with its first entry
+            need = it->second;
+            unitNeeds.erase(it);
+        }
         const ElemCount count = countElem(record->getElemType(i), record->getElemID(i), units, subject, items);
         if (count.favorite + count.party + count.free < need) return ELEM_SHORT;
         // A later material decides between favourites and party members.
@@ -130,6 +145,7 @@ std::vector<std::string> UnitEvoDetailScene::chooseElemUnits(const UnitClassUpMs
     std::vector<std::string> out;
     if (!record) return out;
     const UserUnitInfoList::Units units = candidateUnits();
+    std::set<std::string> chosen;
     for (int i = 0; i < record->getElemListSize(); ++i) {
         if (record->getElemType(i) != ELEM_UNIT) continue;
         const int id = record->getElemID(i);
@@ -138,6 +154,8 @@ std::vector<std::string> UnitEvoDetailScene::chooseElemUnits(const UnitClassUpMs
             if (taken >= record->getElemNum(i)) break;
             if (unit->getUnitID() != id || isSameUnit(unit, subject)) continue;
             if (GameUtils::checkEvoContainDeck(unit->getUserUnitID()) || unit->getFavorite() == 1) continue;
+            // A unit already taken for an earlier entry of the same id.
+            if (!chosen.insert(unit->getUserUnitID()).second) continue;
             out.push_back(unit->getUserUnitID());
             ++taken;
         }

@@ -22,6 +22,8 @@
 #include "player/ArenaOppositionInfo.h"
 #include "player/UserArenaBattleInfo.h"
 #include "player/UserArenaRuleInfo.h"
+#include "scene/GameScene.h"
+#include "ui/LayoutCacheList.h"
 
 using namespace battleharness;
 
@@ -185,6 +187,18 @@ TEST_F(ArenaBattle, WithoutABattleRecordTheClearedRecordStandsAndTheRivalIsOfBat
     EXPECT_EQ(fresh.getRivalParty()->getCount(), 4) << "battle 1's deck";
     fresh.initBattle();
     EXPECT_EQ(fresh.getNowTurn(), BattleManager::SIDE_PLAYER);
+}
+
+TEST_F(ArenaBattle, TheItemAreaIsTheBasesOneTakenFromTheItemFrameBox) {
+    ArenaWorld world(threeOnThree(3));
+    ArenaHarnessManager* manager = world.manager();
+    ASSERT_NE(manager->getBattleScene(), nullptr);
+    manager->getBattleScene()->getLayoutCacheList()->addLayout("item_frame", engine::Rect(10.7f, 820.4f, 640.9f, 60.2f),
+                                                               0);
+    manager->initializeChild();
+    // The overlays read it through the base: whole units, the width less x.
+    const BattleManager* base = manager;
+    EXPECT_EQ(base->getItemRect(), engine::Rect(10, 820, 630, 60));
 }
 
 TEST_F(ArenaBattle, RivalsStandOnLinesFiveAndSixFacingTheOtherWay) {

@@ -110,8 +110,10 @@ TEST_F(BattleScriptStageTest, TheFieldRectanglesComeFromTheLayoutBoxesItHas) {
     LayoutCacheList* boxes = world.host()->getLayoutCacheList();
     boxes->addLayout("effect_field_area", engine::Rect(0, 80, 640, 700), 1);
     boxes->addLayout("player_panel_area", engine::Rect(0, 880, 640, 256), 2);
+    boxes->addLayout("item_frame", engine::Rect(0, 820, 640, 60), 3);
     manager->readFieldLayout();
     EXPECT_EQ(manager->getEffectFieldRect(), engine::Rect(0, 80, 640, 700));
+    EXPECT_EQ(manager->getItemRect(), engine::Rect(0, 820, 640, 60)) << "the item overlays read it";
     EXPECT_EQ(manager->getPartyPanelRect(), engine::Rect(0, 880, 640, 256));
     EXPECT_EQ(manager->getFieldRect(), before) << "no field box: the field stays";
 }

@@ -188,6 +188,17 @@ std::vector<demodata::Sheet> demoSheets() {
 
 // The base archives of the default run: the pictures and sheets are written
 // from their descriptions, then each manifest is packed; all compared byte for byte.
+// The repetition count's slider runs from 1 to the constant: without it the
+// demo offered one run only.
+TEST(DemoData, TheDefinesLetAMissionRepeatMoreThanOnce) {
+    const std::string text = readText(demoDir("resource/mst/define_mst.src.jsonl"));
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(text, found,
+                                  std::regex(R"re("L5PdynB7":"DEFAULT_MISSION_REPEAT_CNT"[^}]*"Zty6Gi30":"([0-9]+)")re")))
+        << "DEFAULT_MISSION_REPEAT_CNT is missing";
+    EXPECT_GT(std::stoi(found[1].str()), 1);
+}
+
 TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     const std::string base = demoDir("base");
     EXPECT_GT(writePictures(base + "/images.src.txt", base + "/src/"), 40);

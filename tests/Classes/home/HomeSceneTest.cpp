@@ -13,6 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "lib/cri/FilePath.h"
+#include "lib/anime/MWNodeManager.h"
+#include "lib/anime/GameAnimeMWNode.h"
 #include "../lib/cri/CriWorld.h"
 #include "../scenekernel/KernelFixture.h"
 #include "ArmsRecords.h"
@@ -485,6 +488,19 @@ TEST_F(HomeSceneTest, ASupportNamingLostArmsTakesTheSummonersWornArms) {
         EXPECT_FALSE(scene->checkReinforcementArms()) << text;
         EXPECT_EQ(UserTeamInfo::shared()->getReinInfo(), text);
     }
+}
+
+// The effect list is shared by every screen: home leaving drops only its own.
+TEST_F(HomeSceneTest, LeavingHomeKeepsTheEffectsOtherScreensMade) {
+    GameAnimeMWNode* other = GameAnimeMWNode::create(FilePath("effect/none.vfxb"), 0);
+    ASSERT_NE(other, nullptr);
+    MWNodeManager::shared()->addAnime(other);
+    other->release();
+    { RefPtr<HomeScene> scene(HomeScene::create()); }
+    AutoreleasePool::getInstance()->clear();  // the screen goes here
+    ASSERT_EQ(MWNodeManager::shared()->getCount(), 1u) << "another screen's effect is kept";
+    EXPECT_EQ(MWNodeManager::shared()->getNode(0), other);
+    MWNodeManager::shared()->removeAll();
 }
 
 // A summoner back unit without its arms' image set draws no illustration.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/NoticeScene.h"
 #include "DimentionFixture.h"
 #include "GameSwitches.h"
 #include "master/DefineMst.h"
@@ -242,6 +243,18 @@ TEST_F(DimentionMissionListTest, YesOnAnItemShortageOpensTheShopWhenTheListShows
     EXPECT_EQ(next()->getMySceneID(), 3400);
     EXPECT_EQ(next()->getBackSceneID(), 16504);
     EXPECT_EQ(scene->getConfirmResult(), -1);
+}
+
+// A key item the player lacks and no shop sells for premium currency: a
+// refusal, not a start.
+TEST_F(DimentionMissionListTest, AKeyLackingAndNotSoldIsRefused) {
+    mission(9101, kKeyArea, 1, 1, "20:31:1");
+    open(16500);
+    choose(0);
+    auto* refusal = dynamic_cast<NoticeScene*>(next());
+    ASSERT_TRUE(refusal) << "the mission must not start: " << (next() ? next()->getName() : "none");
+    EXPECT_EQ(refusal->getDialogID(), 0);
+    EXPECT_NE(UserState::shared()->getLastMissionID(), 9101);
 }
 
 TEST_F(DimentionMissionListTest, YesOnTheRefillSendsTheShopUseAtOnce) {

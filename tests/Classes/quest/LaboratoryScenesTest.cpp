@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/NoticeScene.h"
 #include "../scene/DialogFixture.h"
 #include "GLTestContext.h"
 #include "GameSchedules.h"
@@ -350,6 +351,17 @@ TEST_F(LaboratoryTest, ALackingCostOpensItsDialog) {
         EXPECT_EQ(list->getChosenMissionID(), 9302);
         settle();
     }
+}
+
+// A key item the player lacks and no shop sells for premium currency: a
+// refusal, not a start.
+TEST_F(LaboratoryTest, AKeyItemLackingAndNotSoldIsRefused) {
+    mission(9302, "20:31:1");
+    enterList();
+    list->onTouchPlate(missionOf(9302));
+    auto* refusal = dynamic_cast<NoticeScene*>(list->getChangecSceneInstance());
+    ASSERT_NE(refusal, nullptr) << "the mission must not start";
+    EXPECT_EQ(refusal->getDialogID(), 0);
 }
 
 TEST_F(LaboratoryTest, ATwoPartyMissionOpensTheTwoPartyEdit) {

@@ -30,11 +30,16 @@
 #include "player/MissionRepeatConfigInfo.h"
 #include "player/UserState.h"
 #include "quest/MissionCheckScene.h"
+#include "quest/MissionCheckSceneMstDataController.h"
 #include "quest/MissionStartScene.h"
 #include "rules/TutorialManager.h"
 #include "scene/NoticeScene.h"
 #include "scene/SceneUtils.h"
 #include "ui/TextManager.h"
+#include "ui/TouchComponent.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 
 using namespace engine;
 
@@ -142,6 +147,19 @@ TEST_F(MissionCheckSceneTest, ARefusedStartShowsItsTitleDropsTheMaskAndStays) {
     EXPECT_EQ(check->getConnectionMask(), nullptr);
     EXPECT_EQ(check->getState(), MissionCheckScene::STATE_IDLE);
     EXPECT_FALSE(pumpUntil([&] { return runningId() == MissionStartScene::SCENE_ID; }, 0.5));
+}
+
+// A key item the player lacks and no shop sells for premium currency: a
+// refusal, and no start is sent.
+TEST_F(MissionCheckSceneTest, AKeyItemLackingAndNotSoldIsRefused) {
+    server.reply(kStart, emptyReplyFor(kStart));
+    MissionMstList::shared()->getObjectWithMissionID(kMission)->setCostInfo("20:31:1");
+    RefPtr<MissionCheckScene> check = shown();
+    ASSERT_TRUE(check->getController());
+    check->onTouchStart();
+    ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; })) << "the mission must not start";
+    EXPECT_EQ(check->getState(), MissionCheckScene::STATE_IDLE);
+    EXPECT_EQ(server.receivedCount(), 0u);
 }
 
 // Stamina short of the mission's cost: the refill is offered, unless an
@@ -390,6 +408,51 @@ TEST_F(MissionCheckLayoutTest, YesOverTheChallengeLimitStarts) {
     check->confirmAnswerYes(MissionCheckScene::CONFIRM_CHALLENGE_LIMIT);
     EXPECT_EQ(check->getState(), MissionCheckScene::STATE_STARTING);
     ASSERT_TRUE(pumpUntil([&] { return runningId() == MissionStartScene::BATTLE_SCENE_ID; }));
+}
+
+// The boost row's owned count is drawn in the numbers' bitmap font.
+TEST_F(MissionCheckLayoutTest, TheBoostRowsCountIsInTheNumbersFont) {
+    missiondecktest::boostItem(9601, 1, 7);
+    RefPtr<MissionCheckScene> check = shownWithLayout();
+    ASSERT_TRUE(check->getController());
+    ASSERT_EQ(check->getController()->GetBoostItemNum(), 1);
+    const BitmapLabelEx* count = nullptr;
+    for (Node* child : LayerManager::getInstance()->get(MissionCheckScene::BOOST_LAYER)->getChildren())
+        if (auto* label = dynamic_cast<BitmapLabelEx*>(child); label && label->getString() == "7") count = label;
+    ASSERT_NE(count, nullptr) << "the count of 7 as a bitmap label";
+    EXPECT_EQ(count->getFontFile(), "font/common_num20_font.fnt");
+}
+
+// A mission of story decks plays with one temporary party and offers the
+// automatic party: a finger on its button rebuilds the party part, button
+// and all, on the next frame, while the button's touch code is still running
+// on this one (the sanitizer build catches a button freed under it).
+TEST_F(MissionCheckLayoutTest, TheAutomaticPartyButtonsTapRebuildsThePartyPartOnTheNextFrame) {
+    using namespace missiondecktest;
+    dungeon(2);
+    auto* m = mission(9200);
+    m->setMissionType(1);
+    m->setCostInfo("40:0:50");
+    UserState::shared()->setLastMissionID(9200);
+    RefPtr<MissionCheckScene> check = shownWithLayout();
+    ASSERT_TRUE(check->getController());
+    ASSERT_TRUE(check->getController()->IsUseTemporaryParty());
+    SpriteButton* button = check->getAutoPartyButton();
+    ASSERT_NE(button, nullptr) << "a temporary party offers the automatic party";
+    TouchComponent* component = button->getTouchComponent();
+    ASSERT_NE(component, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !component->isBlocked(); })) << "the layers slid in";
+    // What the component's touch end does with a finger lifted on it: the
+    // tap, then the release on the same component.
+    component->onTap();
+    component->onRelease();
+    EXPECT_TRUE(check->isAutoPartyPending()) << "nothing is cleared inside the tap";
+    EXPECT_EQ(check->getAutoPartyBuildCount(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return check->getAutoPartyBuildCount() == 1; }));
+    EXPECT_FALSE(check->isAutoPartyPending());
+    EXPECT_NE(check->getPartyDecks(), nullptr) << "the party part is built again";
+    EXPECT_NE(check->getAutoPartyButton(), nullptr) << "with its button";
+    EXPECT_NE(check->getPartyEditButton(), nullptr);
 }
 
 // Too little premium currency for the refill: its own confirm, nothing bought.

@@ -343,6 +343,19 @@ TEST_F(MissionSelectTest, NoAndTheClosedNoticesLetTheChoiceGo) {
     }
 }
 
+// A key item the player lacks and no shop sells for premium currency: a
+// refusal, not a start.
+TEST_F(MissionSelectTest, AKeyItemLackingAndNotSoldIsRefused) {
+    mission(9001, 90, 1, "20:31:1");
+    enter();
+    touch(0);
+    auto* refusal = nextAs<NoticeScene>();
+    ASSERT_TRUE(refusal) << "the mission must not start";
+    EXPECT_EQ(refusal->getDialogID(), 0);
+    scene->noticeOK(0);
+    EXPECT_EQ(scene->getChosenMission(), nullptr);
+}
+
 TEST_F(MissionSelectTest, YesOnTheChallengeLimitSelectsInTheNextFrameWithoutASecondCheck) {
     mission(9001, 90, 1, "40:0:120");  // more than the maximum, less than held
     stamina(150);

@@ -249,12 +249,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "btn_middle_label_return.png"},
         LackCase{"Refill", 4, false, true, "Short", "btn_middle_label_recovery.png", "btn_middle_label_return.png"},
         LackCase{"ItemTownOpen", 5, true, true, "Short", "btn_middle_label_yes.png", "btn_middle_label_no.png"},
-        LackCase{"ItemTownClosed", 5, false, false, "Short", "", ""}),
+        LackCase{"ItemTownClosed", 5, false, false, "Short", "", ""},
+        // No shop sells the item for premium currency: a refusal, town or not.
+        LackCase{"ItemNotSoldTownOpen", 6, true, false, "Short", "", ""},
+        LackCase{"ItemNotSoldTownClosed", 6, false, false, "Short", "", ""}),
     [](const ::testing::TestParamInfo<LackCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MissionUtilsTest, AnUnknownLackKindShowsNothing) {
     opener = new dialogtest::StandIn();
-    for (int kind : {0, 6, -1}) {
+    for (int kind : {0, 7, -1}) {
         EXPECT_FALSE(MissionUtils::DisplayDialogToLackCost(opener.get(), 31, kind, "t", "m")) << kind;
         EXPECT_EQ(opener->getChangecSceneInstance(), nullptr) << kind;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "scene/NoticeScene.h"
 #include "../scene/DialogFixture.h"
 #include "GLTestContext.h"
 #include "GameSchedules.h"
@@ -401,6 +402,18 @@ TEST_F(QuelhunListTest, ALackingCostOpensItsDialogAndKeepsTheChoice) {
         EXPECT_EQ(scene->getChosenMissionID(), kScore);
         settle();
     }
+}
+
+// A key item the player lacks and no shop sells for premium currency: a
+// refusal, not a start.
+TEST_F(QuelhunListTest, AKeyItemLackingAndNotSoldIsRefused) {
+    state(1, {kScore});
+    MissionMstList::shared()->getObjectWithMissionID(kScore)->setCostInfo("20:31:1");
+    enter();
+    scene->onTouchPlate(missionOf(kScore));
+    auto* refusal = dynamic_cast<NoticeScene*>(next());
+    ASSERT_NE(refusal, nullptr) << "the mission must not start";
+    EXPECT_EQ(refusal->getDialogID(), 0);
 }
 
 TEST_F(QuelhunListTest, AStartGoesToTheHelperListOrTheTwoPartyEdit) {

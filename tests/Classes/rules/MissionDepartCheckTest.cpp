@@ -48,7 +48,7 @@ protected:
               "MISSION_SELECT_SHORTAGE_DIA_TEXT", "MISSION_SELECT_SHORTAGE_STAMINA_TITLE",
               "MISSION_SELECT_SHORTAGE_STAMINA_TEXT", "MISSION_SELECT_SHORTAGE_ITEM_TITLE",
               "MISSION_SELECT_SHORTAGE_ITEM_TEXT", "MISSION_SELECT_SHORTAGE_ITEM_TEXT_CLOSE_DURIVIZ",
-              "MISSION_SELECT_SHORTAGE_ITEM_TEXT_SHOP_TYPE_DIA", "QUELHUN_MISSION_SELECT_SHORTAGE_DIA_TITLE",
+              "MISSION_SELECT_SHORTAGE_ITEM_TEXT_SHOP_TYPE_DIA", "MISSION_SELECT_SHORTAGE_ITEM_TEXT_NOT_SOLD", "QUELHUN_MISSION_SELECT_SHORTAGE_DIA_TITLE",
               "QUELHUN_MISSION_SELECT_SHORTAGE_DIA_TEXT", "QUELHUN_MISSION_SELECT_SHORTAGE_ORB_TITLE",
               "QUELHUN_MISSION_SELECT_SHORTAGE_ORB_TEXT"})
             lines.push_back(std::string(key) + "," + textOf(key));
@@ -116,11 +116,16 @@ TEST_F(MissionDepartCheck, EachCostKindReportsItsLackWithItsTextsAndParameters) 
          with([](Holdings& h) { h.shopPrice = 90, h.townOpen = false; }), 5, "MISSION_SELECT_SHORTAGE_ITEM_TITLE",
          "MISSION_SELECT_SHORTAGE_ITEM_TEXT_CLOSE_DURIVIZ",
          {{"item_name", "Forest key"}, {"shop_type", "text of MISSION_SELECT_SHORTAGE_ITEM_TEXT_SHOP_TYPE_DIA"}}},
-        // An item short but not sold for gems ends the check with no lack:
-        // the action-point cost after it is not looked at.
-        {"item short, sold for points", "20:1001:3,40:0:99", with([](Holdings& h) { h.shopPrice = 30; }), 0, "", "",
-         {}},
-        {"item short, not sold", "20:1001:3,40:0:99", Holdings(), 0, "", "", {}},
+        // An item short but not sold for gems is a plain refusal, never a
+        // start: the action-point cost after it is not looked at.
+        {"item short, sold for points", "20:1001:3,40:0:99", with([](Holdings& h) { h.shopPrice = 30; }), 6,
+         "MISSION_SELECT_SHORTAGE_ITEM_TITLE", "MISSION_SELECT_SHORTAGE_ITEM_TEXT_NOT_SOLD",
+         {{"item_name", "Forest key"}}},
+        {"item short, not sold", "20:1001:3,40:0:99", Holdings(), 6, "MISSION_SELECT_SHORTAGE_ITEM_TITLE",
+         "MISSION_SELECT_SHORTAGE_ITEM_TEXT_NOT_SOLD", {{"item_name", "Forest key"}}},
+        {"item short, not sold, town closed", "20:1001:1", with([](Holdings& h) { h.townOpen = false; }), 6,
+         "MISSION_SELECT_SHORTAGE_ITEM_TITLE", "MISSION_SELECT_SHORTAGE_ITEM_TEXT_NOT_SOLD",
+         {{"item_name", "Forest key"}}},
         {"item held, next cost short", "20:1001:3,40:0:10",
          with([](Holdings& h) { h.items = 3, h.shopPrice = 90, h.ap = 0, h.dia = 0; }), 3,
          "MISSION_SELECT_SHORTAGE_DIA_TITLE", "MISSION_SELECT_SHORTAGE_DIA_TEXT",

@@ -145,6 +145,20 @@ TEST_F(UnitEvoDetailTest, FavouritesAndPartyMembersAreNoMaterialsAndTheSubjectNe
     favourite->setFavorite(0);
 }
 
+// A recipe naming one unit id in two entries needs two units of it: one
+// unit never stands for both.
+TEST_F(UnitEvoDetailTest, TwoEntriesOfOneUnitIdTakeTwoDifferentUnits) {
+    classUp("10:202:1,10:202:1");
+    UserUnitInfo* unit = subject();
+    addUnit("m1", kMaterial);
+    const UnitClassUpMst* record = UnitClassUpMstList::shared()->getObjectAtUnitID(kBefore);
+    EXPECT_EQ(UnitEvoDetailScene::checkElem(record, unit), EvoDetailBaseScene::ELEM_SHORT) << "one unit for two";
+    EXPECT_EQ(UnitEvoDetailScene::chooseElemUnits(record, unit), (std::vector<std::string>{"m1"}));
+    addUnit("m2", kMaterial);
+    EXPECT_EQ(UnitEvoDetailScene::checkElem(record, unit), EvoDetailBaseScene::ELEM_FREE);
+    EXPECT_EQ(UnitEvoDetailScene::chooseElemUnits(record, unit), (std::vector<std::string>{"m1", "m2"}));
+}
+
 TEST_F(UnitEvoDetailTest, TheLastShortMaterialDecidesBetweenFavouritesAndPartyMembers) {
     UserUnitInfo* unit = subject();
     addUnit("p", kMaterial);

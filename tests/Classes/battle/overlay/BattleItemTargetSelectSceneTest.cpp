@@ -65,9 +65,11 @@ protected:
                 pictures.push_back({"battle_frame_" + std::to_string(index) + suffix, 100, 100});
         addFrames(pictures);
         battle = std::make_unique<battleharness::HarnessWorld>(battleharness::plainFight(3, 2));
-        manager()->setItemRect(kItemRect);
-        manager()->setPartyPanelRect(kPanelsRect);
         GameScene* host = battle->host();
+        // The item area and the panels come from the battle layout's boxes.
+        host->getLayoutCacheList()->addLayout("item_frame", kItemRect, 0);
+        host->getLayoutCacheList()->addLayout("player_panel_area", kPanelsRect, 0);
+        manager()->readFieldLayout();
         for (int position = 0; position < 3; ++position) {
             const Rect r = battleharness::HarnessManager::panelRect(position);
             const std::string n = std::to_string(position + 1);
@@ -189,6 +191,23 @@ TEST_F(BattleItemTargetSelect, OpeningDoesWhatTheTargetKindAsks) {
         EXPECT_EQ(figureLayer(0), ItemScene::FIGURE_LAYER);
         EXPECT_EQ(enemyFigureLayer(0), ItemScene::FIGURE_LAYER);
     }
+}
+
+TEST_F(BattleItemTargetSelect, TheItemRowIsDimmedWhereTheLayoutPutsItAndTheUseLabelSitsOnIt) {
+    open(kHealSlot);
+    LayerManager* layers = LayerManager::getInstance();
+    GameSprite* mask = layers->setMask(ItemScene::ITEM_AREA_MASK, ItemScene::ITEM_AREA_LAYER, nullptr);
+    ASSERT_NE(mask, nullptr);
+    const Rect area = manager()->getItemMaskRect();
+    EXPECT_EQ(area.origin.y, kItemRect.origin.y);
+    EXPECT_EQ(area.size.height, kItemRect.size.height);
+    EXPECT_FLOAT_EQ(mask->getBoundingBox().size.width, area.size.width);
+    EXPECT_FLOAT_EQ(mask->getBoundingBox().size.height, kItemRect.size.height) << "the item slots are dimmed";
+    GameSprite* useLabel = nullptr;
+    for (Node* child : layer(ItemScene::LABEL_LAYER)->getChildren())
+        if (auto* sprite = dynamic_cast<GameSprite*>(child); sprite && sprite != mask) useLabel = sprite;
+    ASSERT_NE(useLabel, nullptr) << "the use label";
+    EXPECT_FLOAT_EQ(useLabel->getPositionUI().y, kItemRect.getMidY()) << "the prompt stands on the item row";
 }
 
 TEST_F(BattleItemTargetSelect, TheInformationBoxShowsNameCountAndExplanation) {
