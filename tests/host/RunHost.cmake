@@ -3929,6 +3929,10 @@ elseif(MODE STREQUAL "scene30000")
   run_host(0 --scene 30000 --frames 200 --width 180 --height 320 --no-render --taps "${WORK}/taps.txt")
   expect_in_order("the town's taps" "scene id entered: 30000\n" "tap at UI (320, 410)" "tap at UI (160, 300)"
                   "scene id entered: 30500\n")
+  # The footer's shop button opens the shop top.
+  run_host(0 --scene 30000 --tap 370,900@60 --frames 200 --width 360 --height 640)
+  expect_in_order("the footer's shop button" "scene id entered: 30000\n" "tap at UI (370, 900)"
+                  "scene id entered: 3000\n")
 elseif(MODE STREQUAL "shop")
   # The shop top: the three large buttons with their labels, the navigator's
   # balloon, and the new mark at the gem shop's corner alone (the hero's Ring
