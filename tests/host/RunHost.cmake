@@ -3601,8 +3601,10 @@ elseif(MODE STREQUAL "scene4302")
   # The road to home, then the party combo list of the demo's Rina (unit
   # 10011) built with her id and base layer 2: the title, a row per combo of
   # her line in table order (Blade Chorus names her and her evolution),
-  # the members' thumbnails, the Hero Axe she lacks dimmed; then a tap on her
-  # thumbnail opens her page. Regions in units of the 640x960 view.
+  # the members' thumbnails, in a frame that ends at the footer's top; drags
+  # bring the last row, Seven Stars, above the footer with its members, the
+  # unit she lacks dimmed; a tap on her thumbnail opens her page. Regions in
+  # units of the 640x960 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene 4302 --scene-values 10011,2 --frames 90 --width 360 --height 640 --screenshot "${WORK}/xqb.png")
   expect_png("${WORK}/xqb.png")
@@ -3611,21 +3613,26 @@ elseif(MODE STREQUAL "scene4302")
     "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
   set(shot "${WORK}/xqb.png")
   expect_region_text("the list has no title" "${shot}" 130 180 240 40)
-  foreach(y 260 410 560 710)
+  foreach(y 352 502 652)
     math(EXPR thumb "${y} + 54")
     expect_region_text("the row at ${y} has no combo name" "${shot}" 40 ${y} 200 36)
     expect_region_colour("the row at ${y} has no Rina" "${shot}" 50 ${thumb} 80 80)
   endforeach()
-  expect_region_colour("Blade Chorus has no second member" "${shot}" 160 464 80 80)
-  expect_region_differs("the axe Rina lacks looks like an owned member" "${shot}" 150 754 100 100 40 754 100 100)
-  shot_design(view_w view_h)
-  execute_process(COMMAND "${REGION}" "${shot}" ${view_w} ${view_h} colour 150 754 100 100 RESULT_VARIABLE dimmed
-                  OUTPUT_QUIET ERROR_QUIET)
-  if(dimmed EQUAL 0)
-    message(FATAL_ERROR "the axe Rina lacks is not dimmed")
-  endif()
-  run_host(0 --scene 4302 --scene-values 10011,2 --tap 90,354@30 --frames 60 --width 360 --height 640)
-  expect_in_order("a tap on Rina" "scene entered: CatalogXqbListScene\n" "tap at UI (90, 354)"
+  expect_region_colour("Blade Chorus has no second member" "${shot}" 160 556 80 80)
+  # Scrolled to its end: the last row's name and members stand above the
+  # footer, Rina in colour and unit 10020, which she lacks, dimmed.
+  file(WRITE "${WORK}/drag.txt" "4302:320,750>0,-400@40~20\n4302:320,750>0,-400@70~20\n"
+       "4302:320,750>0,-400@100~20\n4302:320,750>0,-400@130~20\n")
+  run_host(0 --scene 4302 --scene-values 10011,2 --taps "${WORK}/drag.txt" --frames 220 --width 360 --height 640
+           --screenshot "${WORK}/end.png")
+  expect_in_order("the drags over the list" "scene entered: CatalogXqbListScene\n" "drag at UI (320, 750), frame 130")
+  set(shot "${WORK}/end.png")
+  expect_region_text("the last row has no combo name" "${shot}" 40 700 200 36)
+  expect_region_colour("the last row has no Rina" "${shot}" 50 754 80 80)
+  expect_region_colour("the last row has no Sol" "${shot}" 490 754 80 80)
+  expect_region_not(colour "the unit Rina lacks looks owned" "${shot}" 380 754 80 80)
+  run_host(0 --scene 4302 --scene-values 10011,2 --tap 90,446@30 --frames 60 --width 360 --height 640)
+  expect_in_order("a tap on Rina" "scene entered: CatalogXqbListScene\n" "tap at UI (90, 446)"
     "scene entered: UnitDescriptionScene\n")
 elseif(MODE STREQUAL "scene5420")
   # The road to home, the follower list, then a tap on Cora's row (a
