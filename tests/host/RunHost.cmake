@@ -3582,6 +3582,14 @@ elseif(MODE STREQUAL "scene7130")
   run_host(0 --scene 7130 --frames 200 --tap 88,564@90 --width 360 --height 640)
   expect_in_order("the icon choice" "scene id entered: 7130\n" "tap at UI (88, 564), frame 90 of scene id 7130"
                   "scene id entered: 7100\n")
+  # The grid scrolls inside its frame: drags bring the last icon, No. 49
+  # in the fourth column of the tenth row, above the footer, with nothing
+  # after it.
+  file(WRITE "${WORK}/drag.txt" "7130:320,760>0,-300@60~20\n7130:320,760>0,-300@90~20\n7130:320,760>0,-300@120~20\n")
+  run_host(0 --scene 7130 --taps "${WORK}/drag.txt" --frames 200 --width 360 --height 640 --screenshot "${WORK}/end.png")
+  expect_in_order("the drags over the grid" "scene id entered: 7130\n" "drag at UI (320, 760), frame 120")
+  expect_region_filled("the last icon is not drawn" "${WORK}/end.png" 392 747 80 70)
+  expect_region_not(filled "a cell follows the last icon" "${WORK}/end.png" 508 747 80 70)
 elseif(MODE STREQUAL "scene5100")
   # The road to home, then the player search by its id: the title, the demo
   # player's own friend id in its frame, the empty id box and the search and
