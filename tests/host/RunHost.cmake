@@ -3522,6 +3522,13 @@ elseif(MODE STREQUAL "scene7100")
   expect_region_colour("the chosen hairstyle is not lit" "${WORK}/appearance.png" 392 846 46 30)
   expect_region_not(colour "the other sex is not greyed" "${WORK}/appearance.png" 172 846 46 30)
   expect_region_not(colour "the other hairstyle is not greyed" "${WORK}/appearance.png" 302 846 30 30)
+  # On the 640x960 design the footer makes way and the choices and buttons
+  # come up 120 until DECIDE fits: hairstyle C, then DECIDE and yes on the
+  # confirmation send the new look.
+  run_host(0 --scene 7100 --tap 320,825@150 --tap 520,760@200 --tap 349,912@230 --tap 238,672@270 --frames 340
+           --width 360 --height 640)
+  expect_in_order("the appearance's decide button" "scene entered: SummonerAppearanceChangeScene"
+                  "tap at UI (349, 912)" "scene entered: ConfirmScene" "tap at UI (238, 672)" "request SmAu8Q5I")
 elseif(MODE STREQUAL "scene7120")
   # The road to home, then the title builder by its id: the player's title
   # in its colour over the remaining count, the two tabs, the unlocked words
