@@ -357,6 +357,20 @@ TEST_F(ItemListTest, TappingACellOpensItsStacksPopUp) {
     EXPECT_FALSE(scene->isLongTouch());
 }
 
+TEST_F(ItemListTest, TheCounterIsDrawnOnceHoweverOftenItIsUpdated) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    itemRow(101, 1, 2, 10);
+    stack(20, 101, 25, 10);
+    RecordingList* scene = run(makeList());
+    ASSERT_TRUE(stepUntil([&] { return scene->isDrawComplete(); }));
+    GameLayer* subHeader = LayerManager::getInstance()->get(scene->GetSubHeaderLayerID());
+    ASSERT_NE(subHeader, nullptr);
+    const size_t drawn = subHeader->getChildrenCount();
+    for (int i = 0; i < 3; ++i) scene->updateItemNum();
+    EXPECT_EQ(subHeader->getChildrenCount(), drawn) << "each update replaces the count";
+}
+
 TEST_F(ItemListTest, ATapAfterALongPressPopUpOpensThePopUpAgain) {
     TV2_REQUIRE_GL();
     itemFrames();
