@@ -3525,8 +3525,10 @@ elseif(MODE STREQUAL "scene7100")
   # On the 640x960 design the footer makes way and the choices and buttons
   # come up 120 until DECIDE fits: hairstyle C, then DECIDE and yes on the
   # confirmation send the new look.
-  run_host(0 --scene 7100 --tap 320,825@150 --tap 520,760@200 --tap 349,912@230 --tap 238,672@270 --frames 340
-           --width 360 --height 640)
+  # Each tap counts from the entry of the screen it touches (the appearance
+  # change has no id of its own), so a slow change cannot eat them.
+  file(WRITE "${WORK}/decide.txt" "7100:320,825@150\n-1:520,760@50\n-1:349,912@80\n6:238,672@40\n")
+  run_host(0 --scene 7100 --taps "${WORK}/decide.txt" --frames 400 --width 360 --height 640)
   expect_in_order("the appearance's decide button" "scene entered: SummonerAppearanceChangeScene"
                   "tap at UI (349, 912)" "scene entered: ConfirmScene" "tap at UI (238, 672)" "request SmAu8Q5I")
 elseif(MODE STREQUAL "scene7120")
@@ -4014,7 +4016,10 @@ elseif(MODE STREQUAL "shop")
   expect_region_text("the pop-up's price is not shown" "${WORK}/popup.png" 365 730 60 32)
   expect_region_text("the pop-up's BUY is not shown" "${WORK}/popup.png" 400 860 110 36)
   expect_region_text("the pop-up's good is not named" "${WORK}/popup.png" 70 405 200 40)
-  run_host(0 --scene 3410 --frames 300 --width 360 --height 640 --taps "${DEMO}/taps/shop-purchase.txt"
+  # The taps wait for the screens they touch; the cap leaves the demo
+  # server's reply room to come late on a loaded machine, and the result,
+  # which stays until its OK, is what the last frame shows.
+  run_host(0 --scene 3410 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/shop-purchase.txt"
            --screenshot "${WORK}/bought.png")
   expect_in_order("the purchase" "scene id entered: 3411\n" "scene id entered: 6\n" "request K9uptv50"
                   "scene entered: ShopItemResultScene")
@@ -4029,7 +4034,7 @@ elseif(MODE STREQUAL "shop")
   file(READ "${DEMO}/taps/shop-purchase.txt" taps)
   file(WRITE "${WORK}/ok-taps.txt" "${taps}-1:320,680@30\n")
   file(REMOVE_RECURSE "${WORK}/okshots")
-  run_host(0 --scene 3410 --frames 480 --width 180 --height 320 --taps "${WORK}/ok-taps.txt"
+  run_host(0 --scene 3410 --frames 900 --width 180 --height 320 --taps "${WORK}/ok-taps.txt"
            --scene-shots "${WORK}/okshots")
   expect_in_order("two purchases, each closed by a tap on the OK"
                   "request K9uptv50" "scene entered: ShopItemResultScene" "tap at UI (320, 680)"
@@ -4050,7 +4055,7 @@ elseif(MODE STREQUAL "shop")
   # the header's gems 2950 where they read 3000). With the gem-refused
   # replies the server refuses it: its message shows over the pop-up, no
   # result comes, and the gems stay.
-  run_host(0 --scene 3400 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+  run_host(0 --scene 3400 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
            --screenshot "${WORK}/gembought.png")
   expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/replies")
   expect_in_order("the gem purchase" "scene id entered: 3401\n" "scene id entered: 6\n" "request xe8tiSf4"
@@ -4058,7 +4063,7 @@ elseif(MODE STREQUAL "shop")
   expect_region_lit("the gem result's thumbnail is not drawn" "${WORK}/gembought.png" 200 630 70 70)
   expect_region_text("the gem result's message is not shown" "${WORK}/gembought.png" 320 660 100 30)
   set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "gem-refused")
-  run_host(0 --scene 3400 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+  run_host(0 --scene 3400 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
            --screenshot "${WORK}/gemrefused.png")
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
   expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/gem-refused")
@@ -4103,7 +4108,7 @@ elseif(MODE STREQUAL "shop")
     expect_region_text("extension ${id}'s EXTEND is not shown" "${WORK}/ext${id}.png" 250 800 140 34)
     expect_region_text("extension ${id}'s capacity is not shown" "${WORK}/ext${id}.png" 530 428 56 30)
   endforeach()
-  run_host(0 --scene 3300 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/shop-extension.txt"
+  run_host(0 --scene 3300 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/shop-extension.txt"
            --screenshot "${WORK}/extended.png")
   expect_in_order("the extension's purchase" "scene id entered: 3300\n" "scene id entered: 6\n" "request xe8tiSf4"
                   "scene entered: NoticeScene")
