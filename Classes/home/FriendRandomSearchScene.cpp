@@ -167,6 +167,7 @@ void FriendRandomSearchScene::onSceneVisible() {
 
 void FriendRandomSearchScene::onSceneInvisible() {
     GameScene::onSceneInvisible();
+    setSlideDelay(0);
     // The suggestions stay only for the return from a profile.
     // (The sort dialog over it keeps them too.)
     if (isInitialized() && !_profileOpened && !_rebuildOnVisible) RandomSearchFriendInfoList::shared()->removeAllObjects();
@@ -190,6 +191,8 @@ void FriendRandomSearchScene::openRow(int row) {
     if (GameLayer* rows = getLayer(ROW_LAYER))
         UserState::shared()->setScrollPosition(SCENE_ID, rows->getRealPosition());
     UserState::shared()->setSelectFriendID(_shown[static_cast<size_t>(row)]->getFriendID());
+    // The touched row is seen a moment before the list slides away.
+    setSlideDelay(PROFILE_SLIDE_DELAY);
     _profileOpened = true;
     _left = true;
     changeScene(new FriendRandomSearchFriendRequestScene());

@@ -18,6 +18,7 @@ public:
     static constexpr int SCENE_ID = 5500;
     static constexpr int PLAYER_SEARCH_SCENE_ID = 5100;
     static constexpr int PROFILE_SCENE_ID = 5510;
+    static constexpr float PROFILE_SLIDE_DELAY = 0.15f;
     static constexpr int ROW_LAYER = LIST_ROW_LAYER;
     static constexpr int COMMENT_LAYER = LIST_COMMENT_LAYER;
     static constexpr int BAR_LAYER = LIST_BAR_LAYER;

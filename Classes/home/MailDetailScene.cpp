@@ -164,6 +164,8 @@ void MailDetailScene::onSceneVisible() {
 }
 
 void MailDetailScene::onSceneInvisible() {
+    // Every way out, the footer's buttons too: the mail is marked received.
+    applyRest();
     GameScene::onSceneInvisible();
     clearLayer(_layer, _layer + 3);
     setLayerActive(MailListScene::ROW_LAYER, true);
@@ -234,14 +236,18 @@ void MailDetailScene::onTouchEnded(Touch* touch, Event* event) {
     if (isTouchTag(touch, _layer + 1, RETURN_TAG)) touchBackPressed();
 }
 
+void MailDetailScene::applyRest() {
+    // Closed before every mark came in: the rest is received all the same.
+    if (!_receiving) return;
+    _receiving = false;
+    stopAllActions();
+    while (_nextContent < static_cast<int>(_contents.size())) applyNextContent();
+}
+
 void MailDetailScene::handBack() {
     if (_handedBack || !_list) return;
     _handedBack = true;
-    // Closed before every mark came in: the rest is received all the same.
-    if (_receiving) {
-        stopAllActions();
-        while (_nextContent < static_cast<int>(_contents.size())) applyNextContent();
-    }
+    applyRest();
     _list->setReceiveMap(_maps);
 }
 

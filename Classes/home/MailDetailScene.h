@@ -20,7 +20,8 @@ class StringLabel;
 // fit is refused with the list of misfits, one that fits is marked received,
 // its receipt queued, and its contents applied on the device one every 0.1 s
 // as their marks come in. A mail without contents is received on opening.
-// Closing hands the receive maps back to the list.
+// Leaving it by any way applies what is left; closing by back or return also
+// hands the receive maps back to the list.
 class MailDetailScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 9001;
@@ -74,6 +75,8 @@ private:
     // Marks the mail received and queues its receipt.
     void markReceived();
     void applyNextContent();
+    // Applies the contents whose marks have not come in yet.
+    void applyRest();
     void drawDialog();
     void handBack();
 

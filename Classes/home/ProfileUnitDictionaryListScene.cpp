@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "constants/LayoutPaths.h"
 #include "core/Touch.h"
@@ -26,7 +27,9 @@
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
 
 using namespace engine;
@@ -307,20 +310,87 @@ void ProfileUnitDictionaryListScene::initialize() {
     drawPlayerInfo();
     updateButtons();
     createLists();
+    _drawComplete = false;
+    for (const bool arms : {false, true}) {
+        _cellNodes[arms ? 1 : 0].clear();
+        _windowStart[arms ? 1 : 0] = visibleStart(savedY, cellHeight());
+        createScroll(arms);
+    }
     drawUnitCells(start, FIRST_DRAW);
     drawArmsCells(start, FIRST_DRAW);
     for (int id : {SCENE_ID, ARMS_DICT_SCENE_ID}) UserState::shared()->setScrollPosition(id, Vec2());
     _backward = start - STEP;
     _forward = start + FIRST_DRAW;
-    _drawComplete = false;
     updateLayerState();
 }
 
 void ProfileUnitDictionaryListScene::drawCell(bool arms, int cell) {
+    auto& drawn = arms ? _drawnArms : _drawnUnits;
+    if (drawn.count(cell)) return;
+    // What the cell adds to its layer, so that the shown window can hide it.
+    // (Children are kept in z order, so the new ones are found by who they are.)
+    GameLayer* owner = getLayer(arms ? ARMS_LAYER : UNIT_LAYER);
+    std::unordered_set<const Node*> before;
+    if (owner)
+        for (const Node* child : owner->getChildren()) before.insert(child);
+    drawCellNodes(arms, cell);
+    if (!owner) return;
+    auto& nodes = _cellNodes[arms ? 1 : 0][cell];
+    for (Node* child : owner->getChildren()) {
+        if (before.count(child)) continue;
+        nodes.push_back({RefPtr<Node>(child), child->isVisible()});
+        if (!isCellInWindow(arms, cell)) child->setVisible(false);
+    }
+}
+
+bool ProfileUnitDictionaryListScene::isCellInWindow(bool arms, int cell) const {
+    const int start = _windowStart[arms ? 1 : 0];
+    return cell >= start && cell < start + WINDOW_CELLS;
+}
+
+void ProfileUnitDictionaryListScene::updateVisibleCells() {
+    for (const bool arms : {false, true}) {
+        GameLayer* layer = getLayer(arms ? ARMS_LAYER : UNIT_LAYER);
+        if (!layer) continue;
+        const int start = visibleStart(layer->getRealPosition().y, cellHeight());
+        int& shown = _windowStart[arms ? 1 : 0];
+        if (start == shown) continue;
+        shown = start;
+        for (const auto& [cell, nodes] : _cellNodes[arms ? 1 : 0])
+            for (const CellNode& node : nodes) node.node->setVisible(node.shown && isCellInWindow(arms, cell));
+    }
+}
+
+void ProfileUnitDictionaryListScene::createScroll(bool arms) {
+    const int layerId = arms ? ARMS_LAYER : UNIT_LAYER;
+    GameLayer* layer = getLayer(layerId);
+    GameLayer* barLayer = getLayer(layerId + 1);
+    const LayoutCache* area = getCacheLayout("scroll_area");
+    const LayoutCache* clip = getCacheLayout("clip_area");
+    const LayoutCache* bar = getCacheLayout("scroll_bar");
+    const LayoutCache* frame = getCacheLayout("unit_thum_frame");
+    if (!layer || !barLayer || !area || !clip || !bar || !frame) return;
+    const SortInfoBase* sort = arms ? static_cast<SortInfoBase*>(UserArmsDictSortInfo::shared())
+                                    : static_cast<SortInfoBase*>(UserUnitDictSortInfo::shared());
+    const int entries = arms ? static_cast<int>(_arms.size()) : static_cast<int>(_units.size());
+    const int cells = entries + leadingCells() + (sort->isFilterUse() ? 1 : 0);
+    const int rows = (cells + COLUMNS - 1) / COLUMNS;
+    const float height =
+        frame->rect.origin.y - area->rect.origin.y + static_cast<float>(rows) * cellHeight() - 8;
+    if (height <= 0) {
+        if (ScrollBar* old = layer->getScrollBar()) old->setVisible(false);
+        layer->setScrollHeight(0, 0);
+        return;
+    }
+    LayerScrollCreater::CreateScroll(layer, barLayer, area->rect, bar->rect, clip->rect, static_cast<int>(height));
+    // The bar moves once every cell is drawn.
+    if (ScrollBar* scrollBar = layer->getScrollBar()) scrollBar->setTouchEnabled(_drawComplete);
+}
+
+void ProfileUnitDictionaryListScene::drawCellNodes(bool arms, int cell) {
     const int lead = leadingCells();
     const int layer = arms ? ARMS_LAYER : UNIT_LAYER;
     auto& drawn = arms ? _drawnArms : _drawnUnits;
-    if (drawn.count(cell)) return;
     const LayoutCache* offset = getCacheLayout("unit_thum_offset");
     if (!offset) return;
     const float w = offset->rect.size.width - 8, h = offset->rect.size.height - 30;
@@ -398,6 +468,7 @@ void ProfileUnitDictionaryListScene::updateEvent() {
         changeScene(getBackSceneID());
         return;
     }
+    updateVisibleCells();
     if (_drawComplete) return;
     drawUnitCells(_backward, STEP);
     drawArmsCells(_backward, STEP);
@@ -406,7 +477,12 @@ void ProfileUnitDictionaryListScene::updateEvent() {
     _backward -= STEP;
     _forward += STEP;
     const int total = static_cast<int>(std::max(_units.size(), _arms.size())) + leadingCells() + 1;
-    if (_backward < 0 && _forward >= total) _drawComplete = true;
+    if (_backward < 0 && _forward >= total) {
+        _drawComplete = true;
+        for (int layer : {UNIT_LAYER, ARMS_LAYER})
+            if (GameLayer* l = getLayer(layer))
+                if (ScrollBar* bar = l->getScrollBar()) bar->setTouchEnabled(true);
+    }
 }
 
 void ProfileUnitDictionaryListScene::updateButtons() {
@@ -468,11 +544,16 @@ void ProfileUnitDictionaryListScene::redrawList() {
     _drawnUnits.clear();
     _drawnArms.clear();
     createLists();
+    _drawComplete = false;
+    for (const bool arms : {false, true}) {
+        _cellNodes[arms ? 1 : 0].clear();
+        _windowStart[arms ? 1 : 0] = 0;
+        createScroll(arms);
+    }
     drawUnitCells(0, REDRAW_FIRST);
     drawArmsCells(0, REDRAW_FIRST);
     _backward = -STEP;
     _forward = REDRAW_FIRST;
-    _drawComplete = false;
     updateLayerState();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "base/Ref.h"
 #include "scene/GameScene.h"
 
 class ArmsMst;
@@ -15,7 +17,8 @@ class UnitMst;
 // party; the choice is stored at once and, on the next frame, a
 // PlayerUpdateRequest is queued and the screen goes back. The grids draw 30
 // cells from the saved scroll row, then five before and five after each
-// frame.
+// frame; each grid scrolls inside its frame and keeps shown only the cells of
+// the window its scroll has reached.
 // Stands on GameScene: the dictionary page base lives with the item screens,
 // which this floor does not include.
 class ProfileUnitDictionaryListScene : public GameScene {
@@ -27,6 +30,9 @@ public:
     static constexpr int FIRST_DRAW = 30;
     static constexpr int REDRAW_FIRST = 15;
     static constexpr int STEP = 5;
+    // The cells kept shown from the window's start: five rows, one above the
+    // frame's top row and one below its last.
+    static constexpr int WINDOW_CELLS = 25;
     static constexpr int UNIT_LAYER = 4;
     static constexpr int ARMS_LAYER = 6;
     static constexpr int BUTTON_LAYER = 8;
@@ -98,6 +104,12 @@ private:
     void drawUnitCells(int start, int count);
     void drawArmsCells(int start, int count);
     void drawCell(bool arms, int cell);
+    void drawCellNodes(bool arms, int cell);
+    // The grid clipped to its frame, scrolling when its rows pass the frame.
+    void createScroll(bool arms);
+    bool isCellInWindow(bool arms, int cell) const;
+    // The shown window follows each grid's scroll.
+    void updateVisibleCells();
     engine::Vec2 cellAt(int cell) const;
     float cellHeight() const;
     void updateButtons();
@@ -110,6 +122,13 @@ private:
     std::vector<ArmsMst*> _arms;   // held by ArmsMstList
     std::unordered_set<int> _drawnUnits;
     std::unordered_set<int> _drawnArms;
+    // Per grid (units, arms): each drawn cell's nodes and the window's start.
+    struct CellNode {
+        engine::RefPtr<engine::Node> node;
+        bool shown;  // as the cell drew it
+    };
+    std::map<int, std::vector<CellNode>> _cellNodes[2];
+    int _windowStart[2] = {0, 0};
     int _backward = 0;
     int _forward = 0;
     bool _drawComplete = false;

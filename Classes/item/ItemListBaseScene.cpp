@@ -1,5 +1,7 @@
 #include "item/ItemListBaseScene.h"
 
+#include <unordered_set>
+
 #include "constants/ColorPalette.h"
 #include "item/ItemDetailScene.h"
 #include "item/ItemSortScene.h"
@@ -213,6 +215,9 @@ void ItemListBaseScene::drawItemList(int start, int count) {
                         }
                         touchItemThum(i);
                     };
+                    // A pop-up opened by a long touch takes the release
+                    // away, so the flag is cleared by the next touch too.
+                    touch->onBegan = [this] { _longTouch = false; };
                     touch->onLongTouch = [this, i] {
                         _longTouch = true;
                         touchLongItemThum(i);
@@ -408,8 +413,20 @@ void ItemListBaseScene::setSubHeader(const std::string& title) {
 }
 
 void ItemListBaseScene::updateItemNum() {
+    // Drawn in place of the last count, not over it: its width and colour
+    // follow the count, so the slash, number and icon are drawn again.
+    for (const RefPtr<Node>& node : _possessionNodes)
+        if (node->getParent()) node->removeFromParent();
+    _possessionNodes.clear();
+    GameLayer* layer = getLayer(GetSubHeaderLayerID());
+    std::unordered_set<const Node*> before;
+    if (layer)
+        for (const Node* child : layer->getChildren()) before.insert(child);
     setSubHeaderPossession("txt_possessionnumber_s.png", UserItemInfoList::shared()->getActiveFrame(),
                            UserTeamInfo::shared()->getMaxFrame(), kPossessionMode, kPossessionRight);
+    if (!layer) return;
+    for (Node* child : layer->getChildren())
+        if (!before.count(child)) _possessionNodes.emplace_back(child);
 }
 
 void ItemListBaseScene::initSubHeader() {

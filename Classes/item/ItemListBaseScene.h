@@ -132,6 +132,8 @@ private:
     int _redrawCount = 0;
     engine::RefPtr<SpriteButton> _sortFilterButton;
     engine::RefPtr<SpriteButton> _removeFilterButton;
+    // What the last count drew on the sub-header.
+    std::vector<engine::RefPtr<engine::Node>> _possessionNodes;
     std::string _subHeaderTitle;
     // Per tab: the selected tab image and label, the unselected image and label.
     std::vector<engine::RefPtr<GameSprite>> _selectedTab, _selectedLabel, _unselectedTab, _unselectedLabel;

@@ -185,6 +185,9 @@ void SphereListBaseScene::drawList(int start, int count) {
                         }
                         touchItemThum(i);
                     };
+                    // A pop-up opened by a long touch takes the release
+                    // away, so the flag is cleared by the next touch too.
+                    touch->onBegan = [this] { _longTouch = false; };
                     touch->onLongTouch = [this, i] {
                         _longTouch = true;
                         touchLongItemThum(i);

@@ -403,7 +403,8 @@ void GameScene::touchFooterUnit() {
 
 void GameScene::touchFooterShop() {
     if (!beginFooterTouch() || noticeIfHomeTutorial()) return;
-    changeStepScene(3100, true, 0);
+    // The shop top: the shop screens all open from it.
+    changeStepScene(3000, true, 0);
 }
 
 void GameScene::touchFooterSummon() {

@@ -8,6 +8,7 @@
 #include "master/UnitMst.h"
 #include "master/XQBMst.h"
 #include "common/CommonUtils.h"
+#include "common/Screen.h"
 #include "core/Touch.h"
 #include "constants/LayoutPaths.h"
 #include "player/UnitSortInfo.h"
@@ -16,10 +17,12 @@
 #include "rules/GameUtils.h"
 #include "ui/GameLayer.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/NormalFooter.h"
 #include "ui/ScrollBar.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/LayerScrollCreater.h"
 
 namespace {
 
@@ -215,12 +218,19 @@ void XqbListScene::recordMembers(int row, const std::map<std::string, GameSprite
 
 void XqbListScene::drawPlainRows() {
     const int listLayer = getListLayer();
+    _touchClip = engine::Rect();
     const std::string unitBits = getUnitBits();
     const std::string armsBits = getArmsBits();
     constexpr float kThumb = 100, kThumbGap = 10, kLeft = 40, kNameHeight = 44;
+    // The rows start at the list's scroll area and scroll inside its clip,
+    // so a list longer than the frame reaches its last row.
+    const LayoutCache* area = getCacheLayout("scroll_area");
+    const LayoutCache* clip = getCacheLayout("clip_area");
+    const LayoutCache* bar = getCacheLayout("scroll_bar");
+    const float top = area ? area->rect.origin.y + ROW_GAP : ROW_TOP;
     for (size_t i = 0; i < _infoList.size(); ++i) {
         const XQBMst* combo = _infoList[i].get();
-        const float y = ROW_TOP + static_cast<float>(i) * ROW_PITCH;
+        const float y = top + static_cast<float>(i) * ROW_PITCH;
         _rowAreas.emplace_back(kLeft, y, 560, ROW_PITCH - 6);
         GraphicUtils::drawString(listLayer, combo->getXqbName(), kLeft, y, 560, 40, engine::Color3B(255, 255, 255), 4,
                                  26, 0, false, true, 10);
@@ -256,6 +266,20 @@ void XqbListScene::drawPlainRows() {
             ++slot;
         }
     }
+    LayerManager* layers = LayerManager::getInstance();
+    if (!area || !clip || !bar || !layers->get(listLayer) || !layers->get(getControlLayer())) return;
+    // The frame ends at the footer's top, so that the last row scrolls
+    // into sight above it on the short design too.
+    const float footerTop = Screen::UIViewHeight() - NormalFooter::statusRecord().height;
+    const auto aboveFooter = [footerTop](engine::Rect r) {
+        if (r.getMaxY() > footerTop && footerTop > r.origin.y) r.size.height = footerTop - r.origin.y;
+        return r;
+    };
+    layers->get(listLayer)->setScrollPosition(engine::Vec2(0, 0));
+    _touchClip = aboveFooter(clip->rect);
+    LayerScrollCreater::CreateScroll(layers->get(listLayer), layers->get(getControlLayer()), aboveFooter(area->rect),
+                                     aboveFooter(bar->rect), aboveFooter(clip->rect),
+                                     static_cast<int>(ROW_GAP + static_cast<float>(_infoList.size()) * ROW_PITCH));
 }
 
 bool XqbListScene::isRowComplete(int row) const {
@@ -271,6 +295,8 @@ void XqbListScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
 
 XqbListScene::Touched XqbListScene::touchAt(const engine::Vec2& viewPoint) {
     const int pushLayer = getTopLayer() + 1;
+    // A row scrolled out of the frame takes no tap.
+    if (_touchClip.size.height > 0 && !_touchClip.containsPoint(viewPoint)) return Touched::Nothing;
     // The rows scroll with the list layer.
     engine::Vec2 point = viewPoint;
     if (GameLayer* list = LayerManager::getInstance()->get(getListLayer())) {

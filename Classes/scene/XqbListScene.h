@@ -26,13 +26,15 @@ class XqbListExt;
 // combo's preview, or says the combo is not complete yet. The rows are
 // drawn by the row drawer installed from above (the party-combo rows with
 // their explanations, scrolling); without one, by plain rows of names and
-// thumbnails.
+// thumbnails, scrolling inside the list's clip down to the footer's top.
 class XqbListScene : public GameScene {
 public:
     static constexpr int BACK_SCENE_ID = 30420;
     static constexpr int LAYER_COUNT = 4;
     static constexpr float ROW_TOP = 260;
     static constexpr float ROW_PITCH = 150;
+    // The plain rows' gap under the top of the list's scroll area.
+    static constexpr float ROW_GAP = 12;
 
     explicit XqbListScene(int sceneId);
     ~XqbListScene() override;
@@ -172,6 +174,7 @@ private:
     std::vector<engine::RefPtr<XQBMst>> _infoList;
     std::vector<Member> _members;
     std::vector<engine::Rect> _rowAreas;
+    engine::Rect _touchClip;  // the plain rows' frame, UI points; empty without one
 };
 
 // The combos that name one unit (scene id 30602), pushed over a unit's

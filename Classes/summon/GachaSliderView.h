@@ -46,6 +46,8 @@ public:
     void pressSummon();
     Slider* getSlider() const { return _slider.get(); }
     SpriteButton* getSummonButton() const { return _summonButton; }
+    // The panel's frame, UI points.
+    const engine::Rect& getRect() const { return _rect; }
     bool isSummonEnabled() const { return _summonEnabled; }
     int getMaxCount() const { return _max; }
     int getCostPerDraw() const { return _cost; }

@@ -211,6 +211,8 @@ public:
     void setSummonButtonEnable(bool flag);
     SpriteButton* getSummonButton() const { return _summon; }
     void pressSummon();
+    // The bar's top, UI points.
+    float getY() const { return _y; }
 
 protected:
     SummonUnitCtrlBaseView() = default;

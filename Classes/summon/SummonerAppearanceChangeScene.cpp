@@ -27,6 +27,7 @@
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
+#include "ui/NormalFooter.h"
 #include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
 
@@ -103,31 +104,36 @@ void SummonerAppearanceChangeScene::initialize() {
     setLayerVisible(2, _layerBase + 1, false);
 
     const int controls = getControlsLayer();
+    // The choice boxes and the buttons under them end 1076 down the tall
+    // design: on a shorter screen they come up until the buttons fit.
+    const float up = std::min(0.0f, static_cast<float>(getScreenHeight()) - CONTROLS_BOTTOM);
     centredSprite(controls, "c_label_orange30_appearance.png", 320, 140);
-    GraphicUtils::drawSystemWindow(controls, 65, 800, 200, 140, false);
-    centredSprite(controls, "c_label_orange24_sex.png", 165, 825);
-    GraphicUtils::drawSystemWindow(controls, 285, 800, 290, 140, false);
-    centredSprite(controls, "c_label_orange24_hairdo.png", 430, 825);
+    GraphicUtils::drawSystemWindow(controls, 65, 800 + up, 200, 140, false);
+    centredSprite(controls, "c_label_orange24_sex.png", 165, 825 + up);
+    GraphicUtils::drawSystemWindow(controls, 285, 800 + up, 290, 140, false);
+    centredSprite(controls, "c_label_orange24_hairdo.png", 430, 825 + up);
     _choices.clear();
     for (int i = 0; i < 2; ++i) {
         SpriteButton* button = SpriteButton::createWithSpriteFrameName(
-            controls, kSexX[i] - 45, 840, "sort_btn_square2.png", "sort_btn_square2.png", [this, i] { touchSexBtn(i + 1); });
-        _choices.emplace_back(button, centredSprite(controls, kSexLabels[i], kSexX[i], 885));
+            controls, kSexX[i] - 45, 840 + up, "sort_btn_square2.png", "sort_btn_square2.png",
+            [this, i] { touchSexBtn(i + 1); });
+        _choices.emplace_back(button, centredSprite(controls, kSexLabels[i], kSexX[i], 885 + up));
     }
     for (int i = 0; i < 3; ++i) {
         SpriteButton* button = SpriteButton::createWithSpriteFrameName(
-            controls, kHairX[i] - 45, 840, "sort_btn_square2.png", "sort_btn_square2.png", [this, i] { touchHairBtn(i + 1); });
+            controls, kHairX[i] - 45, 840 + up, "sort_btn_square2.png", "sort_btn_square2.png",
+            [this, i] { touchHairBtn(i + 1); });
         const std::string label = std::string("sort_btn_square_label_") + kHairNames[i] + ".png";
-        _choices.emplace_back(button, centredSprite(controls, label, kHairX[i], 885));
+        _choices.emplace_back(button, centredSprite(controls, label, kHairX[i], 885 + up));
     }
     SpriteButton::createLargeBtnWithSpriteFrameName(
-        controls, 219, 990, "btn_middle_label_decicion.png", "btn_middle_label_decicion.png",
+        controls, 219, 990 + up, "btn_middle_label_decicion.png", "btn_middle_label_decicion.png",
         [this] {
             playOkSe();
             touchDecideBtn();
         },
         0);
-    SpriteButton::createWithSpriteFrameName(controls, 39, 1002, "btn_short1.png", "btn_short_label_wholebody.png",
+    SpriteButton::createWithSpriteFrameName(controls, 39, 1002 + up, "btn_short1.png", "btn_short_label_wholebody.png",
                                             "btn_short2.png", "btn_short_label_wholebody.png",
                                             [this] { touchWholeBodyBtn(); });
     SpriteButton::createWithSpriteFrameName(getResetLayer(), 548, 40, "btn_square_sub1.png",
@@ -162,7 +168,9 @@ void SummonerAppearanceChangeScene::initSubHeader() {
 void SummonerAppearanceChangeScene::onSceneVisible() {
     GameScene::onSceneVisible();
     showHeader(0, false);
-    showFooter(0, false);
+    // The decide and whole-body buttons stand in the footer's band: the
+    // footer goes while the look is chosen, so both can be pressed.
+    showFooter(NormalFooter::NONE, false);
 }
 
 void SummonerAppearanceChangeScene::onSceneInvisible() {

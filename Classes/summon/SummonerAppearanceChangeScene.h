@@ -24,6 +24,8 @@ class SummonerIllustView;
 class SummonerAppearanceChangeScene : public GameScene {
 public:
     static constexpr int TOP_LAYER = 71;
+    // The lowest edge of the choice boxes and buttons on the tall design.
+    static constexpr float CONTROLS_BOTTOM = 1080;
     static constexpr int CONFIRM_FREE = 10001;
     static constexpr int CONFIRM_SEX_CHANGE = 10000;
     static constexpr int SEX_CHANGE_USE_KIND = 8;

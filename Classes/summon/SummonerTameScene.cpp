@@ -141,6 +141,8 @@ void SummonerTameScene::onSceneVisible() {
 }
 
 void SummonerTameScene::onSceneInvisible() {
+    // Every way out: a piece in the air has left its stack, so it is sent.
+    landAllPieces(false);
     GameScene::onSceneInvisible();
     setLayerActive(2, _layerBase, true);
     setLayerVisible(2, _layerBase, true);
@@ -154,6 +156,8 @@ void SummonerTameScene::onSceneInvisible() {
 }
 
 bool SummonerTameScene::touchBackPressed() {
+    // Landed before the partner screen comes back and sends the request.
+    landAllPieces(false);
     playCancelSe();
     popScene();
     return true;
@@ -247,29 +251,39 @@ void SummonerTameScene::playGiveFeedEffect(int itemId) {
     sprite->runAction(Sequence::create(flight, CallFunc::create([this, sprite] { land(sprite); })));
 }
 
-void SummonerTameScene::land(GameSprite* sprite) {
+void SummonerTameScene::land(GameSprite* sprite, bool shown) {
     auto it = std::find_if(_flying.begin(), _flying.end(), [sprite](const Flying& f) { return f.sprite.get() == sprite; });
     if (it == _flying.end()) return;
     const Flying piece = *it;
     _flying.erase(it);
     piece.sprite->stopAllActions();
     if (piece.sprite->getParent()) piece.sprite->removeFromParent();
+    if (!shown) {
+        // Leaving: the screen is going, only what is sent is kept.
+        recordFeed(piece.itemId);
+        return;
+    }
     giveFeed(piece.itemId);
     onGiveFeedEffectEnd();
 }
 
-void SummonerTameScene::landAllPieces() {
-    while (!_flying.empty()) land(_flying.front().sprite.get());
+void SummonerTameScene::landAllPieces(bool shown) {
+    while (!_flying.empty()) land(_flying.front().sprite.get(), shown);
 }
 
 void SummonerTameScene::giveFeed(int itemId) {
     if (_feedView) _feedView->updateView();
     if (_statusView) _statusView->giveFeed();
+    recordFeed(itemId);
+}
+
+void SummonerTameScene::recordFeed(int itemId) {
     UserState::shared()->setPetFood(itemId, 1);
     ConnectRequestList* queue = ConnectRequestList::shared();
     auto* request = dynamic_cast<PetReinforceRequest*>(queue->getObjectRequestID(kRequestId));
     if (!request) {
-        request = new PetReinforceRequest(_petMst ? _petMst->getPetId() : 0);
+        // The pet record, not the master row: this runs as the screen goes too.
+        request = new PetReinforceRequest(_pet ? _pet->getPetID() : 0);
         queue->addObject(request);
     }
     request->setSelectPetFoodList(UserState::shared()->getPetFood());

@@ -20,8 +20,8 @@ class UserPetInfo;
 // held). A piece leaves the player's stack at once; when it lands the gauge
 // starts its steps, the food joins the pet-food map and the one queued
 // PetReinforceRequest takes the whole map, for the partner screen to send
-// on return. A level reached plays the celebration and slides in what the
-// level brings.
+// on return; leaving by any way lands the pieces still in the air. A level
+// reached plays the celebration and slides in what the level brings.
 class SummonerTameScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 24000;
@@ -71,6 +71,8 @@ public:
     void startGiveFeed(int itemId);
     void playGiveFeedEffect(int itemId);
     void giveFeed(int itemId);
+    // The landed piece in the pet-food map and the queued request.
+    void recordFeed(int itemId);
     void onGiveFeedEffectEnd();
     void playHeartEffect(float x, float y);
     void onLevelup();
@@ -95,8 +97,9 @@ public:
     engine::Node* getDescRunner() const { return _descRunner.get(); }
     int getFlyingCount() const { return static_cast<int>(_flying.size()); }
     bool isLevelUpEffectPlaying() const { return _lvUpEffect.get() != nullptr; }
-    // Lands every piece in the air at once (what the end of its flight does).
-    void landAllPieces();
+    // Lands every piece in the air at once (what the end of its flight does);
+    // leaving the screen lands them unseen: only their food is recorded.
+    void landAllPieces(bool shown = true);
 
 private:
     void endLevelUpEffect();
@@ -126,5 +129,5 @@ private:
         int itemId;
     };
     std::vector<Flying> _flying;
-    void land(GameSprite* sprite);
+    void land(GameSprite* sprite, bool shown = true);
 };

@@ -1,5 +1,7 @@
 #include "summon/SummonsGachaScenes.h"
 
+#include <algorithm>
+
 #include "common/TextNumbers.h"
 #include "core/Event.h"
 #include "lib/cri/FileManager.h"
@@ -75,7 +77,11 @@ void SummonsGachaTopScene::createContent() {
         background->setPositionUI(350, 80);
         if (GameLayer* layer = getLayer(BACKGROUND_LAYER)) layer->addChild(background);
     }
-    _slider = GachaSliderView::create(CONTENT_LAYER, Rect(0, 676, 640, 346), _gacha.get(), _detail.get());
+    // The panel sits on the footer, which keeps to the screen's bottom: on
+    // the short design it comes up with it.
+    const float lift = std::min(0.0f, static_cast<float>(getScreenHeight()) - TALL_HEIGHT);
+    _slider = GachaSliderView::create(CONTENT_LAYER, Rect(0, PANEL_Y + lift, 640, PANEL_HEIGHT), _gacha.get(),
+                                      _detail.get());
     if (_slider) addChild(_slider.get());
 }
 

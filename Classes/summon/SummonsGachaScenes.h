@@ -22,6 +22,10 @@ public:
     static constexpr int RATES_TAG = 10001;
     static constexpr int BACKGROUND_TAG = 1000;
     static constexpr int CONFIRM_SE = 25;
+    // The draw panel on the tall design; TALL_HEIGHT is that design's height.
+    static constexpr float PANEL_Y = 676;
+    static constexpr float PANEL_HEIGHT = 346;
+    static constexpr float TALL_HEIGHT = 1136;
     static constexpr const char* LAYOUT = "layout/summon/SummonsGachaTop.csv";
     static constexpr const char* DEFAULT_BACKGROUND = "gacha_normal_bg_img.png";
 

@@ -135,7 +135,7 @@ void SummonsSelectListBaseScene::initialize() {
     drawSaleList(true);
     _ctrl = createCtrlView();
     if (_ctrl) {
-        _ctrl->init(CTRL_LAYER, CTRL_X, CTRL_Y);
+        _ctrl->init(CTRL_LAYER, CTRL_X, CTRL_Y + bottomLift());
         addChild(_ctrl.get());
     }
     _sortButton = SortFilterButtonView::create(CTRL_LAYER);
@@ -248,7 +248,7 @@ void SummonsSelectListBaseScene::drawSaleList(bool redraw) {
         }
         if (!redraw) return;
         const bool paging = isPaging();
-        _clipHeight = paging ? 600.0f : 664.0f;
+        _clipHeight = (paging ? 600.0f : 664.0f) + bottomLift();
         if (GameLayer* list = getLayer(LIST_LAYER)) {
             const float screenX = static_cast<float>(getScreenStartX());
             LayerScrollCreater::CreateLayerScroll(list, getLayer(BAR_LAYER),
@@ -266,7 +266,7 @@ void SummonsSelectListBaseScene::drawSaleList(bool redraw) {
         if (paging && !_page) {
             PageControlView::Setting setting;
             setting.x = static_cast<int>(PAGE_X);
-            setting.y = static_cast<int>(PAGE_Y);
+            setting.y = static_cast<int>(PAGE_Y + bottomLift());
             setting.page = 0;
             setting.countPerPage = PAGE_SIZE;
             setting.totalCount = static_cast<int>(_saleList.size());
@@ -274,7 +274,7 @@ void SummonsSelectListBaseScene::drawSaleList(bool redraw) {
             _page = PageControlView::create(setting);
             if (_page) {
                 LayerManager::getInstance()->addChild(PAGE_LAYER, _page.get());
-                _page->setPosition(Coord::UItoCCS(Vec2(PAGE_X, PAGE_Y)));
+                _page->setPosition(Coord::UItoCCS(Vec2(PAGE_X, PAGE_Y + bottomLift())));
             }
         }
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +49,11 @@ public:
     static constexpr float PAGE_Y = 866;
     static constexpr float CTRL_X = 0;
     static constexpr float CTRL_Y = 918;
+    static constexpr float TALL_HEIGHT = 1136;
+    // The page control, the buy bar and the list's bottom stand on the
+    // footer, which keeps to the screen's bottom: on the short design they
+    // come up by the difference (CTRL_Y and PAGE_Y are the tall design's).
+    static float bottomLift() { return std::min(0.0f, static_cast<float>(getScreenHeight()) - TALL_HEIGHT); }
     static constexpr int SORT_SCENE_ID = 2010;
     static constexpr const char* VIEW_MSG_SORT_FILTER = "VIEW_MSG_SORT_FILTER";
 

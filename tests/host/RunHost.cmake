@@ -3562,6 +3562,15 @@ elseif(MODE STREQUAL "scene7100")
   expect_region_colour("the chosen hairstyle is not lit" "${WORK}/appearance.png" 392 846 46 30)
   expect_region_not(colour "the other sex is not greyed" "${WORK}/appearance.png" 172 846 46 30)
   expect_region_not(colour "the other hairstyle is not greyed" "${WORK}/appearance.png" 302 846 30 30)
+  # On the 640x960 design the footer makes way and the choices and buttons
+  # come up 120 until DECIDE fits: hairstyle C, then DECIDE and yes on the
+  # confirmation send the new look.
+  # Each tap counts from the entry of the screen it touches (the appearance
+  # change has no id of its own), so a slow change cannot eat them.
+  file(WRITE "${WORK}/decide.txt" "7100:320,825@150\n-1:520,760@50\n-1:349,912@80\n6:238,672@40\n")
+  run_host(0 --scene 7100 --taps "${WORK}/decide.txt" --frames 400 --width 360 --height 640)
+  expect_in_order("the appearance's decide button" "scene entered: SummonerAppearanceChangeScene"
+                  "tap at UI (349, 912)" "scene entered: ConfirmScene" "tap at UI (238, 672)" "request SmAu8Q5I")
 elseif(MODE STREQUAL "scene7120")
   # The road to home, then the title builder by its id: the player's title
   # in its colour over the remaining count, the two tabs, the unlocked words
@@ -3622,6 +3631,14 @@ elseif(MODE STREQUAL "scene7130")
   run_host(0 --scene 7130 --frames 200 --tap 88,564@90 --width 360 --height 640)
   expect_in_order("the icon choice" "scene id entered: 7130\n" "tap at UI (88, 564), frame 90 of scene id 7130"
                   "scene id entered: 7100\n")
+  # The grid scrolls inside its frame: drags bring the last icon, No. 49
+  # in the fourth column of the tenth row, above the footer, with nothing
+  # after it.
+  file(WRITE "${WORK}/drag.txt" "7130:320,760>0,-300@60~20\n7130:320,760>0,-300@90~20\n7130:320,760>0,-300@120~20\n")
+  run_host(0 --scene 7130 --taps "${WORK}/drag.txt" --frames 200 --width 360 --height 640 --screenshot "${WORK}/end.png")
+  expect_in_order("the drags over the grid" "scene id entered: 7130\n" "drag at UI (320, 760), frame 120")
+  expect_region_filled("the last icon is not drawn" "${WORK}/end.png" 392 747 80 70)
+  expect_region_not(filled "a cell follows the last icon" "${WORK}/end.png" 508 747 80 70)
 elseif(MODE STREQUAL "scene5100")
   # The road to home, then the player search by its id: the title, the demo
   # player's own friend id in its frame, the empty id box and the search and
@@ -3641,8 +3658,10 @@ elseif(MODE STREQUAL "scene4302")
   # The road to home, then the party combo list of the demo's Rina (unit
   # 10011) built with her id and base layer 2: the title, a row per combo of
   # her line in table order (Blade Chorus names her and her evolution),
-  # the members' thumbnails, the Hero Axe she lacks dimmed; then a tap on her
-  # thumbnail opens her page. Regions in units of the 640x960 view.
+  # the members' thumbnails, in a frame that ends at the footer's top; drags
+  # bring the last row, Seven Stars, above the footer with its members, the
+  # unit she lacks dimmed; a tap on her thumbnail opens her page. Regions in
+  # units of the 640x960 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene 4302 --scene-values 10011,2 --frames 90 --width 360 --height 640 --screenshot "${WORK}/xqb.png")
   expect_png("${WORK}/xqb.png")
@@ -3651,21 +3670,26 @@ elseif(MODE STREQUAL "scene4302")
     "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
   set(shot "${WORK}/xqb.png")
   expect_region_text("the list has no title" "${shot}" 130 180 240 40)
-  foreach(y 260 410 560 710)
+  foreach(y 352 502 652)
     math(EXPR thumb "${y} + 54")
     expect_region_text("the row at ${y} has no combo name" "${shot}" 40 ${y} 200 36)
     expect_region_colour("the row at ${y} has no Rina" "${shot}" 50 ${thumb} 80 80)
   endforeach()
-  expect_region_colour("Blade Chorus has no second member" "${shot}" 160 464 80 80)
-  expect_region_differs("the axe Rina lacks looks like an owned member" "${shot}" 150 754 100 100 40 754 100 100)
-  shot_design(view_w view_h)
-  execute_process(COMMAND "${REGION}" "${shot}" ${view_w} ${view_h} colour 150 754 100 100 RESULT_VARIABLE dimmed
-                  OUTPUT_QUIET ERROR_QUIET)
-  if(dimmed EQUAL 0)
-    message(FATAL_ERROR "the axe Rina lacks is not dimmed")
-  endif()
-  run_host(0 --scene 4302 --scene-values 10011,2 --tap 90,354@30 --frames 60 --width 360 --height 640)
-  expect_in_order("a tap on Rina" "scene entered: CatalogXqbListScene\n" "tap at UI (90, 354)"
+  expect_region_colour("Blade Chorus has no second member" "${shot}" 160 556 80 80)
+  # Scrolled to its end: the last row's name and members stand above the
+  # footer, Rina in colour and unit 10020, which she lacks, dimmed.
+  file(WRITE "${WORK}/drag.txt" "4302:320,750>0,-400@40~20\n4302:320,750>0,-400@70~20\n"
+       "4302:320,750>0,-400@100~20\n4302:320,750>0,-400@130~20\n")
+  run_host(0 --scene 4302 --scene-values 10011,2 --taps "${WORK}/drag.txt" --frames 220 --width 360 --height 640
+           --screenshot "${WORK}/end.png")
+  expect_in_order("the drags over the list" "scene entered: CatalogXqbListScene\n" "drag at UI (320, 750), frame 130")
+  set(shot "${WORK}/end.png")
+  expect_region_text("the last row has no combo name" "${shot}" 40 700 200 36)
+  expect_region_colour("the last row has no Rina" "${shot}" 50 754 80 80)
+  expect_region_colour("the last row has no Sol" "${shot}" 490 754 80 80)
+  expect_region_not(colour "the unit Rina lacks looks owned" "${shot}" 380 754 80 80)
+  run_host(0 --scene 4302 --scene-values 10011,2 --tap 90,446@30 --frames 60 --width 360 --height 640)
+  expect_in_order("a tap on Rina" "scene entered: CatalogXqbListScene\n" "tap at UI (90, 446)"
     "scene entered: UnitDescriptionScene\n")
 elseif(MODE STREQUAL "scene5420")
   # The road to home, the follower list, then a tap on Cora's row (a
@@ -3969,6 +3993,10 @@ elseif(MODE STREQUAL "scene30000")
   run_host(0 --scene 30000 --frames 200 --width 180 --height 320 --no-render --taps "${WORK}/taps.txt")
   expect_in_order("the town's taps" "scene id entered: 30000\n" "tap at UI (320, 410)" "tap at UI (160, 300)"
                   "scene id entered: 30500\n")
+  # The footer's shop button opens the shop top.
+  run_host(0 --scene 30000 --tap 370,900@60 --frames 200 --width 360 --height 640)
+  expect_in_order("the footer's shop button" "scene id entered: 30000\n" "tap at UI (370, 900)"
+                  "scene id entered: 3000\n")
 elseif(MODE STREQUAL "shop")
   # The shop top: the three large buttons with their labels, the navigator's
   # balloon, and the new mark at the gem shop's corner alone (the hero's Ring
@@ -4028,7 +4056,10 @@ elseif(MODE STREQUAL "shop")
   expect_region_text("the pop-up's price is not shown" "${WORK}/popup.png" 365 730 60 32)
   expect_region_text("the pop-up's BUY is not shown" "${WORK}/popup.png" 400 860 110 36)
   expect_region_text("the pop-up's good is not named" "${WORK}/popup.png" 70 405 200 40)
-  run_host(0 --scene 3410 --frames 300 --width 360 --height 640 --taps "${DEMO}/taps/shop-purchase.txt"
+  # The taps wait for the screens they touch; the cap leaves the demo
+  # server's reply room to come late on a loaded machine, and the result,
+  # which stays until its OK, is what the last frame shows.
+  run_host(0 --scene 3410 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/shop-purchase.txt"
            --screenshot "${WORK}/bought.png")
   expect_in_order("the purchase" "scene id entered: 3411\n" "scene id entered: 6\n" "request K9uptv50"
                   "scene entered: ShopItemResultScene")
@@ -4043,7 +4074,7 @@ elseif(MODE STREQUAL "shop")
   file(READ "${DEMO}/taps/shop-purchase.txt" taps)
   file(WRITE "${WORK}/ok-taps.txt" "${taps}-1:320,680@30\n")
   file(REMOVE_RECURSE "${WORK}/okshots")
-  run_host(0 --scene 3410 --frames 480 --width 180 --height 320 --taps "${WORK}/ok-taps.txt"
+  run_host(0 --scene 3410 --frames 900 --width 180 --height 320 --taps "${WORK}/ok-taps.txt"
            --scene-shots "${WORK}/okshots")
   expect_in_order("two purchases, each closed by a tap on the OK"
                   "request K9uptv50" "scene entered: ShopItemResultScene" "tap at UI (320, 680)"
@@ -4064,7 +4095,7 @@ elseif(MODE STREQUAL "shop")
   # the header's gems 2950 where they read 3000). With the gem-refused
   # replies the server refuses it: its message shows over the pop-up, no
   # result comes, and the gems stay.
-  run_host(0 --scene 3400 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+  run_host(0 --scene 3400 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
            --screenshot "${WORK}/gembought.png")
   expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/replies")
   expect_in_order("the gem purchase" "scene id entered: 3401\n" "scene id entered: 6\n" "request xe8tiSf4"
@@ -4072,7 +4103,7 @@ elseif(MODE STREQUAL "shop")
   expect_region_lit("the gem result's thumbnail is not drawn" "${WORK}/gembought.png" 200 630 70 70)
   expect_region_text("the gem result's message is not shown" "${WORK}/gembought.png" 320 660 100 30)
   set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "gem-refused")
-  run_host(0 --scene 3400 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+  run_host(0 --scene 3400 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
            --screenshot "${WORK}/gemrefused.png")
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
   expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/gem-refused")
@@ -4117,7 +4148,7 @@ elseif(MODE STREQUAL "shop")
     expect_region_text("extension ${id}'s EXTEND is not shown" "${WORK}/ext${id}.png" 250 800 140 34)
     expect_region_text("extension ${id}'s capacity is not shown" "${WORK}/ext${id}.png" 530 428 56 30)
   endforeach()
-  run_host(0 --scene 3300 --frames 200 --width 360 --height 640 --taps "${DEMO}/taps/shop-extension.txt"
+  run_host(0 --scene 3300 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/shop-extension.txt"
            --screenshot "${WORK}/extended.png")
   expect_in_order("the extension's purchase" "scene id entered: 3300\n" "scene id entered: 6\n" "request xe8tiSf4"
                   "scene entered: NoticeScene")

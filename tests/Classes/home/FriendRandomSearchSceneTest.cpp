@@ -121,8 +121,11 @@ TEST_F(FriendRandomSearchTest, AProfileKeepsTheSuggestionsForTheReturn) {
     ASSERT_TRUE(enterReturning());
     search->openRow(1);
     EXPECT_EQ(UserState::shared()->getSelectFriendID(), "id-a");
+    EXPECT_FLOAT_EQ(search->getSlideDelay(), FriendRandomSearchScene::PROFILE_SLIDE_DELAY)
+        << "the touched row stays a moment before the list slides out";
     settle();
     EXPECT_EQ(RandomSearchFriendInfoList::shared()->getCount(), 2);
+    EXPECT_FLOAT_EQ(search->getSlideDelay(), 0) << "reset once the screen is gone";
 }
 
 TEST_F(FriendRandomSearchTest, WithTheFriendsAtTheLimitItGoesStraightBackToTheSearch) {

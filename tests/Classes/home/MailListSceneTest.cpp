@@ -428,6 +428,27 @@ TEST_F(MailBoxTest, ADialogClosedBeforeEveryMarkCameInStillAppliesTheRest) {
     EXPECT_EQ(list->getReceiveMaps().units, (std::map<int, int>{{1, 2}}));
 }
 
+TEST_F(MailBoxTest, ADialogLeftByTheFooterAppliesEveryContentButHandsNoMapsBack) {
+    std::string ten;
+    for (int i = 0; i < 10; ++i) ten += (ten.empty() ? "" : ",") + std::string("30:0:1");
+    open({{5, ten + ",10:100:1", 0}});
+    MailDetailScene* dialog = openRow(0);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->getContents().size(), 11u);
+    dialog->touchReceive();
+    stepFrames(9);  // two contents in, nine still marked on the way
+    const int appliedBefore = dialog->getAppliedCount();
+    EXPECT_LT(appliedBefore, 11);
+    RefPtr<UserMailInfo> mail(dialog->getMail());
+    EXPECT_EQ(mail->getReceiveType(), 2);
+    server.reply(kReceiptId, mailsReply(kReceiptId, {}));  // the change sends the queued receipt
+    dialog->touchFooterHome();
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == GameScene::HOME_SCENE_ID; }, 10));
+    EXPECT_EQ(UserPointInfoList::shared()->getZod(), 910) << "the mail is received: all of it reaches the device";
+    EXPECT_EQ(sentReceiptTypes(), (std::vector<int>{1})) << "its receipt went out on the way";
+    EXPECT_TRUE(list->getReceiveMaps().empty()) << "the maps go back to the list only on back and return";
+}
+
 TEST_F(MailBoxTest, AMailWithoutContentsIsReceivedWhenOpened) {
     open({{8, "", 0}});
     MailDetailScene* dialog = openRow(0);

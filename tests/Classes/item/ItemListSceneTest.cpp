@@ -357,4 +357,41 @@ TEST_F(ItemListTest, TappingACellOpensItsStacksPopUp) {
     EXPECT_FALSE(scene->isLongTouch());
 }
 
+TEST_F(ItemListTest, TheCounterIsDrawnOnceHoweverOftenItIsUpdated) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    itemRow(101, 1, 2, 10);
+    stack(20, 101, 25, 10);
+    RecordingList* scene = run(makeList());
+    ASSERT_TRUE(stepUntil([&] { return scene->isDrawComplete(); }));
+    GameLayer* subHeader = LayerManager::getInstance()->get(scene->GetSubHeaderLayerID());
+    ASSERT_NE(subHeader, nullptr);
+    const size_t drawn = subHeader->getChildrenCount();
+    for (int i = 0; i < 3; ++i) scene->updateItemNum();
+    EXPECT_EQ(subHeader->getChildrenCount(), drawn) << "each update replaces the count";
+}
+
+TEST_F(ItemListTest, ATapAfterALongPressPopUpOpensThePopUpAgain) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    itemRow(101, 1, 2, 10);
+    stack(20, 101, 25, 10);
+    RecordingList* scene = run(makeList());
+    ASSERT_TRUE(stepUntil([&] { return scene->isDrawComplete(); }));
+    const Vec2 cell = scene->getCellPosition(1) + Vec2(20, 20);
+    // Held until the pop-up opens; the finger lifts over the pop-up.
+    TouchInput::getInstance()->begin(cell);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<ItemDetailScene*>(running()) != nullptr; }, 120));
+    auto* page = static_cast<ItemDetailScene*>(running());
+    ASSERT_TRUE(stepUntil([&] { return page->isInitialized(); }));
+    TouchInput::getInstance()->end(cell);
+    page->touchBackPressed();
+    ASSERT_TRUE(stepUntil([&] { return running() == scene && !scene->getPushFlg(); }, 120));
+    stepFrames(2);
+    TouchInput::getInstance()->begin(cell);
+    TouchInput::getInstance()->end(cell);
+    EXPECT_TRUE(stepUntil([&] { return dynamic_cast<ItemDetailScene*>(running()) != nullptr; }, 120))
+        << "the first tap after the pop-up is taken";
+}
+
 }  // namespace

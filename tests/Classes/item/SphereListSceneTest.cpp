@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ItemListFixture.h"
+#include "core/TouchInput.h"
 #include "item/SphereListBaseScene.h"
 #include "player/SphereSortInfo.h"
 #include "player/UserFavoriteInfoList.h"
@@ -383,6 +384,28 @@ TEST_F(SphereListTest, ReturningFromTheDetailRedrawsFromTheTop) {
     GameSprite* star = scene->getCacheSprite("sphere_key_a", "favorite");
     ASSERT_NE(star, nullptr);
     EXPECT_TRUE(star->isVisible());
+}
+
+TEST_F(SphereListTest, ATapAfterALongPressPopUpOpensThePopUpAgain) {
+    TV2_REQUIRE_GL();
+    sphereRow(1, 1, 1, 1);
+    own("a", 1);
+    SphereListBaseScene* scene = open(8658);
+    ASSERT_TRUE(stepUntil([&] { return scene->isDrawComplete(); }));
+    const Vec2 cell = scene->getCellPosition(0) + Vec2(20, 20);
+    // Held until the pop-up opens; the finger lifts over the pop-up.
+    TouchInput::getInstance()->begin(cell);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<SphereItemDetailScene*>(running()) != nullptr; }, 120));
+    auto* page = dynamic_cast<SphereItemDetailScene*>(running());
+    ASSERT_TRUE(stepUntil([&] { return page->isInitialized(); }));
+    TouchInput::getInstance()->end(cell);
+    page->touchBackPressed();
+    ASSERT_TRUE(stepUntil([&] { return running() == scene && scene->getDetailIndex() == -1; }, 120));
+    stepFrames(2);
+    TouchInput::getInstance()->begin(cell);
+    TouchInput::getInstance()->end(cell);
+    EXPECT_TRUE(stepUntil([&] { return dynamic_cast<SphereItemDetailScene*>(running()) != nullptr; }, 120))
+        << "the first tap after the pop-up is taken";
 }
 
 TEST_F(SphereListTest, TheSphereBoxOpensItsSellListAndGoesBackToTheStorage) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../scenekernel/KernelFixture.h"
+#include "GameSwitches.h"
 #include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "LoopbackHttpServer.h"
@@ -72,7 +73,7 @@ protected:
         engine::UserDefault::resetForTests();
         useView(640, 1136);
         tv2test::GameWorld::openLayers();
-        for (int id : {15, 30, 1000, 2000, 3100, 4000, 5000, 30000}) {
+        for (int id : {15, 30, 1000, 2000, 4000, 5000, 30000}) {
             SceneUtils::registerGameScene(id, [](int) { return static_cast<GameScene*>(new Screen()); });
         }
         TextManager::shared()->addLines({"CONNECT_ERROR,Connection failed", "HOME_UNOPEN_MODE,Not open yet",
@@ -284,6 +285,54 @@ TEST_F(ServicesTest, FooterButtonsDuringTheHomeTutorialOpenANoticeAndChangeNothi
     EXPECT_EQ(notice->getMessage(), "Not open yet");
     EXPECT_TRUE(scene->isFooterTouched());
 }
+
+// A footer button and the class the scene table names for where it leads.
+struct FooterCase {
+    const char* name;
+    void (GameScene::*touch)();
+    const char* className;
+};
+
+class FooterTargetTest : public ServicesTest, public ::testing::WithParamInterface<FooterCase> {};
+
+// Each target's stand-in is registered by its class name through the real
+// table, so a button asking for an id no screen has builds nothing of it.
+TEST_P(FooterTargetTest, AFooterButtonOpensTheScreenTheTableNamesForIt) {
+    const FooterCase& c = GetParam();
+    tv2test::openSwitch("SWITCH_ID_TUTORIAL_HOME_TAP", 61);
+    tv2test::openSwitch("SWITCH_ID_OPEN_DURIVIZ", 62);
+    SceneUtils::registerGameScene(SceneUtils::TITLE_SCENE_ID, [](int) { return static_cast<GameScene*>(new Screen()); });
+    ASSERT_GT(SceneUtils::registerGameSceneClass(c.className,
+                                                 [](const SceneEntry&) { return static_cast<GameScene*>(new Screen()); }),
+              0);
+    RefPtr<Screen> scene(new Screen());
+    scene->setMySceneID(7000);
+    runScene(scene.get());
+    ASSERT_TRUE(stepUntil([&] { return scene->isInitialized(); }, 20));
+    (scene.get()->*c.touch)();
+    // Through the step scene to a stand-in, or to nothing the table builds.
+    stepUntil([&] {
+        auto* now = dynamic_cast<Screen*>(director()->getRunningScene());
+        return now && now != scene.get() && now->isInitialized() && !SceneManager::getInstance()->isSwitching();
+    }, 240);
+    auto* now = dynamic_cast<Screen*>(director()->getRunningScene());
+    ASSERT_NE(now, nullptr);
+    ASSERT_NE(now, scene.get()) << "no screen opened";
+    const SceneEntry* entry = SceneUtils::findEntry(now->getMySceneID());
+    ASSERT_NE(entry, nullptr) << now->getMySceneID() << " is in no row of the table";
+    ASSERT_NE(entry->className, nullptr);
+    EXPECT_STREQ(entry->className, c.className) << "opened " << now->getMySceneID();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, FooterTargetTest,
+    ::testing::Values(FooterCase{"Home", &GameScene::touchFooterHome, "HomeScene"},
+                      FooterCase{"Unit", &GameScene::touchFooterUnit, "UnitTopScene"},
+                      FooterCase{"Shop", &GameScene::touchFooterShop, "ShopTopScene"},
+                      FooterCase{"Summon", &GameScene::touchFooterSummon, "SummonsTopScene"},
+                      FooterCase{"Friend", &GameScene::touchFooterFriend, "FriendTopScene"},
+                      FooterCase{"Town", &GameScene::touchFooterTown, "DurivizTopScene"}),
+    [](const ::testing::TestParamInfo<FooterCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ServicesTest, FooterAndHeaderLayerActivityComesBackOnlyWhenItWasOn) {
     RefPtr<Screen> scene = startScreen();

@@ -11,6 +11,7 @@
 
 #include "../protocol/SceneServerFixture.h"
 #include "ArmsRecords.h"
+#include "GameSwitches.h"
 #include "PartnerRecords.h"
 #include "core/Director.h"
 #include "core/TouchInput.h"
@@ -372,6 +373,41 @@ TEST_F(PartnerSelectTest, ComingBackWithFoodGivenSendsItBehindAnOpaqueMaskAndRed
     ASSERT_NE(scene->getStatusView(), nullptr);
     EXPECT_EQ(scene->getStatusView()->getInfo()->getExp(), 150) << "drawn again from the total the growth screen left";
 }
+
+// Left by back (the partner screen sends on return) or by the footer (the
+// step scene on the way sends it).
+class PartnerLeaveTest : public PartnerSelectTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PartnerLeaveTest, FoodStillInTheAirWhenTheGrowthScreenIsLeftIsSent) {
+    const bool byFooter = GetParam();
+    addPlayerPet(1, 0);
+    UserItemInfo* small = addStack(kSmallFood, 3);
+    RefPtr<SummonerTameSelectScene> scene = partner();
+    scene->touchGrowBtn();
+    ASSERT_TRUE(pumpUntil([&] { return dynamic_cast<SummonerTameScene*>(director()->getRunningScene()); }, 3));
+    RefPtr<SummonerTameScene> growthScene(dynamic_cast<SummonerTameScene*>(director()->getRunningScene()));
+    stepFrames(3);
+    growthScene->onItemTouched(kSmallFood);
+    growthScene->onItemTouched(kSmallFood);
+    ASSERT_EQ(growthScene->getFlyingCount(), 2);
+    ASSERT_EQ(small->getPossessionCnt(), 1);
+    if (byFooter) {
+        tv2test::openSwitch("SWITCH_ID_TUTORIAL_HOME_TAP", 61);  // the home tutorial is over
+        growthScene->touchFooterUnit();
+    } else {
+        growthScene->touchBackPressed();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return server.receivedCount() == 1; }, 5));
+    EXPECT_EQ(growthScene->getFlyingCount(), 0);
+    auto sent = server.received()[0].group("8Z2NQrx1");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["TdDHf59J"].to_str(), std::to_string(kSmallFood));
+    EXPECT_EQ(sent[0]["wJsB35iH"].to_str(), "2") << "both pieces that left the stack";
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == (byFooter ? 2000 : SummonerTameSelectScene::SCENE_ID); }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, PartnerLeaveTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Footer" : "Back"; });
 
 TEST_F(PartnerSelectTest, ComingBackWithoutFeedingSendsNothingAndOnlyRedraws) {
     addPlayerPet(1, 0);

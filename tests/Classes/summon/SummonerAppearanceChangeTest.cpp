@@ -19,6 +19,7 @@
 #include "scene/SceneUtils.h"
 #include "summon/SummonerAppearanceChangeScene.h"
 #include "ui/GameLayer.h"
+#include "ui/NormalFooter.h"
 #include "ui/TextManager.h"
 
 using namespace engine;
@@ -120,6 +121,12 @@ TEST_F(AppearanceChangeTest, SexAndHairWithEnoughDiamondsSendTheLookThenThePaidC
     EXPECT_EQ(use[0]["QkXo3AI5"].to_str(), "2");
     EXPECT_EQ(UserTeamInfo::shared()->getSummonerSex(), 2);
     EXPECT_EQ(UserTeamInfo::shared()->getSummonerHair(), 3);
+}
+
+TEST_F(AppearanceChangeTest, TheFooterMakesWayForTheDecideAndWholeBodyButtons) {
+    RefPtr<SummonerAppearanceChangeScene> scene = enter();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(NormalFooter::status(), NormalFooter::NONE) << "the footer's band holds the decide button";
 }
 
 TEST_F(AppearanceChangeTest, OneDiamondShortShowsTheShortageAndSendsNothing) {

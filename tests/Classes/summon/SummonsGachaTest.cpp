@@ -13,6 +13,8 @@
 
 #include "../protocol/SceneServerFixture.h"
 #include "GameWorld.h"
+#include "common/CommonUtils.h"
+#include "common/Screen.h"
 #include "core/Director.h"
 #include "master/GachaMst.h"
 #include "master/UnitMst.h"
@@ -138,6 +140,23 @@ TEST_F(SummonsGachaTest, ThePanelRunsFromOneToTheMaximumAndTheNeedFollowsInTheSa
     panel->getSlider()->setNowValue(3);
     panel->update(0);
     EXPECT_EQ(panel->getNeedPoint(), 300);
+}
+
+// The footer keeps to the screen's bottom: on the short design the draw
+// panel comes up with it, keeping its distance to the bottom.
+TEST_F(SummonsGachaTest, OnTheShortDesignTheDrawPanelComesUpWithTheFooter) {
+    useView(640, 960);
+    Screen::setWindowSize(0, 0);
+    ASSERT_EQ(CommonUtils::getScreenHeight(), 960);
+    friendPoints(950);
+    gacha(100, "5");
+    openTop();
+    GachaSliderView* panel = top->getSliderView();
+    ASSERT_NE(panel, nullptr);
+    const float tallGap = SummonsGachaTopScene::TALL_HEIGHT -
+                          (SummonsGachaTopScene::PANEL_Y + SummonsGachaTopScene::PANEL_HEIGHT);
+    EXPECT_FLOAT_EQ(960 - panel->getRect().getMaxY(), tallGap);
+    EXPECT_FLOAT_EQ(panel->getRect().size.height, SummonsGachaTopScene::PANEL_HEIGHT);
 }
 
 TEST_F(SummonsGachaTest, AnEditBoxValueAppliesTheFrameAfterItCloses) {

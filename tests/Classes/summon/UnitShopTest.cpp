@@ -14,7 +14,9 @@
 #include "../protocol/SceneServerFixture.h"
 #include "GameSwitches.h"
 #include "GameWorld.h"
+#include "common/CommonUtils.h"
 #include "common/Coord.h"
+#include "common/Screen.h"
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
 #include "core/Touch.h"
@@ -427,6 +429,23 @@ TEST_F(UnitShopTest, FortyFiveUnitsMakeThreePagesWithAControlAndAShorterClip) {
     ASSERT_NE(first, nullptr);
     EXPECT_FLOAT_EQ(first->getY(), 272);
     EXPECT_FLOAT_EQ(list->getRowView(kFirstUnit + 41)->getY(), 272 + 118);
+}
+
+// The footer keeps to the screen's bottom on both designs; the page control,
+// the buy bar and the list's bottom keep their distance to it.
+TEST_F(UnitShopTest, OnTheShortDesignThePageControlBuyBarAndClipComeUpWithTheFooter) {
+    useView(640, 960);
+    Screen::setWindowSize(0, 0);
+    ASSERT_EQ(CommonUtils::getScreenHeight(), 960);
+    stock(45);
+    openList();
+    constexpr float kUp = 1136 - 960;
+    PageControlView* pages = list->getPageControl();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_FLOAT_EQ(pages->getPosition().y, Coord::UItoCCS(Vec2(0, 866 - kUp)).y);
+    ASSERT_NE(list->getCtrlView(), nullptr);
+    EXPECT_FLOAT_EQ(list->getCtrlView()->getY(), 918 - kUp);
+    EXPECT_FLOAT_EQ(list->getClipHeight(), 600 - kUp);
 }
 
 TEST_F(UnitShopTest, TwentyUnitsMakeNoControlAndTheLongClip) {
