@@ -1,11 +1,13 @@
 #if TV2_DEV_CONSOLE
 #include "devtools/DevTalk.h"
 
+#include <arpa/inet.h>
 #include <sys/ioctl.h>
 
 #include <cstdio>
 #include <stdexcept>
 
+#include "base/Log.h"
 #include "base/Settings.h"
 
 namespace anet {
@@ -425,7 +427,25 @@ void DevTalk::start_listener() {
     start_listener(static_cast<unsigned short>(port), settings.get("devtools.console_address"));
 }
 
+namespace {
+
+// 127.0.0.0/8 written as a dotted IPv4 address; nothing else.
+bool isLoopbackAddress(const std::string& address) {
+    in_addr parsed{};
+    if (::inet_pton(AF_INET, address.c_str(), &parsed) != 1) return false;
+    return (ntohl(parsed.s_addr) >> 24) == 127u;
+}
+
+}  // namespace
+
 bool DevTalk::start_listener(unsigned short port, const std::string& address) {
+    // The console reads files and walks the node tree: only this machine
+    // may reach it (a device is reached by port forwarding).
+    if (!isLoopbackAddress(address)) {
+        ENGINE_LOGW("DevTalk", "console address \"%s\" refused: not a loopback address; the console stays closed",
+                    address.c_str());
+        return false;
+    }
     try {
         auto made = anet::server::create_tcp_server(port, address, 1);
         if (_server) _server->stop();

@@ -140,7 +140,8 @@ public:
     DevTalk() = default;
     ~DevTalk();
     // Listens on the address and port of the devtools.console_* settings;
-    // failures are swallowed (the console then does not run).
+    // failures are swallowed (the console then does not run). An address
+    // that is not a loopback address is refused with a log line.
     void start_listener();
     bool start_listener(unsigned short port, const std::string& address);
     unsigned short port() const { return _server ? _server->port() : 0; }

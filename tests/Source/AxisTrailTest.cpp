@@ -448,22 +448,28 @@ TEST_F(AxisTrailTest, TheStopFrameStillRecordsThenFreezes) {
 }
 
 TEST_F(AxisTrailTest, LocalHistoryLivesInTheFrameOfTheLastFollowingUnit) {
-    // Under the package: the trail's own instance.
+    // Under the package: the trail's own frame would carry the whole history
+    // with the head, so it keeps world space.
     const std::string local = kPlain + " bLHE u32 1 USF u32 2";
     Axis1<0>* loose = Made<Axis1<0>>(local);
     ASSERT_NE(loose, nullptr);
-    EXPECT_EQ(loose->m_pLocalHistoryInstance, unit_);
-    // A parent that does not follow its own parent: still the trail's own.
+    EXPECT_EQ(loose->m_pLocalHistoryInstance, nullptr);
+    // A parent that does not follow its own parent: world space too, and the
+    // moving head draws a trail of its path's length.
     UnitInstance* parent = unit_;
     parent->m_UpdateMatrixProc = &UnitInstance::UpdateMatrix_AffectedParentsType_EachParameterWithoutPosition;
     MoveTo(parent, {10, 0, 0});
     Axis1<0>* held = Made<Axis1<0>>(local, parent);
     ASSERT_NE(held, nullptr);
     UnitInstance* own = unit_;
-    EXPECT_EQ(held->m_pLocalHistoryInstance, own);
-    MoveTo(own, {12, 0, 0});
-    Step(held, 1);
-    ExpectVector(held->m_pBasePoint[0].m_Position, {0, 0, 0}, "relative to the trail's own instance");
+    EXPECT_EQ(held->m_pLocalHistoryInstance, nullptr);
+    for (int f = 1; f <= 3; ++f) {
+        MoveTo(own, {11.0f + f, 0, 0});
+        CacheAllocator::FlipPage();
+        held->ExecuteUpdate(TimeParameter{float(f), float(f), 1});
+    }
+    ExpectVector(held->m_pBasePoint[0].m_Position, {14, 0, 0}, "the head in world space");
+    EXPECT_NEAR(held->m_TrailLength, 2.0f, 0.01f) << "three points one apart";
     // A parent that follows its own parent: its frame.
     for (UnitInstance::Proc follows : {&UnitInstance::UpdateMatrix_AffectedParentsType_Always,
                                        &UnitInstance::UpdateMatrix_AffectedParentsType_EachParameter}) {
@@ -900,15 +906,16 @@ TEST_F(AxisTrailTest, ALocalHistoryTrailIsDrawnInWorldSpace) {
     Axis1<0>* first = Made<Axis1<0>>(kPlain + " bLHE u32 1");
     ASSERT_NE(first, nullptr);
     UnitInstance* parent = unit_;
-    parent->m_UpdateMatrixProc = &UnitInstance::UpdateMatrix_AffectedParentsType_None;
+    parent->m_UpdateMatrixProc = &UnitInstance::UpdateMatrix_AffectedParentsType_Always;
     Axis1<0>* p = Made<Axis1<0>>(kPlain + " bLHE u32 1", parent);
     ASSERT_NE(p, nullptr);
-    ASSERT_EQ(p->m_pLocalHistoryInstance, p->m_pUnitInstance);
+    ASSERT_EQ(p->m_pLocalHistoryInstance, parent);
+    MoveTo(parent, {2, 0, 0});
     MoveTo(unit_, {5, 0, 0});
     CacheAllocator::FlipPage();
     p->ExecuteUpdate(TimeParameter{1, 1, 1});
     ASSERT_TRUE(p->m_Drawable);
-    EXPECT_EQ(p->m_pBasePoint[0].m_Position.x, 0.0f);
+    EXPECT_EQ(p->m_pBasePoint[0].m_Position.x, 3.0f) << "kept in the parent's frame";
     EXPECT_EQ(p->m_pDrawParameter->m_pPosition[0].x, 5.0f) << "back through the instance's world matrix";
 }
 

@@ -231,7 +231,9 @@ TEST_F(DataHolderTest, AUnitsSoundReachesTheHostCallbacksOnceAndGoesWithTheData)
     EXPECT_EQ(g_Sounds.loads, std::vector<std::string>{"spark.wav|2"});
     EXPECT_TRUE(g_Sounds.unloads.empty());
     MIRNCore::DeleteDataObject(o);
-    EXPECT_EQ(g_Sounds.unloads, std::vector<void*>{&g_Sounds.handle});
+    // Each of the two units tells: the sound's handle, then null for the
+    // unit without one.
+    EXPECT_EQ(g_Sounds.unloads, (std::vector<void*>{&g_Sounds.handle, nullptr}));
     EXPECT_EQ(g_Sounds.loads.size(), 1u);
     l->Release();
 }

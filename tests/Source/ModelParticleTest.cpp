@@ -488,6 +488,37 @@ TEST_F(ModelParticleTest, ABlockFromADirtyPoolSendsZerosInTheUnwrittenConstants)
     DeleteRoot(root_);
 }
 
+// A device buffer that could not be made leaves a record with nothing to
+// draw, and its particle queues no draw without a stream.
+TEST_F(ModelParticleTest, ABuiltInModelWhoseBufferFailedDrawsNothing) {
+    struct Case {
+        const char* what;
+        bool failVertices, failIndices;
+    };
+    const Case cases[] = {{"vertex buffer", true, false}, {"index buffer", false, true}};
+    const std::string text = VfxbFromText("VtxR rvtx 0 0 0 0 0  1 0 0 0 0  0 1 0 0 0 Idx u16 0 1 2");
+    for (const Case& c : cases) {
+        device_.FailVertexCreationFrom = c.failVertices ? int(device_.VertexBuffers.size()) : -1;
+        device_.FailIndexCreationFrom = c.failIndices ? int(device_.IndexBuffers.size()) : -1;
+        std::vector<unsigned char> image(text.begin(), text.end());
+        Runtime::BuiltInModelParticle record;
+        ASSERT_TRUE(record.LoadBinary(image.data(), uint32_t(image.size()), nullptr)) << c.what;
+        EXPECT_EQ(record.GetVertexBuffer() == nullptr, c.failVertices) << c.what;
+        EXPECT_EQ(record.GetVertexCount(), c.failVertices ? 0u : 3u) << c.what;
+        EXPECT_EQ(record.GetIndexCount(), c.failIndices ? 0u : 3u) << c.what;
+
+        // The same failure while a package loads: its particle draws nothing.
+        BuiltInModelParticleUnit<0>* b = BuiltIn("VtxR rvtx 0 0 0 0 0  1 0 0 0 0  0 1 0 0 0 Idx u16 0 1 2");
+        device_.FailVertexCreationFrom = device_.FailIndexCreationFrom = -1;
+        ASSERT_NE(b, nullptr) << c.what;
+        BeginLayer();
+        b->ExecuteUpdate(kFrame);
+        b->ExecuteDraw();
+        EXPECT_TRUE(Commands().empty()) << c.what;
+        DeleteRoot(root_);
+    }
+}
+
 TEST_F(ModelParticleTest, LeftHandedBuiltInVerticesAreMirroredOnceInTwoLoads) {
     const std::string text = VfxbFromText("bLgt u32 1 FreT u32 3 VtxL rvtx 2 0 0 10 200  Idx u16 0 0 0");
     std::vector<unsigned char> image(text.begin(), text.end());

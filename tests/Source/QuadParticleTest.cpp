@@ -447,6 +447,27 @@ TEST_F(QuadParticleTest, TheCameraBillboardTurnsTheQuadsFrontToTheEye) {
     EXPECT_NEAR(m.Row(2).z, 12.0f / 13.0f, 5e-3f) << "the normal is the unit direction to the eye";
 }
 
+// With the CreateTime mode the package's Z turn recorded at the unit's
+// creation is taken off, not the whole turn of a turned parent unit.
+TEST_F(QuadParticleTest, CreateTimeFollowingTakesThePackagesRecordedZTurnOffTheUnitsRotation) {
+    Quad0* q = Made("Bill u32 1");
+    ASSERT_NE(q, nullptr);
+    UnitInstance& u = *q->m_pUnitInstance;
+    u.m_GenerateParams.m_ApCd = 1;
+    u.m_Rotation = {0, 0, 0.5f};
+    u.m_PackageRotationZ = 0.3f;
+    u.m_ParentGlobalRotation = {0, 0, 0.7f};  // the parent unit's own 0.4 on top of the package's
+    Matrix3x4 in = Matrix3x4::IDENTITY, a, b;
+    const Matrix3x4 created = q->Billboard_Screen(a, in);
+    u.m_GenerateParams.m_ApCd = 0;
+    u.m_Rotation = {0, 0, 0.2f};
+    const Matrix3x4& expected = q->Billboard_Screen(b, in);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_NEAR(created.Row(r).x, expected.Row(r).x, 1e-6f) << r;
+        EXPECT_NEAR(created.Row(r).y, expected.Row(r).y, 1e-6f) << r;
+    }
+}
+
 // With the Always parent-following mode the package's Z turn is taken off the
 // unit's own Z rotation before the basis is built.
 TEST_F(QuadParticleTest, AlwaysFollowingTakesThePackagesZTurnOffTheUnitsRotation) {

@@ -22,6 +22,7 @@
 #include "Core/Engine/Particle/SimpleParticleUnit.h"
 #include "Core/Engine/Particle/TrailParticleUnit.h"
 #include "Core/Engine/Particle/TrailParticleUnitBillboard.h"
+#include "Core/Engine/Renderer/Renderer.h"
 #include "Core/Engine/Runtime/Records.h"
 #include "SchedulePackage.h"
 #include "TreeFixture.h"
@@ -481,15 +482,13 @@ TEST_F(UnitCompositionTest, CollideRulesRunOnTheUnitsClockAtTheNextSetupAndTheir
     ExpectReleased(root);
 }
 
-TEST_F(UnitCompositionTest, OnDrawRegistersDrawnSlotsUnlessHiddenByTheGroundOrTheDistanceFade) {
+TEST_F(UnitCompositionTest, OnDrawRegistersDrawnSlotsUnlessHiddenByTheGround) {
     struct Case {
         const char* what;
-        bool hideByGround, fadedOut;
+        bool hideByGround;
         int32_t layerEntries, projectionEntries;
     };
-    const Case cases[] = {{"shown", false, false, 1, 1},
-                          {"hidden by the ground", true, false, 0, 0},
-                          {"faded out by distance", false, true, 0, 0}};
+    const Case cases[] = {{"shown", false, 1, 1}, {"hidden by the ground", true, 0, 0}};
     for (const Case& c : cases) {
         PackageInstance* root = RootOf({"bFSH u32 1 " + Particle(0, "DPri u32 1") + " " + Particle(2, "DPri u32 1") +
                                         " " + Particle(10, "DPri u32 1 DatP { }")});
@@ -498,7 +497,6 @@ TEST_F(UnitCompositionTest, OnDrawRegistersDrawnSlotsUnlessHiddenByTheGroundOrTh
         ASSERT_NE(u, nullptr);
         root->Push(u);
         u->m_IsShow = c.hideByGround ? 0 : 1;
-        u->m_IsDistanceFadeOut = c.fadedOut ? 1 : 0;
         Step(root);
         root->DrawByParticleDrawType(0);
         EXPECT_EQ(root->DrawList(0, 1).FilledCount, c.layerEntries) << c.what;
@@ -506,6 +504,80 @@ TEST_F(UnitCompositionTest, OnDrawRegistersDrawnSlotsUnlessHiddenByTheGroundOrTh
         if (c.layerEntries > 0) {
             EXPECT_EQ(root->DrawList(0, 1).SortObjects[0].m_pParticleUnit, (As<3, 0, 0>(u)->ParticleUnits[1]));
         }
+        ExpectReleased(root);
+    }
+}
+
+// The unit sits at the origin with the root's axes; the camera moves.
+class UnitFadeTest : public UnitCompositionTest {
+protected:
+    void SetUp() override {
+        UnitCompositionTest::SetUp();
+        saved_ = Renderer::m_pWorkData->m_pCameraPosition;
+        Renderer::m_pWorkData->m_pCameraPosition = &camera_;
+    }
+    void TearDown() override {
+        Renderer::m_pWorkData->m_pCameraPosition = saved_;
+        UnitCompositionTest::TearDown();
+    }
+    Vector3 camera_ = Vector3::ZERO;
+    const Vector3* saved_ = nullptr;
+};
+
+TEST_F(UnitFadeTest, TheDistanceFadeScalesTheUnitsAlphaAndAUnitOutsideItsRangeDrawsNothing) {
+    struct Case {
+        float distance, alpha;
+        uint8_t out;
+        int32_t drawn;
+    };
+    // Powers of two, where the fade's approximate root is exact.
+    const Case cases[] = {{8, 0.0f, 1, 0},    {16, 0.5f, 0, 1}, {64, 1.0f, 0, 1},
+                          {128, 0.5f, 0, 1},  {256, 0.0f, 1, 0}};
+    for (const Case& c : cases) {
+        PackageInstance* root = RootOf({"bPDf u32 1 DsFd { NeaB f32 10 NeaE f32 22 FarB f32 100 FarE f32 156 } " +
+                                        Particle(2, "DPri u32 1")});
+        ASSERT_NE(root, nullptr);
+        UnitInstance* u = Make(root, 0);
+        ASSERT_NE(u, nullptr);
+        root->Push(u);
+        camera_ = {c.distance, 0, 0};
+        Step(root);
+        EXPECT_NEAR(u->GetColor().w, c.alpha, 2e-3f) << c.distance;
+        EXPECT_EQ(u->m_IsDistanceFadeOut, c.out) << c.distance;
+        root->DrawByParticleDrawType(0);
+        EXPECT_EQ(root->DrawList(0, 1).FilledCount, c.drawn) << c.distance;
+        ExpectReleased(root);
+    }
+}
+
+TEST_F(UnitFadeTest, TheAngleFadeTypesScaleTheUnitsAlphaByTheirOwnAxes) {
+    // The unit's Z axis against the direction to the camera, ramped from
+    // cosine 0.2 (alpha 1) to 0.8 (alpha 0); X only drops the Y components,
+    // Y only the X components.
+    struct Case {
+        uint32_t type;
+        Vector3 camera;
+        float alpha;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 10}, 0.0f},          {0, {8.660254f, 0, 5}, 0.5f}, {0, {10, 0, 0}, 1.0f},
+        {1, {8.660254f, 100, 5}, 0.5f}, {1, {8.660254f, 0, 5}, 0.0f}, {2, {8.660254f, 100, 5}, 0.5f},
+        {3, {100, 8.660254f, 5}, 0.5f},
+    };
+    for (const Case& c : cases) {
+        PackageInstance* root = RootOf({"bPAf u32 1 AgFd { Type u32 " + std::to_string(c.type) +
+                                        " XB f32 0.2 XE f32 0.8 YB f32 0.2 YE f32 0.8 } " +
+                                        Particle(2, "DPri u32 1")});
+        ASSERT_NE(root, nullptr);
+        UnitInstance* u = Make(root, 0);
+        ASSERT_NE(u, nullptr);
+        root->Push(u);
+        camera_ = c.camera;
+        Step(root);
+        // The cosine comes from approximate roots.
+        EXPECT_NEAR(u->GetColor().w, c.alpha, 5e-3f) << "type " << c.type << " camera " << c.camera.x << ","
+                                                      << c.camera.y << "," << c.camera.z;
+        EXPECT_EQ(u->m_IsDistanceFadeOut, 0);
         ExpectReleased(root);
     }
 }

@@ -211,7 +211,7 @@ TEST(UnitRecord, ExtraParticlesEmittersAndEffectorsAreIgnoredByBothPasses) {
     EXPECT_NE(u->GetEffector(0), nullptr);
 }
 
-TEST(UnitRecord, SoundLoadsOnceWithItsOptionAndUnloadsOnce) {
+TEST(UnitRecord, SoundLoadsOnceWithItsOptionAndEveryUnitUnloadsItsHandleOrNull) {
     SoundListener listener;
     auto u = LoadRecord<Unit>("SndF str \"hit.wav\"  SndP u32 3", &listener);
     ASSERT_EQ(listener.loads.size(), 1u);
@@ -219,14 +219,14 @@ TEST(UnitRecord, SoundLoadsOnceWithItsOptionAndUnloadsOnce) {
     EXPECT_EQ(listener.loads[0].option, 3);  // the option after the name still counts
     EXPECT_EQ(u->GetSoundLoadParameter(), &listener.handle);
     u.Mutable().OnDestroy(&listener);
-    u.Mutable().OnDestroy(&listener);
     EXPECT_EQ(listener.unloads, std::vector<const void*>{&listener.handle});
 
     SoundListener none;
     auto silent = LoadRecord<Unit>("SndF str \"\"  Life u32 3", &none);
     silent.Mutable().OnDestroy(&none);
+    silent.Mutable().OnDestroy(nullptr);  // no listener, nobody to tell
     EXPECT_TRUE(none.loads.empty());
-    EXPECT_TRUE(none.unloads.empty());
+    EXPECT_EQ(none.unloads, std::vector<const void*>{nullptr}) << "a unit without a sound tells with null";
 }
 
 class UnitSound : public effects_test::CoreFixture {
@@ -247,7 +247,7 @@ TEST_F(UnitSound, APackagesSoundsGoWhenItsDataObjectGoes) {
     EXPECT_EQ(listener.loads[0].option, 2);
     EXPECT_TRUE(listener.unloads.empty());
     DeleteDataObject(o);
-    EXPECT_EQ(listener.unloads, std::vector<const void*>{&listener.handle});
+    EXPECT_EQ(listener.unloads, (std::vector<const void*>{&listener.handle, nullptr})) << "one per unit, in order";
 }
 
 TEST_F(UnitSound, ARejectedPackageGivesBackTheSoundsItsUnitsLoaded) {

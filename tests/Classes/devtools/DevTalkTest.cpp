@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "TempWritableDir.h"
+#include "base/Log.h"
 #include "devtools/DevTalk.h"
 #include "devtools/DevTalkTopics.h"
 
@@ -530,6 +531,23 @@ TEST(DevTalkListener, ANewConnectionReplacesTheOld) {
     ::close(first);
     ::close(second);
     console.stop();
+}
+
+TEST(DevTalkListener, OnlyALoopbackAddressIsListenedOn) {
+    struct Case {
+        const char* address;
+        bool listens;
+    };
+    const Case cases[] = {{"127.0.0.1", true}, {"127.1.2.3", true}, {"0.0.0.0", false},
+                          {"192.168.1.10", false}, {"localhost", false}, {"", false}};
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        DevTalk console;
+        EXPECT_EQ(console.start_listener(0, c.address), c.listens) << c.address;
+        EXPECT_EQ(console.port() != 0, c.listens) << c.address;
+        EXPECT_EQ(log.contains("not a loopback address"), !c.listens) << c.address << ": " << log.joined();
+        console.stop();
+    }
 }
 
 TEST(DevTalkListener, ATakenPortIsSwallowed) {

@@ -11,6 +11,7 @@
 #include "Core/Engine/Instance/UnitInstanceImplement.h"
 #include "Core/Engine/Emitter/EmitterUnit.h"
 #include "Core/Engine/Interface/IRecords.h"
+#include "Core/Engine/Particle/Fade.h"
 #include "Core/Engine/Renderer/Renderer.h"
 #include "Core/Engine/Runtime/Records.h"
 
@@ -280,8 +281,10 @@ UnitInstance::UnitInstance(PackageInstance* package, const EmitterUnit* emitter,
         }
     }
 
-    m_ApplyDistanceFadeProc =
-        u.GetParameter_DistanceFade() != 0 ? &U::OnApplyDistanceFade_On : &U::OnApplyDistanceFade_Off;
+    // A fade flag without its record fades nothing.
+    m_ApplyDistanceFadeProc = u.GetParameter_DistanceFade() != 0 && u.GetDistanceFadeParameter() != nullptr
+                                  ? &U::OnApplyDistanceFade_On
+                                  : &U::OnApplyDistanceFade_Off;
     m_ApplyAngleFadeProc = &U::OnApplyAngleFade_Off;
     if (u.GetParameter_AngleFade() != 0) {
         const AngleFadeParameter* angle = u.GetAngleFadeParameter();
@@ -1301,6 +1304,31 @@ void UnitInstance::CollisionReaction_Delete() {
 }
 
 void UnitInstance::CollisionReaction_Reflection() { CollisionReaction_Delete(); }
+
+void UnitInstance::OnApplyDistanceFade_On() {
+    bool out = false;
+    m_pWork->Color.w *=
+        ComputeDistanceFade(*m_pUnitData->GetDistanceFadeParameter(), GetWorldMatrix().Row(3), CameraPosition(), out);
+    m_IsDistanceFadeOut = out ? 1 : 0;
+}
+
+void UnitInstance::OnApplyAngleFade_XYBoth() {
+    m_pWork->Color.w *= AngleFade_Both(*m_pUnitData->GetAngleFadeParameter(), GetWorldMatrix(), CameraPosition());
+}
+
+void UnitInstance::OnApplyAngleFade_XYSeparate() {
+    const AngleFadeParameter& p = *m_pUnitData->GetAngleFadeParameter();
+    m_pWork->Color.w *= AngleFade_XOnly(p, GetWorldMatrix(), CameraPosition());
+    m_pWork->Color.w *= AngleFade_YOnly(p, GetWorldMatrix(), CameraPosition());
+}
+
+void UnitInstance::OnApplyAngleFade_XOnly() {
+    m_pWork->Color.w *= AngleFade_XOnly(*m_pUnitData->GetAngleFadeParameter(), GetWorldMatrix(), CameraPosition());
+}
+
+void UnitInstance::OnApplyAngleFade_YOnly() {
+    m_pWork->Color.w *= AngleFade_YOnly(*m_pUnitData->GetAngleFadeParameter(), GetWorldMatrix(), CameraPosition());
+}
 
 void UnitInstance::PositionNotification_On() {
     const uint64_t id = uint64_t(int64_t(reinterpret_cast<intptr_t>(this)));

@@ -198,12 +198,14 @@ public:
     void OnUpdateAnimation_On_RT(const TimeParameter& t);
     void OnUpdateAnimation_On_R(const TimeParameter& t);
     void OnUpdateAnimation_On_T(const TimeParameter& t);
-    void OnApplyDistanceFade_On() {}
+    // The fades scale this frame's alpha; the distance fade also marks a
+    // unit outside its range, which then draws nothing.
+    void OnApplyDistanceFade_On();
     void OnApplyDistanceFade_Off() {}
-    void OnApplyAngleFade_XYBoth() {}
-    void OnApplyAngleFade_XYSeparate() {}
-    void OnApplyAngleFade_XOnly() {}
-    void OnApplyAngleFade_YOnly() {}
+    void OnApplyAngleFade_XYBoth();
+    void OnApplyAngleFade_XYSeparate();
+    void OnApplyAngleFade_XOnly();
+    void OnApplyAngleFade_YOnly();
     void OnApplyAngleFade_Off() {}
     void UpdateColor_AffectedParentsType_None() {}
     void UpdateColor_AffectedParentsType_CreateTime();

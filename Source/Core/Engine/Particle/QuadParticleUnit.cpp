@@ -188,7 +188,7 @@ const Matrix3x4& QuadParticleUnit<VertexShape<N>>::Turn(Matrix3x4& out, const Ma
     if (!unit.IsIgnorePivotScale()) s = Scaled(s, package.m_GlobalScale);
     Vector3 r = unit.m_Rotation;
     switch (unit.m_GenerateParams.m_ApCd <= 3 ? unit.m_GenerateParams.m_ApCd : 0) {
-        case 1: r.z -= unit.m_ParentGlobalRotation.z; break;
+        case 1: r.z -= unit.m_PackageRotationZ; break;
         case 2: r.z -= package.m_GlobalRotation.z; break;
         case 3:
             if (unit.RotatesWithParent()) r.z -= package.m_GlobalRotation.z;

@@ -100,14 +100,21 @@ struct AxisTrail {
             Unit::pGetTangentProcTbl[row](out[0], out[1], m);
     }
     static Vector3 ToLocal(const Unit& u, const Vector3& world) {
+        if (u.m_pLocalHistoryInstance == nullptr) return world;
         Vector3 local;
         Vector3::TransformCoord(local, world, u.m_pLocalHistoryInstance->GetInverseWorldMatrix());
         return local;
     }
 
     // Up the unit parents as long as the parent itself follows its own
-    // parent's position; the trail's own instance when it does not.
+    // parent's position. When that stops at the trail's own instance the
+    // history keeps world space: its own frame would carry every point along
+    // with the head and fold the trail onto it.
     static BaseInstance* FindLocalHistoryInstance(const Unit& u) {
+        BaseInstance* space = FollowedSpace(u);
+        return space != u.m_pUnitInstance ? space : nullptr;
+    }
+    static BaseInstance* FollowedSpace(const Unit& u) {
         BaseInstance* current = u.m_pUnitInstance;
         for (;;) {
             BaseInstance* parent = current->GetParent();

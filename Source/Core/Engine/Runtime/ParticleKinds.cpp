@@ -402,14 +402,15 @@ bool BuiltInModelParticle::Read(BuiltInModelParticle* self, const unsigned char*
                 const uint32_t n = c.size / 48u > 0xFFFFu ? 0xFFFFu : c.size / 48u;
                 if (self->m_pVertexBuffer != nullptr) self->m_pVertexBuffer->Release();
                 self->m_pVertexBuffer = n != 0 ? Renderer::CreateVertexBuffer(n * 48u, c.payload) : nullptr;
-                self->m_VertexCount = uint16_t(n);
+                // A buffer the device refused leaves nothing to draw.
+                self->m_VertexCount = self->m_pVertexBuffer != nullptr ? uint16_t(n) : 0;
                 break;
             }
             case Tag("Idx"): {
                 const uint32_t n = c.size / 2u > 0xFFFFu ? 0xFFFFu : c.size / 2u;
                 if (self->m_pIndexBuffer != nullptr) self->m_pIndexBuffer->Release();
                 self->m_pIndexBuffer = n != 0 ? Renderer::CreateIndexBuffer(n * 2u, c.payload) : nullptr;
-                self->m_IndexCount = uint16_t(n);
+                self->m_IndexCount = self->m_pIndexBuffer != nullptr ? uint16_t(n) : 0;
                 break;
             }
             default: break;

@@ -482,7 +482,6 @@ bool Unit::LoadBinary(unsigned char* payload, uint32_t size, uint32_t dataVersio
     if (!ok || walk.Malformed()) return false;
     if (listener != nullptr && m_pSoundFileName != nullptr && m_pSoundFileName[0] != '\0') {
         m_pSoundLoadParameter = listener->OnLoadSound(m_pSoundFileName, int(m_SoundFileOption));
-        m_SoundLoaded = true;
     }
     // A vertical billboard turns the two camera-facing directions into 7,
     // whichever chunk came first.
@@ -518,10 +517,9 @@ bool Unit::LoadBinaryForAnimation(unsigned char* payload, uint32_t size, IObject
 }
 
 void Unit::OnDestroy(IObjectListenner* listener) {
-    // Only a sound this unit asked for is given back, and only once.
-    if (listener == nullptr || !m_SoundLoaded) return;
-    m_SoundLoaded = false;
-    listener->OnUnloadSound(m_pSoundLoadParameter);
+    // Every unit tells the listener, with its sound's handle or null, so a
+    // host sees one unload per unit of the package.
+    if (listener != nullptr) listener->OnUnloadSound(m_pSoundLoadParameter);
 }
 
 // ---- Unit timeline ----

@@ -318,7 +318,6 @@ private:
     uint32_t m_SoundFileOption = 0;
     char* m_pSoundFileName = nullptr;
     void* m_pSoundLoadParameter = nullptr;
-    bool m_SoundLoaded = false;
     char* m_pReferenceVfxFileName = nullptr;
     DistanceFadeParameter* m_pDistanceFade = nullptr;
     AngleFadeParameter* m_pAngleFade = nullptr;
