@@ -1,5 +1,7 @@
 #include "unit/UnitEvoDetailScene.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -120,16 +122,19 @@ int UnitEvoDetailScene::checkElem(const UnitClassUpMst* record, const UserUnitIn
     const std::vector<UserItemInfo*> items = candidateItems();
     // A unit id named by several entries needs their sum from one pool: no
     // unit may stand for two entries.
-    std::map<int, int> unitNeeds;
+    // Summed wide and held at the int range: a record's counts are outside data.
+    std::map<int, long long> unitNeeds;
     for (int i = 0; i < record->getElemListSize(); ++i)
-        if (record->getElemType(i) == ELEM_UNIT) unitNeeds[record->getElemID(i)] += record->getElemNum(i);
+        if (record->getElemType(i) == ELEM_UNIT)
+            unitNeeds[record->getElemID(i)] =
+                std::clamp<long long>(unitNeeds[record->getElemID(i)] + record->getElemNum(i), INT32_MIN, INT32_MAX);
     int result = ELEM_FREE;
     for (int i = 0; i < record->getElemListSize(); ++i) {
         int need = record->getElemNum(i);
         if (record->getElemType(i) == ELEM_UNIT) {
             auto it = unitNeeds.find(record->getElemID(i));
             if (it == unitNeeds.end()) continue;  // counted with its first entry
-            need = it->second;
+            need = static_cast<int>(it->second);
             unitNeeds.erase(it);
         }
         const ElemCount count = countElem(record->getElemType(i), record->getElemID(i), units, subject, items);

@@ -74,7 +74,9 @@ public:
         ++sounds;
         return &sounds;
     }
+    // Every unit is told when its package goes: null for one without a sound.
     void OnUnloadSound(const void* sound) override {
+        if (!sound) return;
         if (sound != &sounds) __builtin_trap();
         --sounds;
     }
