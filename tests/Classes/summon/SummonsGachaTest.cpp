@@ -272,7 +272,9 @@ TEST_F(SummonsGachaTest, NoticeMinus9998QueuesASynchronousListRequestAndStepsToT
     // wait for one of the two.
     EXPECT_TRUE(pumpUntil(
         [&] {
-            return std::any_of(server.received().begin(), server.received().end(),
+            // One copy: the begin of one copy and the end of another make no range.
+            const std::vector<gameserver::ReceivedRequest> received = server.received();
+            return std::any_of(received.begin(), received.end(),
                                [](const gameserver::ReceivedRequest& r) { return r.requestId == kList; }) ||
                    ConnectRequestList::shared()->getObjectRequestID(kList) != nullptr;
         },
