@@ -250,13 +250,23 @@ void XQBActionRhythmScene::launch(int t) {
 void XQBActionRhythmScene::shadeNote(Track& track) const {
     SSAnime* note = track.note.get();
     if (!note || !track.launched) return;
-    const float lower = note->getPositionUI().y + note->getContentSize().height;
-    if (lower <= _judgeY) return;
-    const float distance = lower - _judgeY;
-    note->setScale(std::min(1.0f, 1 - distance / (_judgeY + NOTE_RUN_IN)));
-    const float half = (track.end.y - _judgeY) / 2;
-    const int alpha = half != 0 && lower <= _judgeY + half ? int(255 * std::fabs(track.end.y - lower) / half) : 0;
-    note->setOpacity(low8(alpha));
+    const Shade shade = shadeOf(note->getPositionUI().y + note->getContentSize().height, _judgeY, track.end.y);
+    if (!shade.applies) return;
+    note->setScale(shade.scale);
+    note->setOpacity(shade.opacity);
+}
+
+XQBActionRhythmScene::Shade XQBActionRhythmScene::shadeOf(float lower, float judgeY, float endY) {
+    Shade shade;
+    // A lower edge on the line is shaded already: that is where the fade starts at 254.
+    if (lower < judgeY) return shade;
+    shade.applies = true;
+    const float distance = lower - judgeY;
+    shade.scale = std::min(1.0f, 1 - distance / (judgeY + NOTE_RUN_IN));
+    const float half = (endY - judgeY) / 2;
+    const int alpha = half != 0 && lower <= judgeY + half ? int(255 * std::fabs(endY - lower) / half) : 0;
+    shade.opacity = low8(alpha);
+    return shade;
 }
 
 bool XQBActionRhythmScene::touchGame(engine::Touch* touch, engine::Event*) {

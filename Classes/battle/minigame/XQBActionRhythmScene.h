@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,15 @@ public:
     // The shown grade of the sum of the three track grades, and the value.
     static int gradeOfSum(int sum);
     static int valueOfSum(int sum);
+    // A note's shade for its lower edge: none above the judge line; from the
+    // line on, its scale and its opacity (254 at the line, 0 from halfway to
+    // the end on).
+    struct Shade {
+        bool applies = false;
+        float scale = 1;
+        uint8_t opacity = 0;
+    };
+    static Shade shadeOf(float lower, float judgeY, float endY);
 
     void initialize() override;
     const Params& getParams() const { return _params; }

@@ -129,7 +129,8 @@ void BattleXQBSelectScene::drawLayoutControls() {
         }
     }
     if (const LayoutCache* c = getCacheLayout("mask_area"))
-        setMask(MASK_LAYER, 0, 0, static_cast<float>(getGameCanvasWidth()), c->rect.size.height);
+        setMask(MASK_LAYER, static_cast<float>(getScreenStartX()), 0, static_cast<float>(getScreenWidth()),
+                c->rect.size.height);
 }
 
 void BattleXQBSelectScene::drawList() {

@@ -89,6 +89,25 @@ TEST_F(XQBActionRhythmTest, TheDistanceFromTheLineGivesTheTrackGradeAndItsSound)
     }
 }
 
+TEST_F(XQBActionRhythmTest, ANoteIsShadedFrom254OnTheLineToNothingHalfwayToItsEnd) {
+    // Judge line at 600, end at 1000: halfway is 800. The opacity is the low
+    // eight bits of 255 x (end - lower) / half: 510 on the line reads 254.
+    struct Case {
+        float lower;
+        bool applies;
+        int opacity;
+        float scale;
+    } const cases[] = {{599, false, 0, 1}, {600, true, 254, 1}, {700, true, 126, 1 - 100.0f / 800},
+                       {799, true, 0, 1 - 199.0f / 800}, {900, true, 0, 1 - 300.0f / 800}};
+    for (const Case& c : cases) {
+        const Rhythm::Shade shade = Rhythm::shadeOf(c.lower, 600, 1000);
+        EXPECT_EQ(shade.applies, c.applies) << c.lower;
+        if (!c.applies) continue;
+        EXPECT_EQ(shade.opacity, c.opacity) << c.lower;
+        EXPECT_FLOAT_EQ(shade.scale, c.scale) << c.lower;
+    }
+}
+
 TEST_F(XQBActionRhythmTest, TheSumOfTheTrackGradesGivesTheShownGradeAndItsThirdTheValue) {
     struct Case {
         int a, b, c;

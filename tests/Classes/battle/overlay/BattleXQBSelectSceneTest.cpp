@@ -21,6 +21,7 @@
 #include "common/CommonUtils.h"
 #include "lib/cri/FileManager.h"
 #include "master/UnitMst.h"
+#include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleParty.h"
@@ -364,4 +365,21 @@ TEST_F(BattleXQBSelectPanelsTest, TheTutorialHasNoWayBackAndItsFingerLeadsFromTh
     const engine::Vec2 burst = scene->getBurstText()->getPositionUI();
     EXPECT_NE(finger->getPositionUI(), before) << "it moved on";
     EXPECT_EQ(finger->getPositionUI(), engine::Vec2(burst.x, burst.y - 50)) << "50 above the burst text";
+}
+
+TEST_F(BattleXQBSelectPanelsTest, TheDimOverTheFieldSpansTheWholeScreenOnAWiderFrame) {
+    useView(852, 1136, 852, 1136, engine::ResolutionPolicy::EXACT_FIT);
+    ASSERT_LT(CommonUtils::getScreenStartX(), 0) << "the screen reaches past the canvas's sides";
+    combo(1, "10:5001,10:5002");
+    enter();
+    engine::Node* layer = LayerManager::getInstance()->getLayer(Select::MASK_LAYER);
+    ASSERT_NE(layer, nullptr);
+    GameSprite* dim = nullptr;
+    for (engine::Node* child : layer->getChildren())
+        if (auto* sprite = dynamic_cast<GameSprite*>(child)) dim = sprite;
+    ASSERT_NE(dim, nullptr);
+    const engine::Rect box = dim->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.getMinX(), static_cast<float>(CommonUtils::getScreenStartX()));
+    EXPECT_FLOAT_EQ(box.size.width, static_cast<float>(CommonUtils::getScreenWidth()));
+    EXPECT_FLOAT_EQ(box.size.height, 596.0f) << "the mask area's height";
 }
