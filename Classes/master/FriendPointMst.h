@@ -30,3 +30,4 @@ class FriendPointMstList : public MstVectorTable<FriendPointMstList, FriendPoint
     // Defined in player/FriendPointRules.cpp (it reads the schedules).
     FriendPointMst* getBestPriorityObject(int friendType) const;
 };
+using FriendPointMstResponse = FriendPointMstList::Reader;

@@ -143,6 +143,7 @@ class GachaDetailMstList : public MstVectorTable<GachaDetailMstList, GachaDetail
 private:
     bool _versionupFlg = false;
 };
+using GachaDetailMstResponse = GachaDetailMstList::Reader;
 
 // Loaded with the other master files; no operation reads them.
 TV2_MST_VECTOR_LIST(GachaGroupMstList, GachaGroupMst, "F_GACHA_GROUP_MST", "5yNVbP4C");
@@ -169,6 +170,7 @@ class SummonPageMstList : public MstVectorTable<SummonPageMstList, SummonPageMst
     // reads the schedules).
     SummonPageView getActivePageView() const;
 };
+using SummonPageMstResponse = SummonPageMstList::Reader;
 
 // "F_SUMMON_PAGE_DETAIL_MST": page entries in file order.
 class SummonPageDetailMstList : public MstVectorTable<SummonPageDetailMstList, SummonPageDetailMst> {
@@ -178,3 +180,4 @@ class SummonPageDetailMstList : public MstVectorTable<SummonPageDetailMstList, S
     // The first unit shop entry whose parameter is the shop id.
     SummonPageDetailMst* getObjectAtShopID(int shopID) const;
 };
+using SummonPageDetailMstResponse = SummonPageDetailMstList::Reader;

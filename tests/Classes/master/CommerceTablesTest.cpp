@@ -6,6 +6,7 @@
 #include "MasterFixture.h"
 #include "master/ArmsMst.h"
 #include "master/ExchangeShopItemMst.h"
+#include "master/FriendPointMst.h"
 #include "master/GachaMst.h"
 #include "master/ItemMst.h"
 #include "master/PointExchangeMst.h"
@@ -460,3 +461,28 @@ TEST_F(MasterCommerceTables, TheShopTableHasNoFileAndNoReader) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reads one group (a JSON array of objects) with a fresh reader of the name.
+template <class Reader>
+void readGroup(const std::string& json) {
+    picojson::value group;
+    ASSERT_EQ(picojson::parse(group, json), "") << json;
+    engine::RefPtr<Reader> reader = engine::adoptRef(new Reader());
+    EXPECT_TRUE(reader->parse(group));
+}
+
+}  // namespace
+
+TEST_F(MasterCommerceTables, TheGachaPageAndFriendPointReadersGoByTheirResponseNames) {
+    readGroup<GachaDetailMstResponse>(R"([{"7Ffmi96v":"5","8Z9CYQDq":"1"},{"7Ffmi96v":"5","8Z9CYQDq":"2"}])");
+    EXPECT_EQ(GachaDetailMstList::shared()->getObjectList(5).size(), 2u);
+    readGroup<SummonPageMstResponse>(R"([{"MFV1A4vj":"3"}])");
+    ASSERT_EQ(SummonPageMstList::shared()->getCount(), 1);
+    readGroup<SummonPageDetailMstResponse>(R"([{"MFV1A4vj":"3","aSJp1i9m":"1"},{"MFV1A4vj":"3","aSJp1i9m":"2"}])");
+    EXPECT_EQ(SummonPageDetailMstList::shared()->getObjectAtSummonPageID(3).size(), 2u);
+    readGroup<FriendPointMstResponse>(R"([{"EyS6u9kp":"0"},{"EyS6u9kp":"7"}])");
+    ASSERT_EQ(FriendPointMstList::shared()->getCount(), 1) << "a rule of id 0 is not held";
+    EXPECT_NE(FriendPointMstList::shared()->getObjectAtIndex(7), nullptr);
+}
