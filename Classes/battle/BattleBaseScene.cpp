@@ -35,12 +35,12 @@ void clearBattleSwitches(BattleState* state) {
 
 }  // namespace
 
-BattleBaseScene::BattleBaseScene() : GameScene(LayerManager::LAYER_SUB_HEADER) {
+BaseBattleScene::BaseBattleScene() : GameScene(LayerManager::LAYER_SUB_HEADER) {
     changeFooterLayerActive(false);
     clearBattleSwitches(BattleState::shared());
 }
 
-BattleBaseScene::~BattleBaseScene() {
+BaseBattleScene::~BaseBattleScene() {
     DamageList::shared()->removeAllObjects();
     BattleItemList::shared()->removeAllObjects();
     LayerManager::getInstance()->removeAllGameLayer();
@@ -51,18 +51,18 @@ BattleBaseScene::~BattleBaseScene() {
     changeFooterLayerActive(true);
 }
 
-void BattleBaseScene::initConnect() { setUseConnectScene(false); }
+void BaseBattleScene::initConnect() { setUseConnectScene(false); }
 
-void BattleBaseScene::downloadFiles() { setDownloadFilesFlg(false); }
+void BaseBattleScene::downloadFiles() { setDownloadFilesFlg(false); }
 
-void BattleBaseScene::loadFiles() { setLoadingFilesFlg(false); }
+void BaseBattleScene::loadFiles() { setLoadingFilesFlg(false); }
 
-void BattleBaseScene::onInitializeParams(InitializeParams& params) const {
+void BaseBattleScene::onInitializeParams(InitializeParams& params) const {
     params.headerMode = 0;
     params.footerMode = 0;
 }
 
-void BattleBaseScene::initialize() {
+void BaseBattleScene::initialize() {
     // No result is checked: a missing group or file leaves that part blank.
     for (const char* group : kGroups) bindGroup(group);
     for (const Sheet& sheet : kSheets) loadSheet(sheet.plist, sheet.texture);
@@ -74,46 +74,46 @@ void BattleBaseScene::initialize() {
     }
 }
 
-void BattleBaseScene::setLayoutControl(LayoutControl* control) { setCacheLayout(control); }
+void BaseBattleScene::setLayoutControl(LayoutControl* control) { setCacheLayout(control); }
 
-void BattleBaseScene::bindGroup(const char* group) { GameUtils::groupBindCpk(group); }
+void BaseBattleScene::bindGroup(const char* group) { GameUtils::groupBindCpk(group); }
 
-void BattleBaseScene::loadSheet(const char* plist, const char* texture) { loadSpriteFrame(plist, texture); }
+void BaseBattleScene::loadSheet(const char* plist, const char* texture) { loadSpriteFrame(plist, texture); }
 
-void BattleBaseScene::loadBattleLayout(const char* path) { loadLayout(path, 0, 0); }
+void BaseBattleScene::loadBattleLayout(const char* path) { loadLayout(path, 0, 0); }
 
-void BattleBaseScene::waitBinds() { FileManager::shared()->bindWait(); }
+void BaseBattleScene::waitBinds() { FileManager::shared()->bindWait(); }
 
 // --- touches
 
-bool BattleBaseScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+bool BaseBattleScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     const bool accepted = GameScene::onTouchBegan(touch, event);
     if (accepted) touchBeganChild(touch, event);
     return accepted;
 }
 
-void BattleBaseScene::onTouchMoved(engine::Touch* touch, engine::Event* event) {
+void BaseBattleScene::onTouchMoved(engine::Touch* touch, engine::Event* event) {
     GameScene::onTouchMoved(touch, event);
     touchMovedChild(touch, event);
 }
 
-bool BattleBaseScene::onTouchLong(engine::Touch* touch, engine::Event* event) {
+bool BaseBattleScene::onTouchLong(engine::Touch* touch, engine::Event* event) {
     GameScene::onTouchLong(touch, event);
     touchLongChild(touch, event);
     return false;
 }
 
-void BattleBaseScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+void BaseBattleScene::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     GameScene::onTouchEnded(touch, event);
     touchEndedChild(touch, event);
 }
 
-void BattleBaseScene::onTouchEnded2(engine::Touch* touch, engine::Event* event) {
+void BaseBattleScene::onTouchEnded2(engine::Touch* touch, engine::Event* event) {
     GameScene::onTouchEnded2(touch, event);
     touchEnded2Child(touch, event);
 }
 
-void BattleBaseScene::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
+void BaseBattleScene::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
     GameScene::onTouchCancelled(touch, event);
     touchCancelledChild(touch, event);
 }

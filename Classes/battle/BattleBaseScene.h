@@ -11,10 +11,10 @@ class LayoutControl;
 // battle-wide lists and switches so the next screen starts clean. It makes
 // no battle manager: the host calls initialize() first in its own, then
 // builds and steps its manager.
-class BattleBaseScene : public GameScene {
+class BaseBattleScene : public GameScene {
 public:
-    BattleBaseScene();
-    ~BattleBaseScene() override;
+    BaseBattleScene();
+    ~BaseBattleScene() override;
 
     // --- the loading stages: no request, no download, no loading screen
     void initConnect() override;
@@ -67,3 +67,6 @@ protected:
     virtual void loadBattleLayout(const char* path);
     virtual void waitBinds();
 };
+
+// The same base under the name the battle manager's side uses.
+using BattleBaseScene = BaseBattleScene;

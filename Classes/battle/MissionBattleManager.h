@@ -5,7 +5,7 @@
 
 #include "battle/BattleManager.h"
 
-class BattleBaseScene;
+class BaseBattleScene;
 class BattleTreasure;
 class MonsterPanelManager;
 class MonsterParty;
@@ -154,7 +154,7 @@ public:
     int getChallengeHighScore() const { return 0; }
 
 protected:
-    BattleBaseScene* host() const;
+    BaseBattleScene* host() const;
     PlayerPanelManager* getActivePlayerPanelManager() const;
     PlayerPanelManager* panelManagerOf(BattleUnit* unit) const;
 

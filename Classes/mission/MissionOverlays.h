@@ -5,7 +5,7 @@
 
 #include "base/Ref.h"
 
-class BattleBaseScene;
+class BaseBattleScene;
 class BattleUnit;
 class BitmapLabelEx;
 class GameSprite;
@@ -37,7 +37,7 @@ public:
         std::function<MissionBattleManager*()> manager;  // the running battle, or null
     };
 
-    MissionOverlays(BattleBaseScene& scene, Host host);
+    MissionOverlays(BaseBattleScene& scene, Host host);
     ~MissionOverlays();
     MissionOverlays(const MissionOverlays&) = delete;
     MissionOverlays& operator=(const MissionOverlays&) = delete;
@@ -107,7 +107,7 @@ private:
     void drawSkillName(const std::string& name, float x, float y, int align, bool special, float fadeSeconds);
     void scaleBackground(float scale, float seconds);
 
-    BattleBaseScene& _scene;
+    BaseBattleScene& _scene;
     Host _host;
     std::vector<MonsterSkillDrawStruct> _skillQueue;
     int _firstAttackCounter = 0;
