@@ -931,13 +931,15 @@ void MissionScene::openBattleMenu(bool formationLocked, bool arena) {
     auto* menu = new MissionBattleMenuScene(_manager.get());
     menu->setParam(formationLocked, arena);
     MissionBattleMenuScene::Host host;
-    host.showWaveBanner = [this] {
-        setMissionInfo(MENU_BANNER_LAYER, 0, BattleState::shared()->getBattleOrder() + 1, false);
-    };
+    host.showWaveBanner = [this] { showMenuWaveBanner(); };
     host.clearWaveBanner = [this] { clearMissionInfo(); };
     menu->setHost(std::move(host));
     pushScene(menu, false);
 }
+
+// The battle order counts the wave being fought from 1 (it is 0 only before
+// the first); the banner between waves names the coming one, order + 1.
+void MissionScene::showMenuWaveBanner() { setMissionInfo(MENU_BANNER_LAYER, 0, getNowBattleCnt(), false); }
 
 bool MissionScene::openStatusSheet(const std::vector<std::string>& words) {
     if (words.size() < 4) return false;

@@ -74,6 +74,8 @@ public:
     bool isNextBossBattle() const;
     int getMaxBattleCnt() const;
     int getNowBattleCnt() const;
+    // The battle menu's wave banner: the wave being fought, without animation.
+    void showMenuWaveBanner();
     void changeTurn() override;
     void checkBattleScript(BattleUnit* unit) override;
 

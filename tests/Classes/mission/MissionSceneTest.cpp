@@ -334,6 +334,27 @@ TEST_F(MissionSceneTest, TwoWavesWithABoxAndABossRunTheRoadToTheClear) {
     EXPECT_EQ(_scene->appearances.front().anime, "boss_appear/anime");
 }
 
+TEST_F(MissionSceneTest, TheBattleMenusBannerNamesTheWaveBeingFought) {
+    openScene(kBoxAndBoss, kOneBox);
+    for (const char* line : {"40,0,60,60,0,battle_sword_icon", "100,0,120,60,0,battle_label_icon",
+                             "240,0,80,60,0,battle_wave_num", "330,20,80,40,0,battle_wave_max_num"}) {
+        engine::RefPtr<LayoutControl> control = engine::adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
+        _scene->setCacheLayout(control.get());
+    }
+    ASSERT_TRUE(runToPhase(6)) << joined(road());
+    auto shown = [&]() -> std::string {
+        _scene->showMenuWaveBanner();
+        BitmapLabelEx* number = _scene->getOverlays().getWaveNumberLabel();
+        BitmapLabelEx* count = _scene->getOverlays().getWaveCountLabel();
+        return (number ? number->getString() : "-") + (count ? count->getString() : "-");
+    };
+    EXPECT_EQ(shown(), "1/2") << "the first wave";
+    ASSERT_TRUE(runToPhase(13)) << joined(road());
+    tapBox(MissionScene::TAG_TREASURE_BASE);
+    ASSERT_TRUE(runUntil([&] { return _scene->getNowBattleCnt() == 2 && _scene->getPhase() == 6; })) << joined(road());
+    EXPECT_EQ(shown(), "2/2") << "the second wave";
+}
+
 TEST_F(MissionSceneTest, TheClearAnnouncementDependsOnWhetherTheLastWaveWasABoss) {
     struct Case {
         bool boss;
