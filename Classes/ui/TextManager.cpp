@@ -1,7 +1,7 @@
 #include "ui/TextManager.h"
 
 #include "core/Application.h"
-#include "platform/FileUtils.h"
+#include "lib/cri/FilePath.h"
 #include "common/CommonUtils.h"
 #include "common/TextLists.h"
 
@@ -38,6 +38,8 @@ std::string TextManager::getText(const std::string& key) {
 }
 
 std::vector<std::string> TextManager::getCsvList(const std::string& path) {
-    const std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
+    const FileBuffer file(path.c_str(), "rb");
+    if (!file.getBuffer()) return {};
+    const std::string text(file.getBuffer(), static_cast<size_t>(file.getSize()));
     return text_lists::readLines(text, text_lists::LineRule::Terminated);
 }

@@ -26,6 +26,7 @@
 #include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/ScrollBar.h"
+#include "lib/cri/FilePath.h"
 #include "ui/TextManager.h"
 
 using namespace engine;
@@ -202,6 +203,25 @@ TEST(TextManagerTest, TheEngineFileReaderDropsAnUnterminatedLastLine) {
     std::ofstream(path, std::ios::binary) << "a,1\nb,2\r\nc,3";
     EXPECT_EQ(TextManager::getCsvList(path), (std::vector<std::string>{"a,1", "b,2\r"}));
     EXPECT_TRUE(TextManager::getCsvList(dir.file("missing.csv")).empty());
+    std::ofstream(dir.file("zero.csv"), std::ios::binary) << std::string("k,a\0b\n", 6);
+    EXPECT_EQ(TextManager::getCsvList(dir.file("zero.csv")), (std::vector<std::string>{std::string("k,a\0b", 5)}))
+        << "every byte of the file, a zero byte too";
+}
+
+// The whole-file buffer the reader above goes through.
+TEST(TextManagerTest, AFileBufferHoldsTheWholeFileAndAResetReplacesOrEmptiesIt) {
+    tv2test::ScopedTempDir dir;
+    std::ofstream(dir.file("a.csv"), std::ios::binary) << "first";
+    std::ofstream(dir.file("b.csv"), std::ios::binary) << "second file";
+    FileBuffer buffer(dir.file("a.csv").c_str(), "rb");
+    ASSERT_NE(buffer.getBuffer(), nullptr);
+    EXPECT_EQ(std::string(buffer.getBuffer(), static_cast<size_t>(buffer.getSize())), "first");
+    EXPECT_TRUE(buffer.reset(dir.file("b.csv").c_str(), "rb"));
+    EXPECT_EQ(std::string(buffer.getBuffer(), static_cast<size_t>(buffer.getSize())), "second file");
+    EXPECT_FALSE(buffer.reset(dir.file("missing.csv").c_str(), "rb"));
+    EXPECT_EQ(buffer.getBuffer(), nullptr);
+    EXPECT_EQ(buffer.getSize(), 0);
+    EXPECT_FALSE(buffer.reset(nullptr, "rb"));
 }
 
 // ---------------------------------------------------------------- scroll builders
