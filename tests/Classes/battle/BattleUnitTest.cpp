@@ -205,6 +205,47 @@ TEST_F(BattleUnitTest, FigureSide) {
     EXPECT_FLOAT_EQ(r.origin.y + r.size.height, unit->getDefaultY());
 }
 
+TEST_F(BattleUnitTest, TurningTowardsATargetGoesByTheLinesAndTurningAroundReversesTheFacing) {
+    HarnessWorld world(tracing({UnitSetup{}}, {UnitSetup{}}));
+    BattleUnit* unit = world.player(0);
+    BattleUnit* target = world.enemy(0);
+    struct Case {
+        int unitLine, targetLine;
+        bool flippedBefore, flippedAfter;
+    } const cases[] = {{3, 1, false, true}, {1, 3, true, false}, {2, 2, true, true}, {2, 2, false, false}};
+    for (const Case& c : cases) {
+        unit->setLineNum(c.unitLine);
+        target->setLineNum(c.targetLine);
+        unit->getAnime()->setIsFlipX(c.flippedBefore);
+        unit->turnAround(target);
+        EXPECT_EQ(unit->getAnime()->getIsFlipX(), c.flippedAfter) << c.unitLine << " against " << c.targetLine;
+        EXPECT_EQ(unit->getUnitDir(), c.flippedAfter ? 1 : 2);
+    }
+    unit->turnAround(nullptr);
+    EXPECT_FALSE(unit->getAnime()->getIsFlipX()) << "no target, no turn";
+    unit->turnAround();
+    EXPECT_TRUE(unit->getAnime()->getIsFlipX());
+    unit->turnAround();
+    EXPECT_FALSE(unit->getAnime()->getIsFlipX());
+}
+
+TEST_F(BattleUnitTest, AShakeSwingsTheFigureByItsWidthFromHalfOnTheFirstFrameAndReturnsItHome) {
+    HarnessWorld world(tracing({UnitSetup{}}, {UnitSetup{}}));
+    BattleUnit* unit = world.enemy(0);  // off its turn: only the shake runs
+    unit->setDefaultPosition();
+    const float home = unit->getX();
+    unit->setVibe(8, 99, 4);
+    ASSERT_TRUE(unit->isVibe());
+    std::vector<float> offsets;
+    for (int i = 0; i < 4; ++i) {
+        unit->update();
+        offsets.push_back(unit->getAnime()->getPositionUI().x - home);
+    }
+    EXPECT_EQ(offsets, (std::vector<float>{-4, 8, -8, 0})) << "the last frame stands home again";
+    EXPECT_FALSE(unit->isVibe());
+    EXPECT_TRUE(unit->isDefaultPosition());
+}
+
 TEST_F(BattleUnitTest, StraightMoveAndFadeTiming) {
     HarnessWorld world(tracing({UnitSetup{}}, {UnitSetup{}}));
     BattleUnit* unit = world.enemy(0);  // off its turn: only the move runs
