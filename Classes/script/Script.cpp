@@ -185,11 +185,12 @@ int CScript::makeCmdList(const std::string& source, CmdList& list) {
             ENGINE_LOGW(kTag, "Not found Script : %s", entry.c_str());
             return;
         }
-        auto* cmd = new CScriptCmd();
+        engine::RefPtr<CScriptCmd> made = TARef<CScriptCmd>::create();
+        CScriptCmd* cmd = made.get();
         cmd->type = no;
         cmd->text = entry;
         cmd->index = static_cast<int>(list.size());
-        list.push_back(engine::adoptRef(cmd));  // the list holds it now
+        list.push_back(std::move(made));  // the list holds it now
         // The earliest of duplicate labels wins.
         if (no == SCMD_LABEL_0000 && &list == &_cmdList) _labels.emplace(paramAt(getParams(entry), 0), cmd->index);
         if (isTriggerHead(no)) _trgList.emplace_back(cmd);

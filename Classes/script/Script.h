@@ -18,6 +18,7 @@
 #include "script/ScriptMsgMng.h"
 #include "script/ScriptResMng.h"
 #include "script/ScriptUnitMng.h"
+#include "script/TARef.h"
 
 namespace engine { class ActionManager; class Node; class Scheduler; }
 class CGmEdgeAnime;
@@ -53,7 +54,7 @@ public:
     // battle wants that block run.
     enum CmdFlag : uint32_t { kCmdStarted = 0x1, kCmdDone = 0x2, kCmdFired = 0x100, kCmdArmed = 0x200 };
 
-    class CScriptCmd : public engine::Ref {
+    class CScriptCmd : public TARef<CScriptCmd> {
     public:
         int type = 0;
         int index = 0;

@@ -290,7 +290,7 @@ CMTag::INFO CTagMessege::set(engine::Node* parent, std::string_view text, const 
     bool unlimitedNext = false;
     size_t pos = 0;
     while (pos < text.size()) {
-        auto run = engine::adoptRef(new CTagString());
+        auto run = TARef<CTagString>::create();
         const int64_t room = unlimitedNext ? 0 : std::max<int64_t>(int64_t(rectWidth) - lineWidth, 0);
         const bool forcedWrap = unlimitedNext;
         const size_t used = run->set(text.substr(pos), penX, lineY, result, room == 0 ? 0 : int(room));

@@ -7,6 +7,7 @@
 
 #include "base/Ref.h"
 #include "base/Types.h"
+#include "script/TARef.h"
 
 namespace engine { class Node; }
 class CMesRectIF;
@@ -59,7 +60,7 @@ public:
 
 // One run of one style: a tag alone, or characters up to the next tag, the
 // end of the line or the end of the text.
-class CTagString : public engine::Ref {
+class CTagString : public TARef<CTagString> {
 public:
     static constexpr uint32_t kNoMask = 0;
 

@@ -13,6 +13,7 @@
 #include "lib/cri/SoundUtils.h"
 #include "script/LayoutMng.h"
 #include "script/Script.h"
+#include "script/TARef.h"
 
 namespace {
 
@@ -236,4 +237,33 @@ TEST_F(ScriptText, FixtureBattleScriptListsItsTriggerHeads) {
     EXPECT_EQ(script.makeCmdList(fixtureScript("battle_triggers.txt")), 8);
     EXPECT_EQ(types(script.getTriggerList()), (std::vector<int>{77, 87}));
     EXPECT_EQ(types(script.getSceneChangeList()), (std::vector<int>{126}));
+}
+
+namespace {
+
+// A record whose step after construction counts its runs.
+class CountedRecord : public TARef<CountedRecord> {
+public:
+    int inits = 0;
+    int referencesAtInit = -1;
+
+protected:
+    void initTARef() override {
+        ++inits;
+        referencesAtInit = static_cast<int>(getReferenceCount());
+    }
+};
+
+}  // namespace
+
+TEST(ScriptRecordFactory, ARecordComesWithOneReferenceAfterItsOneInitialisation) {
+    engine::RefPtr<CountedRecord> made = TARef<CountedRecord>::create();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->inits, 1);
+    EXPECT_EQ(made->referencesAtInit, 1) << "the caller's reference, nothing autoreleased";
+    EXPECT_EQ(made->getReferenceCount(), 1u);
+    const engine::RefPtr<CScript::CScriptCmd> command = TARef<CScript::CScriptCmd>::create();
+    EXPECT_EQ(command->getReferenceCount(), 1u);
+    EXPECT_EQ(command->type, 0);
+    EXPECT_EQ(command->progress, 0);
 }
