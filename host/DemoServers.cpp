@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "Android/host/HostJavaSide.h"
@@ -11,6 +12,7 @@
 #include "base/Log.h"
 #include "base/Settings.h"
 #include "constants/SaveKeys.h"
+#include "gameserver/BoxExtensionLedger.h"
 #include "gameserver/GameServer.h"
 #include "gameserver/ShopUseRoutes.h"
 #include "gameserver/UnitShopLedger.h"
@@ -27,7 +29,8 @@ const char* kTag = "host";
 // and the set items; a purchase whose amount differs is answered with a
 // server message instead of the purchase reply), the gem shop's purchases are
 // answered in turn by gem_shop_use_N (of the extra replies' directory when it
-// has them, else of replies/) and the box extensions by replies/box_extend;
+// has them, else of replies/) and the box extensions by a ledger of the
+// team's bought slots and gems, started from replies/user_info;
 // anything else gets the unit shop's reply as before.
 void routeShopUse(gameserver::GameServer& game, const std::string& demoDir, const std::string& extraDir) {
     const std::string accepted = gameserver::readFile(demoDir + "/replies/shop_use.reply");
@@ -55,10 +58,24 @@ void routeShopUse(gameserver::GameServer& game, const std::string& demoDir, cons
         gems.push_back(gameserver::Reply::text(text));
     }
     if (!gems.empty()) routes[2] = gameserver::inTurn(gems);
-    const std::string extend = gameserver::readFile(demoDir + "/replies/box_extend.reply");
-    if (!extend.empty()) routes[4] = gameserver::inTurn({gameserver::Reply::text(extend)});
+    // The box extensions start from the team and gems the user information gives.
+    picojson::value user;
+    const std::string userText = gameserver::readFile(demoDir + "/replies/user_info.src.json");
+    const bool extend = !userText.empty() && engine::parseJson(user, userText).empty() && user.is<picojson::object>();
+    if (extend) {
+        auto ledger = std::make_shared<gameserver::BoxExtensionLedger>();
+        ledger->readUserInfo(user.get("body"));
+        const std::string key = game.keyFor(id);
+        routes[4] = [ledger, key](const gameserver::ReceivedRequest& request) {
+            const std::string refused = ledger->refusalReason(request);
+            if (!refused.empty()) ENGINE_LOGW(kTag, "demo game server: box extension refused: %s", refused.c_str());
+            gameserver::Reply reply = ledger->answer(request, key);
+            if (refused.empty()) ENGINE_LOGI(kTag, "demo game server: box extended, %lld gems left", ledger->gems());
+            return reply;
+        };
+    }
     ENGINE_LOGI(kTag, "demo game server: shop uses by type: %d gem shop reply(ies) of %s, box extension %s",
-                static_cast<int>(gems.size()), gemDir.c_str(), extend.empty() ? "off" : "on");
+                static_cast<int>(gems.size()), gemDir.c_str(), extend ? "on" : "off");
     game.handle(id, gameserver::routeByUseType(std::move(routes), unitShop));
 }
 

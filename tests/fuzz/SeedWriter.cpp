@@ -582,6 +582,10 @@ void requestSeeds() {
     use->init();
     seed("unit_shop_ledger", "offers", R"({"2EQ3uIvP":[{"pn16CNah":10011,"1ef7JNSC":300,"Bm80ZxtN":400}]})");
     seed("unit_shop_ledger", "set_items", "# items\n{\"0P4KLAhs\":\"11\",\"0I3i2TMg\":\"1500\"}\n");
+    seed("box_extension_ledger", "user_info",
+         R"({"fEi17cnx":[{"D9wXQI2V":31,"1E3CyKxD":5}],"x96XjbcN":[{"Bam2hw6x":0,"r1nBXIa3":2995},{"Bam2hw6x":1,"r1nBXIa3":5}]})");
+    seed("box_extension_ledger", "purchase",
+         R"({"32ibWjFG":[{"60IsqxDt":4,"03UGMHxF":10,"5gXxT7LZ":5,"chi8BwY9":10}]})");
 }
 
 // --- pictures, fonts, property lists, particles -----------------------------

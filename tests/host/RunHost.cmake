@@ -4149,10 +4149,15 @@ elseif(MODE STREQUAL "shop")
     expect_region_text("extension ${id}'s capacity is not shown" "${WORK}/ext${id}.png" 530 428 56 30)
   endforeach()
   run_host(0 --scene 3300 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/shop-extension.txt"
-           --screenshot "${WORK}/extended.png")
-  expect_in_order("the extension's purchase" "scene id entered: 3300\n" "scene id entered: 6\n" "request xe8tiSf4"
-                  "scene entered: NoticeScene")
-  expect_region_text("the completion notice is not shown" "${WORK}/extended.png" 60 650 300 40)
+           --scene-shots "${WORK}/extended")
+  # The unit box's capacity grows by the step bought once the reply is in:
+  # its extension opened again shows it.
+  expect_in_order("the extension's purchase" "kind 10: capacity 81, room 200, open" "scene id entered: 3300\n"
+                  "scene id entered: 6\n" "request xe8tiSf4" "box extended, 2990 gems left" "scene entered: NoticeScene"
+                  "scene id entered: 3001\n" "kind 10: capacity 86, room 195, open" "scene id entered: 3300\n")
+  file(GLOB notice "${WORK}/extended/*_scene_5.png")
+  list(GET notice 0 notice)
+  expect_region_text("the completion notice is not shown" "${notice}" 60 650 300 40)
 elseif(MODE STREQUAL "dimention")
   # The dimension gate's top: the two tabs of the demo's worlds with their
   # labels, the key area's banner with its new badge and key count; a tap on

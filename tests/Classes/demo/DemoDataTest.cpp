@@ -952,7 +952,6 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
         "unit_shop_info",     // the unit shop's offers (the server's own prices too)
         "shop_use",           // a unit shop purchase the server accepts
         "gem_shop_use_1",     // the gem shop's purchases, accepted
-        "box_extend",         // a box extension
         "trade_use_24",       // the trade list's Potions traded
         "trade_use_20",       // a trade of Arlo, refused with a server message
         "ticket_use",         // a unit summon ticket exchanged

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "gameserver/BoxExtensionLedger.h"
 #include "gameserver/Envelope.h"
 #include "gameserver/ShopUseRoutes.h"
 #include "gameserver/UnitShopLedger.h"
@@ -144,3 +145,54 @@ TEST(DemoShopUse, TheDemoGemShopAcceptsAndItsRefusedRunRefuses) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box extension of the given kind code, slots and price.
+gameserver::ReceivedRequest extension(long long kind, long long slots, long long price) {
+    picojson::object use;
+    use["60IsqxDt"] = picojson::value(static_cast<int64_t>(4));
+    use["03UGMHxF"] = picojson::value(static_cast<int64_t>(price));
+    use["5gXxT7LZ"] = picojson::value(static_cast<int64_t>(slots));
+    use["chi8BwY9"] = picojson::value(static_cast<int64_t>(kind));
+    picojson::object body;
+    body["32ibWjFG"] = picojson::value(picojson::array{picojson::value(use)});
+    gameserver::ReceivedRequest r;
+    r.requestId = "xe8tiSf4";
+    r.body = picojson::value(body);
+    return r;
+}
+
+bool refused(const gameserver::Reply& reply) { return reply.body.find("3e9aGpus") != std::string::npos; }
+
+}  // namespace
+
+TEST(DemoBoxExtension, EachExtensionRaisesItsBoxesSlotsAndSpendsThePaidGemsFirst) {
+    picojson::value user;
+    ASSERT_TRUE(picojson::parse(user, gameserver::readFile(demoFile("replies/user_info.src.json"))).empty());
+    gameserver::BoxExtensionLedger ledger;
+    ledger.readUserInfo(user.get("body"));
+    ASSERT_EQ(ledger.gems(), 3000) << "2995 paid and 5 free";
+    const long long units = ledger.addition(10);
+    struct Step {
+        long long kind, slots, price;
+        bool accepted;
+        long long unitsAfter, armsAfter, gemsAfter;
+    } const steps[] = {
+        {10, 5, 10, true, units + 5, 0, 2990},
+        {10, 10, 20, true, units + 15, 0, 2970},
+        {11, 5, 2968, true, units + 15, 5, 2},  // through the paid gems into the free ones
+        {11, 5, 3, false, units + 15, 5, 2},    // more than is held
+        {99, 5, 0, false, units + 15, 5, 2},    // no such box
+        {10, 0, 0, false, units + 15, 5, 2},    // no slots
+    };
+    for (const Step& s : steps) {
+        const gameserver::Reply reply = ledger.answer(extension(s.kind, s.slots, s.price), "key");
+        EXPECT_EQ(refused(reply), !s.accepted) << s.kind << " " << s.slots << " " << s.price;
+        EXPECT_EQ(ledger.addition(10), s.unitsAfter);
+        EXPECT_EQ(ledger.addition(11), s.armsAfter);
+        EXPECT_EQ(ledger.gems(), s.gemsAfter);
+    }
+    EXPECT_NE(ledger.refusalReason(useOfType(picojson::value(static_cast<int64_t>(1)))), "")
+        << "a unit shop purchase is not an extension";
+}
