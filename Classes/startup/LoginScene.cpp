@@ -26,6 +26,7 @@
 #include "player/UserTeamInfo.h"
 #include "protocol/request/AccountRequests.h"
 #include "protocol/request/MailNoticeRequests.h"
+#include "protocol/ConnectRequestList.h"
 #include "protocol/request/MissionRequests.h"
 #include "rules/GameUtils.h"
 #include "common/CommonUtils.h"
@@ -118,6 +119,7 @@ void LoginScene::noticeOK(int id) {
     GameScene::noticeOK(id);
     // A server message on the user-info or notice reply: back to the title.
     if (id == MessageState::NOTICE_BACK) moveTitleScene();
+    if (id == NOTICE_ARENA_RETIRE) moveToArena(ARENA_RETIRE_SCENE_ID);
 }
 
 // ---------------------------------------------------------------- loading animations
@@ -328,10 +330,10 @@ void LoginScene::changeNextScene() {
         restartMission();
         return;
     }
-    // The arena's resume dialog comes with the arena screens; until then
-    // the player goes home.
-    if (!UserArenaBattleInfoList::shared()->getList().empty())
-        ENGINE_LOGW(kTag, "an arena battle is unsettled; its resume dialog is not built, going home");
+    if (!UserArenaBattleInfoList::shared()->getList().empty()) {
+        restartArena();
+        return;
+    }
     GCHandler::loginIfAllowed();
     GCHandler::submitHighScorePlayerExp(UserTeamInfo::shared()->getExp());
     SuspendManager::shared()->deleteAll();
@@ -350,7 +352,36 @@ void LoginScene::restartMission() {
                        getText("BATTLE_CONFIRM_SUSPEND_TEXT"), true);
 }
 
+// ---------------------------------------------------------------- the arena resume
+
+void LoginScene::restartArena() {
+    // state 19 runs every frame until something moves; the dialog opens once.
+    if (_resumeAsked) return;
+    _resumeAsked = true;
+    LayerManager::getInstance()->clear(LayerManager::LAYER_LOADING, false);
+    if (LocalSaveData::shared()->isArenaRetire()) {
+        ENGINE_LOGI(kTag, "notice %d: an arena battle was left", NOTICE_ARENA_RETIRE);
+        changeNoticeScene(NOTICE_ARENA_RETIRE, getText("ARENA_BATTLE_TASK_KILL"), true, std::string());
+        return;
+    }
+    ENGINE_LOGI(kTag, "confirm %d: an unsettled arena battle", CONFIRM_RESUME_ARENA);
+    changeConfirmScene(CONFIRM_RESUME_ARENA, getText("ARENA_CONFIRM_SUSPEND_TITLE"),
+                       getText("ARENA_CONFIRM_SUSPEND_TEXT"), true);
+}
+
+void LoginScene::moveToArena(int sceneId) {
+    ConnectRequestList::shared()->addObject(new ArenaInfoRequest());
+    _nextSceneId = sceneId;
+    _moved = true;
+    ENGINE_LOGI(kTag, "on to arena scene %d", sceneId);
+    changeStepScene(sceneId, true, 0);
+}
+
 void LoginScene::confirmAnswerYes(int id) {
+    if (id == CONFIRM_RESUME_ARENA) {
+        moveToArena(ARENA_RESUME_SCENE_ID);
+        return;
+    }
     if (id != CONFIRM_RESUME_MISSION) return;
     setResumeRoute(UserMissionInfo::shared()->getMissionID());
     _nextSceneId = RESTART_SCENE_ID;
@@ -360,6 +391,10 @@ void LoginScene::confirmAnswerYes(int id) {
 }
 
 void LoginScene::confirmAnswerNo(int id) {
+    if (id == CONFIRM_RESUME_ARENA) {
+        moveToArena(ARENA_ROUND_SCENE_ID);
+        return;
+    }
     if (id != CONFIRM_RESUME_MISSION) return;
     UserMissionInfo* run = UserMissionInfo::shared();
     run->setMissionResultKind(MISSION_ABANDONED);

@@ -18,8 +18,10 @@ class SSAnime;
 // OK returns to the title; a server message's -9998 returns to the title.
 // A suspended mission asks confirm 4 first: Yes resumes it through the
 // mission restart (12011), No ends it on the server and routes again.
-// Least form: the arena resume dialog is not built; where it would open, a
-// log line names it and the player goes home.
+// An unsettled arena battle asks next: notice 1001 when the battle was left
+// (its OK settles it as lost, 50221), else confirm 5 (Yes goes on with the
+// arena run, 50500; No to its round result, 50330); each way queues the arena
+// information request and goes through the step scene.
 class LoginScene : public StartupSceneBase {
 public:
     static constexpr int SCENE_ID = 20;
@@ -28,6 +30,11 @@ public:
     static constexpr int NOTICE_MST_LOAD_FAILED = -9997;
     static constexpr int CONFIRM_RESUME_MISSION = 4;
     static constexpr int RESTART_SCENE_ID = 12011;
+    static constexpr int NOTICE_ARENA_RETIRE = 1001;
+    static constexpr int CONFIRM_RESUME_ARENA = 5;
+    static constexpr int ARENA_RETIRE_SCENE_ID = 50221;
+    static constexpr int ARENA_RESUME_SCENE_ID = 50500;
+    static constexpr int ARENA_ROUND_SCENE_ID = 50330;
     // The end state a mission left at the resume dialog is sent with.
     static constexpr int MISSION_ABANDONED = 3;
     static constexpr const char* LOADING_FILE = "spritestudio/common/common_connecting.ssbp";
@@ -106,6 +113,9 @@ private:
     void stateExit();
     void changeNextScene();
     void restartMission();
+    void restartArena();
+    // Queues the arena information and steps on to the arena scene.
+    void moveToArena(int sceneId);
     // Through a fade to black.
     void moveTo(int id);
     void createLoadingAnime();
@@ -120,5 +130,5 @@ private:
     int _nextSceneId = 0;
     bool _moved = false;
     bool _mstFailNoticed = false;
-    bool _resumeAsked = false;  // confirm 4 is up or its No is being sent
+    bool _resumeAsked = false;  // confirm 4 is up or its No is being sent; or the arena's dialog is up
 };

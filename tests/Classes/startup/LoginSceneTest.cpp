@@ -188,6 +188,9 @@ protected:
             const int id = runningId();
             if (id > 0 && (entered->empty() || entered->back() != id)) entered->push_back(id);
             if (id == 21 || id == 51 || id == 1000 || id == LoginScene::RESTART_SCENE_ID) break;
+            if (id == LoginScene::ARENA_RETIRE_SCENE_ID || id == LoginScene::ARENA_RESUME_SCENE_ID ||
+                id == LoginScene::ARENA_ROUND_SCENE_ID)
+                break;
             if (dynamic_cast<BaseEventScene*>(running())) break;
         }
         return scene;
@@ -521,6 +524,69 @@ TEST_F(LoginSceneTest, NoOnTheResumeDialogEndsTheMissionDeletesItsRecordsAndGoes
     }
     EXPECT_EQ(ends, 1);
 }
+
+// Answers whatever dialog the arena's resume puts up once it is up.
+struct ArenaAnswer {
+    bool yes;
+    std::vector<int> dialogs;  // the ids answered, in order
+    engine::RefPtr<GameScene> last;
+    std::function<void(LoginScene*)> hook() {
+        return [this](LoginScene* login) {
+            // The unsettled battle as the user-info reply would leave it, once it is in.
+            if (login->getState() >= 4 && UserArenaBattleInfoList::shared()->getList().empty())
+                UserArenaBattleInfoList::shared()->pushback(UserArenaBattleInfo());
+            GameScene* running = dynamic_cast<GameScene*>(Director::getInstance()->getRunningScene());
+            if (!running || last == running) return;
+            if (auto* confirm = dynamic_cast<ConfirmScene*>(running)) {
+                last = running;
+                dialogs.push_back(confirm->getDialogID());
+                if (yes) confirm->answerYes();
+                else confirm->answerNo();
+            } else if (auto* notice = dynamic_cast<NoticeScene*>(running)) {
+                last = running;
+                dialogs.push_back(notice->getDialogID());
+                notice->answerOk();
+            }
+        };
+    }
+};
+
+struct ArenaResumeCase {
+    bool retired, yes;
+    int dialog, scene;
+};
+
+void PrintTo(const ArenaResumeCase& c, std::ostream* os) {
+    *os << (c.retired ? "left" : "unsettled") << ", " << (c.yes ? "yes" : "no");
+}
+
+class LoginArenaResumeTest : public LoginSceneTest, public ::testing::WithParamInterface<ArenaResumeCase> {};
+
+TEST_P(LoginArenaResumeTest, AnUnsettledArenaBattleAsksAndStepsToTheArenaWithItsInformationAsked) {
+    const ArenaResumeCase& c = GetParam();
+    for (int id : {LoginScene::ARENA_RETIRE_SCENE_ID, LoginScene::ARENA_RESUME_SCENE_ID, LoginScene::ARENA_ROUND_SCENE_ID})
+        SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new StandIn(); });
+    UserInfo::shared()->setUserID("100200300");
+    LocalSaveData::shared()->setArenaRetire(c.retired);
+    ArenaAnswer answer{c.yes};
+    std::vector<int> entered;
+    RefPtr<LoginScene> scene = login(&entered, nullptr, answer.hook());
+    EXPECT_EQ(answer.dialogs, std::vector<int>{c.dialog});
+    ASSERT_FALSE(entered.empty());
+    EXPECT_EQ(entered.back(), c.scene);
+    EXPECT_EQ(scene->getNextSceneId(), c.scene);
+    int asked = 0;
+    for (const auto& sent : game.received()) asked += sent.requestId == "oim9TU1D" ? 1 : 0;
+    EXPECT_EQ(asked, 1) << "the arena's information, through the step scene";
+    LocalSaveData::shared()->setArenaRetire(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LoginArenaResumeTest,
+    ::testing::Values(
+        ArenaResumeCase{false, true, LoginScene::CONFIRM_RESUME_ARENA, LoginScene::ARENA_RESUME_SCENE_ID},
+        ArenaResumeCase{false, false, LoginScene::CONFIRM_RESUME_ARENA, LoginScene::ARENA_ROUND_SCENE_ID},
+        ArenaResumeCase{true, true, LoginScene::NOTICE_ARENA_RETIRE, LoginScene::ARENA_RETIRE_SCENE_ID}));
 
 TEST_F(LoginSceneTest, TheWayHomeDeletesALeftoverSuspendedBattle) {
     UserInfo::shared()->setUserID("100200300");
