@@ -308,8 +308,8 @@ elseif(MODE STREQUAL "summonerviews")
   expect_region_colour("the foot-anchored mirrored picture is not drawn" "${shot}" 235 310 130 190)
   expect_region_colour("the two-file picture's upper file is not drawn" "${shot}" 425 100 120 110)
   expect_region_text("the two-file picture's lower file is not drawn" "${shot}" 445 255 80 30)
-  expect_region_colour("the hero's figure is not drawn" "${shot}" 70 595 90 90)
-  expect_region_colour("the heroine's figure is not drawn" "${shot}" 250 595 90 90)
+  expect_region_colour("the hero's figure is not drawn" "${shot}" 75 580 35 80)
+  expect_region_colour("the heroine's figure is not drawn" "${shot}" 300 585 34 70)
   expect_region_filled("the summoner row's first face is blank" "${shot}" 410 590 85 40)
   expect_region_filled("the summoner row's second face is blank" "${shot}" 515 590 85 40)
   expect_region_text("the summoner row's first name is not drawn" "${shot}" 420 566 70 22)
@@ -749,10 +749,10 @@ elseif(MODE STREQUAL "battleshot")
     list(GET region 1 y)
     expect_region_differs("no figure stands where ${who} does" "${footer}" ${region} 213 ${y} 140 48)
   endforeach()
-  # A figure is drawn beside its feet wider than a stand-in's 48 units, so
-  # these regions (beside the middle of Rina at (520, 330) and of the hero at
-  # (420, 420)) show the figure itself, not a stand-in.
-  foreach(fighter "Rina;550 300 22 60" "Demo;366 380 26 60")
+  # Each figure stands as its parts (head, body, legs and arm), on the
+  # middle of Rina's body and of the hero's; that no stand-in shows in their
+  # place the log says.
+  foreach(fighter "Rina;484 310 28 56" "Demo;388 388 24 50")
     list(GET fighter 0 who)
     list(GET fighter 1 region)
     separate_arguments(region)
