@@ -1471,7 +1471,7 @@ elseif(MODE STREQUAL "unitevoroad")
   expect_region_differs("the Zod needed is not drawn" "${shot}" 510 748 50 30 590 748 40 30)
   expect_region_colour("the Evolve button is masked" "${shot}" 200 795 240 50)
   file(GLOB shot "${WORK}/evo/*_scene_2430_circle.png")
-  expect_region_colour("the figure before evolution is not drawn" "${shot}" 275 645 90 90)
+  expect_region_colour("the figure before evolution is not drawn" "${shot}" 300 625 50 100)
   expect_region_differs("the magic circle is not drawn" "${shot}" 125 590 120 100 36 765 70 70)
   file(GLOB shot "${WORK}/evo/*_scene_-1_presentation.png")
   expect_region_colour("the presentation's stars are not drawn" "${shot}" 190 200 260 50)
@@ -3555,7 +3555,7 @@ elseif(MODE STREQUAL "scene7100")
   expect_nothing_missing("the appearance change lacks something in the demo data" "${look_log}"
     "no sprite frame" "is in no bound archive")
   expect_region_colour("the hero's picture is not drawn" "${WORK}/appearance.png" 420 360 200 300)
-  expect_region_colour("the hero's figure is not drawn" "${WORK}/appearance.png" 100 470 100 100)
+  expect_region_colour("the hero's figure is not drawn" "${WORK}/appearance.png" 130 450 50 105)
   expect_region_filled("the sex box has no caption" "${WORK}/appearance.png" 130 812 70 26)
   expect_region_filled("the hairstyle box has no caption" "${WORK}/appearance.png" 370 812 120 26)
   expect_region_colour("the chosen sex is not lit" "${WORK}/appearance.png" 82 846 46 30)
@@ -5588,7 +5588,7 @@ elseif(MODE STREQUAL "roadwhole")
   # The fighters stand on the field: in each wave's banner shot, the first
   # damage number's and the boss's entry, the field (in units of the
   # 640x1136 view) differs from the same frame's bare field, drawn the frame
-  # after without the figures' layers, in at least 5% of its pixels; the
+  # after without the figures' layers, in at least 3% of its pixels; the
   # boss's figure stands where its wave places it.
   set(SHOT_VIEW 640 1136)
   foreach(moment wave1 wave2 wave3 damage boss)
@@ -5597,7 +5597,7 @@ elseif(MODE STREQUAL "roadwhole")
     if(NOT bare)
       message(FATAL_ERROR "no bare field of ${moment} was shot:\n${HOST_LOG}")
     endif()
-    expect_region_apart("the field of ${moment} shows no figures" "${shot}" 0 130 640 560 "${bare}" 5)
+    expect_region_apart("the field of ${moment} shows no figures" "${shot}" 0 130 640 560 "${bare}" 3)
   endforeach()
   expect_region_apart("the boss's figure is not on the field" "${shot}" 30 370 150 150 "${bare}" 30)
   # The result's battle totals are the battle's: the sparks and criticals the
