@@ -2955,8 +2955,8 @@ elseif(MODE STREQUAL "repeatoptions")
   endforeach()
 elseif(MODE STREQUAL "devmenu")
   # The developer menu (1900): its 26 boxes in rows of four, each a white or
-  # coloured box with its black label, and the empty slots left bare; a tap
-  # on the "LOG" box pushes the log window over it. Regions in units of the
+  # coloured box with its black label, the toggles and samples above the
+  # footer; a tap on the "LOG" box pushes the log window over it. Regions in units of the
   # 640x1136 view (the menu's UI y plus the 88-unit margin).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
@@ -2968,7 +2968,15 @@ elseif(MODE STREQUAL "devmenu")
     expect_region_filled("the menu's box ${slot} is not drawn with its label" "${WORK}/devmenu.png" ${x} ${y} 80 80)
   endforeach()
   expect_region_colour("the sound test box is not light blue" "${WORK}/devmenu.png" 300 308 80 80)
-  expect_region_not(filled "the empty slot 27 shows something" "${WORK}/devmenu.png" 400 708 80 80)
+  # The two toggles in the last row's free places, the bitmap-font and
+  # masking samples in the band below the grid, bare ground between them
+  # and the footer, which starts at the view's y 938.
+  expect_region_filled("the monkey-tap toggle is not drawn" "${WORK}/devmenu.png" 300 708 80 80)
+  expect_region_filled("the master-selection box is not drawn" "${WORK}/devmenu.png" 400 708 80 80)
+  expect_region_text("the bitmap-font sample is not drawn" "${WORK}/devmenu.png" 0 808 440 60)
+  expect_region_text("the masking sample is not drawn" "${WORK}/devmenu.png" 0 878 560 40)
+  expect_region_not(filled "the menu reaches down to the footer" "${WORK}/devmenu.png" 0 922 640 12)
+  expect_region_filled("the footer is not drawn" "${WORK}/devmenu.png" 0 950 640 80)
   run_host(0 --scene 1900 --frames 90 --width 360 --height 640 --tap 140,460@30 --screenshot "${WORK}/log.png")
   expect_log("scene entered: LogUtilsDrawScene")
   expect_region_differs("the log window is not drawn" "${WORK}/log.png" 20 400 600 400 0 100 40 60)
@@ -3100,10 +3108,19 @@ elseif(MODE STREQUAL "editorplay")
     if(kind STREQUAL "effect")
       expect_log("scene entered: EditorEffectPlayScene")
       expect_log("EditorPlay: effect 1 plays: 1 effect node(s)")
-      foreach(x 0 180 360 480)
-        expect_region_filled("the effect preview's button at ${x} is not drawn" "${shot}" ${x} 130 140 60)
+      # Four buttons 140 wide in one row from x 16, 172, 328 and 484 (y 128
+      # to 170), each with its label, the gaps between them and the right
+      # edge bare.
+      foreach(x 16 172 328 484)
+        math(EXPR inside "${x} + 4")
+        math(EXPR label_x "${x} + 40")
+        expect_region_differs("the effect preview's button at ${x} is not drawn" "${shot}" ${inside} 132 132 34
+          20 800 120 120)
+        expect_region_text("the effect preview's button at ${x} has no label" "${shot}" ${label_x} 136 60 28)
       endforeach()
-      expect_region_text("the back button has no label" "${shot}" 80 135 100 50)
+      expect_region_not(differs "the back and play buttons touch" "${shot}" 158 132 12 34 20 800 120 120)
+      expect_region_not(differs "the update and reload buttons touch" "${shot}" 470 132 12 34 20 800 120 120)
+      expect_region_not(differs "the reload button runs to the right edge" "${shot}" 627 132 13 34 20 800 120 120)
       expect_region_differs("no effect plays at the canvas centre" "${shot}" 220 300 200 340 20 800 120 120)
     elseif(kind STREQUAL "group")
       # The fountain in the square round the centre, the ring below it.
