@@ -1951,8 +1951,8 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
   # flying a figure eight about the centre (the short green bands on the
   # turning arm are not checked: their angle at the shot varies from run to
   # run); effects-emitters a sphere, a box and a cone of points side by side
-  # (at x 220, 320 and 420) spraying particles from their vertices (single
-  # only, not in the grid); effects-polygon three polygons stacked on the
+  # (at x 120, 320 and 520) spraying particles from their vertices along
+  # their normals (single only, not in the grid); effects-polygon three polygons stacked on the
   # centre line, a hexagon across X (top), a pentagon across Y and a
   # triangle across Z (bottom), their corner counts easing between 3 and 12
   # (not in the grid); effects-ring two tilted rings left and right of the
@@ -2101,6 +2101,16 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
       expect_region_filled("the cone's particles are not drawn" "${shot}" 430 513 180 70)
       expect_region_differs("the sphere stands out of nothing" "${shot}" 50 496 142 145 ${bg})
       expect_region_differs("the cone stands out of nothing" "${shot}" 430 513 180 70 ${bg})
+      # Each particle flies off its point along the point's normal: the
+      # sprays reach past the outermost points (the sphere's top and bottom
+      # rows at y 500 and 636, the box's faces at 513 and 623, the cone's
+      # widest ring left and right of x 432 to 608).
+      expect_region_differs("no particle leaves the sphere's top" "${shot}" 100 466 40 24 ${bg})
+      expect_region_differs("no particle leaves the sphere's bottom" "${shot}" 100 640 40 22 ${bg})
+      expect_region_differs("no particle leaves the box's top" "${shot}" 290 486 60 22 ${bg})
+      expect_region_differs("no particle leaves the box's bottom" "${shot}" 290 628 60 22 ${bg})
+      expect_region_differs("no particle leaves the cone's left side" "${shot}" 410 540 20 30 ${bg})
+      expect_region_differs("no particle leaves the cone's right side" "${shot}" 610 540 20 30 ${bg})
     elseif(kind STREQUAL "model")
       # Lit, not black: the unlit meshes take their vertex colours, darkened
       # by the falloff the more a face turns from the eye.
