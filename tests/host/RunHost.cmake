@@ -1982,8 +1982,8 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
   # chain from the centre up to the receiver and down to its unit 250 below
   # (not in the grid);
   # effects-demo all six in a labelled grid (two columns)
-  # at half size, each rising from 70 % down its cell. Far corners and the
-  # bottom keep the background.
+  # at up to half size, each fitted in its cell below its label. Far
+  # corners and the bottom keep the background.
   set(kind "${CMAKE_MATCH_1}")
   # A kind of two words is one word in the mode, hyphened in the scene and
   # with an underscore in the package.
@@ -2002,24 +2002,44 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
   expect_png("${shot}")
   set(bg 20 980 120 100)
   if(kind STREQUAL "demo")
+    # Cells of 320 x 379: each label at (16, 56) from the cell's corner, and
+    # each drawing fitted below it (the largest scale up to a half that
+    # keeps the package's reach inside), so nothing crosses a label's row,
+    # the cells' borders or the frame's bottom.
     foreach(package fx_simple fx_sprite fx_line fx_laser fx_quad fx_trail)
       expect_log("effects-demo: ${package}.vfxb plays at ")
     endforeach()
-    expect_log("effects-demo: fx_simple.vfxb plays at (160, 265), scale 0.50\n")
-    expect_log("effects-demo: fx_laser.vfxb plays at (480, 644), scale 0.50\n")
-    expect_log("effects-demo: fx_quad.vfxb plays at (160, 1022), scale 0.50\n")
-    expect_region_text("the simple cell has no label" "${shot}" 16 56 120 40)
-    expect_region_text("the laser cell has no label" "${shot}" 336 435 120 40)
-    expect_region_text("the quad cell has no label" "${shot}" 16 813 120 40)
-    expect_region_differs("the simple cell's fountain is not drawn" "${shot}" 140 150 40 100 ${bg})
-    expect_region_differs("the sprite cell's sprites are not drawn" "${shot}" 455 180 50 80 ${bg})
-    expect_region_differs("the line cell's fan is not drawn" "${shot}" 120 590 80 80 ${bg})
-    expect_region_colour("the laser cell's beam is not drawn" "${shot}" 476 570 8 140)
-    expect_region_differs("the quad cell's flip-book is not drawn" "${shot}" 145 1007 30 30 ${bg})
+    expect_log("effects-demo: fx_simple.vfxb plays at (160, 361), scale 0.50\n")
+    expect_log("effects-demo: fx_laser.vfxb plays at (480, 612), scale 0.48\n")
+    expect_log("effects-demo: fx_quad.vfxb plays at (160, 991), scale 0.50\n")
+    expect_log("effects-demo: fx_trail.vfxb plays at (480, 991), scale 0.49\n")
+    set(cell 0)
+    foreach(name simple sprite line laser quad trail)
+      math(EXPR left "320 * (${cell} % 2)")
+      math(EXPR top "1136 * (${cell} / 2) / 3")
+      math(EXPR label_y "${top} + 56")
+      math(EXPR row_x "${left} + 120")
+      math(EXPR row_y "${top} + 50")
+      math(EXPR label_x "${left} + 16")
+      expect_region_text("the ${name} cell has no label" "${shot}" ${label_x} ${label_y} 120 40)
+      expect_region_not(differs "the ${name} cell's drawing crosses its label's row" "${shot}" ${row_x} ${row_y} 100 46 ${bg})
+      math(EXPR cell "${cell} + 1")
+    endforeach()
+    expect_region_differs("the simple cell's fountain is not drawn" "${shot}" 140 200 40 140 ${bg})
+    expect_region_differs("the sprite cell's sprites are not drawn" "${shot}" 450 200 60 100 ${bg})
+    expect_region_differs("the line cell's fan is not drawn" "${shot}" 118 600 80 80 ${bg})
+    expect_region_colour("the laser cell's beam is not drawn" "${shot}" 476 520 8 200)
+    expect_region_differs("the quad cell's flip-book is not drawn" "${shot}" 145 976 30 30 ${bg})
+    expect_region_differs("the trail cell's band is not drawn" "${shot}" 340 870 280 240 ${bg})
     expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 240 310 60 50 ${bg})
     expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 560 310 60 50 ${bg})
-    expect_log("effects-demo: fx_trail.vfxb plays at (480, 1022), scale 0.50\n")
-    expect_region_text("the trail cell has no label" "${shot}" 336 813 120 40)
+    expect_region_not(differs "a drawing crosses the first rows' border" "${shot}" 0 372 640 12 ${bg})
+    expect_region_not(differs "a drawing crosses the second rows' border" "${shot}" 0 751 640 12 ${bg})
+    # (The shot's last pixel row is the window's own edge.)
+    foreach(x 0 320)
+      expect_region_not(differs "a drawing runs off the frame's bottom" "${shot}" ${x} 1122 320 12 ${bg})
+    endforeach()
+    expect_region_not(differs "a drawing crosses the columns' border" "${shot}" 314 40 12 1096 ${bg})
   else()
     expect_log("effects-demo: fx_${package}.vfxb plays at (320, 568), scale 1.00\n")
     if(kind STREQUAL "simple")
