@@ -1,5 +1,6 @@
 #include "EffectsDemo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Log.h"
@@ -45,9 +46,10 @@ public:
         const float cellWidth = kWidth / kColumns, cellHeight = kHeight / float(rows);
         for (size_t i = 0; i < _packages.size(); ++i) {
             const float left = cellWidth * float(i % kColumns), top = cellHeight * float(i / kColumns);
-            // Below the status bar; the effects rise from below the cell's centre.
+            // Below the status bar; each drawing fitted in its cell below the label.
             addHostText(EffectsDemoApplication::LABEL_LAYER, _packages[i].label, left + 16, top + 56, 28);
-            play(_packages[i], left + cellWidth / 2, top + cellHeight * 0.7f, EffectsDemoApplication::GRID_SCALE);
+            const EffectsDemoPlacement at = effectsDemoPlacement(_packages[i].reach, left, top, cellWidth, cellHeight);
+            play(_packages[i], at.x, at.y, at.scale);
         }
     }
 
@@ -94,24 +96,40 @@ private:
 
 }  // namespace
 
+EffectsDemoPlacement effectsDemoPlacement(const EffectsDemoReach& reach, float left, float top, float width,
+                                          float height) {
+    const float freeLeft = left + EffectsDemoApplication::CELL_MARGIN;
+    const float freeTop = top + EffectsDemoApplication::LABEL_BOTTOM;
+    const float freeWidth = width - 2 * EffectsDemoApplication::CELL_MARGIN;
+    const float freeHeight = height - EffectsDemoApplication::LABEL_BOTTOM - EffectsDemoApplication::CELL_MARGIN;
+    const float wide = reach.left + reach.right, high = reach.up + reach.down;
+    float scale = EffectsDemoApplication::GRID_SCALE;
+    if (wide > 0) scale = std::min(scale, freeWidth / wide);
+    if (high > 0) scale = std::min(scale, freeHeight / high);
+    return {freeLeft + (freeWidth - wide * scale) / 2 + reach.left * scale,
+            freeTop + (freeHeight - high * scale) / 2 + reach.up * scale, scale};
+}
+
 const std::vector<EffectsDemoPackage>& effectsDemoPackages() {
+    // The grid's reaches: what each package was seen to draw over 300
+    // frames at full size, with a little room.
     static const std::vector<EffectsDemoPackage> packages = {
-        {"simple", "fx_simple.vfxb", "simple"},
-        {"sprite", "fx_sprite.vfxb", "sprite"},
-        {"line", "fx_line.vfxb", "line"},
-        {"laser", "fx_laser.vfxb", "laser"},
-        {"quad", "fx_quad.vfxb", "quad"},
-        {"trail", "fx_trail.vfxb", "trail"},
-        {"emitters", "fx_emitters.vfxb", "emitters", false},
-        {"polygon", "fx_polygon.vfxb", "polygon", false},
-        {"ring", "fx_ring.vfxb", "ring", false},
-        {"model", "fx_model.vfxb", "model", false},
-        {"polyline-axis", "fx_polyline_axis.vfxb", "polyline axis", false},
-        {"polyline-path", "fx_polyline_path.vfxb", "polyline path", false},
-        {"polyline-links", "fx_polyline_links.vfxb", "polyline links", false, true},
-        {"mass", "fx_mass.vfxb", "mass", false},
-        {"axis-trail", "fx_axis_trail.vfxb", "axis trail", false},
-        {"cross-trail", "fx_cross_trail.vfxb", "cross trail", false},
+        {"simple", "fx_simple.vfxb", "simple", true, false, {200, 520, 200, 10}},
+        {"sprite", "fx_sprite.vfxb", "sprite", true, false, {160, 300, 160, 10}},
+        {"line", "fx_line.vfxb", "line", true, false, {250, 310, 260, 5}},
+        {"laser", "fx_laser.vfxb", "laser", true, false, {70, 285, 70, 285}},
+        {"quad", "fx_quad.vfxb", "quad", true, false, {260, 260, 260, 260}},
+        {"trail", "fx_trail.vfxb", "trail", true, false, {310, 260, 310, 260}},
+        {"emitters", "fx_emitters.vfxb", "emitters", false, false, {}},
+        {"polygon", "fx_polygon.vfxb", "polygon", false, false, {}},
+        {"ring", "fx_ring.vfxb", "ring", false, false, {}},
+        {"model", "fx_model.vfxb", "model", false, false, {}},
+        {"polyline-axis", "fx_polyline_axis.vfxb", "polyline axis", false, false, {}},
+        {"polyline-path", "fx_polyline_path.vfxb", "polyline path", false, false, {}},
+        {"polyline-links", "fx_polyline_links.vfxb", "polyline links", false, true, {}},
+        {"mass", "fx_mass.vfxb", "mass", false, false, {}},
+        {"axis-trail", "fx_axis_trail.vfxb", "axis trail", false, false, {}},
+        {"cross-trail", "fx_cross_trail.vfxb", "cross trail", false, false, {}},
     };
     return packages;
 }

@@ -167,10 +167,13 @@ void DummyHomeScene::onInitialize() {
         }
     }
 
-    BitmapLabelEx::createV3(WORK_LAYER, 0, 0, 920, "123456789X/.:+-", 1, "font/battle_menu_font_64.fnt",
-                            "font/battle_menu_font_64.png", Vec2(0, 1), true);
-    _maskLabel = GraphicUtils::drawString(WORK_LAYER, maskSample(), 0, 880, 640, 40, COLOR_WHITE, 4, 24, 0, true,
-                                          true, 0);
+    const Vec2 font = fontSamplePosition();
+    _fontSample = BitmapLabelEx::createV3(WORK_LAYER, 0, font.x, font.y, "123456789X/.:+-", 1,
+                                          "font/battle_menu_font_64.fnt", "font/battle_menu_font_64.png", Vec2(0, 1),
+                                          true);
+    const engine::Rect mask = maskSampleRect();
+    _maskLabel = GraphicUtils::drawString(WORK_LAYER, maskSample(), mask.origin.x, mask.origin.y, mask.size.width,
+                                          mask.size.height, COLOR_WHITE, 4, 24, 0, true, true, 0);
 }
 
 void DummyHomeScene::drawBox(const Entry& entry, const Vec2& at, const std::string& label, const Color3B& colour,

@@ -6,6 +6,7 @@
 #include "base/Types.h"
 #include "scene/GameSceneGen.h"
 
+class BitmapLabelEx;
 class GameSprite;
 class StringLabelList;
 
@@ -70,7 +71,7 @@ public:
         int sceneId;  // by the factory; 0: this directory's screen or an installed maker
     };
     // The grid's entries in slot order (the toggles and the master-selection
-    // box included, drawn below the grid).
+    // box included, drawn at their own places).
     static const std::vector<Entry>& entries();
     // The order touches are tested in.
     static const std::vector<int>& touchOrder();
@@ -81,10 +82,21 @@ public:
     static void clearEntryMakers();
     static size_t getEntryMakerCount();
 
+    // The footer strip takes the view's last 110 units (960 high): what the
+    // menu draws ends above it.
+    static constexpr float FOOTER_TOP = 850;
     // A box's top-left corner for a grid slot.
     static engine::Vec2 slotPosition(int slot);
-    static engine::Vec2 monkeyPosition() { return engine::Vec2(100, 820); }
-    static engine::Vec2 mstSelectPosition() { return engine::Vec2(220, 820); }
+    // The toggles take the two free places of the grid's last row, so that
+    // the samples fit below the grid and above the footer.
+    static engine::Vec2 monkeyPosition() { return slotPosition(26); }
+    static engine::Vec2 mstSelectPosition() { return slotPosition(27); }
+    // The bitmap-font sample's top-left corner and the masking sample's
+    // rectangle, in the band below the grid; the font's glyphs are 64 high
+    // at most.
+    static engine::Vec2 fontSamplePosition() { return engine::Vec2(0, 720); }
+    static constexpr float FONT_SAMPLE_HEIGHT = 64;
+    static engine::Rect maskSampleRect() { return engine::Rect(0, 790, 640, 40); }
 
     static std::string getMonkeyStr();
     static std::string getMstDownLoadStr() { return "マスタ選択Mode<br>OFF"; }
@@ -117,6 +129,7 @@ public:
     const Box* findBox(int tag) const;
     StringLabelList* getMonkeyLabel() const { return _monkeyLabel; }
     StringLabelList* getMaskLabel() const { return _maskLabel; }
+    BitmapLabelEx* getFontSample() const { return _fontSample; }
     // The last build line handed to the native hook.
     const std::string& getBuildLine() const { return _buildLine; }
     // The tag the last touch acted on (0: none).
@@ -133,6 +146,7 @@ private:
     std::vector<Box> _boxes;
     StringLabelList* _monkeyLabel = nullptr;
     StringLabelList* _maskLabel = nullptr;
+    BitmapLabelEx* _fontSample = nullptr;
     std::string _buildLine;
     int _lastAction = 0;
 };

@@ -1,6 +1,6 @@
 #include "devtools/EditorBasePlayScene.h"
 
-#include <utility>
+#include <iterator>
 #include <vector>
 
 #include "common/CommonUtils.h"
@@ -19,24 +19,26 @@
 namespace {
 
 constexpr const char* kButtonFrame = "btn_middle1.png";
-constexpr float kButtonScale = 0.8f;
 constexpr float kButtonY = 40;
+// The four buttons share the canvas's width in one row, this far apart and
+// from its edges.
+constexpr float kButtonGap = 16;
 constexpr int kAlignCentreMiddle = 5;
 
 struct EffectButton {
     int tag;
-    float x;
     const char* label;
     int fontSize;
 };
 
 // In touch order: the first hit wins.
 const EffectButton kEffectButtons[] = {
-    {EditorBaseEffectPlayScene::BACK_TAG, 0, "戻る", 28},
-    {EditorBaseEffectPlayScene::PLAY_TAG, 180, "再生", 14},
-    {EditorBaseEffectPlayScene::UPDATE_TAG, 360, "更新", 14},
-    {EditorBaseEffectPlayScene::RELOAD_TAG, 480, "再取得", 14},
+    {EditorBaseEffectPlayScene::BACK_TAG, "戻る", 28},
+    {EditorBaseEffectPlayScene::PLAY_TAG, "再生", 14},
+    {EditorBaseEffectPlayScene::UPDATE_TAG, "更新", 14},
+    {EditorBaseEffectPlayScene::RELOAD_TAG, "再取得", 14},
 };
+constexpr int kButtonCount = static_cast<int>(std::size(kEffectButtons));
 
 }  // namespace
 
@@ -99,23 +101,31 @@ void EditorBaseEffectPlayScene::sendRequest(int targetType) {
     accessPhp(request);
 }
 
+engine::Rect EditorBaseEffectPlayScene::buttonRect(int index) {
+    const float width = (static_cast<float>(CommonUtils::getGameCanvasWidth()) - kButtonGap * (kButtonCount + 1)) /
+                        static_cast<float>(kButtonCount);
+    return engine::Rect(kButtonGap + (width + kButtonGap) * static_cast<float>(index), kButtonY, width, 0);
+}
+
 void EditorBaseEffectPlayScene::initialize() {
     EditorBasePlayScene::initialize();
-    // The buttons overlap where their frame is wide: every label goes
-    // above every button so that none is hidden by its neighbour.
-    std::vector<std::pair<const EffectButton*, engine::Size>> made;
-    for (const EffectButton& entry : kEffectButtons) {
+    // Each frame is scaled to its share of the row, keeping its shape, and
+    // its label centred on what is drawn.
+    for (int i = 0; i < kButtonCount; ++i) {
+        const EffectButton& entry = kEffectButtons[i];
         GameSprite* button = GameSprite::createWithSpriteFrameName(kButtonFrame);
         if (!button) continue;
-        button->setPositionUI(engine::Vec2(entry.x, kButtonY));
-        button->setScale(kButtonScale);
+        const engine::Size frame = button->getContentSize();
+        const engine::Rect place = buttonRect(i);
+        const float scale = frame.width > 0 ? place.size.width / frame.width : 1.0f;
+        button->setPositionUI(place.origin);
+        button->setScale(scale);
         button->setTag(entry.tag);
         LayerManager::getInstance()->addChild(BUTTON_LAYER, button);
-        made.emplace_back(&entry, button->getContentSize());
+        GraphicUtils::drawString(BUTTON_LAYER, entry.label, place.origin.x + place.size.width / 2,
+                                 place.origin.y + frame.height * scale / 2, COLOR_WHITE, kAlignCentreMiddle,
+                                 entry.fontSize, 0, true);
     }
-    for (const auto& [entry, size] : made)
-        GraphicUtils::drawString(BUTTON_LAYER, entry->label, entry->x + size.width / 2, kButtonY + size.height / 2,
-                                 COLOR_WHITE, kAlignCentreMiddle, entry->fontSize, 0, true);
     playEffect();
 }
 

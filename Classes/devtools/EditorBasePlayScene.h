@@ -55,8 +55,8 @@ private:
     bool _reloadFiles = false;
 };
 
-// The effect previews: four buttons on layer 62 and the item played once
-// on entry and on each "再生".
+// The effect previews: four buttons in a row on layer 62, apart and inside
+// the canvas, and the item played once on entry and on each "再生".
 class EditorBaseEffectPlayScene : public EditorBasePlayScene {
 public:
     static constexpr int BACK_TAG = 20000;
@@ -66,6 +66,9 @@ public:
 
     void initialize() override;
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // Where the button of index 0 to 3 (in tag order) stands, UI units: its
+    // left, top and width (its height follows its frame's shape).
+    static engine::Rect buttonRect(int index);
 
     virtual void playEffect() = 0;
     virtual void updateMsts() { reopen(false); }

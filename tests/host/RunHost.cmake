@@ -1951,8 +1951,8 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
   # flying a figure eight about the centre (the short green bands on the
   # turning arm are not checked: their angle at the shot varies from run to
   # run); effects-emitters a sphere, a box and a cone of points side by side
-  # (at x 220, 320 and 420) spraying particles from their vertices (single
-  # only, not in the grid); effects-polygon three polygons stacked on the
+  # (at x 120, 320 and 520) spraying particles from their vertices along
+  # their normals (single only, not in the grid); effects-polygon three polygons stacked on the
   # centre line, a hexagon across X (top), a pentagon across Y and a
   # triangle across Z (bottom), their corner counts easing between 3 and 12
   # (not in the grid); effects-ring two tilted rings left and right of the
@@ -1982,8 +1982,8 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
   # chain from the centre up to the receiver and down to its unit 250 below
   # (not in the grid);
   # effects-demo all six in a labelled grid (two columns)
-  # at half size, each rising from 70 % down its cell. Far corners and the
-  # bottom keep the background.
+  # at up to half size, each fitted in its cell below its label. Far
+  # corners and the bottom keep the background.
   set(kind "${CMAKE_MATCH_1}")
   # A kind of two words is one word in the mode, hyphened in the scene and
   # with an underscore in the package.
@@ -2002,24 +2002,44 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
   expect_png("${shot}")
   set(bg 20 980 120 100)
   if(kind STREQUAL "demo")
+    # Cells of 320 x 379: each label at (16, 56) from the cell's corner, and
+    # each drawing fitted below it (the largest scale up to a half that
+    # keeps the package's reach inside), so nothing crosses a label's row,
+    # the cells' borders or the frame's bottom.
     foreach(package fx_simple fx_sprite fx_line fx_laser fx_quad fx_trail)
       expect_log("effects-demo: ${package}.vfxb plays at ")
     endforeach()
-    expect_log("effects-demo: fx_simple.vfxb plays at (160, 265), scale 0.50\n")
-    expect_log("effects-demo: fx_laser.vfxb plays at (480, 644), scale 0.50\n")
-    expect_log("effects-demo: fx_quad.vfxb plays at (160, 1022), scale 0.50\n")
-    expect_region_text("the simple cell has no label" "${shot}" 16 56 120 40)
-    expect_region_text("the laser cell has no label" "${shot}" 336 435 120 40)
-    expect_region_text("the quad cell has no label" "${shot}" 16 813 120 40)
-    expect_region_differs("the simple cell's fountain is not drawn" "${shot}" 140 150 40 100 ${bg})
-    expect_region_differs("the sprite cell's sprites are not drawn" "${shot}" 455 180 50 80 ${bg})
-    expect_region_differs("the line cell's fan is not drawn" "${shot}" 120 590 80 80 ${bg})
-    expect_region_colour("the laser cell's beam is not drawn" "${shot}" 476 570 8 140)
-    expect_region_differs("the quad cell's flip-book is not drawn" "${shot}" 145 1007 30 30 ${bg})
+    expect_log("effects-demo: fx_simple.vfxb plays at (160, 361), scale 0.50\n")
+    expect_log("effects-demo: fx_laser.vfxb plays at (480, 612), scale 0.48\n")
+    expect_log("effects-demo: fx_quad.vfxb plays at (160, 991), scale 0.50\n")
+    expect_log("effects-demo: fx_trail.vfxb plays at (480, 991), scale 0.49\n")
+    set(cell 0)
+    foreach(name simple sprite line laser quad trail)
+      math(EXPR left "320 * (${cell} % 2)")
+      math(EXPR top "1136 * (${cell} / 2) / 3")
+      math(EXPR label_y "${top} + 56")
+      math(EXPR row_x "${left} + 120")
+      math(EXPR row_y "${top} + 50")
+      math(EXPR label_x "${left} + 16")
+      expect_region_text("the ${name} cell has no label" "${shot}" ${label_x} ${label_y} 120 40)
+      expect_region_not(differs "the ${name} cell's drawing crosses its label's row" "${shot}" ${row_x} ${row_y} 100 46 ${bg})
+      math(EXPR cell "${cell} + 1")
+    endforeach()
+    expect_region_differs("the simple cell's fountain is not drawn" "${shot}" 140 200 40 140 ${bg})
+    expect_region_differs("the sprite cell's sprites are not drawn" "${shot}" 450 200 60 100 ${bg})
+    expect_region_differs("the line cell's fan is not drawn" "${shot}" 118 600 80 80 ${bg})
+    expect_region_colour("the laser cell's beam is not drawn" "${shot}" 476 520 8 200)
+    expect_region_differs("the quad cell's flip-book is not drawn" "${shot}" 145 976 30 30 ${bg})
+    expect_region_differs("the trail cell's band is not drawn" "${shot}" 340 870 280 240 ${bg})
     expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 240 310 60 50 ${bg})
     expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 560 310 60 50 ${bg})
-    expect_log("effects-demo: fx_trail.vfxb plays at (480, 1022), scale 0.50\n")
-    expect_region_text("the trail cell has no label" "${shot}" 336 813 120 40)
+    expect_region_not(differs "a drawing crosses the first rows' border" "${shot}" 0 372 640 12 ${bg})
+    expect_region_not(differs "a drawing crosses the second rows' border" "${shot}" 0 751 640 12 ${bg})
+    # (The shot's last pixel row is the window's own edge.)
+    foreach(x 0 320)
+      expect_region_not(differs "a drawing runs off the frame's bottom" "${shot}" ${x} 1122 320 12 ${bg})
+    endforeach()
+    expect_region_not(differs "a drawing crosses the columns' border" "${shot}" 314 40 12 1096 ${bg})
   else()
     expect_log("effects-demo: fx_${package}.vfxb plays at (320, 568), scale 1.00\n")
     if(kind STREQUAL "simple")
@@ -2101,6 +2121,16 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
       expect_region_filled("the cone's particles are not drawn" "${shot}" 430 513 180 70)
       expect_region_differs("the sphere stands out of nothing" "${shot}" 50 496 142 145 ${bg})
       expect_region_differs("the cone stands out of nothing" "${shot}" 430 513 180 70 ${bg})
+      # Each particle flies off its point along the point's normal: the
+      # sprays reach past the outermost points (the sphere's top and bottom
+      # rows at y 500 and 636, the box's faces at 513 and 623, the cone's
+      # widest ring left and right of x 432 to 608).
+      expect_region_differs("no particle leaves the sphere's top" "${shot}" 100 466 40 24 ${bg})
+      expect_region_differs("no particle leaves the sphere's bottom" "${shot}" 100 640 40 22 ${bg})
+      expect_region_differs("no particle leaves the box's top" "${shot}" 290 486 60 22 ${bg})
+      expect_region_differs("no particle leaves the box's bottom" "${shot}" 290 628 60 22 ${bg})
+      expect_region_differs("no particle leaves the cone's left side" "${shot}" 410 540 20 30 ${bg})
+      expect_region_differs("no particle leaves the cone's right side" "${shot}" 610 540 20 30 ${bg})
     elseif(kind STREQUAL "model")
       # Lit, not black: the unlit meshes take their vertex colours, darkened
       # by the falloff the more a face turns from the eye.
@@ -2955,8 +2985,8 @@ elseif(MODE STREQUAL "repeatoptions")
   endforeach()
 elseif(MODE STREQUAL "devmenu")
   # The developer menu (1900): its 26 boxes in rows of four, each a white or
-  # coloured box with its black label, and the empty slots left bare; a tap
-  # on the "LOG" box pushes the log window over it. Regions in units of the
+  # coloured box with its black label, the toggles and samples above the
+  # footer; a tap on the "LOG" box pushes the log window over it. Regions in units of the
   # 640x1136 view (the menu's UI y plus the 88-unit margin).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
@@ -2968,7 +2998,15 @@ elseif(MODE STREQUAL "devmenu")
     expect_region_filled("the menu's box ${slot} is not drawn with its label" "${WORK}/devmenu.png" ${x} ${y} 80 80)
   endforeach()
   expect_region_colour("the sound test box is not light blue" "${WORK}/devmenu.png" 300 308 80 80)
-  expect_region_not(filled "the empty slot 27 shows something" "${WORK}/devmenu.png" 400 708 80 80)
+  # The two toggles in the last row's free places, the bitmap-font and
+  # masking samples in the band below the grid, bare ground between them
+  # and the footer, which starts at the view's y 938.
+  expect_region_filled("the monkey-tap toggle is not drawn" "${WORK}/devmenu.png" 300 708 80 80)
+  expect_region_filled("the master-selection box is not drawn" "${WORK}/devmenu.png" 400 708 80 80)
+  expect_region_text("the bitmap-font sample is not drawn" "${WORK}/devmenu.png" 0 808 440 60)
+  expect_region_text("the masking sample is not drawn" "${WORK}/devmenu.png" 0 878 560 40)
+  expect_region_not(filled "the menu reaches down to the footer" "${WORK}/devmenu.png" 0 922 640 12)
+  expect_region_filled("the footer is not drawn" "${WORK}/devmenu.png" 0 950 640 80)
   run_host(0 --scene 1900 --frames 90 --width 360 --height 640 --tap 140,460@30 --screenshot "${WORK}/log.png")
   expect_log("scene entered: LogUtilsDrawScene")
   expect_region_differs("the log window is not drawn" "${WORK}/log.png" 20 400 600 400 0 100 40 60)
@@ -3100,10 +3138,19 @@ elseif(MODE STREQUAL "editorplay")
     if(kind STREQUAL "effect")
       expect_log("scene entered: EditorEffectPlayScene")
       expect_log("EditorPlay: effect 1 plays: 1 effect node(s)")
-      foreach(x 0 180 360 480)
-        expect_region_filled("the effect preview's button at ${x} is not drawn" "${shot}" ${x} 130 140 60)
+      # Four buttons 140 wide in one row from x 16, 172, 328 and 484 (y 128
+      # to 170), each with its label, the gaps between them and the right
+      # edge bare.
+      foreach(x 16 172 328 484)
+        math(EXPR inside "${x} + 4")
+        math(EXPR label_x "${x} + 40")
+        expect_region_differs("the effect preview's button at ${x} is not drawn" "${shot}" ${inside} 132 132 34
+          20 800 120 120)
+        expect_region_text("the effect preview's button at ${x} has no label" "${shot}" ${label_x} 136 60 28)
       endforeach()
-      expect_region_text("the back button has no label" "${shot}" 80 135 100 50)
+      expect_region_not(differs "the back and play buttons touch" "${shot}" 158 132 12 34 20 800 120 120)
+      expect_region_not(differs "the update and reload buttons touch" "${shot}" 470 132 12 34 20 800 120 120)
+      expect_region_not(differs "the reload button runs to the right edge" "${shot}" 627 132 13 34 20 800 120 120)
       expect_region_differs("no effect plays at the canvas centre" "${shot}" 220 300 200 340 20 800 120 120)
     elseif(kind STREQUAL "group")
       # The fountain in the square round the centre, the ring below it.

@@ -19,6 +19,7 @@
 #include "devtools/PlayMovieDummyScene.h"
 #include "player/UserState.h"
 #include "scene/SceneManager.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
 #include "ui/StringLabelList.h"
 
@@ -58,7 +59,8 @@ protected:
     engine::RefPtr<DummyHomeScene> menu;
 };
 
-// The box rows, the toggles below them, every entry's label, fill and tag.
+// The box rows, the toggles in the last row's free places, every entry's
+// label, fill and tag.
 TEST_F(DummyHomeSceneTest, TheGridPlacesEachEntryWithItsLabelFillAndTag) {
     ASSERT_TRUE(openMenu());
     struct Row {
@@ -110,13 +112,51 @@ TEST_F(DummyHomeSceneTest, TheGridPlacesEachEntryWithItsLabelFillAndTag) {
     EXPECT_EQ(DummyHomeScene::slotPosition(31), Vec2(400, 720));
     const DummyHomeScene::Box* monkey = menu->findBox(Tag::TAG_MONKEY);
     ASSERT_NE(monkey, nullptr);
-    EXPECT_EQ(monkey->position, Vec2(100, 820));
+    EXPECT_EQ(monkey->position, Vec2(300, 620));
     EXPECT_EQ(monkey->label->getString(), "モンキータップ<br>OFF");
     EXPECT_EQ(monkey->label, menu->getMonkeyLabel());
     const DummyHomeScene::Box* mst = menu->findBox(Tag::TAG_MST_SELECT);
     ASSERT_NE(mst, nullptr);
-    EXPECT_EQ(mst->position, Vec2(220, 820));
+    EXPECT_EQ(mst->position, Vec2(400, 620));
     EXPECT_EQ(mst->label->getString(), "マスタ選択Mode<br>OFF");
+}
+
+// Every box and both samples lie inside the view's width and above the
+// footer strip, none over another.
+TEST_F(DummyHomeSceneTest, EverythingTheMenuDrawsLiesApartAboveTheFooter) {
+    ASSERT_TRUE(openMenu());
+    struct Drawn {
+        std::string what;
+        engine::Rect rect;
+    };
+    std::vector<Drawn> drawn;
+    for (const DummyHomeScene::Box& box : menu->getBoxes())
+        drawn.push_back({"box " + std::to_string(box.tag),
+                         engine::Rect(box.position.x, box.position.y, DummyHomeScene::BOX_SIZE, DummyHomeScene::BOX_SIZE)});
+    drawn.push_back({"the masking sample", DummyHomeScene::maskSampleRect()});
+    // The bitmap-font sample hangs from its top-left corner into a band of
+    // its font's height.
+    ASSERT_NE(menu->getFontSample(), nullptr);
+    const Vec2 at = DummyHomeScene::fontSamplePosition();
+    EXPECT_EQ(menu->getFontSample()->getPositionUI(), at);
+    EXPECT_EQ(menu->getFontSample()->getAnchorPoint(), Vec2(0, 1));
+    drawn.push_back({"the bitmap-font sample", engine::Rect(at.x, at.y, 640, DummyHomeScene::FONT_SAMPLE_HEIGHT)});
+    ASSERT_NE(menu->getMaskLabel(), nullptr);
+    EXPECT_EQ(Vec2(menu->getMaskLabel()->getBaseX(), menu->getMaskLabel()->getBaseY()),
+              DummyHomeScene::maskSampleRect().origin);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const engine::Rect& r = drawn[i].rect;
+        EXPECT_GE(r.getMinX(), 0.0f) << drawn[i].what;
+        EXPECT_LE(r.getMaxX(), 640.0f) << drawn[i].what;
+        EXPECT_GE(r.getMinY(), 0.0f) << drawn[i].what;
+        EXPECT_LE(r.getMaxY(), DummyHomeScene::FOOTER_TOP) << drawn[i].what;
+        for (size_t j = i + 1; j < drawn.size(); ++j) {
+            const engine::Rect& o = drawn[j].rect;
+            const bool apart = r.getMaxX() <= o.getMinX() || o.getMaxX() <= r.getMinX() || r.getMaxY() <= o.getMinY() ||
+                               o.getMaxY() <= r.getMinY();
+            EXPECT_TRUE(apart) << drawn[i].what << " and " << drawn[j].what;
+        }
+    }
 }
 
 TEST_F(DummyHomeSceneTest, TheErrorDialogBoxReadsTheFlag) {
@@ -199,7 +239,7 @@ TEST_F(DummyHomeSceneTest, BoxesWithoutAScreenAndEmptySpaceDoNothing) {
         // box is not even tested.
         EXPECT_EQ(menu->getLastAction(), tag == Tag::TAG_MST_SELECT ? tag : 0) << tag;
     }
-    for (int slot : {27, 28, 29, 31}) {
+    for (int slot : {28, 29, 31}) {
         tap(DummyHomeScene::slotPosition(slot) + Vec2(40, 40));
         settle();
         EXPECT_EQ(running(), menu.get()) << slot;
@@ -208,7 +248,7 @@ TEST_F(DummyHomeSceneTest, BoxesWithoutAScreenAndEmptySpaceDoNothing) {
     settle();
     EXPECT_EQ(running(), menu.get());
     // Taken whether it hits a box or not.
-    for (const Vec2& at : {Vec2(190, 60), DummyHomeScene::slotPosition(27) + Vec2(40, 40),
+    for (const Vec2& at : {Vec2(190, 60), DummyHomeScene::slotPosition(29) + Vec2(40, 40),
                            menu->findBox(Tag::TAG_MST_SELECT)->position + Vec2(40, 40)}) {
         engine::RefPtr<engine::Touch> touch(new engine::Touch());
         touch->setTouchInfo(0, at, engine::Director::getInstance()->convertToGL(at));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../ui/ArchiveSceneFixture.h"
 #include "EffectEngineStandIn.h"
@@ -22,7 +23,9 @@
 #include "texture/SpriteFrameCache.h"
 #include "texture/Texture2D.h"
 #include "ui/GameLayer.h"
+#include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
+#include "ui/StringLabelList.h"
 
 namespace {
 
@@ -147,9 +150,10 @@ TEST_F(EditorPlayScene, AnIdMissingFromTheMasterPlaysNothingAndTheButtonsStillWo
     }
 }
 
-// Buttons of 160 x 80 (scale 0.8) from x 0, 180, 360 and 480, y 40: the
-// update button's right end lies over the reload button; the first wins.
-TEST_F(EditorPlayScene, ATouchTakesTheFirstButtonItHits) {
+// The four buttons share the 640-wide canvas in one row: 140 wide from x 16,
+// 172, 328 and 484 with 16 between them, y 40; a touch in a gap or below
+// the row does nothing, and each button's own place runs its call.
+TEST_F(EditorPlayScene, ATouchTakesTheButtonItHitsAndAGapNone) {
     engine::RefPtr<CountingEffectScene> s(new CountingEffectScene());
     s->setParams(nullptr, std::to_string(kEffect), false);
     s->initialize();
@@ -158,12 +162,14 @@ TEST_F(EditorPlayScene, ATouchTakesTheFirstButtonItHits) {
         Vec2 at;
         int plays, updates, reloads;
     } cases[] = {
-        {Vec2(200, 60), 2, 0, 0},  // play
-        {Vec2(350, 60), 2, 0, 0},  // between play and update
-        {Vec2(400, 60), 2, 1, 0},  // update
-        {Vec2(500, 60), 2, 2, 0},  // update still covers 480 to 520
-        {Vec2(600, 60), 2, 2, 1},  // reload
-        {Vec2(300, 400), 2, 2, 1}, // nothing
+        {Vec2(164, 60), 1, 0, 0},   // between back and play
+        {Vec2(174, 60), 2, 0, 0},   // play, at its left end
+        {Vec2(320, 60), 2, 0, 0},   // between play and update
+        {Vec2(466, 60), 2, 1, 0},   // update, at its right end
+        {Vec2(476, 60), 2, 1, 0},   // between update and reload
+        {Vec2(600, 60), 2, 1, 1},   // reload
+        {Vec2(632, 60), 2, 1, 1},   // right of reload
+        {Vec2(300, 400), 2, 1, 1},  // nothing
     };
     for (const Case& c : cases) {
         touch(s.get(), c.at);
@@ -172,6 +178,46 @@ TEST_F(EditorPlayScene, ATouchTakesTheFirstButtonItHits) {
         EXPECT_EQ(s->reloads, c.reloads) << c.at.x;
     }
     EXPECT_EQ(nodes(), 1u);
+}
+
+// What is drawn: each button inside the canvas, none over another, each
+// label over its own button.
+TEST_F(EditorPlayScene, TheButtonsLieApartInsideTheCanvasUnderTheirLabels) {
+    engine::RefPtr<EditorEffectPlayScene> s(new EditorEffectPlayScene());
+    s->setParams(nullptr, std::to_string(kEffect), false);
+    s->initialize();
+    GameLayer* layer = LayerManager::getInstance()->get(EditorBasePlayScene::BUTTON_LAYER);
+    const int tags[] = {EditorBaseEffectPlayScene::BACK_TAG, EditorBaseEffectPlayScene::PLAY_TAG,
+                        EditorBaseEffectPlayScene::UPDATE_TAG, EditorBaseEffectPlayScene::RELOAD_TAG};
+    // In UI units: each button from its top-left corner, as scaled.
+    std::vector<engine::Rect> boxes;
+    for (int tag : tags) {
+        auto* button = dynamic_cast<GameSprite*>(layer->getChildByTag(tag));
+        ASSERT_NE(button, nullptr) << tag;
+        const Vec2 at = button->getPositionUI();
+        const engine::Size size = button->getContentSize();
+        boxes.emplace_back(at.x, at.y, size.width * button->getScaleX(), size.height * button->getScaleY());
+    }
+    const float width = static_cast<float>(CommonUtils::getGameCanvasWidth());
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_GE(boxes[i].getMinX(), 0.0f) << i;
+        EXPECT_LE(boxes[i].getMaxX(), width) << i;
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_LT(boxes[i].getMaxX(), boxes[j].getMinX()) << i << " and " << j;
+    }
+    // Every other child is a label; the centre of its text lies on exactly
+    // one button.
+    size_t labels = 0;
+    for (engine::Node* child : layer->getChildren()) {
+        auto* label = dynamic_cast<StringLabelList*>(child);
+        if (!label) continue;
+        ++labels;
+        const Vec2 centre(label->getBaseX() + label->getWidth() / 2, label->getBaseY() + label->getHeight() / 2);
+        int on = 0;
+        for (const engine::Rect& b : boxes) on += b.containsPoint(centre) ? 1 : 0;
+        EXPECT_EQ(on, 1) << label->getString();
+    }
+    EXPECT_EQ(labels, boxes.size());
 }
 
 TEST_F(EditorPlayScene, LeavingStopsThePlayAndEmptiesLayers61To65) {
