@@ -4745,6 +4745,14 @@ elseif(MODE STREQUAL "cardbattle")
   expect_region_colour("the player's field cards are not drawn" "${last}" 0 640 540 70)
   expect_region_differs("the computer's first field card shows no result label" "${last}" 0 430 98 18 0 370 98 18)
   expect_region_differs("the player's first field card shows no result label" "${last}" 0 710 98 18 0 650 98 18)
+  # The returned field cards read as printed, not mirrored (the seed's second
+  # and third rounds: fire and water for the player, fire and dark for the
+  # computer).
+  set(faces "${DEMO}/base/src/image/ui/gamecenter")
+  expect_region_upright("the player's second field card is mirrored" "${last}" 108 638 100 140 "${faces}/card01.jpg")
+  expect_region_upright("the player's third field card is mirrored" "${last}" 220 638 100 140 "${faces}/card02.jpg")
+  expect_region_upright("the computer's second field card is mirrored" "${last}" 108 358 100 140 "${faces}/card01.jpg")
+  expect_region_upright("the computer's third field card is mirrored" "${last}" 220 358 100 140 "${faces}/card06.jpg")
 elseif(MODE STREQUAL "scene8300")
   # The item sell list over the demo player's items: the tab window, the grid
   # with the unsellable potion greyed and the Smelling Salts (third row,
