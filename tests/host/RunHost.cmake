@@ -4753,6 +4753,13 @@ elseif(MODE STREQUAL "cardbattle")
   expect_region_upright("the player's third field card is mirrored" "${last}" 220 638 100 140 "${faces}/card02.jpg")
   expect_region_upright("the computer's second field card is mirrored" "${last}" 108 358 100 140 "${faces}/card01.jpg")
   expect_region_upright("the computer's third field card is mirrored" "${last}" 220 358 100 140 "${faces}/card06.jpg")
+  # Each panel's points stand on their own row under the name.
+  expect_region_text("the player's panel shows no name" "${last}" 0 852 110 24)
+  expect_region_differs("the player's points are not under the name" "${last}" 0 888 110 20 400 1100 40 20)
+  expect_region_not(text "the player's name runs into the points" "${last}" 0 888 110 20)
+  expect_region_text("the computer's panel shows no name" "${last}" 0 292 110 24)
+  expect_region_differs("the computer's points are not under the name" "${last}" 0 328 110 20 400 1100 40 20)
+  expect_region_not(text "the computer's name runs into the points" "${last}" 0 328 110 20)
 elseif(MODE STREQUAL "scene8300")
   # The item sell list over the demo player's items: the tab window, the grid
   # with the unsellable potion greyed and the Smelling Salts (third row,
