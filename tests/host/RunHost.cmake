@@ -2134,8 +2134,8 @@ elseif(MODE STREQUAL "cardpieces")
   expect_nothing_missing("the card arena's pieces lack something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
     "has no pictures" "is missing" "no \"")
-  expect_log("card-pieces: player's panel: ")
-  expect_log(", \"Win : 3\", \"BC : 2\"\n")
+  expect_log("card-pieces: player's panel: \"プレイヤー\", \"Win : 3\", \"BC : 2\"\n")
+  expect_log("card-pieces: computer's panel: \"コンピューター\", \"Win : 1\", \"BC : 1\"\n")
   expect_log("the candidate's buttons at (0, 813), QB shown\n")
   expect_log("cut-in of unit 1000122 slides in\n")
   expect_log("player's deck: 4 in hand, 1 on the field\n")

@@ -95,11 +95,20 @@ std::string CardDeckInfoUI::MakeStringBC(int crystals) {
     return text;
 }
 
-bool CardDeckInfoUI::Init(int layer, const Vec2& position, const CardArenaUtil::CardDeckParam* param) {
+// Both panels once read the player's name, the computer's too.
+std::string CardDeckInfoUI::MakeStringName(CardArenaUtil::DECK_OWNER owner) {
+    TextManager* texts = TextManager::shared();
+    if (owner != CardArenaUtil::DECK_OWNER_COM) return texts->getText(PLAYER_NAME_KEY);
+    const std::string name = texts->getText(COM_NAME_KEY);
+    return name.empty() ? texts->getText(COM_NAME_FALLBACK_KEY) : name;
+}
+
+bool CardDeckInfoUI::Init(int layer, const Vec2& position, const CardArenaUtil::CardDeckParam* param,
+                          CardArenaUtil::DECK_OWNER owner) {
     if (!param) return false;
     setAnchorPoint(Vec2(0.0f, 1.0f));
     setPosition(Coord::UItoCCS(position));
-    const std::string name = TextManager::shared()->getText("DURIVIZ_GAMECENTER_PLAYER");
+    const std::string name = MakeStringName(owner);
     _labels[0] = StringLabel::init(name, 0, 0, engine::Color3B(255, 255, 255), 1, 24);
     _labels[1] = StringLabel::init(MakeStringWin(param->points), 0, 24, engine::Color3B(255, 0, 0), 4, 24);
     _labels[2] = StringLabel::init(MakeStringBC(param->battleCrystals), 200, 24, engine::Color3B(0, 0, 255), 4, 24);

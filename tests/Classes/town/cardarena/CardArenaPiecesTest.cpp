@@ -272,10 +272,37 @@ TEST_F(CardArenaPiecesTest, theButtonsCentreAndTheQBButtonNeedsACrystal) {
     EXPECT_TRUE(group->GetButton(0)->getNormalSprite()->isVisible());
 }
 
+// The computer's panel once read the player's name as well.
+TEST_F(CardArenaPiecesTest, eachDeckPanelReadsItsOwnSidesName) {
+    struct Case {
+        CardArenaUtil::DECK_OWNER owner;
+        bool comName;  // the text table has the computer's name
+        const char* shown;
+    };
+    const Case cases[] = {
+        {CardArenaUtil::DECK_OWNER_PLAYER, true, "Player"},
+        {CardArenaUtil::DECK_OWNER_COM, true, "Computer"},
+        {CardArenaUtil::DECK_OWNER_COM, false, "VS Computer"},
+        {CardArenaUtil::DECK_OWNER_PLAYER, false, "Player"},
+    };
+    engine::RefPtr<CardArenaUtil::CardDeckParam> param = CardArenaUtil::CardDeckParam::create();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        TextManager::shared()->clear();
+        TextManager::shared()->addLines({"DURIVIZ_GAMECENTER_PLAYER,Player", "DURIVIZ_GAMECENTER_VS_CPU,VS Computer"});
+        if (c.comName) TextManager::shared()->addLines({"DURIVIZ_GAMECENTER_CPU,Computer"});
+        engine::RefPtr<CardDeckInfoUI> panel = CardDeckInfoUI::create();
+        ASSERT_TRUE(panel->Init(kLayer, Vec2(0, 288), param.get(), c.owner));
+        EXPECT_EQ(panel->GetLabel(0)->getString(), c.shown);
+        EXPECT_EQ(CardDeckInfoUI::MakeStringName(c.owner), c.shown);
+        panel->removeFromParent();
+    }
+}
+
 TEST_F(CardArenaPiecesTest, deckPanelsReadTheNameThePointsAndTheCrystals) {
     engine::RefPtr<CardArenaUtil::CardDeckParam> param = CardArenaUtil::CardDeckParam::create();
     engine::RefPtr<CardDeckInfoUI> panel = CardDeckInfoUI::create();
-    ASSERT_TRUE(panel->Init(kLayer, Vec2(0, 848), param.get()));
+    ASSERT_TRUE(panel->Init(kLayer, Vec2(0, 848), param.get(), CardArenaUtil::DECK_OWNER_PLAYER));
     EXPECT_EQ(panel->GetLabel(0)->getString(), "Player");
     EXPECT_EQ(panel->GetLabel(1)->getString(), "Win : 0");
     EXPECT_EQ(panel->GetLabel(2)->getString(), "BC : 2");
