@@ -5030,7 +5030,8 @@ elseif(MODE STREQUAL "gamecenter")
   # The road home, then the game-center menu: the demo navigator's own
   # background, picture and balloon, and the four game buttons with their
   # names.
-  # Then the card arena top: its five labelled buttons.
+  # Then the card arena top: its five labelled buttons over the game
+  # center's background.
   # Regions in units of the 640x1136 view (the layout's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
@@ -5060,6 +5061,9 @@ elseif(MODE STREQUAL "gamecenter")
     expect_region_filled("card arena button ${n} is not drawn" "${WORK}/cardarena.png" 190 ${y} 260 90)
     expect_region_text("card arena button ${n} has no label" "${WORK}/cardarena.png" 220 ${y} 200 90)
   endforeach()
+  # The game center's background under the buttons, down to the footer.
+  expect_region_lit("the card arena top has no background" "${WORK}/cardarena.png" 20 700 140 200)
+  expect_region_lit("the card arena top has no background" "${WORK}/cardarena.png" 500 880 100 40)
   # The sort button opens the dialog (8645) and its filter tab shows the
   # three groups: five rarity buttons, eleven sphere types four to a row (the
   # third row's fourth place empty) and the favourite pair, each under its
