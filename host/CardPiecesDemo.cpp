@@ -86,7 +86,7 @@ private:
             param->battleCrystals = player ? 2 : 1;
             RefPtr<CardDeckInfoUI> panel = CardDeckInfoUI::create();
             if (panel->Init(CardPiecesDemoApplication::BUTTON_LAYER, Vec2(0, CardArenaUtil::InfoPanelY(s, player)),
-                            param.get()))
+                            param.get(), player ? CardArenaUtil::DECK_OWNER_PLAYER : CardArenaUtil::DECK_OWNER_COM))
                 ENGINE_LOGI(kTag, "%s panel: \"%s\", \"%s\", \"%s\"", player ? "player's" : "computer's",
                             panel->GetLabel(0)->getString().c_str(), panel->GetLabel(1)->getString().c_str(),
                             panel->GetLabel(2)->getString().c_str());

@@ -861,7 +861,12 @@ bool GameRoad::missionStarted(int frame) {
             helper->setFriendID(demo.friendId);
             helper->setUserUnitID(demo.userUnitId);
             helper->setFriendType(demo.friendType);
-            UserMissionInfo::shared()->setReinforcementText(helper->getJson());
+            // Kept as the mission start keeps a chosen helper: the comma text,
+            // which has no user unit id, beside the run's helper ids.
+            UserMissionInfo* run = UserMissionInfo::shared();
+            run->setReinUserID(demo.userId);
+            run->setReinUserUnitID(demo.userUnitId);
+            run->setReinforcementText(helper->getCsv());
             ENGINE_LOGI(kTag, "mission %d is fought with the helper of friend %s (friend type %d)", _missionId,
                         demo.friendId, demo.friendType);
         }

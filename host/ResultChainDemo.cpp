@@ -182,7 +182,10 @@ void leaveFinishedMission() {
     helper->setFriendID("D3MO7");
     helper->setUserUnitID("501");
     helper->setFriendType(0);
-    run->setReinforcementText(helper->getJson());
+    // As the mission start keeps it: the comma text beside the run's helper ids.
+    run->setReinUserID("demo-helper");
+    run->setReinUserUnitID("501");
+    run->setReinforcementText(helper->getCsv());
 }
 
 }  // namespace

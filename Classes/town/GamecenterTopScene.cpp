@@ -43,11 +43,16 @@ void GamecenterTopScene::initialize() {
     _navi = NaviCharaMstList::shared()->getMstByScene(SCENE_ID);
     loadLayout(LAYOUT, 0, 0);
     if (!_navi) return;
-    BgMst* bg = BgMstList::shared()->getObject(_navi->getBgID());
-    const std::string picture = bg ? bg->getBgImg() : std::string();
-    GameSprite* sprite = GameSprite::init(getTextureForCpk(picture));
+    engine::Sprite* sprite = createBackground(_navi.get());
     setBaseLayer(sprite);
     _background = sprite != nullptr;
+}
+
+engine::Sprite* GamecenterTopScene::createBackground(const NaviCharaMst* navi) {
+    if (!navi) return nullptr;
+    BgMst* bg = BgMstList::shared()->getObject(navi->getBgID());
+    const std::string picture = bg ? bg->getBgImg() : std::string();
+    return GameSprite::init(getTextureForCpk(picture));
 }
 
 void GamecenterTopScene::setLayoutControl(LayoutControl* control) {

@@ -34,6 +34,10 @@ public:
     void onSceneInvisible() override {}
     void updateEvent() override {}
     bool touchBackPressed() override;
+
+    // The game center's background: the picture of the navigator's background
+    // record (an empty name when there is none); none without a navigator.
+    static engine::Sprite* createBackground(const NaviCharaMst* navi);
     bool isCheckConnectResult() const override { return false; }
 
     // --- state, also for tests

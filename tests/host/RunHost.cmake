@@ -2164,8 +2164,8 @@ elseif(MODE STREQUAL "cardpieces")
   expect_nothing_missing("the card arena's pieces lack something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
     "has no pictures" "is missing" "no \"")
-  expect_log("card-pieces: player's panel: ")
-  expect_log(", \"Win : 3\", \"BC : 2\"\n")
+  expect_log("card-pieces: player's panel: \"プレイヤー\", \"Win : 3\", \"BC : 2\"\n")
+  expect_log("card-pieces: computer's panel: \"コンピューター\", \"Win : 1\", \"BC : 1\"\n")
   expect_log("the candidate's buttons at (0, 813), QB shown\n")
   expect_log("cut-in of unit 1000122 slides in\n")
   expect_log("player's deck: 4 in hand, 1 on the field\n")
@@ -4797,6 +4797,21 @@ elseif(MODE STREQUAL "cardbattle")
   expect_region_colour("the player's field cards are not drawn" "${last}" 0 640 540 70)
   expect_region_differs("the computer's first field card shows no result label" "${last}" 0 430 98 18 0 370 98 18)
   expect_region_differs("the player's first field card shows no result label" "${last}" 0 710 98 18 0 650 98 18)
+  # The returned field cards read as printed, not mirrored (the seed's second
+  # and third rounds: fire and water for the player, fire and dark for the
+  # computer).
+  set(faces "${DEMO}/base/src/image/ui/gamecenter")
+  expect_region_upright("the player's second field card is mirrored" "${last}" 108 638 100 140 "${faces}/card01.jpg")
+  expect_region_upright("the player's third field card is mirrored" "${last}" 220 638 100 140 "${faces}/card02.jpg")
+  expect_region_upright("the computer's second field card is mirrored" "${last}" 108 358 100 140 "${faces}/card01.jpg")
+  expect_region_upright("the computer's third field card is mirrored" "${last}" 220 358 100 140 "${faces}/card06.jpg")
+  # Each panel's points stand on their own row under the name.
+  expect_region_text("the player's panel shows no name" "${last}" 0 852 110 24)
+  expect_region_differs("the player's points are not under the name" "${last}" 0 888 110 20 400 1100 40 20)
+  expect_region_not(text "the player's name runs into the points" "${last}" 0 888 110 20)
+  expect_region_text("the computer's panel shows no name" "${last}" 0 292 110 24)
+  expect_region_differs("the computer's points are not under the name" "${last}" 0 328 110 20 400 1100 40 20)
+  expect_region_not(text "the computer's name runs into the points" "${last}" 0 328 110 20)
 elseif(MODE STREQUAL "scene8300")
   # The item sell list over the demo player's items: the tab window, the grid
   # with the unsellable potion greyed and the Smelling Salts (third row,
@@ -5067,7 +5082,8 @@ elseif(MODE STREQUAL "gamecenter")
   # The road home, then the game-center menu: the demo navigator's own
   # background, picture and balloon, and the four game buttons with their
   # names.
-  # Then the card arena top: its five labelled buttons.
+  # Then the card arena top: its five labelled buttons over the game
+  # center's background.
   # Regions in units of the 640x1136 view (the layout's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
@@ -5097,6 +5113,9 @@ elseif(MODE STREQUAL "gamecenter")
     expect_region_filled("card arena button ${n} is not drawn" "${WORK}/cardarena.png" 190 ${y} 260 90)
     expect_region_text("card arena button ${n} has no label" "${WORK}/cardarena.png" 220 ${y} 200 90)
   endforeach()
+  # The game center's background under the buttons, down to the footer.
+  expect_region_lit("the card arena top has no background" "${WORK}/cardarena.png" 20 700 140 200)
+  expect_region_lit("the card arena top has no background" "${WORK}/cardarena.png" 500 880 100 40)
   # The sort button opens the dialog (8645) and its filter tab shows the
   # three groups: five rarity buttons, eleven sphere types four to a row (the
   # third row's fourth place empty) and the favourite pair, each under its

@@ -18,7 +18,10 @@
 //     brightest (shading falling off from a lit centre);
 //   tv2shotregion SHOT DESIGN_W DESIGN_H apart X Y W H OTHER PERCENT
 //     at least PERCENT % of the region's pixels differ from the same pixels
-//     of the OTHER shot of the same size (figures over the bare background).
+//     of the OTHER shot of the same size (figures over the bare background);
+//   tv2shotregion SHOT DESIGN_W DESIGN_H upright X Y W H PICTURE
+//     the region shows the PICTURE stretched over it the right way round:
+//     nearer to it than to its mirror image (a card's face, not mirrored).
 // Exit 0 when the check holds, 1 when it fails, 2 on bad arguments.
 #include <algorithm>
 #include <array>
@@ -132,7 +135,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: tv2shotregion SHOT DESIGN_W DESIGN_H differs|brighter X Y W H BX BY BW BH\n"
                  "       tv2shotregion SHOT DESIGN_W DESIGN_H filled|text|lit|white|colour X Y W H\n"
-                 "       tv2shotregion SHOT DESIGN_W DESIGN_H apart X Y W H OTHER PERCENT\n");
+                 "       tv2shotregion SHOT DESIGN_W DESIGN_H apart X Y W H OTHER PERCENT\n"
+                 "       tv2shotregion SHOT DESIGN_W DESIGN_H upright X Y W H PICTURE\n");
     return 2;
 }
 
@@ -143,8 +147,9 @@ int main(int argc, char** argv) {
     const std::string kind = argv[4];
     const bool four = kind == "filled" || kind == "text" || kind == "lit" || kind == "white" || kind == "colour";
     const bool apart = kind == "apart";
-    const int numbers = kind == "differs" || kind == "brighter" ? 8 : four || apart ? 4 : -1;
-    if (numbers < 0 || argc != 5 + numbers + (apart ? 2 : 0)) return usage();
+    const bool upright = kind == "upright";
+    const int numbers = kind == "differs" || kind == "brighter" ? 8 : four || apart || upright ? 4 : -1;
+    if (numbers < 0 || argc != 5 + numbers + (apart ? 2 : upright ? 1 : 0)) return usage();
     double design[2], n[8];
     if (!readNumbers(argv + 2, 2, design) || !readNumbers(argv + 5, numbers, n) || design[0] <= 0 || design[1] <= 0)
         return usage();
@@ -186,6 +191,29 @@ int main(int argc, char** argv) {
         const double share = static_cast<double>(differ) / static_cast<double>(all);
         std::printf("%.1f%% of the region differs from the other shot's\n", share * 100);
         return share * 100 >= percent ? 0 : 1;
+    }
+    if (upright) {
+        engine::Image picture;
+        if (!picture.initWithImageFile(argv[9]) || picture.getWidth() <= 0 || picture.getHeight() <= 0) {
+            std::fprintf(stderr, "%s: not a picture\n", argv[9]);
+            return 2;
+        }
+        const Shot source{&picture, picture.hasAlpha() ? 4 : 3, 1, 0, 0};
+        const int pw = picture.getWidth(), ph = picture.getHeight();
+        const int rw = region.x1 - region.x0, rh = region.y1 - region.y0;
+        long same = 0, mirrored = 0;
+        for (int y = region.y0; y < region.y1; ++y)
+            for (int x = region.x0; x < region.x1; ++x) {
+                const int u = std::min(pw - 1, (x - region.x0) * pw / rw);
+                const int v = std::min(ph - 1, (y - region.y0) * ph / rh);
+                const Rgb seen = pixel(shot, x, y);
+                same += distance(seen, pixel(source, u, v));
+                mirrored += distance(seen, pixel(source, pw - 1 - u, v));
+            }
+        const long all = static_cast<long>(rw) * rh;
+        std::printf("mean distance %.1f to the picture, %.1f to its mirror image\n",
+                    static_cast<double>(same) / all, static_cast<double>(mirrored) / all);
+        return same * 10 < mirrored * 9 ? 0 : 1;
     }
     if (kind == "brighter") {
         const Region other = toPixels(shot, n[4], n[5], n[6], n[7]);

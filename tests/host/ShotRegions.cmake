@@ -104,3 +104,9 @@ endfunction()
 function(expect_region_apart what shot x y w h other percent)
   run_region_tool("${what}" "${shot}" apart ${x} ${y} ${w} ${h} "${other}" ${percent})
 endfunction()
+
+# The region (x y w h) shows the picture file stretched over it the right
+# way round, not its mirror image: a card's face read as printed.
+function(expect_region_upright what shot x y w h picture)
+  run_region_tool("${what}" "${shot}" upright ${x} ${y} ${w} ${h} "${picture}")
+endfunction()

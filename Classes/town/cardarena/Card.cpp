@@ -184,7 +184,13 @@ void Card::BeginReturnFieldAfterBattleEnd(const Vec2& position) {
     _battleStep = 7;
     InvisibleBattleResultString();
     _targetPosition = position;
-    runAction(engine::Sequence::create(engine::CallFunc::create([this] { setScale(1.0f); }),
+    // Back to the card's own size and its upright face: the half turns left it
+    // turned about the vertical axis, which at a plain scale of 1 shows the face
+    // mirrored.
+    runAction(engine::Sequence::create(engine::CallFunc::create([this] {
+                                           setRotation3D(Vec3(0.0f, 0.0f, 0.0f));
+                                           setScale(1.0f);
+                                       }),
                                        engine::CallFunc::create([this] {
                                            placeAt(_targetPosition);
                                            VisibleBattleResultString();

@@ -78,7 +78,9 @@ void CardArenaManager::Init(int layer, LayoutCacheList* layoutCache) {
         CardDeck* deck = player ? _player.get() : _com.get();
         if (panel || !deck) continue;
         engine::RefPtr<CardDeckInfoUI> made(CardDeckInfoUI::create());
-        if (made->Init(layer, Vec2(0, CardArenaUtil::InfoPanelY(s, player)), deck->GetParam())) panel = made;
+        if (made->Init(layer, Vec2(0, CardArenaUtil::InfoPanelY(s, player)), deck->GetParam(),
+                       player ? DECK_OWNER_PLAYER : DECK_OWNER_COM))
+            panel = made;
     }
     for (bool player : {true, false}) {
         engine::RefPtr<CABattleQBCutIn>& cutIn = player ? _playerCutIn : _comCutIn;

@@ -1,5 +1,6 @@
 #include "town/cardarena/CardArenaPanels.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/CommonUtils.h"
@@ -94,11 +95,20 @@ std::string CardDeckInfoUI::MakeStringBC(int crystals) {
     return text;
 }
 
-bool CardDeckInfoUI::Init(int layer, const Vec2& position, const CardArenaUtil::CardDeckParam* param) {
+// Both panels once read the player's name, the computer's too.
+std::string CardDeckInfoUI::MakeStringName(CardArenaUtil::DECK_OWNER owner) {
+    TextManager* texts = TextManager::shared();
+    if (owner != CardArenaUtil::DECK_OWNER_COM) return texts->getText(PLAYER_NAME_KEY);
+    const std::string name = texts->getText(COM_NAME_KEY);
+    return name.empty() ? texts->getText(COM_NAME_FALLBACK_KEY) : name;
+}
+
+bool CardDeckInfoUI::Init(int layer, const Vec2& position, const CardArenaUtil::CardDeckParam* param,
+                          CardArenaUtil::DECK_OWNER owner) {
     if (!param) return false;
     setAnchorPoint(Vec2(0.0f, 1.0f));
     setPosition(Coord::UItoCCS(position));
-    const std::string name = TextManager::shared()->getText("DURIVIZ_GAMECENTER_PLAYER");
+    const std::string name = MakeStringName(owner);
     _labels[0] = StringLabel::init(name, 0, 0, engine::Color3B(255, 255, 255), 1, 24);
     _labels[1] = StringLabel::init(MakeStringWin(param->points), 0, 24, engine::Color3B(255, 0, 0), 4, 24);
     _labels[2] = StringLabel::init(MakeStringBC(param->battleCrystals), 200, 24, engine::Color3B(0, 0, 255), 4, 24);
@@ -114,10 +124,17 @@ bool CardDeckInfoUI::Init(int layer, const Vec2& position, const CardArenaUtil::
 // A label's place is the panel's own (from its top-left corner, y down), not
 // the screen's it was made with: it goes with the panel. Its alignment sets
 // where its centre lies, so a new text is placed again.
+// The numbers' row is centred on its line: set 24 below the name's top, its
+// upper half lay over the name, so the row starts under the name instead.
 void CardDeckInfoUI::placeLabel(int i) {
-    static const Vec2 kPlaces[3] = {Vec2(0, 0), Vec2(0, 24), Vec2(200, 24)};
+    static const float kX[3] = {0, 0, 200};
     if (i < 0 || i >= 3 || !_labels[i]) return;
-    const Vec2 centre = _labels[i]->getAlignPosition(kPlaces[i].x, kPlaces[i].y);
+    float y = 0;
+    if (i > 0) {
+        const float nameHeight = _labels[0] ? _labels[0]->getContentSize().height : 24.0f;
+        y = std::max(24.0f, nameHeight) + _labels[i]->getContentSize().height / 2.0f;
+    }
+    const Vec2 centre = _labels[i]->getAlignPosition(kX[i], y);
     _labels[i]->setPosition(Vec2(centre.x, -centre.y));
 }
 

@@ -32,11 +32,19 @@ private:
     engine::Vec2 _offsets[3];
 };
 
-// A deck's panel: the player's name, its points and its battle crystals.
+// A deck's panel: its side's name, its points and its battle crystals.
 class CardDeckInfoUI : public engine::Node {
 public:
+    static constexpr const char* PLAYER_NAME_KEY = "DURIVIZ_GAMECENTER_PLAYER";
+    static constexpr const char* COM_NAME_KEY = "DURIVIZ_GAMECENTER_CPU";
+    // Said when the text table has no computer's name.
+    static constexpr const char* COM_NAME_FALLBACK_KEY = "DURIVIZ_GAMECENTER_VS_CPU";
+
     static CardDeckInfoUI* create();
-    bool Init(int layer, const engine::Vec2& position, const CardArenaUtil::CardDeckParam* param);
+    bool Init(int layer, const engine::Vec2& position, const CardArenaUtil::CardDeckParam* param,
+              CardArenaUtil::DECK_OWNER owner);
+    // The name text of a side.
+    static std::string MakeStringName(CardArenaUtil::DECK_OWNER owner);
     void UpdateBattleResult(const CardArenaUtil::CardDeckParam* param);
     static std::string MakeStringWin(int points);
     static std::string MakeStringBC(int crystals);

@@ -1,5 +1,9 @@
 #include "town/cardarena/GamecenterCardArenaTopScene.h"
 
+#include "master/BattleGroupMst.h"
+#include "master/LibraryMst.h"
+#include "rules/GameUtils.h"
+#include "town/GamecenterTopScene.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"
@@ -35,6 +39,16 @@ void GamecenterCardArenaTopScene::initialize() {
     InitStateMachine();
     clearWorkLayer();
     loadLayout(LAYOUT, 0, 0);
+    // Without a background of its own the arena stands on the game center's:
+    // the bare base layer behind the buttons reads as a missing screen.
+    for (const char* group : {"event", "area"}) GameUtils::groupBindCpk(group);
+    GameUtils::groupBindWait();
+    NaviCharaMst* navi = NaviCharaMstList::shared()->getMstByScene(SCENE_ID);
+    if (!navi) navi = NaviCharaMstList::shared()->getMstByScene(BACK_SCENE_ID);
+    engine::Sprite* background = GamecenterTopScene::createBackground(navi);
+    if (!background) return;
+    setBaseLayer(background);
+    _background = true;
 }
 
 void GamecenterCardArenaTopScene::SetEntryState() { ChangeState(GamecenterCardArenaTopSceneStateIdle::getInstance()); }

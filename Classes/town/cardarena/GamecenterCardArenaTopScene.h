@@ -6,7 +6,8 @@
 
 class LayoutControl;
 
-// The card arena's top (32001): five labelled buttons. Versus the computer
+// The card arena's top (32001): five labelled buttons over the background of
+// its own navigator, or else the game center's. Versus the computer
 // clears the header and footer and starts the battle half a second later;
 // the other four open an empty notice.
 class GamecenterCardArenaTopScene : public GamecenterCardArenaBaseScene<GamecenterCardArenaTopScene> {
@@ -42,10 +43,12 @@ public:
     // --- state, also for tests
     float getStartCountdown() const { return _startCountdown; }
     int getButtonCount() const { return _buttons; }
+    bool hasBackground() const { return _background; }
 
 private:
     float _startCountdown = 0;
     int _buttons = 0;
+    bool _background = false;
 };
 
 GCA_TOUCH_STATE(GamecenterCardArenaTopSceneStateIdle, GamecenterCardArenaTopScene, Idle)

@@ -17,12 +17,18 @@
 #include "master/MissionDeckMst.h"
 #include "master/MissionMst.h"
 #include "master/UnitMst.h"
+#include "mission/MissionResultBaseScene.h"
+#include "mission/MissionResultFriendRequestScene.h"
+#include "mission/MissionResultStartScene.h"
 #include "player/FriendInfo.h"
+#include "player/MissionRewardInfo.h"
 #include "player/ReinforcementInfo.h"
 #include "player/UnitSortInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserMissionInfo.h"
 #include "player/UserState.h"
+#include "protocol/BaseRequest.h"
+#include "protocol/ConnectRequestList.h"
 #include "quest/MissionCheckScene.h"
 #include "quest/QuestScenes.h"
 #include "quest/ReinforcementMyFriendSelectScene.h"
@@ -290,6 +296,65 @@ TEST_F(HelperChoiceTest, ChoosingStoresTheHelperAndTwiceItsFriendPoints) {
         if (c.nextId == MissionCheckScene::SCENE_ID) EXPECT_EQ(next()->getBackSceneID(), 13000);
         settle();
     }
+}
+
+// The mission start keeps the chosen helper in the comma text; the results
+// read it back to ask for the helper's friend record and offer the follow.
+// Read as the key-value text it gave a helper without a user or friend id,
+// and the offer never came.
+TEST_F(HelperChoiceTest, AHelperChosenFromTheListIsOfferedAsAFriendAfterTheMission) {
+    struct Case {
+        int friendType;
+        bool searched;  // friend types 0 and 3 are asked for and offered
+    };
+    const Case cases[] = {{0, true}, {3, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("friend type " + std::to_string(c.friendType));
+        ReinforcementInfoList::shared()->removeAllObjects();
+        FriendDetailInfoList::shared()->removeAllObjects();
+        ConnectRequestList::shared()->removeAllObjects();
+        MissionRewardInfo::shared()->init();
+        UserMissionInfo::shared()->init();
+        offer("u7", "71", c.friendType)->setFriendID("F7");
+        enterList();
+        ASSERT_EQ(list()->getEntryCount(), 1);
+        list()->touchReinforcement(0);
+        UserMissionInfo* run = UserMissionInfo::shared();
+        ASSERT_EQ(run->getReinUserID(1), "u7");
+        run->create(1, 1, kDungeon);
+        ASSERT_FALSE(run->getReinforcementText().empty()) << "the start kept no helper";
+
+        RefPtr<MissionResultStartScene> results(new MissionResultStartScene(MissionResultStartScene::MODE_PREPARE));
+        results->prepare();
+        MissionRewardInfo* reward = MissionRewardInfo::shared();
+        EXPECT_EQ(reward->getReinFriendIDs(), Ids{"F7"});
+        EXPECT_EQ(reward->getReinFriendTypes(), std::vector<int>{c.friendType});
+        EXPECT_EQ(reward->enableReinFriendRequest(), c.searched);
+        bool asked = false;
+        ConnectRequestList* queue = ConnectRequestList::shared();
+        for (int i = 0; i < queue->getCount(); ++i)
+            if (queue->getObject(i)->getRequestID() == "umNt8M7i")
+                asked = asked || queue->getObject(i)->getPlainBody().find("F7") != std::string::npos;
+        EXPECT_EQ(asked, c.searched) << "the search for the helper's friend record";
+
+        if (!c.searched) {
+            settle();
+            continue;
+        }
+        // The search's answer: the helper's friend record, of its kind.
+        auto* record = new FriendDetailInfo();
+        record->setFriendID("F7");
+        record->setUserID("u7");
+        record->setFriendType(c.friendType);
+        FriendDetailInfoList::shared()->addObject(record);
+        FriendInfo* offered = MissionResultFriendRequestScene::findHelperFriend();
+        ASSERT_NE(offered, nullptr) << "the helper is not offered as a friend";
+        EXPECT_EQ(offered->getUserID(), "u7");
+        settle();
+    }
+    ConnectRequestList::shared()->removeAllObjects();
+    MissionResultBaseScene::clearResultSlots();
+    MissionRewardInfo::shared()->init();
 }
 
 TEST_F(HelperChoiceTest, NoHelperClearsTheChoiceAlsoAfterAHelperHadBeenChosen) {

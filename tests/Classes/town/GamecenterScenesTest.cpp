@@ -13,12 +13,15 @@
 #include "master/LibraryMst.h"
 #include "scene/NoticeScene.h"
 #include "texture/SpriteFrame.h"
+#include "texture/Texture2D.h"
 #include "texture/SpriteFrameCache.h"
 #include "town/GamecenterTopScene.h"
 #include "town/TownScenes.h"
 #include "town/cardarena/GamecenterCardArenaTopScene.h"
 #include "ui/GraphicUtils.h"
+#include "ui/GameLayer.h"
 #include "ui/HomeHeader.h"
+#include "ui/LayerManager.h"
 #include "ui/NormalFooter.h"
 #include "ui/SpriteButton.h"
 #include "ui/TouchComponent.h"
@@ -60,7 +63,8 @@ protected:
                                             "188,760,264,112,0,btn_5", "188,900,264,112,0,btn_6"}),
                      "", ""},
                     {"navi/gc.png", tv2test::solidPNG(50, 60, Color4B(0, 0, 200, 255)), "", ""},
-                    {"bg/gc.png", tv2test::solidPNG(64, 64, Color4B(0, 120, 0, 255)), "", ""}});
+                    {"bg/gc.png", tv2test::solidPNG(64, 64, Color4B(0, 120, 0, 255)), "", ""},
+                    {"bg/arena.png", tv2test::solidPNG(32, 48, Color4B(120, 0, 0, 255)), "", ""}});
         FileManager::shared()->bindCpkAndWait("gamecenter.cpk");
     }
     void TearDown() override {
@@ -157,6 +161,47 @@ TEST_F(GamecenterTest, TheCardArenaTopHasFiveButtonsAndIdles) {
     EXPECT_TRUE(scene->IsInState(GamecenterCardArenaTopSceneStateIdle::getInstance()));
     EXPECT_FLOAT_EQ(scene->getStartCountdown(), 0);
 }
+
+// The top used to stand on the bare base layer: its own navigator's
+// background, or else the game center's, or none without either.
+struct BackgroundCase {
+    bool menuNavi, ownNavi;
+    float width;  // of the background picture, 0: none
+};
+
+class GamecenterBackgroundTest : public GamecenterTest, public ::testing::WithParamInterface<BackgroundCase> {};
+
+TEST_P(GamecenterBackgroundTest, TheCardArenaTopStandsOnItsOwnOrTheGameCentersBackground) {
+    const BackgroundCase& c = GetParam();
+    if (c.menuNavi) navi(5);
+    if (c.ownNavi) {
+        auto* n = new NaviCharaMst();
+        n->setNaviId(8);
+        n->setSceneId(GamecenterCardArenaTopScene::SCENE_ID);
+        n->setBgID(6);
+        NaviCharaMstList::shared()->storeRecord(n);
+        auto* bg = new BgMst();
+        bg->setBgID(6);
+        bg->setBgImg("bg/arena.png");
+        BgMstList::shared()->storeRecord(bg);
+    }
+    GameLayer* base = LayerManager::getInstance()->get(LayerManager::LAYER_BACKGROUND);
+    ASSERT_NE(base, nullptr);
+    base->removeAllChildren();
+    GamecenterCardArenaTopScene* scene = open(top);
+    EXPECT_EQ(scene->hasBackground(), c.width > 0);
+    ASSERT_EQ(base->getChildrenCount(), c.width > 0 ? 1u : 0u);
+    if (c.width > 0) {
+        auto* picture = dynamic_cast<Sprite*>(base->getChildren().at(0));
+        ASSERT_NE(picture, nullptr);
+        ASSERT_NE(picture->getTexture(), nullptr);
+        EXPECT_FLOAT_EQ(picture->getTexture()->getContentSize().width, c.width);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Navigators, GamecenterBackgroundTest,
+                         ::testing::Values(BackgroundCase{false, false, 0}, BackgroundCase{true, false, 64},
+                                           BackgroundCase{true, true, 32}, BackgroundCase{false, true, 32}));
 
 // A second call used to delete the retained machine and leave the scene
 // without one, so neither frames nor touches reached a state any more.

@@ -272,25 +272,60 @@ TEST_F(CardArenaPiecesTest, theButtonsCentreAndTheQBButtonNeedsACrystal) {
     EXPECT_TRUE(group->GetButton(0)->getNormalSprite()->isVisible());
 }
 
+// The computer's panel once read the player's name as well.
+TEST_F(CardArenaPiecesTest, eachDeckPanelReadsItsOwnSidesName) {
+    struct Case {
+        CardArenaUtil::DECK_OWNER owner;
+        bool comName;  // the text table has the computer's name
+        const char* shown;
+    };
+    const Case cases[] = {
+        {CardArenaUtil::DECK_OWNER_PLAYER, true, "Player"},
+        {CardArenaUtil::DECK_OWNER_COM, true, "Computer"},
+        {CardArenaUtil::DECK_OWNER_COM, false, "VS Computer"},
+        {CardArenaUtil::DECK_OWNER_PLAYER, false, "Player"},
+    };
+    engine::RefPtr<CardArenaUtil::CardDeckParam> param = CardArenaUtil::CardDeckParam::create();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        TextManager::shared()->clear();
+        TextManager::shared()->addLines({"DURIVIZ_GAMECENTER_PLAYER,Player", "DURIVIZ_GAMECENTER_VS_CPU,VS Computer"});
+        if (c.comName) TextManager::shared()->addLines({"DURIVIZ_GAMECENTER_CPU,Computer"});
+        engine::RefPtr<CardDeckInfoUI> panel = CardDeckInfoUI::create();
+        ASSERT_TRUE(panel->Init(kLayer, Vec2(0, 288), param.get(), c.owner));
+        EXPECT_EQ(panel->GetLabel(0)->getString(), c.shown);
+        EXPECT_EQ(CardDeckInfoUI::MakeStringName(c.owner), c.shown);
+        panel->removeFromParent();
+    }
+}
+
 TEST_F(CardArenaPiecesTest, deckPanelsReadTheNameThePointsAndTheCrystals) {
     engine::RefPtr<CardArenaUtil::CardDeckParam> param = CardArenaUtil::CardDeckParam::create();
     engine::RefPtr<CardDeckInfoUI> panel = CardDeckInfoUI::create();
-    ASSERT_TRUE(panel->Init(kLayer, Vec2(0, 848), param.get()));
+    ASSERT_TRUE(panel->Init(kLayer, Vec2(0, 848), param.get(), CardArenaUtil::DECK_OWNER_PLAYER));
     EXPECT_EQ(panel->GetLabel(0)->getString(), "Player");
     EXPECT_EQ(panel->GetLabel(1)->getString(), "Win : 0");
     EXPECT_EQ(panel->GetLabel(2)->getString(), "BC : 2");
-    // The labels stand at their places under the panel's top-left corner, on
-    // screen with it: the name's left edge at the panel's, the crystals' 200 to the right.
+    // The labels stand under the panel's top-left corner, on screen with it:
+    // the name at the top, the points and the crystals (200 to the right) on
+    // one row under it. The row once sat 24 below the name's top, centred,
+    // over the name's lower half.
     auto expectPlaces = [&] {
-        const Vec2 places[3] = {Vec2(0, 0), Vec2(0, 24), Vec2(200, 24)};
+        const float lefts[3] = {0, 0, 200};
+        engine::Rect boxes[3];
         for (int i = 0; i < 3; ++i) {
             StringLabel* label = panel->GetLabel(i);
             const Vec2 ui = Coord::CCStoUI(panel->convertToWorldSpace(label->getPosition()));
-            const Vec2 centre = label->getAlignPosition(places[i].x, 848.0f + places[i].y);
-            EXPECT_FLOAT_EQ(ui.x, centre.x) << i;
-            EXPECT_FLOAT_EQ(ui.y, centre.y) << i;
-            EXPECT_GE(ui.x - label->getContentSize().width / 2.0f, -0.01f) << i << ": cut off at the screen's edge";
+            const engine::Size size = label->getContentSize();
+            boxes[i] = engine::Rect(ui.x - size.width / 2.0f, ui.y - size.height / 2.0f, size.width, size.height);
+            EXPECT_GT(size.height, 0.0f) << i;
+            EXPECT_NEAR(boxes[i].origin.x, lefts[i], 0.01f) << i << ": its left edge";
         }
+        EXPECT_NEAR(boxes[0].origin.y, 848.0f, 0.01f) << "the name's top at the panel's";
+        EXPECT_GE(boxes[1].origin.y, boxes[0].origin.y + boxes[0].size.height - 0.01f) << "the points over the name";
+        EXPECT_NEAR(boxes[1].origin.y, boxes[2].origin.y, 0.01f) << "the points and crystals on one row";
+        EXPECT_LE(boxes[1].origin.y, 848.0f + 24.0f + boxes[0].size.height) << "the row far below the name";
+        EXPECT_LE(boxes[1].origin.x + boxes[1].size.width, boxes[2].origin.x) << "the points over the crystals";
     };
     expectPlaces();
     param->points = 3;

@@ -167,6 +167,37 @@ TEST_F(CardTest, theTurnOverTakesOneSecondAndEndsMirroredBySide) {
     }
 }
 
+// The half turns leave the card turned about the vertical axis; a return to
+// a plain scale of 1 kept that turn and showed the field card's face mirrored.
+TEST_F(CardTest, aReturnedFieldCardShowsItsFaceUprightAndUnmirrored) {
+    struct Case {
+        bool player;
+        float roundSign;  // the face's x and y axes during the round: 1 upright, -1 upside down
+    };
+    const Case cases[] = {{true, 1.0f}, {false, -1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.player ? "the player's card" : "the computer's card");
+        HarnessDeck deck(c.player);
+        Card* card = make(deck, 2, Vec2(100, 700));
+        ASSERT_TRUE(card);
+        card->ChangeState(CardStateIdle::getInstance());
+        card->BeginBattle();
+        run(card, 1.1f);
+        ASSERT_EQ(card->GetBattleStep(), 6);
+        const engine::Mat4 round = card->getNodeToParentTransform();
+        EXPECT_NEAR(round.m[0], c.roundSign * 2.5f, 0.01f) << "the face's x axis in the round";
+        EXPECT_NEAR(round.m[5], c.roundSign * 2.5f, 0.01f) << "the face's y axis in the round";
+        card->BeginReturnFieldAfterBattleEnd(Vec2(158, 708));
+        run(card, 0.1f);
+        ASSERT_EQ(card->GetBattleStep(), 8);
+        EXPECT_EQ(card->getTexture(), card->GetFaceTexture());
+        const engine::Mat4 field = card->getNodeToParentTransform();
+        EXPECT_NEAR(field.m[0], 1.0f, 0.01f) << "mirrored or sized on the field";
+        EXPECT_NEAR(field.m[5], 1.0f, 0.01f) << "upside down or sized on the field";
+        EXPECT_NEAR(field.m[10], 1.0f, 0.01f) << "still turned about an axis";
+    }
+}
+
 TEST_F(CardTest, theCandidateRisesToTheCentreAndCallsItsButtonsBelowIt) {
     for (int crystals : {1, 0}) {
         HarnessDeck deck(true);
