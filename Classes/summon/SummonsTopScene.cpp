@@ -50,7 +50,7 @@ void SummonsTopScene::initialize() {
     addCustomEventListener(SummonBannerView::VIEW_MSG_SUMMON_BANNER_TOUCH, [this](EventCustom* event) {
         const auto* value = event ? static_cast<const std::string*>(event->getUserData()) : nullptr;
         if (!value) return;
-        playOkSe();
+        // The choice plays the OK sound once it is taken; a touch it refuses is silent.
         touchShopBtn(text_numbers::readInt(*value));
     });
 }
