@@ -3914,8 +3914,8 @@ elseif(MODE STREQUAL "scene24010")
   # its figure, its status panel), the two skill tabs and the first tab's
   # list, the training button; then a tap on that button opens the growth
   # screen with the partner's figure, its affinity panel and the food window
-  # with both foods' thumbnails. The frame is 1136 pixels high, so the launch
-  # gives it the 640x1136 canvas the screens are placed on (a shorter 9:16
+  # with both foods' thumbnails and counts. The frame is 1136 pixels high, so
+  # the launch gives it the 640x1136 canvas the screens are placed on (a shorter 9:16
   # frame gets the 640x960 one, where the food window lies under the footer);
   # regions in units of that view. The growth screen stands the summoner's
   # dot (the hero in arms image set 1, the look the demo player wears) left
@@ -3956,6 +3956,10 @@ elseif(MODE STREQUAL "scene24010")
   expect_region_filled("the food window's title is not shown" "${WORK}/growth.png" 180 808 280 30)
   expect_region_colour("the first food's thumbnail is not shown" "${WORK}/growth.png" 96 870 78 78)
   expect_region_colour("the second food's thumbnail is not shown" "${WORK}/growth.png" 220 870 78 78)
+  # Each food's count ("X" and the number held) stands over its thumbnail's
+  # top right, against the picture's own colour lower down.
+  expect_region_differs("the first food's count is not seen" "${WORK}/growth.png" 134 866 40 14 96 884 24 8)
+  expect_region_differs("the second food's count is not seen" "${WORK}/growth.png" 274 868 26 12 222 884 24 8)
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
 elseif(MODE STREQUAL "scene30000")
   # The road home, then the town top: the town's background with a name plate
