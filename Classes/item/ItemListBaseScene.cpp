@@ -1,5 +1,6 @@
 #include "item/ItemListBaseScene.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "constants/ColorPalette.h"
@@ -231,10 +232,14 @@ void ItemListBaseScene::drawItemList(int start, int count) {
                 cache->setBitmapLabelEx(key, "num", num);
         }
         if (!cache->getStringLabelList(key, "name")) {
+            // The strip between the thumbnail and the cell's bottom: a box as
+            // tall as the thumbnail would centre the name on the next row,
+            // whose frames are drawn over it.
             const std::string name = ItemUtils::getItemAbbrName(entry->getItemKind(), entry->getItemId());
+            const float nameH = std::max(cell.size.height - thumbH + 2, 0.0f);
             if (StringLabelList* label =
                     GraphicUtils::drawString(LIST_LAYER, name, at.x - (cell.size.width - thumbW) / 2,
-                                             at.y + thumbH - 2, cell.size.width, thumbH, kNameColour, kAlignCentre,
+                                             at.y + thumbH - 2, cell.size.width, nameH, kNameColour, kAlignCentre,
                                              kNameFontSize, 0, false, true, 0))
                 cache->setStringLabelList(key, "name", label);
         }

@@ -32,6 +32,9 @@ constexpr const char* kLevelTitle = "c_label_yellow22_lntimacylv.png";
 constexpr const char* kNextTitle = "c_label_yellow18_next.png";
 constexpr const char* kFeedTitle = "c_label_orange24_give_item_intimacy_up.png";
 constexpr float kGaugeW = 464, kGaugeH = 10;
+// Over the thumbnail's background, picture and frame (z 0 to 2), under the
+// grey cover (100).
+constexpr int kCountZ = 10;
 constexpr float kLineW = 472;
 
 void takeOffAll(RefVector<Node>& nodes) {
@@ -242,7 +245,10 @@ void PetGrowItemThumView::createView() {
             _nodes.pushBack(name);
         }
     }
-    if ((_count = number(_layer, _x + SIZE, _y, "X0", kFont24))) _nodes.pushBack(_count.get());
+    if ((_count = number(_layer, _x + SIZE, _y, "X0", kFont24))) {
+        _count->setLocalZOrder(kCountZ);
+        _nodes.pushBack(_count.get());
+    }
     if ((_cover = frameAt(_layer, COVER, _x, _y, Vec2(0, 1)))) {
         _cover->setLocalZOrder(100);
         _cover->setVisible(false);

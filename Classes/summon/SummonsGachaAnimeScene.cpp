@@ -41,9 +41,11 @@ void SummonsGachaAnimeScene::initialize() {
     _appear = GameUtils::createEffectSpriteStudio(PACKAGE, getAppearAnimeName(), 320, 568, GATE_LAYER, 0, 1);
     if (_appear) {
         const std::string name = getAppearAnimeName();
+        // The gate keeps moving while it waits: its tail again from "loop",
+        // or the whole of it when it has no such label.
         _appear->setPlayEndCallback([name](ss::Player* player) {
             const int frame = player->getLabelToFrame("loop");
-            if (frame > 0) player->play(name, 1, frame);
+            player->play(name, 1, frame > 0 ? frame : 0);
         });
     }
     playSe(APPEAR_SE, true);

@@ -8,7 +8,8 @@
 // The gate after a gacha draw: it comes up in fog coloured by the first
 // unit's rarity and waits for a touch (sound 26, then 27 on the touch); the
 // touch opens it once, and its end leads to the result. The appearing
-// gate's tail repeats from its "loop" label while it waits.
+// gate's tail repeats from its "loop" label while it waits (the whole
+// animation without the label).
 class SummonsGachaAnimeScene : public GameScene {
 public:
     static constexpr int TOP_LAYER = 71;

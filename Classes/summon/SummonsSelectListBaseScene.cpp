@@ -29,9 +29,19 @@ using namespace engine;
 
 void SummonsUnitUtils::clearSortFilterSettings() {
     UnitStatusSortInfo* sort = UnitStatusSortInfo::shared();
-    sort->setDefaultSortFilter(SHOP_SCENE_ID, DEFAULT_SORT_KEY);
-    // The list's own order reads ascending.
+    // The list's own order reads ascending; set before the store so the
+    // stored settings say so too.
     sort->setOrderFlg(0);
+    sort->setDefaultSortFilter(SHOP_SCENE_ID, DEFAULT_SORT_KEY);
+}
+
+void SummonsUnitUtils::loadSortFilterSettings() {
+    UnitStatusSortInfo* sort = UnitStatusSortInfo::shared();
+    if (sort->loadSortFilterFlg(SHOP_SCENE_ID).empty()) {
+        clearSortFilterSettings();
+        return;
+    }
+    sort->getFlgWithSceneID(SHOP_SCENE_ID);
 }
 
 int SummonsUnitUtils::getThumDispParam(int sortKey) {
@@ -129,7 +139,9 @@ void SummonsSelectListBaseScene::registerEvent(const std::string& name) {
 void SummonsSelectListBaseScene::initialize() {
     clearWorkLayer();
     setLayerActive(LayerManager::LAYER_FOOTER, true);
-    SummonsUnitUtils::clearSortFilterSettings();
+    // The summon top starts the shop from its default; the list opened again
+    // after a purchase keeps what the player chose.
+    SummonsUnitUtils::loadSortFilterSettings();
     saveSortFilterSettings();
     sortList(true);
     drawSaleList(true);
@@ -161,7 +173,9 @@ void SummonsSelectListBaseScene::onSceneVisible() {
         setSubHeaderSlideFlg(true);
         if (getHeader()) showHeader(0, false);
         if (getFooter()) showFooter(0, false);
-    } else {
+    } else if (isInitialized()) {
+        // Only a return to the set-up list: the connect screen of its
+        // request also goes from over it before its files are loaded.
         if (isChangeSortFilterSettings()) {
             saveSortFilterSettings();
             sortList(true);

@@ -19,8 +19,10 @@ class SummonsUnitUtils {
 public:
     static constexpr int SHOP_SCENE_ID = 4220;
     static constexpr int DEFAULT_SORT_KEY = 13;
-    // The unit shop list's own order, nothing filtered.
+    // The unit shop list's own order, nothing filtered, stored for the shop.
     static void clearSortFilterSettings();
+    // The settings stored for the shop; its own order when none are.
+    static void loadSortFilterSettings();
     // The number under each thumbnail for the current sort key.
     static int getThumDispParam();
     static int getThumDispParam(int sortKey);

@@ -11,6 +11,7 @@
 #include "rules/GameUtils.h"
 #include "summon/SummonBannerView.h"
 #include "summon/SummonSetListScene.h"
+#include "summon/SummonsSelectListBaseScene.h"
 #include "summon/SummonsSelectListScene.h"
 #include "summon/SummonsUtils.h"
 #include "ui/GameLayer.h"
@@ -46,11 +47,13 @@ void SummonsTopScene::initialize() {
     setBaseLayer();
     _details = SummonsUtils::createPageDetailMstList();
     drawPageDetailList();
+    // Each visit starts the unit shop from its own order.
+    SummonsUnitUtils::clearSortFilterSettings();
     UserState::shared()->clearSummonsSortFilter();
     addCustomEventListener(SummonBannerView::VIEW_MSG_SUMMON_BANNER_TOUCH, [this](EventCustom* event) {
         const auto* value = event ? static_cast<const std::string*>(event->getUserData()) : nullptr;
         if (!value) return;
-        playOkSe();
+        // The choice plays the OK sound once it is taken; a touch it refuses is silent.
         touchShopBtn(text_numbers::readInt(*value));
     });
 }

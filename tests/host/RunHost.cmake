@@ -1321,7 +1321,10 @@ elseif(MODE STREQUAL "itembox")
   expect_region_filled("the first cell's frame is empty" "${WORK}/box.png" 30 466 100 100)
   expect_region_filled("the fourth cell's frame is empty" "${WORK}/box.png" 378 466 100 100)
   expect_region_text("the first cell's count is not shown" "${WORK}/box.png" 84 464 44 26)
-  expect_region_text("the first cell's name is not shown" "${WORK}/box.png" 40 592 80 36)
+  # A name stands in its cell's strip under the thumbnail and its stars,
+  # above the next row's frames.
+  expect_region_text("the first cell's name is not shown" "${WORK}/box.png" 44 570 88 22)
+  expect_region_text("the sixth cell's name (second row) is not shown" "${WORK}/box.png" 44 700 88 22)
   expect_region_filled("the first cell's rarity star is not drawn" "${WORK}/box.png" 66 550 28 18)
   expect_region_text("the sell button's label is not shown" "${WORK}/box.png" 470 285 80 40)
   expect_region_text("the sort button's label is not shown" "${WORK}/box.png" 562 285 74 40)
@@ -3961,8 +3964,8 @@ elseif(MODE STREQUAL "scene24010")
   # its figure, its status panel), the two skill tabs and the first tab's
   # list, the training button; then a tap on that button opens the growth
   # screen with the partner's figure, its affinity panel and the food window
-  # with both foods' thumbnails. The frame is 1136 pixels high, so the launch
-  # gives it the 640x1136 canvas the screens are placed on (a shorter 9:16
+  # with both foods' thumbnails and counts. The frame is 1136 pixels high, so
+  # the launch gives it the 640x1136 canvas the screens are placed on (a shorter 9:16
   # frame gets the 640x960 one, where the food window lies under the footer);
   # regions in units of that view. The growth screen stands the summoner's
   # dot (the hero in arms image set 1, the look the demo player wears) left
@@ -4003,6 +4006,10 @@ elseif(MODE STREQUAL "scene24010")
   expect_region_filled("the food window's title is not shown" "${WORK}/growth.png" 180 808 280 30)
   expect_region_colour("the first food's thumbnail is not shown" "${WORK}/growth.png" 96 870 78 78)
   expect_region_colour("the second food's thumbnail is not shown" "${WORK}/growth.png" 220 870 78 78)
+  # Each food's count ("X" and the number held) stands over its thumbnail's
+  # top right, against the picture's own colour lower down.
+  expect_region_differs("the first food's count is not seen" "${WORK}/growth.png" 134 866 40 14 96 884 24 8)
+  expect_region_differs("the second food's count is not seen" "${WORK}/growth.png" 274 868 26 12 222 884 24 8)
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
 elseif(MODE STREQUAL "scene30000")
   # The road home, then the town top: the town's background with a name plate
@@ -4558,8 +4565,9 @@ elseif(MODE STREQUAL "scene8700")
   expect_region_colour("the first cell's thumbnail is not shown" "${WORK}/keys.png" 40 440 80 60)
   expect_region_colour("the second cell's thumbnail is not shown" "${WORK}/keys.png" 156 440 80 60)
   expect_region_not(colour "a third cell is listed" "${WORK}/keys.png" 278 440 80 60)
-  expect_region_text("the first cell's name is not shown" "${WORK}/keys.png" 50 550 70 30)
-  expect_region_text("the second cell's name is not shown" "${WORK}/keys.png" 166 550 70 30)
+  # Each name in the strip under its thumbnail.
+  expect_region_text("the first cell's name is not shown" "${WORK}/keys.png" 50 522 70 24)
+  expect_region_text("the second cell's name is not shown" "${WORK}/keys.png" 166 522 70 24)
   # X999+ reaches far left over the thumbnail; the pass's X1 leaves it bare.
   expect_region_text("the stack of 1200 does not read X999+" "${WORK}/keys.png" 36 416 50 16)
   expect_region_not(text "a count of one reaches as far left as X999+" "${WORK}/keys.png" 152 416 50 16)

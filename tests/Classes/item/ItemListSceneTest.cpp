@@ -1,5 +1,5 @@
-// The item box: cells per stack frame with their keys and counts, the
-// scroll content, the drawing 40 cells at a time, tabs, the filter-release
+// The item box: cells per stack frame with their keys and counts, each name
+// in its cell under the thumbnail, the scroll content, the drawing 40 cells at a time, tabs, the filter-release
 // cell, and the sort dialog storing its choice per scene and home type.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,10 @@
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
 #include "ui/ScrollBar.h"
+#include "texture/SpriteFrameCache.h"
+#include "ui/GraphicUtils.h"
 #include "ui/SpriteButton.h"
+#include "ui/StringLabelList.h"
 #include "ui/UICacheList.h"
 
 using namespace engine;
@@ -96,6 +99,32 @@ TEST_F(ItemListTest, CountsFromAThousandReadNineHundredNinetyNinePlus) {
     run(makeList());
     EXPECT_EQ(countText("item_20101_frame1"), "X999+");
     EXPECT_EQ(countText("item_20102_frame1"), "X999");
+}
+
+// Thumbnails 80 high in cells 100 high: the name has the 20 under the
+// picture, above the next row.
+TEST_F(ItemListTest, ACellsNameLiesUnderItsThumbnailAndAboveTheNextRow) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    Texture2D* white = tv2test::RenderTestFixture::solidTexture(128, 128, tv2test::colors::kWhite);
+    ASSERT_NE(white, nullptr);
+    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(white, Rect(0, 0, 80, 80)),
+                                                    GraphicUtils::THUMBNAIL_BACKGROUND);
+    for (int i = 0; i < 6; ++i) {
+        itemRow(101 + i, 1, 1, 10, i + 1);
+        stack(20, 101 + i, 3, 10);
+    }
+    RecordingList* scene = run(makeList());
+    for (int index : {0, 4, 5}) {
+        SCOPED_TRACE(index);
+        const std::string key = ItemListBaseScene::getCacheKey(scene->getEntries().at(static_cast<size_t>(index)));
+        StringLabelList* name = scene->getUICacheList()->getStringLabelList(key, "name");
+        ASSERT_NE(name, nullptr);
+        const Vec2 cell = scene->getCellPosition(index);
+        EXPECT_GE(name->getBaseY(), cell.y + 80 - 2) << "over the thumbnail";
+        EXPECT_LE(name->getBaseY() + name->getHeight(), cell.y + 100) << "under the next row's frames";
+        EXPECT_GT(name->getHeight(), 0);
+    }
 }
 
 TEST_F(ItemListTest, CellSevenLiesTwoColumnsRightAndOneRowDown) {

@@ -2,7 +2,7 @@
 // top level's "----" and full gauge, the master's name for an empty
 // nickname), the growth panel's stepped gauge, its level-up a frame after
 // the crossing, the cut at the top level, and the food window's thumbnails
-// with their counts and grey cover.
+// with their counts (drawn over the thumbnail) and grey cover.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -22,6 +22,7 @@
 #include "script/ButtonMng.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "ui/ProgressBar.h"
 
 using namespace engine;
@@ -275,6 +276,32 @@ TEST_F(PartnerDrawnViewsTest, WithoutARowForTheNextLevelBelowTheTopTheGaugeIsEmp
     grow.reset();
     panel = PetStatusView::create(kLayer, Vec2(45, 468), ViewPetStatusInfo::create(addPlayerPet(3, 230)));
     EXPECT_FLOAT_EQ(panel->getGauge()->GetPercent(), 0);
+}
+
+// Whether a is drawn after (over) b among the children of one layer.
+bool drawnOver(const Node* a, const Node* b) {
+    if (!a || !b || a->getParent() != b->getParent()) return false;
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() > b->getLocalZOrder();
+    return a->getOrderOfArrival() > b->getOrderOfArrival();
+}
+
+TEST_F(PartnerDrawnViewsTest, AFoodsCountIsDrawnOverItsThumbnailAndUnderTheGreyCover) {
+    const std::string frame = GraphicUtils::getItemFrameName(ElementItemMstList::shared()->getObject(kSmallFood));
+    ASSERT_FALSE(frame.empty());
+    addFrames({{GraphicUtils::THUMBNAIL_BACKGROUND, 98, 98}, {frame, 98, 98}});
+    addStack(kSmallFood, 2);
+    feed = PetGrowFeedView::create(screen.get(), kLayer, Rect(60, 802, 524, 192), addPlayerPet(1, 0));
+    ASSERT_FALSE(feed->getThumList().empty());
+    PetGrowItemThumView* small = feed->getThumList().at(0);
+    const std::string key = "PetGrowItemCacheKey" + std::to_string(kSmallFood);
+    GameSprite* base = screen->getCacheSprite(key, "thum_base_sprite");
+    GameSprite* edge = screen->getCacheSprite(key, "thum_frame_sprite_" + frame);
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(edge, nullptr);
+    ASSERT_NE(small->getCountLabel(), nullptr);
+    EXPECT_TRUE(drawnOver(small->getCountLabel(), base)) << "under the thumbnail's background";
+    EXPECT_TRUE(drawnOver(small->getCountLabel(), edge)) << "under the thumbnail's frame";
+    EXPECT_TRUE(drawnOver(small->getCover(), small->getCountLabel())) << "the grey cover covers the count too";
 }
 
 TEST_F(PartnerDrawnViewsTest, TheFoodWindowHasAThumbnailPerFeedRowAndAnEmptyFoodStaysGrey) {

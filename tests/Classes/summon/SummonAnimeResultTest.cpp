@@ -1,5 +1,6 @@
-// The summon animations and results: the gate's colours by rarity, one gate
-// open for quick touches and its hand-over; the magic circle's sound by the
+// The summon animations and results: the gate's colours by rarity, the
+// appearing gate replaying while it waits (from its "loop" label, or whole
+// without one), one gate open for quick touches and its hand-over; the magic circle's sound by the
 // highest rarity and its skip handing over once; the reveal of several
 // units (30 frames apart, new ones behind a white fade and their
 // presentation, rows after the thirtieth scrolling up, a touch removing the
@@ -7,14 +8,19 @@
 // result going straight on, and where each result leads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "../lib/cri/CriWorld.h"
 #include "../protocol/SceneServerFixture.h"
 #include "GameWorld.h"
+#include "SpriteStudio/ResourceManager.h"
+#include "SsbpWriter.h"
 #include "core/Director.h"
 #include "core/Touch.h"
+#include "lib/cri/FileManager.h"
 #include "master/GachaMst.h"
 #include "master/UnitMst.h"
 #include "player/ShopInfo.h"
@@ -150,6 +156,70 @@ TEST_F(SummonAnimeResultTest, TwoQuickTouchesOpenTheGateOnceAndItsEndLeadsToTheR
     EXPECT_EQ(gate->getOpenCount(), 1);
     EXPECT_TRUE(gate->isResultChanged());
 }
+
+// The gate's package: an appearing gate of six frames, with or without its
+// "loop" label, the smoke and an open long enough never to end in a test.
+struct AppearCase {
+    int loopLabel;   // -1: none
+    int firstAgain;  // the first frame shown again after the end
+};
+
+void PrintTo(const AppearCase& c, std::ostream* os) { *os << "loop label " << c.loopLabel; }
+
+class SummonGateAppearTest : public SummonAnimeResultTest, public ::testing::WithParamInterface<AppearCase> {
+protected:
+    static constexpr int kAppearFrames = 6;
+
+    void SetUp() override {
+        SummonAnimeResultTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(world.open());
+        ssbptest::Project p;
+        p.cellMap("gate", "summon_gate.png").cell("gate", "door", 0, 0, 8, 8);
+        for (const char* name : {"silver_in/anime", "fx_smoke/anime", "silver_open/anime"}) {
+            const bool open = std::string(name) == "silver_open/anime";
+            ssbptest::Animation& a = p.anime(name, 30, open ? 3000 : kAppearFrames);
+            a.part("root");
+            a.key(0, "cell", 0, "gate/door");
+            if (std::string(name) == "silver_in/anime" && GetParam().loopLabel >= 0) a.label("loop", GetParam().loopLabel);
+        }
+        world.pack("gate.cpk", {{SummonsGachaAnimeScene::PACKAGE, ssbptest::write(p), "", ""}});
+        FileManager::shared()->bindCpkAndWait("gate.cpk");
+        ss::ResourceManager::setImageLoader([](const std::string&) -> Texture2D* { return nullptr; });
+    }
+    void TearDown() override {
+        ss::ResourceManager::setImageLoader(nullptr);
+        world.close();
+        SummonAnimeResultTest::TearDown();
+    }
+    critest::CriWorld world;
+};
+
+TEST_P(SummonGateAppearTest, TheAppearingGateReplaysWhileItWaitsForATouch) {
+    RefPtr<SummonsGachaAnimeScene> gate(SummonsGachaAnimeScene::create());
+    gate->setParams(2);
+    show(gate.get());
+    ASSERT_TRUE(pumpUntil([&] { return gate->isInitialized(); }, 10));
+    RefPtr<SSAnime> appear(gate->getAppearPlayer());
+    ASSERT_NE(appear, nullptr) << "the gate's package is bound";
+    // Past its end (six frames at 30 a second), then three runs more.
+    int last = -1;
+    bool ended = false;
+    std::vector<int> again;
+    for (int i = 0; i < 90 && appear->isPlaying(); ++i) {
+        stepFrames(1);
+        const int frame = appear->getFrameNo();
+        if (frame < last) ended = true;
+        if (ended) again.push_back(frame);
+        last = frame;
+    }
+    EXPECT_TRUE(appear->isPlaying()) << "the gate stopped on its last frame";
+    ASSERT_TRUE(ended) << "the gate never began again";
+    EXPECT_EQ(*std::min_element(again.begin(), again.end()), GetParam().firstAgain);
+    EXPECT_EQ(gate->getStep(), SummonsGachaAnimeScene::WAIT_TOUCH);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, SummonGateAppearTest,
+                         ::testing::Values(AppearCase{-1, 0}, AppearCase{3, 3}, AppearCase{0, 0}));
 
 TEST_F(SummonAnimeResultTest, TheMagicCirclesSoundFollowsTheHighestRarityObtained) {
     RefPtr<SummonsSelectAnimeScene> circle(new SummonsSelectAnimeScene());

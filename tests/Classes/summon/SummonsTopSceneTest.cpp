@@ -1,17 +1,23 @@
 // The summon top: the banners of the open page of highest priority, the
 // friend-point badge of a gacha that can be paid, the banner's hit polygon
-// (crossing number, boundary inside) and where a touched banner leads, once.
+// (crossing number, boundary inside) and where a touched banner leads, once,
+// with one OK sound.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "../lib/cri/CriWorld.h"
 #include "../protocol/SceneServerFixture.h"
+#include "Cri/CriAtom.h"
 #include "GameSchedules.h"
 #include "GameWorld.h"
+#include "ImageFixtures.h"
+#include "common/CommonUtils.h"
 #include "core/Director.h"
 #include "core/Touch.h"
+#include "lib/cri/AdxSoundPlayer.h"
 #include "master/GachaMst.h"
 #include "master/UnitShopMst.h"
 #include "player/ShopInfo.h"
@@ -250,6 +256,63 @@ TEST_F(SummonsTopTest, EachSceneTypeLeadsToItsScreenWithTheShopValuesStored) {
     top->touchShopBtn(2);
     EXPECT_EQ(ShopUseInfo::shared()->getSummonSceneType(), 2);
     ASSERT_TRUE(pumpUntil([&] { return runningId() == SummonSetListScene::SCENE_ID; }, 10));
+}
+
+// The sounds a banner touch plays, read back from the player's cues.
+class SummonsTopSoundTest : public SummonsTopTest {
+protected:
+    static constexpr CriAtomExCueId kOkCue = 2, kProbeCue = 9;
+
+    void SetUp() override {
+        SummonsTopTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(world.open());
+        const std::string cues = "TV2ACB 1\n2,ok,60000\n9,probe,60000\n";
+        ASSERT_TRUE(tv2test::writeFile(world.resource("tv2_sound.acf"), "TV2ACF 1\n"));
+        ASSERT_TRUE(tv2test::writeFile(world.resource(AdxSoundPlayer::kBuiltInSheet), cues));
+        ASSERT_TRUE(tv2test::writeFile(CommonUtils::getLocalPath(AdxSoundPlayer::kCommonSheet), cues));
+        criAtomEx_Initialize(nullptr);
+        soundOn = true;
+        AdxSoundPlayer::shared()->createPlayer();
+        world.step(0);
+        lastProbe = AdxSoundPlayer::shared()->playBuiltInSe(kProbeCue);
+    }
+    void TearDown() override {
+        const bool sound = soundOn;
+        top.reset();
+        world.close();
+        SummonsTopTest::TearDown();
+        if (sound) criAtomEx_Finalize();
+    }
+    // The OK sounds played since the last call.
+    int okSounds() {
+        const CriAtomExPlaybackId probe = AdxSoundPlayer::shared()->playBuiltInSe(kProbeCue);
+        int count = 0;
+        for (CriAtomExPlaybackId id = lastProbe + 1; id < probe; ++id) {
+            if (criAtomExPlayback_GetCueId(id) == kOkCue) ++count;
+        }
+        lastProbe = probe;
+        return count;
+    }
+
+    critest::CriWorld world;
+    bool soundOn = false;
+    CriAtomExPlaybackId lastProbe = 0;
+};
+
+TEST_F(SummonsTopSoundTest, ABannerTouchPlaysOneOkSoundAndASecondBeforeTheChangeNone) {
+    page(10, 1, 0);
+    entry(10, 2, "9", "40,100#0,0:200,0:200,100:0,100");
+    entry(10, 2, "8", "40,500#0,0:200,0:200,100:0,100");
+    open();
+    ASSERT_EQ(top->getBannerViews().size(), 2u);
+    ASSERT_TRUE(pumpUntil([] { return LayerManager::getInstance()->get(3)->getPositionX() == 0; }, 10));
+    okSounds();
+    touchAt(40 + 10, 356 + 10);
+    ASSERT_EQ(top->getSelectCount(), SummonsTopScene::SELECT_WAIT);
+    EXPECT_EQ(okSounds(), 1) << "the chosen banner";
+    touchAt(40 + 10, 756 + 10);
+    EXPECT_EQ(top->getSelectedDetail()->getParam(), "9");
+    EXPECT_EQ(okSounds(), 0) << "a second banner before the change";
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "summon/SummonsSelectAnimeScene.h"
 #include "summon/SummonsSelectDetailScenes.h"
 #include "summon/SummonsSelectListScene.h"
+#include "summon/SummonsTopScene.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -522,6 +523,73 @@ TEST_F(UnitShopTest, ReturningFromTheSortDialogReSortsOnlyAfterAChange) {
     EXPECT_EQ(UnitMstList::shared()->getObject(after.front())->getRare(), 5);
     EXPECT_EQ(UnitMstList::shared()->getObject(after.back())->getRare(), 3);
     EXPECT_FLOAT_EQ(rows->getRealPosition().y, 0);
+}
+
+TEST_F(UnitShopTest, AListOpenedAfterAPurchaseKeepsTheChosenSortAndTheSummonTopResetsIt) {
+    stock(30);
+    for (int i = 0; i < 30; ++i) UnitMstList::shared()->getObject(kFirstUnit + i)->setRare(i % 2 ? 5 : 3);
+    openList();
+    ASSERT_EQ(listedIds().front(), kFirstUnit);
+    event(SummonsSelectListBaseScene::VIEW_MSG_SORT_FILTER, "");
+    ASSERT_TRUE(pumpUntil([&] { return running<StubSort>() != nullptr; }, 5));
+    // Rarity, highest first, decided and stored for the shop as the dialog does.
+    UnitStatusSortInfo* sort = UnitStatusSortInfo::shared();
+    sort->setSortState(2);
+    sort->setOrderFlg(1);
+    sort->setFlgWithSceneID(SummonsUnitUtils::SHOP_SCENE_ID);
+    running<StubSort>()->popScene();
+    ASSERT_TRUE(pumpUntil([&] { return running<SummonsSelectListScene>() && !list->isBusy(); }, 5));
+    ASSERT_EQ(UnitMstList::shared()->getObject(listedIds().front())->getRare(), 5);
+
+    // Another screen reads its own settings into the same store meanwhile.
+    sort->getFlgWithSceneID(2000);
+    // A purchase's result opens a new list of the same shop.
+    openList();
+    EXPECT_EQ(sort->getSortState(), 2);
+    EXPECT_EQ(UnitMstList::shared()->getObject(listedIds().front())->getRare(), 5) << "the chosen sort";
+
+    // The summon top starts the shop over from its own order.
+    RefPtr<SummonsTopScene> top(SummonsTopScene::create());
+    show(top.get());
+    ASSERT_TRUE(pumpUntil([&] { return top->isInitialized(); }, 10));
+    openList();
+    EXPECT_EQ(sort->getSortState(), SummonsUnitUtils::DEFAULT_SORT_KEY);
+    EXPECT_EQ(sort->getOrderFlg(), 0);
+    EXPECT_EQ(listedIds().front(), kFirstUnit) << "the group's display order";
+}
+
+// A shop list that counts the rows it makes before its files are loaded.
+class LoadWatchingList : public SummonsSelectListScene {
+public:
+    void loadFiles() override {
+        loaded = true;
+        SummonsSelectListScene::loadFiles();
+    }
+    SummonUnitCheckView* createUnitCheckView() override {
+        if (!loaded) ++rowsBeforeFiles;
+        return SummonsSelectListScene::createUnitCheckView();
+    }
+    bool loaded = false;
+    int rowsBeforeFiles = 0;
+};
+
+// The summon top leaves the shop's default stored, which the list's empty
+// copy differs from until it is set up: the connect screen going from over
+// the list before then is no return from the list's own dialog.
+TEST_F(UnitShopTest, TheRowsWaitForTheListsFilesWhenTheConnectScreenGoesBeforeThem) {
+    stock(3);
+    SummonsUnitUtils::clearSortFilterSettings();
+    auto* detail = new SummonPageDetailMst();
+    detail->setSceneType(1);
+    detail->setParam(std::to_string(kShopId));
+    detailRef = adoptRef(detail);
+    RefPtr<LoadWatchingList> watched(new LoadWatchingList());
+    list = RefPtr<SummonsSelectListScene>(watched.get());
+    watched->setParams(detail);
+    show(watched.get());
+    ASSERT_TRUE(pumpUntil([&] { return watched->isInitialized(); }, 10));
+    EXPECT_EQ(watched->rowsBeforeFiles, 0) << "rows drawn before the list's sprite sheets";
+    EXPECT_NE(watched->getRowView(kFirstUnit), nullptr);
 }
 
 TEST_F(UnitShopTest, ASecondEventWhileADialogIsPendingIsIgnored) {
