@@ -179,6 +179,12 @@ bool DemoServers::start(const std::string& demoDir) {
         }
         ENGINE_LOGI(kTag, "demo game server: %d request id(s) answered from %s instead", over, extra.c_str());
     }
+    // The mission start's reply names the helpers the start sent, as the game
+    // server's does: the party fights beside the helper the player chose.
+    static const char* const kMissionStart = "jE6Sp0q4";
+    if (gameserver::GameServer::Handler fixed = _game->handlerOf(kMissionStart))
+        _game->handle(kMissionStart,
+                      gameserver::echoingMember(fixed, _game->keyFor(kMissionStart), "Lon89cRw", "Eu31VY29"));
     routeShopUse(*_game, demoDir, extra);
     routeExchange(*_game, demoDir);
     logCraftReports(*_game, demoDir);

@@ -184,6 +184,12 @@ bool GameServer::sleepUnlessStopping(int ms) {
     return true;
 }
 
+GameServer::Handler GameServer::handlerOf(const std::string& requestId) const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto it = _handlers.find(requestId);
+    return it == _handlers.end() ? Handler() : it->second;
+}
+
 void GameServer::serve(const httplib::Request& req, httplib::Response& res) {
     ++_inFlight;
     ReceivedRequest r = inspect(req.body);

@@ -64,6 +64,8 @@ public:
     // Answers for one request id; the latest registration wins. A queue of
     // replies answers one each and then keeps repeating the last.
     void handle(const std::string& requestId, Handler handler);
+    // What answers a request id now; empty when nothing does.
+    Handler handlerOf(const std::string& requestId) const;
     void reply(const std::string& requestId, Reply reply);
     void replySequence(const std::string& requestId, std::vector<Reply> replies);
     // The reply text of a fixture file (see fixturePath).

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Codec/TextCodec.h"
 #include "gameserver/BoxExtensionLedger.h"
 #include "gameserver/Envelope.h"
 #include "gameserver/ShopUseRoutes.h"
@@ -195,4 +196,37 @@ TEST(DemoBoxExtension, EachExtensionRaisesItsBoxesSlotsAndSpendsThePaidGemsFirst
     }
     EXPECT_NE(ledger.refusalReason(useOfType(picojson::value(static_cast<int64_t>(1)))), "")
         << "a unit shop purchase is not an extension";
+}
+
+TEST(DemoMissionStart, TheReplyNamesTheSupportTheStartSentAndKeepsTheRestOfTheRecord) {
+    picojson::object record;
+    record["j28VNcUW"] = picojson::value(std::string("9001"));
+    record["Eu31VY29"] = picojson::value(std::string(""));
+    picojson::object body;
+    body["Lon89cRw"] = picojson::value(picojson::array{picojson::value(record)});
+    picojson::object header;
+    header["e2LPRjc8"] = picojson::value(std::string("t"));
+    const std::string fixed = gameserver::makeReplyText(picojson::value(header), picojson::value(body).serialize(), "k");
+    const gameserver::GameServer::Handler echo =
+        gameserver::echoingMember(answering(fixed), "k", "Lon89cRw", "Eu31VY29");
+    // The plain body of the reply a handler gave.
+    auto replyBody = [](const gameserver::Reply& reply) {
+        picojson::value whole, plain;
+        EXPECT_TRUE(picojson::parse(whole, reply.body).empty());
+        std::string text;
+        EXPECT_TRUE(codec::decodeText(whole.get("a3vSYuq2").get("Kn51uR4Y").get<std::string>(), "k", &text));
+        EXPECT_TRUE(picojson::parse(plain, text).empty());
+        return plain.get("Lon89cRw").get<picojson::array>().at(0);
+    };
+    picojson::object sent;
+    sent["Eu31VY29"] = picojson::value(std::string("B5JQyV8j:Mira,pn16CNah:10012"));
+    picojson::object start;
+    start["Lon89cRw"] = picojson::value(picojson::array{picojson::value(sent)});
+    gameserver::ReceivedRequest request;
+    request.body = picojson::value(start);
+    const picojson::value echoed = replyBody(echo(request));
+    EXPECT_EQ(echoed.get("Eu31VY29").to_str(), "B5JQyV8j:Mira,pn16CNah:10012");
+    EXPECT_EQ(echoed.get("j28VNcUW").to_str(), "9001") << "the rest of the record as the reply had it";
+    // A start without the member leaves the reply as it was.
+    EXPECT_EQ(echo(useOfType(picojson::value())).body, fixed);
 }
