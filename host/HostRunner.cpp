@@ -3,12 +3,14 @@
 #include <cxxabi.h>
 
 #include <cerrno>
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <typeinfo>
 
 #include "AppChoice.h"
@@ -31,6 +33,7 @@
 #include "Engine/MIRNEngine.h"
 #include "app/AppDelegate.h"
 #include "battle/minigame/BattledefActionCardScene.h"
+#include "lib/cri/CriFileInstaller.h"
 #include "platform/Clock.h"
 #include "player/UserState.h"
 #include "scene/GameScene.h"
@@ -98,6 +101,8 @@ public:
 
 private:
     void afterFrame(int frame);
+    // While files are being fetched, frames keep to the wall clock.
+    void paceDownload();
     void startEngineConsole(Scene* running);
     bool _engineConsoleStarted = false;
     bool done() const {
@@ -125,6 +130,8 @@ private:
     engine::SeenRef _lastScene;
     int _scenesEntered = 0;
     bool _roadStopped = false;
+    std::chrono::steady_clock::time_point _paceStart;
+    int _pacedFrames = -1;  // -1: no download is being paced
 };
 
 bool HostRun::applySettings() {
@@ -332,7 +339,27 @@ bool HostRun::setUpRoad() {
     return true;
 }
 
+// The download screens judge a stalled transfer and wait before a retry on
+// the frame time. Headless, frames run far faster than the wall clock, so a
+// transfer slowed by a loaded machine would pass for a stalled one: while
+// the installer runs, each frame takes at least its 1/60 s.
+void HostRun::paceDownload() {
+    if (!CriFileInstaller::shared()->isRunning()) {
+        _pacedFrames = -1;
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (_pacedFrames < 0) {
+        _paceStart = now;
+        _pacedFrames = 0;
+    }
+    ++_pacedFrames;
+    const auto due = _paceStart + std::chrono::microseconds(16667LL * _pacedFrames);
+    if (due > now) std::this_thread::sleep_until(due);
+}
+
 void HostRun::afterFrame(int frame) {
+    paceDownload();
     if (_repeatable.fixedClock) engine::Clock::advanceFixedTime(frameClockStep(frame));
     Scene* running = _director->getRunningScene();
     if (!_lastScene.is(running)) {
