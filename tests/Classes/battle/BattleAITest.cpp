@@ -245,6 +245,35 @@ TEST_F(BattleAITest, ARegularEntryRunsOncePerTurnAndAtMostEveryTenFrames) {
     EXPECT_FALSE(unit->isAiRegularlyFlg());
 }
 
+// Being hit re-arms the regular entries: one that answers a wound runs ten
+// frames after the hit, within the turn, and an unhurt unit's stays idle.
+TEST_F(BattleAITest, AHitReArmsTheRegularEntries) {
+    struct Case {
+        int hpShare;  // percent of the maximum after the hit
+        int runs;
+    } cases[] = {{25, 1}, {90, 0}};
+    for (const Case& c : cases) {
+        AIMstList::shared()->removeAllObjects();
+        const AIMst* entry = addEntry(kAI, {1, "regularly", "1:x:hp_pr_under:50", 1, "non"});
+        HarnessWorld world(threeOnTwo());
+        BattleUnit* unit = world.enemy(0);
+        unit->aiMstCheckListClearInit();
+        unit->setAiRegularlyFlg(true, true);
+        unit->updateAiRegularly();
+        ASSERT_EQ(unit->getAIExecuteCount(entry), 0) << "unhurt at the turn's start";
+        ASSERT_FALSE(unit->isAiRegularlyFlg());
+        const int hp = unit->getTotalMaxHp() * c.hpShare / 100;
+        const int damage = unit->getHp() - hp;
+        unit->setHp(hp);
+        unit->onReceiveDamge(damage);
+        EXPECT_TRUE(unit->isAiRegularlyFlg()) << c.hpShare;
+        for (int frame = 0; frame < BattleUnit::AI_REGULARLY_WAIT; ++frame) unit->updateAiRegularly();
+        EXPECT_EQ(unit->getAIExecuteCount(entry), 0) << "still waiting";
+        unit->updateAiRegularly();
+        EXPECT_EQ(unit->getAIExecuteCount(entry), c.runs) << c.hpShare << "% after the hit";
+    }
+}
+
 TEST_F(BattleAITest, AnHpOperationSetsTheTargetsHp) {
     addEntry(kAI, {1, "hp_operation", "1:x:operation:DOWN@PER@50", 1, "hp_max"});
     HarnessWorld world(threeOnTwo());
