@@ -286,6 +286,43 @@ TEST_F(BattleAITest, AnHpOperationSetsTheTargetsHp) {
     EXPECT_EQ(unit->getHp() + other->getHp(), max + max / 2) << "one of the side's units halved";
 }
 
+// A fallen unit's regular operations stay undone and unrecorded: a dead boss
+// neither heals, fills nor afflicts anyone; a living one does.
+TEST_F(BattleAITest, AFallenUnitRunsNoRegularOperation) {
+    struct Case {
+        const char* action;
+        const char* operation;
+        bool alive;
+    } cases[] = {
+        {"hp_operation", "DOWN@PER@50", true}, {"hp_operation", "DOWN@PER@50", false},
+        {"hp_operation", "UP@PER@100", true},  {"hp_operation", "UP@PER@100", false},
+        {"qb_operation", "UP@FIX@80", true},   {"qb_operation", "UP@FIX@80", false},
+        {"bad_operation", "3#2", true},        {"bad_operation", "3#2", false},
+    };
+    for (const Case& c : cases) {
+        const std::string tag = std::string(c.action) + " " + c.operation + (c.alive ? " alive" : " fallen");
+        AIMstList::shared()->removeAllObjects();
+        const AIMst* entry = addEntry(kAI, {1, c.action, std::string("1:x:operation:") + c.operation, 4, "random"});
+        HarnessWorld world(threeOnTwo());
+        BattleUnit* unit = world.enemy(0);
+        BattleUnit* other = world.player(0);
+        other->setHp(other->getTotalMaxHp() * 4 / 5);
+        other->getSkill()->setKorvBurstCost(200);
+        const int hp = other->getHp();
+        const int gauge = other->getTotalNowSkillGauge();
+        if (!c.alive) unit->setHp(0);
+        unit->aiMstCheckListClearInit();
+        unit->setAiRegularlyFlg(true, true);
+        unit->updateAiRegularly();
+        EXPECT_EQ(unit->getAIExecuteCount(entry), c.alive ? 1 : 0) << tag;
+        other->getBadStateList().update();
+        const bool changed =
+            other->getHp() != hp || other->getTotalNowSkillGauge() != gauge || other->getBadStateList().isBadState();
+        EXPECT_EQ(changed, c.alive) << tag << ": a player it aims at";
+        if (!c.alive) EXPECT_EQ(unit->getHp(), 0) << tag << ": nor raises itself";
+    }
+}
+
 // "PER" compares the share of the maximum with the number, "FIX" the value:
 // UP@PER@50 lifts a unit at 300/1000 and at 30/1000 alike, not one at 600.
 TEST_F(BattleAITest, HpAndGaugeOperationsComparePercentOfTheMaximum) {
