@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "BattleNumbersUnit.h"
 #include "BattleHarness.h"
@@ -294,6 +295,36 @@ TEST_F(BattleUnitEffectsTest, APetsSlipFindsThePetThatLaidItAndHurtsByItsFormula
     const int slip = owner->getBuffList().getTurnSlipDamage();
     EXPECT_GE(slip, (full * 85 / 100) / 2 - 1);
     EXPECT_LE(slip, full / 2 + 1);
+}
+
+// The merging compares each slip's figure whenever the list is rebuilt;
+// the figure takes no number from the battle's stream, so a fight cannot
+// depend on how often its lists are rebuilt.
+TEST_F(BattleUnitEffectsTest, RebuildingTheBuffListTakesNoNumberFromTheBattlesStream) {
+    battleharness::FightScript script;
+    script.players = {battleharness::UnitSetup{5000, 100}, battleharness::UnitSetup{5000, 60}};
+    script.enemies = {battleharness::UnitSetup{5000, 10}};
+    battleharness::HarnessWorld world(script);
+    world.player(0)->setUserUnitID("slip-0");
+    world.player(1)->setUserUnitID("slip-1");
+    BattleUnit* owner = world.enemy(0);
+    for (int i : {0, 1}) world.player(i)->procCommand(3, 34, "0@0@-50@0@100@3@0", world.player(i), owner, false, 0, "");
+    owner->getBuffList().update();
+    ASSERT_TRUE(owner->existUnitBuff(95));
+    struct Case {
+        int rebuilds;
+    } cases[] = {{0}, {1}, {7}};
+    std::vector<int> next;
+    for (const Case& c : cases) {
+        GameUtils::initBattleRandom(2027);
+        for (int i = 0; i < c.rebuilds; ++i) owner->getBuffList().updateEvaluationList();
+        next.push_back(GameUtils::getBattleRandom(0, 1 << 30));
+        EXPECT_EQ(next.back(), next.front()) << c.rebuilds << " rebuilds";
+    }
+    // The turn's slip itself is a hit and takes its spread from the stream.
+    GameUtils::initBattleRandom(2027);
+    EXPECT_GT(owner->getBuffList().getTurnSlipDamage(), 0);
+    EXPECT_NE(GameUtils::getBattleRandom(0, 1 << 30), next.front());
 }
 
 TEST_F(BattleUnitEffectsTest, AnIncapacitatedUnitLetsItsTurnPassAndItsListsTakeInWhatWasLaid) {
