@@ -12,7 +12,9 @@
 #include "battle/BattleUnit.h"
 #include "battle/EnemyPartyList.h"
 #include "battle/MonsterUnit.h"
+#include "battle/PetUnit.h"
 #include "battle/PlayerPartyList.h"
+#include "battle/SummonerUnit.h"
 #include "rules/GameUtils.h"
 
 namespace {
@@ -408,6 +410,11 @@ std::vector<BattleUnit*> BattlePartyList::getBattleUnitListUnitID(int unitID) co
 
 BattleUnit* BattlePartyList::getUnitAutoSearchID(const std::string& id) const {
     for (BattleUnit* u : getBattleUnitList()) {
+        // A pet stands outside the party's unit list: only its master leads
+        // to it, so the effects it laid (its slip damage) still find it.
+        const auto* summoner = dynamic_cast<const SummonerUnit*>(u);
+        PetUnit* pet = summoner ? summoner->getPetUnit() : nullptr;
+        if (u->isPlayerUnit() && pet && pet->getUserUnitID() == id) return pet;
         if (u->isPlayerUnit() && u->getUserUnitID() == id) return u;
         const auto* monster = dynamic_cast<const MonsterUnit*>(u);
         if (monster && std::to_string(monster->getMonsterID()) == id) return u;

@@ -68,9 +68,9 @@ public:
     BattleUnit* getBattleUnitWithBasePos(int partyNum, int position) const;
     BattleUnit* getBattleUnit(int partyNum, int position) const;
     std::vector<BattleUnit*> getBattleUnitListUnitID(int unitID) const;
-    // The first unit the id names: a player unit by its user unit id, a
-    // monster by its monster id in decimal; null when none. Pets are not
-    // battle units yet, so a summoner's pet is never found.
+    // The first unit the id names: a summoner's pet by its user unit id
+    // before its master, a player unit by its user unit id, a monster by its
+    // monster id in decimal; null when none.
     BattleUnit* getUnitAutoSearchID(const std::string& id) const;
     BattleParty* getDirBattleParty(BattleUnit* actor, bool ahead) const;
     void setBattleUnitVisible(bool visible);

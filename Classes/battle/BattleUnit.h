@@ -886,9 +886,10 @@ public:
     void setCalcDamageType(int v) { _calcDamageType = v; }
     // One share: the higher or lower formula, minus a draw of its 15 %
     // spread (all of it with noRandom, the draw still made), times the
-    // share rate.
+    // share rate. draw false takes all of the spread and no number from the
+    // battle's stream: a figure to compare, not a hit.
     float getBaseDamage(bool takeHigher, int formulaA, int formulaB, BattleUnit* attacker, BattleUnit* defender,
-                        bool physical, bool noRandom);
+                        bool physical, bool noRandom, bool draw = true);
     int getPhysicalRate() const;
     int getMagicRate() const;
     // Elements 1 fire to 6 dark; any other element on either side gives 1.0.
@@ -925,8 +926,9 @@ public:
     float calcAtkSparkDamageCorrection(float x) const;
     float calcDefSparkDamageCorrection(float x) const;
     void calcSparkResist(float& a, float& b) const { _buffList.calcDefSparkRateResist(a, b); }
+    // draw false: the figure without a number from the battle's stream.
     int calcSlipDamage(BattleUnit* attacker, BattleUnit* defender, bool useElement, int, int, float rate,
-                       float physicalCapPer, float magicCapPer);
+                       float physicalCapPer, float magicCapPer, bool draw = true);
     int calcRecover(BattleUnit* target, float rate, int add);
     static int calcRecover(float a, float b, float c, float d);
     int calcBuffRecover(BattleUnit* unit, float rate, int add);

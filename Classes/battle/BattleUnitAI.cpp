@@ -711,13 +711,18 @@ void BattleUnit::updateAiRegularly() {
         if (!GameUtils::judgeBattlePercent(entry->getPercent())) continue;
         const std::string& word = entry->getActionID();
         if (word.empty()) continue;
+        const bool operation = word == "hp_operation" || word == "qb_operation" || word == "bad_operation";
+        // A fallen unit heals, fills and afflicts no one: its operation is
+        // passed over unrecorded, its conditions and chance drawn as for a
+        // living unit.
+        if (operation && _hp <= 0) continue;
         setAiFlgOpe(entry, true);
         if (word == "event" || word == "event_unc") {
             queueAiEvent(word == "event_unc");
             addAIExecuteList(entry);
             return;
         }
-        if (word == "hp_operation" || word == "qb_operation" || word == "bad_operation") {
+        if (operation) {
             std::vector<BattleUnit*> targets;
             searchAiTarget(entry->getActTarget(), entry->getSearchTerm(), word, true, &targets);
             if (word == "bad_operation") {

@@ -589,7 +589,10 @@ float BattleUnitBuffList::getEvaluation(BattleUnitBuff* buff) {
         const float base = static_cast<float>(owner->getBuffList().getConvertBaseStatus(truncate(buff->getParam(0))));
         return pct(base, buff->getParam(1));
     }
-    if (buff->getBuffID() == 95) return owner ? static_cast<float>(owner->getBuffList().getTurnSlipDamage(buff)) : 0;
+    // The slip's figure without its spread: a rebuilt list takes no number
+    // from the battle's stream, so when lists are rebuilt cannot move a fight.
+    if (buff->getBuffID() == 95)
+        return owner ? static_cast<float>(owner->getBuffList().getTurnSlipDamage(buff, false)) : 0;
     return buff->getEvaluation();
 }
 
@@ -1124,7 +1127,7 @@ void BattleUnitBuffList::calcBadStateAdd(BattleUnit* target) const {
     }
 }
 
-int BattleUnitBuffList::getTurnSlipDamage(BattleUnitBuff* buff) const {
+int BattleUnitBuffList::getTurnSlipDamage(BattleUnitBuff* buff, bool draw) const {
     if (!_unit || !buff || buff->getBuffID() != kSlip[0]) return 0;
     // The layer's side is written from where it stood: 1 on the owner's own
     // side, 2 across. Read as fixed player and enemy lists, a player's slip
@@ -1142,7 +1145,7 @@ int BattleUnitBuffList::getTurnSlipDamage(BattleUnitBuff* buff) const {
     };
     return layer->calcSlipDamage(layer, _unit, buff->getParam(3) != 0, truncate(merged(1)), truncate(merged(0)),
                                  merged(2), static_cast<float>(truncate(buff->getParam(4))),
-                                 static_cast<float>(truncate(buff->getParam(5))));
+                                 static_cast<float>(truncate(buff->getParam(5))), draw);
 }
 
 int BattleUnitBuffList::getTurnSlipDamage() const {

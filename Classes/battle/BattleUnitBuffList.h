@@ -384,7 +384,9 @@ public:
     int getSparkDamageSkillGage();
     void calcReraise();
     void calcBadStateAdd(BattleUnit* target) const;
-    int getTurnSlipDamage(BattleUnitBuff* buff) const;
+    // draw false: the figure the merging compares, without a number from the
+    // battle's stream, so rebuilding the list cannot move a fight.
+    int getTurnSlipDamage(BattleUnitBuff* buff, bool draw = true) const;
     int getTurnSlipDamage() const;
     bool isSubElement(int element) const;
     bool isIgnoreDef() const { return false; }

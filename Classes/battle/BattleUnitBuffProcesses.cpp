@@ -143,7 +143,8 @@ void p33(C& c) {
 void p34(C& c) {
     BattleUnit* a = c.attacker;
     std::string identity;
-    if (a->isPlayerUnit()) identity = a->getUserUnitID();
+    // A pet is named by its own user unit id, so its slip finds it again.
+    if (a->isPlayerUnit() || a->isPetUnit()) identity = a->getUserUnitID();
     else if (a->isMonsterUnit()) identity = std::to_string(a->getMstID());
     const bool sameSide = a->getMyPartyList() == c.target->getMyPartyList();
     const std::string text = c.join(0, 3) + "," + std::to_string(a->getPhysicalAtkRate()) + "," +

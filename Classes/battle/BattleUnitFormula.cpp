@@ -93,15 +93,15 @@ void BattleUnit::getCalcDamageType(int type, int& formulaA, int& formulaB) {
 }
 
 float BattleUnit::getBaseDamage(bool takeHigher, int formulaA, int formulaB, BattleUnit* attacker,
-                                BattleUnit* defender, bool physical, bool noRandom) {
+                                BattleUnit* defender, bool physical, bool noRandom, bool draw) {
     const float a = damageCalcTypeForMulaSelect(formulaA, attacker, defender, physical);
     const float b = damageCalcTypeForMulaSelect(formulaB, attacker, defender, physical);
     float d = takeHigher ? std::max(a, b) : std::min(a, b);
     const float spread = d - percent(d, 85.0f);
-    const int r = GameUtils::getBattleRandom(0, truncate(spread));  // drawn even without randomness
+    const int r = draw ? GameUtils::getBattleRandom(0, truncate(spread)) : 0;  // drawn even without randomness
     // An infinite share (defence ignored) has an undefined spread: it stays
     // infinite and saturates, rather than turning into NaN and 0.
-    if (!std::isinf(d)) d -= noRandom ? spread : static_cast<float>(r);
+    if (!std::isinf(d)) d -= noRandom || !draw ? spread : static_cast<float>(r);
     d = static_cast<float>(truncate(d));
     const bool swap = UserArenaRuleInfo::shared()->checkEnable(kRuleSwapRates);
     const int rate = physical != swap ? getPhysicalRate() : getMagicRate();
@@ -301,12 +301,12 @@ float BattleUnit::calcDefSparkDamageCorrection(float x) const {
 // --- turn damage and heals
 
 int BattleUnit::calcSlipDamage(BattleUnit* attacker, BattleUnit* defender, bool useElement, int, int, float rate,
-                               float physicalCapPer, float magicCapPer) {
+                               float physicalCapPer, float magicCapPer, bool draw) {
     int a = 0;
     int b = 1;
     if (defender->getCalcDamageTypeOfUnit() != 0) getCalcDamageType(defender->getCalcDamageTypeOfUnit(), a, b);
-    float p = getBaseDamage(false, a, b, attacker, defender, true, false);
-    float m = getBaseDamage(false, a, b, attacker, defender, false, false);
+    float p = getBaseDamage(false, a, b, attacker, defender, true, false, draw);
+    float m = getBaseDamage(false, a, b, attacker, defender, false, false, draw);
     if (useElement) {
         const float e = getElementRevise(attacker->getElement(), defender->getElement());
         p *= e;

@@ -119,6 +119,8 @@ void BattleUnit::onReceiveDamge(int) {
     if (_hp <= 0) return;
     checkPassiveDefDamageBuff();
     gainAccumulationGauge(43);
+    // Entries that answer a hit (hp under a mark, a damage log) look again.
+    setAiRegularlyFlg(true, false);
 }
 
 void BattleUnit::onGetBattleCrystal() {

@@ -8,8 +8,10 @@
 #include "battle/BattleScoreInfoList.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
+#include "battle/PetUnit.h"
 #include "battle/PlayerPartyList.h"
 #include "battle/PlayerUnit.h"
+#include "battle/SummonerUnit.h"
 #include "battle/view/BattlePlusDraw.h"
 #include "battle/view/BattleUtils.h"
 #include "common/CommonUtils.h"
@@ -154,7 +156,10 @@ void BattleScorePanelDraw::createMaxDam(float y) {
 BattleUnit* BattleScorePanelDraw::findMaxDmgUnit() const {
     if (_maxDmgUnitID.empty() || !_battleManager) return nullptr;
     PlayerPartyList* players = _battleManager->getPlayerPartyList();
-    return players ? players->getUnitAutoSearchID(_maxDmgUnitID) : nullptr;
+    BattleUnit* unit = players ? players->getUnitAutoSearchID(_maxDmgUnitID) : nullptr;
+    // The pet's hit is its master's on the panel; a pet without one shows none.
+    if (const auto* pet = dynamic_cast<const PetUnit*>(unit)) return pet->getMasterUnit();
+    return unit;
 }
 
 void BattleScorePanelDraw::createThum(BattleUnit* unit, float x, float y) {

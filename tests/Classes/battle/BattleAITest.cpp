@@ -245,6 +245,35 @@ TEST_F(BattleAITest, ARegularEntryRunsOncePerTurnAndAtMostEveryTenFrames) {
     EXPECT_FALSE(unit->isAiRegularlyFlg());
 }
 
+// Being hit re-arms the regular entries: one that answers a wound runs ten
+// frames after the hit, within the turn, and an unhurt unit's stays idle.
+TEST_F(BattleAITest, AHitReArmsTheRegularEntries) {
+    struct Case {
+        int hpShare;  // percent of the maximum after the hit
+        int runs;
+    } cases[] = {{25, 1}, {90, 0}};
+    for (const Case& c : cases) {
+        AIMstList::shared()->removeAllObjects();
+        const AIMst* entry = addEntry(kAI, {1, "regularly", "1:x:hp_pr_under:50", 1, "non"});
+        HarnessWorld world(threeOnTwo());
+        BattleUnit* unit = world.enemy(0);
+        unit->aiMstCheckListClearInit();
+        unit->setAiRegularlyFlg(true, true);
+        unit->updateAiRegularly();
+        ASSERT_EQ(unit->getAIExecuteCount(entry), 0) << "unhurt at the turn's start";
+        ASSERT_FALSE(unit->isAiRegularlyFlg());
+        const int hp = unit->getTotalMaxHp() * c.hpShare / 100;
+        const int damage = unit->getHp() - hp;
+        unit->setHp(hp);
+        unit->onReceiveDamge(damage);
+        EXPECT_TRUE(unit->isAiRegularlyFlg()) << c.hpShare;
+        for (int frame = 0; frame < BattleUnit::AI_REGULARLY_WAIT; ++frame) unit->updateAiRegularly();
+        EXPECT_EQ(unit->getAIExecuteCount(entry), 0) << "still waiting";
+        unit->updateAiRegularly();
+        EXPECT_EQ(unit->getAIExecuteCount(entry), c.runs) << c.hpShare << "% after the hit";
+    }
+}
+
 TEST_F(BattleAITest, AnHpOperationSetsTheTargetsHp) {
     addEntry(kAI, {1, "hp_operation", "1:x:operation:DOWN@PER@50", 1, "hp_max"});
     HarnessWorld world(threeOnTwo());
@@ -255,6 +284,43 @@ TEST_F(BattleAITest, AnHpOperationSetsTheTargetsHp) {
     unit->setAiRegularlyFlg(true, true);
     unit->updateAiRegularly();
     EXPECT_EQ(unit->getHp() + other->getHp(), max + max / 2) << "one of the side's units halved";
+}
+
+// A fallen unit's regular operations stay undone and unrecorded: a dead boss
+// neither heals, fills nor afflicts anyone; a living one does.
+TEST_F(BattleAITest, AFallenUnitRunsNoRegularOperation) {
+    struct Case {
+        const char* action;
+        const char* operation;
+        bool alive;
+    } cases[] = {
+        {"hp_operation", "DOWN@PER@50", true}, {"hp_operation", "DOWN@PER@50", false},
+        {"hp_operation", "UP@PER@100", true},  {"hp_operation", "UP@PER@100", false},
+        {"qb_operation", "UP@FIX@80", true},   {"qb_operation", "UP@FIX@80", false},
+        {"bad_operation", "3#2", true},        {"bad_operation", "3#2", false},
+    };
+    for (const Case& c : cases) {
+        const std::string tag = std::string(c.action) + " " + c.operation + (c.alive ? " alive" : " fallen");
+        AIMstList::shared()->removeAllObjects();
+        const AIMst* entry = addEntry(kAI, {1, c.action, std::string("1:x:operation:") + c.operation, 4, "random"});
+        HarnessWorld world(threeOnTwo());
+        BattleUnit* unit = world.enemy(0);
+        BattleUnit* other = world.player(0);
+        other->setHp(other->getTotalMaxHp() * 4 / 5);
+        other->getSkill()->setKorvBurstCost(200);
+        const int hp = other->getHp();
+        const int gauge = other->getTotalNowSkillGauge();
+        if (!c.alive) unit->setHp(0);
+        unit->aiMstCheckListClearInit();
+        unit->setAiRegularlyFlg(true, true);
+        unit->updateAiRegularly();
+        EXPECT_EQ(unit->getAIExecuteCount(entry), c.alive ? 1 : 0) << tag;
+        other->getBadStateList().update();
+        const bool changed =
+            other->getHp() != hp || other->getTotalNowSkillGauge() != gauge || other->getBadStateList().isBadState();
+        EXPECT_EQ(changed, c.alive) << tag << ": a player it aims at";
+        if (!c.alive) EXPECT_EQ(unit->getHp(), 0) << tag << ": nor raises itself";
+    }
 }
 
 // "PER" compares the share of the maximum with the number, "FIX" the value:

@@ -19,10 +19,13 @@
 #include "battle/MissionBattleManager.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerPartyList.h"
+#include "battle/PetUnit.h"
 #include "battle/PlayerUnit.h"
+#include "battle/SummonerUnit.h"
 #include "battle/view/BattlePlusDraw.h"
 #include "battle/view/BattleScorePanelDraw.h"
 #include "common/CommonUtils.h"
+#include "master/PetMst.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameClippingNode.h"
 #include "ui/GameSprite.h"
@@ -39,6 +42,12 @@ constexpr float kElementPictureWidth = 50;
 
 // A player unit of an element without a master row.
 class PanelUnit : public PlayerUnit {
+public:
+    int getElement() const override { return kElement; }
+};
+
+// A summoner of that element; its pet's record leaves the pet without one.
+class PanelSummoner : public SummonerUnit {
 public:
     int getElement() const override { return kElement; }
 };
@@ -238,6 +247,13 @@ TEST_F(BattleScorePanelDrawTest, TheLargestHitShowsTheUnitThatDealtItLeftOfTheNu
     unit->setUnitID(kUnit);
     unit->setUserUnitID("U77");
     party->addBattleUnit(unit.get());
+    auto petRecord = engine::adoptRef(new PetMst());
+    auto summoner = engine::adoptRef(new PanelSummoner());
+    summoner->setUserUnitID("S5");
+    summoner->createPet(petRecord.get(), 1);
+    ASSERT_NE(summoner->getPetUnit(), nullptr);
+    summoner->getPetUnit()->setUserUnitID("P_S5");
+    party->addBattleUnit(summoner.get());
     players->addBattleParty(party);
     manager->setPlayerPartyList(players.get());
     BattleScoreSetting::shared()->setScoreParam("0:0,100:10000");
@@ -245,10 +261,11 @@ TEST_F(BattleScorePanelDrawTest, TheLargestHitShowsTheUnitThatDealtItLeftOfTheNu
     scores()->setMaxDmg(kOrder, 1200, "U77");
     scores()->setMaxDmg(2, 900, "nobody");
 
+    // A pet's hit shows its master: the pet has no element picture.
     struct Case {
         const char* unitID;
         bool shown;
-    } cases[] = {{"U77", true}, {"", false}, {"nobody", false}};
+    } cases[] = {{"U77", true}, {"P_S5", true}, {"", false}, {"nobody", false}};
     for (const Case& c : cases) {
         scores()->getObject(kOrder)->setMaxDmg(1200, c.unitID, true);
         panel()->clearPanel();

@@ -5,11 +5,15 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "BattleNumbersUnit.h"
 #include "BattleHarness.h"
 #include "GameWorld.h"
 #include "battle/DamageList.h"
+#include "battle/PetUnit.h"
+#include "battle/PlayerPartyList.h"
+#include "battle/SummonerUnit.h"
 #include "rules/GameUtils.h"
 
 namespace {
@@ -261,6 +265,66 @@ TEST_F(BattleUnitEffectsTest, SlipDamageIsTheLayersFormulaEachTurnWithItsNumber)
         EXPECT_EQ(owner->getHp(), hp - dealt) << c.what;
     }
     DamageList::shared()->removeAllObjects();
+}
+
+// A pet stands outside its party's unit list: its slip names it by its own
+// user unit id and the search reaches it through its master.
+TEST_F(BattleUnitEffectsTest, APetsSlipFindsThePetThatLaidItAndHurtsByItsFormula) {
+    battleharness::FightScript script;
+    script.players = {battleharness::UnitSetup{5000, 100}};
+    script.enemies = {battleharness::UnitSetup{5000, 10}};
+    script.summoner = true;
+    battleharness::HarnessWorld world(script);
+    PlayerPartyList* players = world.manager()->getPlayerPartyList();
+    SummonerUnit* summoner = nullptr;
+    for (BattleUnit* u : players->getBattleUnitList())
+        if (auto* s = dynamic_cast<SummonerUnit*>(u)) summoner = s;
+    ASSERT_NE(summoner, nullptr);
+    PetUnit* pet = summoner->getPetUnit();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(players->getUnitAutoSearchID(pet->getUserUnitID()), pet);
+    EXPECT_EQ(players->getUnitAutoSearchID(summoner->getUserUnitID()), summoner) << "the master by its own id";
+    BattleUnit* owner = world.enemy(0);
+    pet->procCommand(3, 34, "0@0@-50@0@100@3@0", pet, owner, false, 0, "");
+    owner->getBuffList().update();
+    ASSERT_TRUE(owner->existUnitBuff(95));
+    // The pet's attack squared over defence 10, less up to 15 %, halved.
+    const float atk = static_cast<float>(pet->getTotalAtk());
+    ASSERT_GT(atk, 0);
+    const int full = static_cast<int>(atk * atk / 10);
+    const int slip = owner->getBuffList().getTurnSlipDamage();
+    EXPECT_GE(slip, (full * 85 / 100) / 2 - 1);
+    EXPECT_LE(slip, full / 2 + 1);
+}
+
+// The merging compares each slip's figure whenever the list is rebuilt;
+// the figure takes no number from the battle's stream, so a fight cannot
+// depend on how often its lists are rebuilt.
+TEST_F(BattleUnitEffectsTest, RebuildingTheBuffListTakesNoNumberFromTheBattlesStream) {
+    battleharness::FightScript script;
+    script.players = {battleharness::UnitSetup{5000, 100}, battleharness::UnitSetup{5000, 60}};
+    script.enemies = {battleharness::UnitSetup{5000, 10}};
+    battleharness::HarnessWorld world(script);
+    world.player(0)->setUserUnitID("slip-0");
+    world.player(1)->setUserUnitID("slip-1");
+    BattleUnit* owner = world.enemy(0);
+    for (int i : {0, 1}) world.player(i)->procCommand(3, 34, "0@0@-50@0@100@3@0", world.player(i), owner, false, 0, "");
+    owner->getBuffList().update();
+    ASSERT_TRUE(owner->existUnitBuff(95));
+    struct Case {
+        int rebuilds;
+    } cases[] = {{0}, {1}, {7}};
+    std::vector<int> next;
+    for (const Case& c : cases) {
+        GameUtils::initBattleRandom(2027);
+        for (int i = 0; i < c.rebuilds; ++i) owner->getBuffList().updateEvaluationList();
+        next.push_back(GameUtils::getBattleRandom(0, 1 << 30));
+        EXPECT_EQ(next.back(), next.front()) << c.rebuilds << " rebuilds";
+    }
+    // The turn's slip itself is a hit and takes its spread from the stream.
+    GameUtils::initBattleRandom(2027);
+    EXPECT_GT(owner->getBuffList().getTurnSlipDamage(), 0);
+    EXPECT_NE(GameUtils::getBattleRandom(0, 1 << 30), next.front());
 }
 
 TEST_F(BattleUnitEffectsTest, AnIncapacitatedUnitLetsItsTurnPassAndItsListsTakeInWhatWasLaid) {
