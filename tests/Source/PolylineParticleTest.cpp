@@ -518,7 +518,9 @@ TEST_F(PolylineTest, ThePendingVerticesKeepTheIndicesWithinSixteenBits) {
         Update(p);
         BeginLayer(false);
         Renderer::CheckGeometrySwitch(p->m_pShader, p->m_RenderState, p->m_TextureStateBlock, p->m_TextureStageMask);
+        // A batch of 4095 vertices already pending, with its indices.
         Renderer::CurrentCacheSet().m_VertexCache.Current().m_PendingBytes = 131040;
+        Renderer::CurrentCacheSet().m_IndexCache.Current().m_PendingBytes = 12;
         Draw(p);
         ASSERT_EQ(jobs.jobs.size(), 1u) << points;
         using Job = JobQueue_CreateGeometry<PolylineAxisDrawJobParameter<VertexShape<0>>,
