@@ -12,6 +12,9 @@
 
 namespace {
 
+// The value of a hexadecimal digit the caller has checked.
+int hexDigit(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
+
 // A double as a default stream writes it (six significant digits, "%g"),
 // whatever the process's locale.
 std::string_view doubleText(double value, char (&buffer)[64]) {
@@ -154,8 +157,7 @@ std::string SuspendUtils::unescapeText(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size() && isHex(text[i + 1]) && isHex(text[i + 2])) {
-            const char digits[3] = {text[i + 1], text[i + 2], '\0'};
-            out += static_cast<char>(std::strtol(digits, nullptr, 16));
+            out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
             i += 2;
         } else {
             out += text[i];

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -70,13 +71,20 @@ Node* findByName(Node* node, const std::string& text) {
     return nullptr;
 }
 
+// An address as the console prints it: hexadecimal digits only, an optional
+// "0x" first, no more than a pointer holds.
 bool readHex(const std::string& text, uintptr_t* out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long v = std::strtoull(text.c_str(), &end, 16);
-    if (errno != 0 || end == text.c_str() || *end != '\0' || text[0] == '-' || text[0] == '+') return false;
-    *out = static_cast<uintptr_t>(v);
+    size_t i = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') ? 2 : 0;
+    if (i == text.size()) return false;
+    uintptr_t v = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (digit < 0 || v > (UINTPTR_MAX >> 4)) return false;
+        v = v << 4 | static_cast<uintptr_t>(digit);
+    }
+    *out = v;
     return true;
 }
 }  // namespace
@@ -626,9 +634,9 @@ public:
     }
 
     static resp detail(const std::string& address) {
-        char* end = nullptr;
-        const unsigned long long v = std::strtoull(address.c_str(), &end, 16);
-        Texture2D* t = topic_utils::is_alive(reinterpret_cast<Texture2D*>(static_cast<uintptr_t>(v)));
+        uintptr_t v = 0;
+        if (!topic_utils::readHex(address, &v)) return resp::make_string("Texture not found.");
+        Texture2D* t = topic_utils::is_alive(reinterpret_cast<Texture2D*>(v));
         if (!t) return resp::make_string("Texture not found.");
         return resp::make_array({resp::make_string(get_pointer_string(t)),
                                  resp::make_string("PATH " + topic_utils::textureKey(t)),

@@ -27,6 +27,7 @@
 #include "ui/StringLabelList.h"
 #include "ui/SystemWindow.h"
 #include "ui/TextInputUtils.h"
+#include "common/TextNumbers.h"
 
 using namespace engine;
 
@@ -70,7 +71,7 @@ bool PlayerInfoScene::repairHelperArms() {
     UserTeamInfo* team = UserTeamInfo::shared();
     std::map<int, std::string> helpers;
     GameUtils::castReinInfoAtMapData(helpers, team->getReinInfo());
-    auto valueOf = [&](int key) { return std::atoi(helpers[key].c_str()); };
+    auto valueOf = [&](int key) { return text_numbers::readInt(helpers[key]); };
     if (valueOf(1) <= 0 && valueOf(2) <= 0) return false;
     UserArmsInfoList* arms = UserArmsInfoList::shared();
     if (arms->getObjectAtUserArmsID(helpers[1]) || arms->getObjectAtUserArmsID(helpers[2])) return false;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 
 namespace quelhun {
 
@@ -69,7 +70,7 @@ double integerOf(const std::string& text) {
     if (i == s.size()) return 0;
     for (size_t k = i; k < s.size(); ++k)
         if (s[k] < '0' || s[k] > '9') return 0;
-    return static_cast<double>(std::strtoll(s.c_str(), nullptr, 10));
+    return static_cast<double>(text_numbers::readInt64(s));
 }
 
 // A decimal number; 0 for a text that is not one or not finite.

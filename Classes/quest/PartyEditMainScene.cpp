@@ -1,11 +1,14 @@
 #include "quest/PartyEditMainScene.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 #include "base/Log.h"
 #include "battle/FigureStandIn.h"
 #include "common/Coord.h"
+#include "common/TextNumbers.h"
 #include "core/Touch.h"
 #include "lib/anime/EdgeAnime.h"
 #include "lib/anime/SSAnime.h"
@@ -42,6 +45,13 @@
 using namespace engine;
 
 namespace {
+
+// A summoner member's user unit id is its summoner id, possibly written
+// negative; the lowest int has no positive twin and reads as the highest.
+int summonerIdOf(const UserPartyInfo* member) {
+    const int id = text_numbers::readInt(member->getUserUnitID());
+    return id < -INT_MAX ? INT_MAX : std::abs(id);
+}
 
 constexpr const char* kTag = "PartyEditMainScene";
 constexpr const char* kMarkGroup = "party_mark";
@@ -374,7 +384,7 @@ void PartyEditMainScene::drawUnits(int deck, PartyEditScrlObject* page) {
         EdgeAnime* anime = getCacheAnime(kAnimeGroup, key);
         if (!anime) {
             anime = unit->isSummoner()
-                        ? GameUtils::getSummonerAnime(PARTY_LAYER, std::abs(std::atoi(member->getUserUnitID().c_str())),
+                        ? GameUtils::getSummonerAnime(PARTY_LAYER, summonerIdOf(member),
                                                       _summonerFunctionType)
                         : GameUtils::getUnitAnime(PARTY_LAYER, unit->getUnitID());
             if (!anime) continue;
@@ -421,7 +431,7 @@ void PartyEditMainScene::drawStatusPlates(int deck, PartyEditScrlObject* page) {
         ViewUnitStatusInfo* info = nullptr;
         if (unit->isSummoner()) {
             UserArmsInfo* arms = SummonerUnitUtils::getSummonerNowArmsInfo(
-                std::abs(std::atoi(member->getUserUnitID().c_str())), _summonerFunctionType);
+                summonerIdOf(member), _summonerFunctionType);
             info = arms ? ViewUnitStatusInfo::create(arms) : nullptr;
         }
         if (!info) info = ViewUnitStatusInfo::create(unit);
@@ -803,7 +813,7 @@ bool PartyEditMainScene::moveDummyUnitSet(Touch* touch, int deck, int slot) {
     }
     EdgeAnime* dummy = unit->isSummoner()
                            ? GameUtils::getSummonerAnime(anime->getLayerID(),
-                                                         std::abs(std::atoi(member->getUserUnitID().c_str())),
+                                                         summonerIdOf(member),
                                                          _summonerFunctionType)
                            : GameUtils::getUnitAnime(anime->getLayerID(), unit->getUnitID());
     if (!dummy) return false;

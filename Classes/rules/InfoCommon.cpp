@@ -1,7 +1,6 @@
 #include "rules/InfoCommon.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/Log.h"
 #include "common/CommonUtils.h"
@@ -12,6 +11,7 @@
 #include "player/UserSwitchInfo.h"
 #include "protocol/ConnectRequestList.h"
 #include "protocol/request/MailNoticeRequests.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void mergeIds(std::vector<int>& ids, const std::string& text) {
     std::vector<int> merged;
     for (const std::string& part : CommonUtils::split(text, ",")) {
         if (part.empty()) continue;
-        const int id = std::atoi(part.c_str());
+        const int id = text_numbers::readInt(part);
         if (std::find(merged.begin(), merged.end(), id) == merged.end()) merged.push_back(id);
     }
     for (int id : ids) {
@@ -61,7 +61,7 @@ bool InfoCommon::checkNewDisp(const NoticeMst* notice, long long now) {
 int InfoCommon::getTargetYear(const NoticeMst* notice) {
     if (!notice) return 0;
     const std::vector<std::string> parts = CommonUtils::split(notice->getDispDate(), "-");
-    return parts.empty() ? 0 : std::atoi(parts.front().c_str());
+    return parts.empty() ? 0 : text_numbers::readInt(parts.front());
 }
 
 bool InfoCommon::markRead(const NoticeMst* notice) {

@@ -1,12 +1,12 @@
 #include "scene/MiniGameBaseScene.h"
 
-#include <cstdlib>
 
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
 #include "player/GimmickResultList.h"
 #include "player/UserMissionInfo.h"
 #include "rules/GameUtils.h"
+#include "common/TextNumbers.h"
 
 MiniGameBaseScene::MiniGameBaseScene() : GameScene(LayerManager::LAYER_SUB_HEADER), _result(&_ownResult) {}
 
@@ -31,7 +31,7 @@ std::vector<int> MiniGameBaseScene::parseValues(const std::string& text) {
     while (true) {
         const size_t end = text.find(':', start);
         const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        out.push_back(static_cast<int>(std::strtol(part.c_str(), nullptr, 10)));
+        out.push_back(text_numbers::readInt(part));
         if (end == std::string::npos) break;
         start = end + 1;
     }

@@ -1,7 +1,6 @@
 #include "scene/XqbListScene.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 #include "master/ArmsMst.h"
@@ -23,6 +22,7 @@
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/LayerScrollCreater.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ std::vector<std::pair<int, int>> XqbListScene::conditionMembers(const XQBMst* co
     for (const std::string& entry : combo->getActiveCondUnitID()) {
         const std::vector<std::string> parts = CommonUtils::split(entry, ":");
         if (parts.size() < 2) continue;
-        members.emplace_back(std::atoi(parts[0].c_str()), std::atoi(parts[1].c_str()));
+        members.emplace_back(text_numbers::readInt(parts[0]), text_numbers::readInt(parts[1]));
     }
     return members;
 }

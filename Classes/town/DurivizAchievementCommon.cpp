@@ -1,8 +1,5 @@
 #include "town/DurivizAchievementCommon.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <vector>
 
 #include "common/CommonUtils.h"
@@ -16,6 +13,7 @@
 #include "ui/LayerManager.h"
 #include "ui/StringLabelList.h"
 #include "ui/TextManager.h"
+#include "common/TextNumbers.h"
 
 using namespace engine;
 
@@ -64,12 +62,8 @@ const Row* DurivizAchievementCommon::rowOf(int commonType) {
 }
 
 int DurivizAchievementCommon::readId(const char* id) {
-    if (!id || !*id) return 0;
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(id, &end, 10);
-    if (end == id || *end != '\0' || errno == ERANGE || value < INT_MIN || value > INT_MAX) return 0;
-    return static_cast<int>(value);
+    int value = 0;
+    return id && text_numbers::readWholeInt(id, &value) ? value : 0;
 }
 
 GameSprite* DurivizAchievementCommon::createThumbnail(int commonType, const char* id) {

@@ -4,6 +4,7 @@
 // faults of short trails, full scratch pages and centre points past the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -1181,7 +1182,7 @@ protected:
     }
 };
 
-TEST_F(CrossedBudgetTest, TheGamesBuffersRefuseCrossedTrailsOneSegmentTooLong) {
+TEST_F(CrossedBudgetTest, ACrossedTrailOneSegmentTooLongIsRefusedAtLoad) {
     const struct {
         int n;
         const char* edge;
@@ -1190,7 +1191,17 @@ TEST_F(CrossedBudgetTest, TheGamesBuffersRefuseCrossedTrailsOneSegmentTooLong) {
     for (const auto& c : cases)
         for (int points : {c.refused - 1, c.refused}) {
             Fresh();
+            messages_.clear();
             ParticleUnit* p = MadeUnit("TDT u32 4 PtCn u32 " + std::to_string(points) + c.edge, c.n);
+            const std::string refusal = "A trail of " + std::to_string(points) + " points needs ";
+            const bool logged = std::any_of(messages_.begin(), messages_.end(), [&](const std::string& m) {
+                return m.rfind(refusal, 0) == 0 && m.find("the particle is refused") != std::string::npos;
+            });
+            EXPECT_EQ(logged, points >= c.refused) << "N " << c.n << c.edge << " points " << points;
+            if (points >= c.refused) {
+                EXPECT_EQ(p, nullptr) << "no unit for a refused record";
+                continue;
+            }
             ASSERT_NE(p, nullptr);
             CacheAllocator::FlipPage();
             p->ExecuteUpdate(TimeParameter{1, 1, 1});
@@ -1198,8 +1209,7 @@ TEST_F(CrossedBudgetTest, TheGamesBuffersRefuseCrossedTrailsOneSegmentTooLong) {
             BeginLayer(false);
             const uint8_t* vertices = Renderer::m_pWorkData->m_pVertexWrite;
             p->ExecuteDraw();
-            const bool drawn = Renderer::m_pWorkData->m_pVertexWrite != vertices;
-            EXPECT_EQ(drawn, points < c.refused) << "N " << c.n << c.edge << " points " << points;
+            EXPECT_NE(Renderer::m_pWorkData->m_pVertexWrite, vertices) << "N " << c.n << c.edge << " points " << points;
         }
 }
 

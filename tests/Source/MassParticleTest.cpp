@@ -37,6 +37,9 @@ TEST(MassParameter, DefaultSeedGivesTheKnownFieldOffsetsAndAreaZeroAnInfiniteSca
     EXPECT_TRUE(m.bISV());
     EXPECT_EQ(m.BSZX, 1.0f);
     EXPECT_EQ(m.GGSZ, 1.0f);
+    EXPECT_EQ(m.MvRX, 1.0f) << "velocity factors left out keep the velocity";
+    EXPECT_EQ(m.MvRY, 1.0f);
+    EXPECT_EQ(m.MvRZ, 1.0f);
     EXPECT_EQ(m.m_Flags3 & MassParticleParameter::kRevision4305, 0) << "a current data version";
 }
 
@@ -339,6 +342,21 @@ TEST(MassItems, NewItemFacesZAndMovingItemsPointBack) {
     EXPECT_EQ(w.items[0].Position.x, 2.0f);
     EXPECT_NEAR(w.items[0].Direction.x, -1.0f, 1e-3f) << "toward the previous position";
     EXPECT_NEAR(w.items[0].StepLength, 2.0f, 0.1f);
+}
+
+TEST(MassItems, AnItemWhoseDataLeavesOutTheVelocityFactorsKeepsMoving) {
+    World w(VfxbBuilder().U32("CrCt", uint32_t(1)).U32("BPCt", uint32_t(1)).U32("Life", uint32_t(100)).F32("MSP1", 2.0f)
+                .F32("MSP2", 2.0f));
+    w.Frame();
+    w.c.FrameStep = 0.0f;
+    w.Frame();  // born with Time 0: no step yet
+    w.c.FrameStep = 1.0f;
+    std::vector<float> xs;
+    for (int f = 0; f < 3; ++f) {
+        w.Frame();
+        xs.push_back(w.items[0].Position.x);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{2.0f, 4.0f, 6.0f}));
 }
 
 TEST(MassItems, GoalAtTheEndPutsTheItemOnTheTarget) {

@@ -3,6 +3,7 @@
 // draw submission with its job.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -518,7 +519,9 @@ TEST_F(PolylineTest, ThePendingVerticesKeepTheIndicesWithinSixteenBits) {
         Update(p);
         BeginLayer(false);
         Renderer::CheckGeometrySwitch(p->m_pShader, p->m_RenderState, p->m_TextureStateBlock, p->m_TextureStageMask);
+        // A batch of 4095 vertices already pending, with its indices.
         Renderer::CurrentCacheSet().m_VertexCache.Current().m_PendingBytes = 131040;
+        Renderer::CurrentCacheSet().m_IndexCache.Current().m_PendingBytes = 12;
         Draw(p);
         ASSERT_EQ(jobs.jobs.size(), 1u) << points;
         using Job = JobQueue_CreateGeometry<PolylineAxisDrawJobParameter<VertexShape<0>>,
@@ -548,7 +551,7 @@ TEST_F(PolylineTest, AFullCommandBufferSkipsThePolylineAndEveryLaterCommand) {
     DeleteRoot(root_);
 }
 
-TEST_F(PolylineTest, WithTheGamesBuffersTheLongestStripsAreNeverDrawn) {
+TEST_F(PolylineTest, WithTheGamesBuffersAStripTooLongIsRefusedAtLoadAndOneShorterDrawn) {
     cacheArea_.assign(16384 / 16, Vector4{});  // room for a row of 171 points
     record_ = Record(0, 1572864, 0, 196608);  // the game's buffers and caches
     record_.ObjectMaxCount = 64;
@@ -563,7 +566,18 @@ TEST_F(PolylineTest, WithTheGamesBuffersTheLongestStripsAreNeverDrawn) {
     for (const Case& c : cases) {
         for (int less : {0, 1}) {
             const std::string kind = "Type u32 0 " + Points(c.points - less, c.edge);
+            messages_.clear();
             ParticleUnit* p = Made(kind, c.n);
+            const std::string refusal = "A polyline of " + std::to_string(c.points - less) + " points needs ";
+            const bool logged = std::any_of(messages_.begin(), messages_.end(), [&](const std::string& m) {
+                return m.rfind(refusal, 0) == 0 && m.find("the particle is refused") != std::string::npos;
+            });
+            EXPECT_EQ(logged, less == 0) << c.n << " " << c.points - less;
+            if (less == 0) {
+                EXPECT_EQ(p, nullptr) << "no unit for a refused record";
+                DeleteRoot(root_);
+                continue;
+            }
             ASSERT_NE(p, nullptr);
             CacheAllocator::FlipPage();
             Update(p);

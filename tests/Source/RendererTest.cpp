@@ -220,6 +220,23 @@ TEST_F(RendererTest, LayersOfOneFrameContinueInTheSameBuffers) {
     EXPECT_EQ(device_.Matching("Lock"), (Calls{"Lock vb4 144 16240", "Lock ib4 12 2036"}));
 }
 
+TEST_F(RendererTest, ABatchLeftOpenWhenANewLayerClearsTheKeyDoesNotShiftTheNextDrawsBase) {
+    ASSERT_TRUE(Start(Record()));
+    BeginLayer();
+    ASSERT_TRUE(DrawQuad(Quad(kShapeState)));  // no DrawEndByPackage: the batch stays open
+    Flush();
+    BeginLayer();  // the new pass clears the batch key
+    ASSERT_TRUE(DrawQuad(Quad(kShapeState)));
+    Renderer::DrawEndByPackage();
+    Flush();
+    EXPECT_EQ(device_.Matching("DrawIndexed"), (Calls{"DrawIndexed 1 0 6 4"}))
+        << "only the second quad, where the second layer mapped the buffers";
+    EXPECT_EQ(device_.Matching("SetVertexBuffer"), (Calls{"SetVertexBuffer 0 vb4 0 36"}));
+    const uint16_t expected[6] = {0, 1, 2, 2, 3, 0};
+    EXPECT_EQ(std::memcmp(device_.IndexBuffers[4]->Bytes.data(), expected, sizeof expected), 0)
+        << "indices relative to the second batch's own base";
+}
+
 TEST_F(RendererTest, ALayerThatCannotMapABufferWithRoomIsCacheFull) {
     ASSERT_TRUE(Start(Record()));
     device_.FailLocks = true;

@@ -4,6 +4,8 @@
 // trails and failed scratch reservations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -520,19 +522,34 @@ protected:
     }
 };
 
-TEST_F(TrailBudgetTest, TheGamesBuffersRefuseTrailsOneIndexOrVertexTooLong) {
+TEST_F(TrailBudgetTest, ATrailOneIndexOrVertexTooLongIsRefusedAtLoadWithALogLine) {
     const struct {
         int n;
         const char* edge;
         int refused;
-    } cases[] = {{0, " bECE u32 1", 87}, {0, "", 172}, {5, "", 158}, {6, "", 158}};
+        const char* line;  // the log line of the refused length
+    } cases[] = {
+        {0, " bECE u32 1", 87,
+         "A trail of 87 points needs 1032 indices and 8352 vertex bytes in one draw, more than a geometry buffer "
+         "holds (1024 indices, 16384 bytes); the particle is refused and never drawn.\n"},
+        {0, "", 172,
+         "A trail of 172 points needs 1026 indices and 11008 vertex bytes in one draw, more than a geometry buffer "
+         "holds (1024 indices, 16384 bytes); the particle is refused and never drawn.\n"},
+        {5, "", 158,
+         "A trail of 158 points needs 942 indices and 16432 vertex bytes in one draw, more than a geometry buffer "
+         "holds (1024 indices, 16384 bytes); the particle is refused and never drawn.\n"},
+        {6, "", 158, nullptr},
+    };
     for (const auto& c : cases)
         for (int points : {c.refused - 1, c.refused}) {
             root_ = nullptr;
+            messages_.clear();
             CacheAllocator::FlipPage();
             CacheAllocator::FlipPage();  // an empty page for the first points
             const std::string chunks = "PtCn u32 " + std::to_string(points) + c.edge;
+            const std::string what = "N " + std::to_string(c.n) + c.edge + " points " + std::to_string(points);
             auto drawn = [&](auto* p) {
+                if (p == nullptr) return false;
                 CacheAllocator::FlipPage();
                 p->ExecuteUpdate(TimeParameter{1, 1, 1});
                 BeginLayer(false);
@@ -541,8 +558,14 @@ TEST_F(TrailBudgetTest, TheGamesBuffersRefuseTrailsOneIndexOrVertexTooLong) {
                 return Renderer::m_pWorkData->m_pVertexWrite != vertices;
             };
             const bool was = c.n == 0 ? drawn(Made<0>(chunks)) : c.n == 5 ? drawn(Made<5>(chunks)) : drawn(Made<6>(chunks));
-            EXPECT_TRUE(unit_->IsAlive());
-            EXPECT_EQ(was, points < c.refused) << "N " << c.n << c.edge << " points " << points;
+            EXPECT_TRUE(unit_->IsAlive()) << what;
+            EXPECT_EQ(was, points < c.refused) << what;
+            const bool logged = std::count_if(messages_.begin(), messages_.end(), [](const std::string& m) {
+                                    return m.find("the particle is refused") != std::string::npos;
+                                }) == 1;
+            EXPECT_EQ(logged, points >= c.refused) << what;
+            if (points >= c.refused && c.line != nullptr)
+                EXPECT_NE(std::find(messages_.begin(), messages_.end(), c.line), messages_.end()) << what;
         }
 }
 

@@ -9,7 +9,9 @@
 # (the same 640x1136 canvas as the default 1080x1920, at a fraction of the cost).
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+# Leaks are checked at exit, as in the host's other runs (RunHost.cmake).
+set(ENV{ASAN_OPTIONS} "detect_leaks=1:intercept_tls_get_addr=0")
+set(ENV{LSAN_OPTIONS} "suppressions=${CMAKE_CURRENT_LIST_DIR}/../lsan.supp")
 set(ENV{TV2_ENGINE_WRITABLE_DIR} "${WORK}/data/")
 set(ENV{TV2_HOST_DEMO_DIR} "${SOURCE}/demo")
 set(ENV{TV2_RUN_HOST} "${HOST}")

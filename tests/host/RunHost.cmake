@@ -2,9 +2,13 @@
 #   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsdemo|effectsmodel|effectsmass|effectspolylineaxis|effectspolylinepath|effectspolylinelinks (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-# The engine keeps its GL context alive at exit on purpose; leak checking of
-# the whole process at exit is for the test suites, not for this run.
-set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+# Leaks are checked at exit, as in the suites: a run must free what its
+# screens made. The GL driver's own leaks are suppressed by the suites' list;
+# intercept_tls_get_addr=0 for the same reason as in
+# tests/rerun-on-sanitizer-fault.sh (the checker's tracer and the driver's TLS).
+set(tv2_asan_options "detect_leaks=1:intercept_tls_get_addr=0")
+set(ENV{ASAN_OPTIONS} "${tv2_asan_options}")
+set(ENV{LSAN_OPTIONS} "suppressions=${CMAKE_CURRENT_LIST_DIR}/../lsan.supp")
 set(ENV{TV2_ENGINE_WRITABLE_DIR} "${WORK}/data/")
 if(DEMO)
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
@@ -958,7 +962,7 @@ elseif(MODE STREQUAL "missionmemory")
   # the drawn frames add gigabytes.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   # The sanitizer's own keep of freed memory is held small.
-  set(ENV{ASAN_OPTIONS} "detect_leaks=0:quarantine_size_mb=16")
+  set(ENV{ASAN_OPTIONS} "${tv2_asan_options}:quarantine_size_mb=16")
   find_program(TIME_TOOL time PATHS /usr/bin NO_DEFAULT_PATH)
   if(NOT TIME_TOOL)
     message(FATAL_ERROR "/usr/bin/time is needed to watch the run's peak memory")

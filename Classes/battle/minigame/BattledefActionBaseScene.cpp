@@ -1,7 +1,6 @@
 #include "battle/minigame/BattledefActionBaseScene.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
 #include "common/CommonUtils.h"
+#include "common/TextNumbers.h"
 #include "common/Talvessa2JNI.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
@@ -105,9 +105,8 @@ int BattledefActionBaseScene::getParam(int index) const {
     // range reads 0 (no spaces, no trailing letters).
     const size_t first = !item.empty() && (item[0] == '-' || item[0] == '+') ? 1 : 0;
     if (first >= item.size() || item.find_first_not_of("0123456789", first) != std::string::npos) return 0;
-    errno = 0;
-    const long long value = std::strtoll(item.c_str(), nullptr, 10);
-    if (errno != 0 || value < INT_MIN || value > INT_MAX) return 0;
+    const long long value = text_numbers::readInt64(item);
+    if (value < INT_MIN || value > INT_MAX) return 0;
     return static_cast<int>(value);
 }
 

@@ -1,12 +1,12 @@
 #include "town/minigame/FifteenPuzzleBoard.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
 
 #include "scene/MiniGameBaseScene.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -23,12 +23,9 @@ std::vector<std::string> split(const std::string& text, char sep) {
 
 // A decimal integer in range, or false.
 bool readInt(const std::string& text, int* out) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < -2147483647L || v > 2147483647L) return false;
-    *out = static_cast<int>(v);
+    int v = 0;
+    if (!text_numbers::readWholeInt(text, &v) || v < -2147483647) return false;
+    *out = v;
     return true;
 }
 

@@ -1,9 +1,8 @@
 #include "town/minigame/PassWardCode.h"
 
-#include <cerrno>
-#include <cstdlib>
 
 #include "scene/MiniGameBaseScene.h"
+#include "common/TextNumbers.h"
 
 namespace {
 
@@ -19,12 +18,9 @@ std::vector<std::string> split(const std::string& text, char sep) {
 }
 
 bool readInt(const std::string& text, long lo, long hi, int* out) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
-    *out = static_cast<int>(v);
+    int v = 0;
+    if (!text_numbers::readWholeInt(text, &v) || v < lo || v > hi) return false;
+    *out = v;
     return true;
 }
 

@@ -24,6 +24,9 @@ const char* Director::EVENT_BEFORE_UPDATE = "director_before_update";
 
 namespace {
 const char* kTag = "director";
+// Each drain at shutdown frees what the one before handed on; a chain deeper
+// than this is a node that re-adds itself, not a teardown.
+constexpr int kShutdownDrainRounds = 64;
 }
 
 Director* Director::getInstance() {
@@ -73,7 +76,14 @@ void Director::shutdown() {
     // Queued commands may belong to nodes that are about to go.
     if (_renderer) _renderer->clear();
     endAllScenes();
-    drainPool();
+    // An object the pool releases can hand others to it (a node its owner's
+    // destructor takes off a parent goes to the pool): no frame follows to
+    // drain those, so the pool is drained until it stays empty.
+    AutoreleasePool* pool = AutoreleasePool::getInstance();
+    for (int round = 0; round < kShutdownDrainRounds && pool->size() > 0; ++round) drainPool();
+    if (pool->size() > 0)
+        ENGINE_LOGE(kTag, "%zu objects still in the autorelease pool after %d drains at shutdown", pool->size(),
+                    kShutdownDrainRounds);
     if (_glView) {
         _glView->release();
         _glView = nullptr;

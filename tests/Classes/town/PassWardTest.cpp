@@ -60,6 +60,18 @@ TEST(PassWardParams, TextsThatBuildAPuzzleAndTextsThatDoNot) {
     EXPECT_EQ(params.giveUpValues, (std::vector<int>{41}));
 }
 
+// A downloaded value list: a field beyond int holds at int's limit instead of
+// wrapping to a small number, and a word reads 0.
+TEST(MiniGameValues, FieldsReadThroughTheOneReader) {
+    const struct { const char* text; std::vector<int> values; } cases[] = {
+        {"21:22:23", {21, 22, 23}},
+        {"4294967297:12", {2147483647, 12}},
+        {"-4294967297", {-2147483647 - 1}},
+        {"x:7:", {0, 7, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MiniGameBaseScene::parseValues(c.text), c.values) << c.text;
+}
+
 TEST(PassWardEntry, DeleteClearsTheSlotAndTheOneToItsLeft) {
     PassWardEntry entry;
     entry.reset(4);

@@ -28,9 +28,10 @@ bool opensRawString(const std::string& s, size_t quote) {
     return prefix.empty() || prefix == "u8" || prefix == "L" || prefix == "u" || prefix == "U";
 }
 
-// Blanks comments and the insides of string and character literals, keeping
-// line breaks, so that only code is read. Plain literals end at the line's
-// end at the latest, so a misread quote spoils one line only.
+}  // namespace
+
+// Plain literals end at the line's end at the latest, so a misread quote
+// spoils one line only.
 std::string codeOnly(const std::string& s) {
     enum class State { Code, LineComment, BlockComment, String, Char };
     std::string out = s;
@@ -93,8 +94,6 @@ std::string codeOnly(const std::string& s) {
     }
     return out;
 }
-
-}  // namespace
 
 namespace {
 

@@ -29,6 +29,11 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The source with its comments and the insides of its string and character
+// literals blanked, line breaks kept: only code is left to read. The text
+// number check reads through it too.
+std::string codeOnly(const std::string& source);
+
 // The 1-based lines of one source that call retain() (or name it through
 // "::") outside the body of a class named RefPtr; comments and literals
 // are not read.

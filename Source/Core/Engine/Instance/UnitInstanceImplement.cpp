@@ -58,12 +58,22 @@ template <template <typename> class Kind>
 constexpr ParticleMaker kByShape[7] = {
     &Make<Kind<VertexShape<0>>>, &Make<Kind<VertexShape<1>>>, &Make<Kind<VertexShape<2>>>, &Make<Kind<VertexShape<3>>>,
     &Make<Kind<VertexShape<4>>>, &Make<Kind<VertexShape<5>>>, &Make<Kind<VertexShape<6>>>};
+// The load's strip length check counts the vertices these kinds write.
+static_assert(Runtime::StripVertexBytes(0) == sizeof(VertexShape<0>) &&
+                  Runtime::StripVertexBytes(1) == sizeof(VertexShape<1>) &&
+                  Runtime::StripVertexBytes(2) == sizeof(VertexShape<2>) &&
+                  Runtime::StripVertexBytes(3) == sizeof(VertexShape<3>) &&
+                  Runtime::StripVertexBytes(4) == sizeof(VertexShape<4>) &&
+                  Runtime::StripVertexBytes(5) == sizeof(VertexShape<5>) &&
+                  Runtime::StripVertexBytes(6) == sizeof(VertexShape<6>),
+              "a strip vertex's size as the record check counts it");
 template <template <int> class Kind>
 constexpr ParticleMaker kByCount[7] = {&Make<Kind<0>>, &Make<Kind<1>>, &Make<Kind<2>>, &Make<Kind<3>>,
                                        &Make<Kind<4>>, &Make<Kind<5>>, &Make<Kind<6>>};
 
 // The class a particle builds; null for none.
 ParticleMaker ParticleMakerOf(const Runtime::Particle& p) {
+    if (p.IsStripTooLong()) return nullptr;
     const uint32_t n = p.GetTextureUvSetCount();
     const bool laidOut = n <= 6;  // 7 has no layout
     switch (p.GetParticleVarietyType()) {

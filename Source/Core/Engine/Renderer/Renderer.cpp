@@ -477,13 +477,21 @@ void Renderer::CheckGeometrySwitch(IShader* shader, RenderState state, const Tex
 
 void Renderer::FlushGeometryCache() {
     WorkData* w = m_pWorkData;
-    const eGeometryKind kind = GeometryKindOf(w->m_RenderState);
-    if (kind != eGeometryKind_Line && kind != eGeometryKind_Simple && kind != eGeometryKind_Shape) return;
     if (w->m_IsCacheFull) return;
     GeometryCacheSet& set = CurrentCacheSet();
     if (set.m_VertexCache.m_pEntries == nullptr || set.m_IndexCache.m_pEntries == nullptr) return;
     CacheData::Entry<IVertexBuffer>& e = set.m_VertexCache.Current();
     CacheData::Entry<IIndexBuffer>& f = set.m_IndexCache.Current();
+    const eGeometryKind kind = GeometryKindOf(w->m_RenderState);
+    if (kind != eGeometryKind_Line && kind != eGeometryKind_Simple && kind != eGeometryKind_Shape) {
+        // No batch key: a new pass cleared it, and any pending bytes are an
+        // earlier pass's batch that was never drawn. The pass mapped its
+        // buffers from the used bytes on, so they are gone; left pending,
+        // the next batch's indices would count from their end.
+        e.m_PendingBytes = 0;
+        f.m_PendingBytes = 0;
+        return;
+    }
     if ((kind == eGeometryKind_Line ? e.m_PendingBytes : f.m_PendingBytes) == 0) return;
     if (w->m_pShader != nullptr) {
         const uint32_t stride = w->m_VertexStride != 0 ? w->m_VertexStride : 1;

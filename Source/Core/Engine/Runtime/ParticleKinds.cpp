@@ -552,6 +552,9 @@ bool LoadMassParticleParameter(MassParticleParameter& m, const unsigned char* pa
     m.BSZX = m.BSZY = 1.0f;
     m.GSSX = m.GSSY = m.GSSZ = 1.0f;
     m.GGSX = m.GGSY = m.GGSZ = 1.0f;
+    // Velocity factors a package leaves out keep the velocity as it is: a
+    // factor of 0 would stop every such item after its first step.
+    m.MvRX = m.MvRY = m.MvRZ = 1.0f;
     float frequency[3] = {1.0f, 1.0f, 1.0f};
     int32_t seed = 12345;
     const bool ok = Walk(payload, size, [&](const Chunk& p) {

@@ -1,5 +1,6 @@
 #include "Core/Engine/Runtime/Records.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -241,7 +242,46 @@ bool Particle::LoadBinary(unsigned char* payload, uint32_t size, uint32_t dataVe
     }
     if (!ok || walk.Malformed()) return false;
     Derive(package, anyScreenSet);
+    CheckStripLength();
     return true;
+}
+
+// A strip is drawn from one reservation in one geometry buffer of each kind;
+// a longer one would be refused at every draw without a word, so the record
+// is refused here, once, with a line that says why. Polylines on parent
+// units or on a recorded path take their length from the running scene and
+// are not judged here.
+void Particle::CheckStripLength() {
+    const Renderer::WorkData* renderer = Renderer::m_pWorkData;
+    if (renderer == nullptr) return;
+    const char* kind = nullptr;
+    uint32_t points = 0, strips = 1;
+    bool edge = false;
+    if (const TrailParticle* trail = GetTrailParticle()) {
+        kind = "trail";
+        points = trail->GetPointCount();
+        strips = trail->GetTrailDirectionType() >= 4 ? 2u : 1u;  // a cross trail draws two
+        edge = trail->GetEdgeColorEnable() != 0;
+    } else if (const PolylineParticle* line = GetPolylineParticle()) {
+        kind = "polyline";
+        const uint32_t creation = line->GetPolylineCreationType();
+        if (creation == 0 || creation == 4) points = line->GetPointCount();
+        else if (creation == 1) points = line->GetAnimationPointCount();
+        edge = line->GetEdgeColorEnable() != 0;
+    }
+    if (kind == nullptr || points < 2 || GetTextureUvSetCount() > kUvSetCount) return;
+    const uint64_t vertices = uint64_t(strips) * (edge ? 3u : 2u) * points;
+    const uint64_t indices = uint64_t(strips) * (edge ? 12u : 6u) * (points - 1u);
+    const uint64_t vertexBytes = vertices * StripVertexBytes(GetTextureUvSetCount());
+    if (indices * 2u <= renderer->m_IndexBufferSize && vertexBytes <= renderer->m_VertexBufferSize) return;
+    m_StripTooLong = true;
+    char line[320];
+    std::snprintf(line, sizeof line,
+                  "A %s of %u points needs %llu indices and %llu vertex bytes in one draw, more than a geometry "
+                  "buffer holds (%u indices, %u bytes); the particle is refused and never drawn.\n",
+                  kind, points, static_cast<unsigned long long>(indices), static_cast<unsigned long long>(vertexBytes),
+                  renderer->m_IndexBufferSize / 2u, renderer->m_VertexBufferSize);
+    GlobalWork::Message(line);
 }
 
 void Particle::Derive(Package* package, bool anyScreenSet) {

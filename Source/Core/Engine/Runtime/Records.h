@@ -31,6 +31,11 @@ class Package;
 // the record of its kind. Loading ends by deriving what drawing needs once:
 // the render state, the texture states, the depth-offset rule and the
 // program. Holds one reference to its program.
+// The bytes of one vertex of a strip whose particle has the coordinate sets
+// given (0 to 6): position, colour and parameters, then a pair of sets in
+// each 8 bytes (4 unread bytes without any).
+constexpr uint32_t StripVertexBytes(uint32_t uvSets) { return uvSets == 0 ? 32u : 28u + 8u * ((uvSets + 1u) / 2u); }
+
 class Particle final : public Interface::IParticle {
 public:
     static constexpr uint32_t kUvSetCount = 6;
@@ -123,6 +128,9 @@ public:
         return GetTextureUvSetCount() < kUvSetCount ? GetTextureUvSetCount() : kUvSetCount;
     }
     const ParticleKindRecord* GetKindRecord() const { return m_pKindRecord; }
+    // A trail or polyline whose strip is longer than one geometry buffer
+    // holds: refused at load with a log line, and no unit is made for it.
+    bool IsStripTooLong() const { return m_StripTooLong; }
     uint32_t GetTextureUpdateMask() const { return m_TextureUpdateMask; }
     uint32_t GetTextureEnableMask() const { return m_TextureEnableMask; }
     const TextureStateBlock& GetTextureStates() const { return m_TextureStates; }
@@ -137,6 +145,7 @@ private:
                    : nullptr;
     }
     void Derive(Package* package, bool anyScreenSet);
+    void CheckStripLength();
 
     IShader* m_pShader = nullptr;
     int8_t m_DrawPriority = 0;
@@ -154,6 +163,7 @@ private:
     uint8_t m_TextureEnableMask = 0;
     uint8_t m_DepthOffsetComputeType = 0;
     ParticleKindRecord* m_pKindRecord = nullptr;
+    bool m_StripTooLong = false;
     Parameter::ValueParameter m_AlphaOffset;
     Parameter::ValueParameter m_AlphaTestThreshold;
     Parameter::Axis3FunctionCurve m_DrawSize;

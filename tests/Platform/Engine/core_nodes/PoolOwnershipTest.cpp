@@ -56,6 +56,29 @@ TEST_F(PoolOwnership, NodeInTheTreeLivesAndDiesAfterTheDrainOnceRemovedDuringAFr
     EXPECT_TRUE(*dead);
 }
 
+// What the last drain at shutdown frees may hand more to the pool: a view's
+// destructor taking its sprite off a layer that outlives the scenes. No frame
+// follows, so shutdown drains those too instead of leaving them at exit.
+TEST_F(PoolOwnership, ShutdownFreesWhatItsOwnDrainHandsToThePool) {
+    struct Holder : Ref {
+        RefPtr<Node> held;
+        ~Holder() override {
+            if (held->getParent()) held->removeFromParent();
+        }
+    };
+    auto dead = deathFlag();
+    RefPtr<Node> layer(Node::create());
+    ProbeNode* sprite = ProbeNode::create("sprite", nullptr, dead);
+    layer->addChild(sprite);
+    auto* holder = new Holder();
+    holder->held = sprite;
+    holder->autorelease();
+    director()->shutdown();
+    EXPECT_EQ(layer->getChildrenCount(), 0u);
+    EXPECT_TRUE(*dead) << "the sprite the holder took off went to the pool and was left there";
+    EXPECT_EQ(AutoreleasePool::getInstance()->size(), 0u);
+}
+
 TEST_F(PoolOwnership, SceneHandedToTheDirectorSurvivesTheDrainBeforeItRuns) {
     auto dead = deathFlag();
     auto journal = std::make_shared<Journal>();
