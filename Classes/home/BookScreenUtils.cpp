@@ -215,8 +215,9 @@ long long BookScreenUtils::progressValue(const BookMst* book, const BookChalleng
 }
 
 bool BookScreenUtils::canReceive(int rewardId, int homeType) {
+    // A reward id without its row names nothing the boxes could be checked for.
     const RewardMst* reward = RewardMstList::shared()->getObject(rewardId);
-    if (!reward) return true;
+    if (!reward) return false;
     const int summoner = UserState::shared()->getFunctionType();
     // Running sums by kind and summoner, and by item id for the item kinds.
     std::map<std::pair<int, int>, long long> byKind;

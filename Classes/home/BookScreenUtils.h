@@ -91,7 +91,7 @@ public:
     // Whether the player's boxes and balances take every item of the reward;
     // items of one kind are tested with their running sum, items of one item
     // id with the running sum of that id. homeType, when not 0, names the
-    // summoner of an SP item.
+    // summoner of an SP item. A reward id without its row never passes.
     static bool canReceive(int rewardId, int homeType);
     // The text key of the detail's refusal, or empty when the receipt may go.
     static std::string refusalKey(const BookMst* book, const BookChallengeMst* challenge);

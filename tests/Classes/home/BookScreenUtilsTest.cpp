@@ -356,6 +356,10 @@ TEST_F(BookReceiptCheckTest, EachItemIsTestedWithTheRunningSumOfItsKindOrItemId)
         addReward(9, c.items);
         EXPECT_EQ(BookScreenUtils::canReceive(9, 0), c.passes) << c.items;
     }
+    // No row for the id: nothing to check the boxes against, so no receipt.
+    RewardMstList::shared()->removeAllObjects();
+    EXPECT_FALSE(BookScreenUtils::canReceive(9, 0));
+    EXPECT_FALSE(BookScreenUtils::canReceive(0, 2));
 }
 
 TEST_F(BookReceiptCheckTest, TheBooksHomeNamesTheSummonerOfItsSpItemOnly) {
@@ -399,6 +403,7 @@ TEST_F(BookReceiptCheckTest, TheRefusalsComeInTheirOrder) {
         {closed, 1, 1, "BOOK_REWARD_ALREADY"},      {closed, 0, 1, "DURIVIZ_TRADE_LIMIT_END"},
         {closed, 2, 2, "DURIVIZ_TRADE_LIMIT_END"},  {open, 2, 2, "MAIL_RECV_ERROR_OVER_LIMIT"},
         {open, 0, 1, ""},                           {daily, 0, 1, "BOOK_NO_ACHIEVEMENT"},
+        {open, 0, 404, "MAIL_RECV_ERROR_OVER_LIMIT"},  // a reward id without its row
     };
     int id = 100;
     for (const auto& c : cases) {
