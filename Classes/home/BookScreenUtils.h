@@ -37,8 +37,9 @@ public:
     // "REST" and the whole days, hours or minutes with their unit's text;
     // empty for 0 seconds or fewer.
     static std::string restTimeText(long long seconds);
-    // The book's remaining time from its schedule's end seconds; empty when
-    // it has no schedule or the schedule is unknown.
+    // The book's remaining time from its schedule's end seconds, counted
+    // down from when the schedules were read; empty when it has no schedule
+    // or the schedule is unknown.
     static std::string restTimeText(const BookMst* book);
 
     // Slot i of the book list: the slot number (0 to 3) and the row offset.

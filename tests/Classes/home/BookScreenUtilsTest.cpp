@@ -186,9 +186,15 @@ TEST_F(BookScreenUtilsTest, TheRemainingTimeTakesTheLargestWholeUnit) {
     addSchedule(5, 3599);
     EXPECT_EQ(BookScreenUtils::restTimeText(addBook(1, 1, 0, 0, 5)), "Rest 59m");
     EXPECT_EQ(BookScreenUtils::restTimeText(addBook(2, 1)), "") << "no schedule";
-    // The end seconds as received: the clock moving on changes nothing.
-    Clock::setFixedTime(kMarch1 + 600 * 1000);
-    EXPECT_EQ(BookScreenUtils::restTimeText(BookMstList::shared()->getObject(1)), "Rest 59m");
+    // Counted down from when the schedules were read, to nothing at the end.
+    const struct {
+        int64_t later;
+        std::string text;
+    } later[] = {{600, "Rest 49m"}, {3540, "Rest 0m"}, {3599, ""}, {7200, ""}};
+    for (const auto& c : later) {
+        Clock::setFixedTime(kMarch1 + c.later * 1000);
+        EXPECT_EQ(BookScreenUtils::restTimeText(BookMstList::shared()->getObject(1)), c.text) << c.later << " s on";
+    }
 }
 
 TEST_F(BookScreenUtilsTest, TenBooksLieInRowsZeroToTwoOfFourSlots) {
