@@ -363,9 +363,9 @@ TEST_F(BookScreensTest, EnteringAnUnseenBookQueuesOneSwitchUpdateAndTheListShows
     EXPECT_EQ(OpeUpdateSwitchInfo::shared()->joined(), "902");
     openList(1);
     EXPECT_EQ(ConnectRequestList::shared()->getCount(), 1) << "the new request replaces the queued one";
-    EXPECT_EQ(OpeUpdateSwitchInfo::shared()->joined(), "902,902");
+    EXPECT_EQ(OpeUpdateSwitchInfo::shared()->joined(), "902") << "a second entry lists the id once";
     openList(2);
-    EXPECT_EQ(OpeUpdateSwitchInfo::shared()->joined(), "902,902") << "book 2 is seen";
+    EXPECT_EQ(OpeUpdateSwitchInfo::shared()->joined(), "902") << "book 2 is seen";
 
     auto* select = new BookSelectScene();
     select->setParam(kRecord);
