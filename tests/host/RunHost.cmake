@@ -3817,20 +3817,21 @@ elseif(MODE STREQUAL "scene5400")
   expect_region_colour("the pager's forward arrow is not drawn" "${WORK}/followers.png" 466 800 32 40)
 elseif(MODE STREQUAL "scene7200")
   # The road to home, then the official links by their id: the banner table's
-  # five listed links of the Android device (the spring event's schedule is
-  # closed) as their pictures from the archive, 128 apart; five overflow the
-  # scroll area, so its scroll bar shows and the last picture is cut at the
-  # clip's end. Regions in units of the 640x960 view.
+  # four official links of the Android device (the spring event's schedule is
+  # closed; the recommended apps' rows are not listed here) as their pictures
+  # from the archive, 128 apart, and nothing below them. Regions in units of
+  # the 640x960 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene 7200 --frames 60 --width 360 --height 640 --screenshot "${WORK}/links.png")
   expect_png("${WORK}/links.png")
   expect_log("scene id entered: 7200\n")
   expect_nothing_missing("the official links lack a picture in the demo data" "${HOST_LOG}"
     "is missing or its name refused" "no sprite frame")
-  foreach(y 275 403 531 659 785)
+  foreach(y 275 403 531 659)
     expect_region_colour("the link picture at ${y} is not drawn" "${WORK}/links.png" 60 ${y} 520 50)
   endforeach()
-  expect_region_filled("the links' scroll bar is not drawn" "${WORK}/links.png" 606 270 28 560)
+  expect_region_not(colour "a recommended app's banner is among the official links" "${WORK}/links.png"
+    60 785 520 50)
 elseif(MODE STREQUAL "scene7110")
   # The road to home, then the records page by its id: the trophy tables come
   # with the login's master download and the player's archive and grades with
@@ -3895,19 +3896,21 @@ elseif(MODE STREQUAL "scene7500")
   expect_region_text("the QB cut-in's last choice has no label" "${WORK}/settings.png" 500 724 80 32)
   expect_region_filled("the page's scroll bar is not drawn" "${WORK}/settings.png" 616 230 20 100)
 elseif(MODE STREQUAL "scene7800")
-  # The road to home, then the recommended apps by their id: the banner rows
-  # of the Android device (the iOS rows and the closed spring event left
-  # out) as their pictures from the archive, 128 apart from the layout's
-  # base frame. Regions in units of the 640x960 view.
+  # The road to home, then the recommended apps by their id: the two app
+  # rows of the Android device (the iOS row and the official links left out)
+  # as their pictures from the archive, 128 apart from the layout's base
+  # frame, and nothing below them. Regions in units of the 640x960 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene 7800 --frames 60 --width 360 --height 640 --screenshot "${WORK}/apps.png")
   expect_png("${WORK}/apps.png")
   expect_log("scene id entered: 7800\n")
   expect_nothing_missing("the recommended apps lack a picture in the demo data" "${HOST_LOG}"
     "is missing or its name refused" "no sprite frame")
-  foreach(y 285 413 541 669)
+  foreach(y 285 413)
     expect_region_colour("the app link picture at ${y} is not drawn" "${WORK}/apps.png" 60 ${y} 520 50)
   endforeach()
+  expect_region_not(colour "an official link's banner is among the recommended apps" "${WORK}/apps.png"
+    60 541 520 50)
   expect_region_text("the page's title is not drawn" "${WORK}/apps.png" 120 178 200 40)
 elseif(MODE STREQUAL "scene24010")
   # The road home, then the partner screen: the hero's partner (its picture,
