@@ -105,7 +105,8 @@ void BookAchievementListScene::initialize() {
     // Marked seen at once; the next step screen reports it with the others.
     const std::string& seen = _book->getOpenSwitchInfo();
     if (!UserSwitchInfoList::shared()->isSwitchValid(seen)) {
-        OpeUpdateSwitchInfo::shared()->addOpenSwitchInfo(seen);
+        // Listed once however often the book is entered before the report goes.
+        if (!OpeUpdateSwitchInfo::shared()->findOpenSwitchID(seen)) OpeUpdateSwitchInfo::shared()->addOpenSwitchInfo(seen);
         ConnectRequestList::shared()->addObject(new UpdateSwitchInfoRequest());
     }
     // What this device has played, before the rows ask it.

@@ -147,8 +147,8 @@ std::string BookScreenUtils::restTimeText(long long seconds) {
 std::string BookScreenUtils::restTimeText(const BookMst* book) {
     if (!book || book->getScheduleID() == 0) return std::string();
     const ScheduleInfo* schedule = ScheduleInfoList::shared()->getObject(book->getScheduleID());
-    // The end seconds as the last reply gave them: the list does not count down.
-    return schedule ? restTimeText(schedule->getEndSec()) : std::string();
+    // The reply's end seconds less the time since it was read.
+    return schedule ? restTimeText(schedule->getNowEndSec()) : std::string();
 }
 
 std::string BookScreenUtils::plainBookName(const std::string& name) {
@@ -215,8 +215,9 @@ long long BookScreenUtils::progressValue(const BookMst* book, const BookChalleng
 }
 
 bool BookScreenUtils::canReceive(int rewardId, int homeType) {
+    // A reward id without its row names nothing the boxes could be checked for.
     const RewardMst* reward = RewardMstList::shared()->getObject(rewardId);
-    if (!reward) return true;
+    if (!reward) return false;
     const int summoner = UserState::shared()->getFunctionType();
     // Running sums by kind and summoner, and by item id for the item kinds.
     std::map<std::pair<int, int>, long long> byKind;

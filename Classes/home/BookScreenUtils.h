@@ -37,8 +37,9 @@ public:
     // "REST" and the whole days, hours or minutes with their unit's text;
     // empty for 0 seconds or fewer.
     static std::string restTimeText(long long seconds);
-    // The book's remaining time from its schedule's end seconds; empty when
-    // it has no schedule or the schedule is unknown.
+    // The book's remaining time from its schedule's end seconds, counted
+    // down from when the schedules were read; empty when it has no schedule
+    // or the schedule is unknown.
     static std::string restTimeText(const BookMst* book);
 
     // Slot i of the book list: the slot number (0 to 3) and the row offset.
@@ -91,7 +92,7 @@ public:
     // Whether the player's boxes and balances take every item of the reward;
     // items of one kind are tested with their running sum, items of one item
     // id with the running sum of that id. homeType, when not 0, names the
-    // summoner of an SP item.
+    // summoner of an SP item. A reward id without its row never passes.
     static bool canReceive(int rewardId, int homeType);
     // The text key of the detail's refusal, or empty when the receipt may go.
     static std::string refusalKey(const BookMst* book, const BookChallengeMst* challenge);

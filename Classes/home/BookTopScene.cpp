@@ -170,6 +170,7 @@ void BookSelectScene::initialize() {
     loadLayout(LAYOUT);
     _books.clear();
     _views.clear();
+    _restLabels.clear();
     for (BookMst* book : BookScreenUtils::visibleBooks(_bookTypeId, BookScreenUtils::userHomeType()))
         _books.emplace_back(book);
     for (int i = 0; i < static_cast<int>(_books.size()); ++i) drawBook(i);
@@ -185,6 +186,7 @@ void BookSelectScene::drawBook(int i) {
     view.slot = slot.index;
     view.offset = slot.offset;
     const LayoutCache* area = getCacheLayout("book_" + n);
+    _restLabels.emplace_back();
     if (!area) {
         _views.push_back(view);
         return;
@@ -211,7 +213,7 @@ void BookSelectScene::drawBook(int i) {
             if (size.width > 0) back->setScaleX((rest->rect.size.width - 30) / size.width);
             if (size.height > 0) back->setScaleY(rest->rect.size.height / size.height);
         }
-        areaText(BOOK_LAYER, view.restTime, rest, slot.offset, 4);
+        _restLabels.back() = areaText(BOOK_LAYER, view.restTime, rest, slot.offset, 4);
     }
     areaText(BOOK_LAYER, book->getName(), getCacheLayout("book_name_" + n), slot.offset, 10);
     view.progress = std::to_string(BookScreenUtils::achievedCount(book)) + "/" +
@@ -252,6 +254,19 @@ void BookSelectScene::drawScroll() {
     frameSprite("scrollarea_shadow_top.png", BOOK_LAYER, 20, Vec2(0.5f, 0.5f), getGameCanvasWidth() / 2.0f,
                 clip->rect.origin.y);
     books->setScrollBarVisible(false);
+}
+
+void BookSelectScene::updateEvent() {
+    for (size_t i = 0; i < _views.size() && i < _restLabels.size() && i < _books.size(); ++i) {
+        StringLabel* label = _restLabels[i].get();
+        if (!label) continue;
+        const std::string rest = BookScreenUtils::restTimeText(_books[i].get());
+        if (rest == _views[i].restTime) continue;
+        _views[i].restTime = rest;
+        // A closed window leaves its backdrop empty rather than a stale time.
+        if (rest.empty()) label->setVisible(false);
+        else label->changeString(rest);
+    }
 }
 
 void BookSelectScene::onSceneVisible() {

@@ -5,6 +5,7 @@
 #include "base/Ref.h"
 #include "master/BookMst.h"
 #include "scene/GameScene.h"
+#include "ui/StringLabel.h"
 
 // The achievement books' top (31010, back to home): one button per book
 // kind with a visible book, by ascending id, each with its icon, name plate
@@ -68,6 +69,8 @@ public:
     void onSceneVisible() override;
     void setLayoutControl(LayoutControl* control) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // The remaining times count down while the list is open.
+    void updateEvent() override;
     bool touchBackPressed() override;
     void onTouchAndroidBackKey() override { touchBackPressed(); }
 
@@ -97,6 +100,8 @@ private:
     int _bookTypeId = 0;
     std::vector<engine::RefPtr<BookMst>> _books;
     std::vector<BookView> _views;
+    // The remaining time's label of each book, null where none is drawn.
+    std::vector<engine::RefPtr<StringLabel>> _restLabels;
     int _contentHeight = 0;
     bool _scrolling = false;
     bool _leaving = false;

@@ -68,7 +68,7 @@ void ItemDetailScene::initialize() {
     loadLayout(LAYOUT);
     GameUtils::groupBindCpkAsync("event", false);
     GameUtils::groupBindWait();
-    if (_master && _explain) drawItemDetail();
+    drawItemDetail();
     if (_master && _master->getItemType() == ItemBaseMst::ITEM_TYPE_IMPORTANT) {
         const auto* important = static_cast<const ImportantItemMst*>(_master);
         if (!important->getImageName().empty()) showImageBtn();
@@ -86,6 +86,19 @@ void ItemDetailScene::drawSeparator(const std::string& control) {
 void ItemDetailScene::drawItemDetail() {
     const int layer = getWindowLayer();
     clearLayer(layer);
+    // Without its record the page stays an empty dim, still closed by a tap.
+    if (_master) drawWindow(layer);
+    if (const LayoutCache* back = getCacheLayout("back_rect")) {
+        _backRect = GraphicUtils::fillRect(layer, back->rect.origin.x, BACK_RECT_Y, back->rect.size.width,
+                                           static_cast<float>(getScreenHeight()) - BACK_RECT_MARGIN, COLOR_BLACK, 0, 0);
+        if (_backRect) {
+            TouchComponent* touch = ccsutil::node::addTouchComponent(_backRect.get(), [this] { touchBackRect(); });
+            if (touch) touch->setSwallowTouches(false);
+        }
+    }
+}
+
+void ItemDetailScene::drawWindow(int layer) {
     if (const LayoutCache* frame = getCacheLayout("item_detail_frame"))
         GraphicUtils::drawSystemWindow(layer, frame, Vec2(0, 0), false);
     if (const LayoutCache* thum = getCacheLayout("item_thum")) {
@@ -96,7 +109,8 @@ void ItemDetailScene::drawItemDetail() {
     if (const LayoutCache* name = getCacheLayout("item_name"))
         _nameLabel = GraphicUtils::drawString(layer, _master->getName(), name, COLOR_WHITE, kAlignLeft, 0, true, false);
     drawSeparator("separate_bar1");
-    if (const LayoutCache* effect = getCacheLayout("efficacy_desc")) {
+    // An item without its explanation row still shows what it is.
+    if (const LayoutCache* effect = _explain ? getCacheLayout("efficacy_desc") : nullptr) {
         // The setting goes back to the player's font when this scope ends.
         UserFontSetting::CSetting font(TEXT_FONT);
         const std::string& text = _explain->getExplainShort();
@@ -106,20 +120,12 @@ void ItemDetailScene::drawItemDetail() {
                                                 COLOR_WHITE, kAlignLeft, _effectFontSize, 0, true, false, 0);
     }
     drawSeparator("separate_bar2");
-    if (const LayoutCache* desc = getCacheLayout("item_desc")) {
+    if (const LayoutCache* desc = _explain ? getCacheLayout("item_desc") : nullptr) {
         UserFontSetting::CSetting font(TEXT_FONT);
         const Rect& r = desc->rect;
         _descLabel = GraphicUtils::drawString(layer, _explain->getExplainLong(), r.origin.x, r.origin.y, r.size.width,
                                               r.size.height, COLOR_WHITE, kAlignTopLeft, fontSizeOf(desc),
                                               kDescLineSpace, true, false, 0);
-    }
-    if (const LayoutCache* back = getCacheLayout("back_rect")) {
-        _backRect = GraphicUtils::fillRect(layer, back->rect.origin.x, BACK_RECT_Y, back->rect.size.width,
-                                           static_cast<float>(getScreenHeight()) - BACK_RECT_MARGIN, COLOR_BLACK, 0, 0);
-        if (_backRect) {
-            TouchComponent* touch = ccsutil::node::addTouchComponent(_backRect.get(), [this] { touchBackRect(); });
-            if (touch) touch->setSwallowTouches(false);
-        }
     }
 }
 

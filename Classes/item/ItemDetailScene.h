@@ -75,6 +75,8 @@ public:
 
 private:
     void drawSeparator(const std::string& control);
+    // The window, thumbnail, name and whatever explanation the item has.
+    void drawWindow(int layer);
     void closePicture();
 
     const ItemBaseMst* _master = nullptr;             // lives with its table

@@ -72,7 +72,7 @@ void SphereItemDetailScene::initialize() {
     loadLayout(LAYOUT);
     loadLayout(LAYOUT_SKILL_HEAD);
     loadLayout(LAYOUT_SKILL_DESC);
-    if (_record && _explain) drawItemDetail();
+    drawItemDetail();
     if (_kind == TYPE_USER && _sphere) drawFavoBtn();
     setWorkLayerSlideFlg(false);
 }
@@ -87,6 +87,20 @@ void SphereItemDetailScene::drawSeparator(const std::string& control) {
 void SphereItemDetailScene::drawItemDetail() {
     const int layer = getWindowLayer();
     clearLayer(layer);
+    // Without its record the page stays an empty dim, still closed by a tap.
+    if (_record) drawWindow(layer);
+    if (const LayoutCache* back = getCacheLayout("back_rect")) {
+        GameSprite* rect = GraphicUtils::fillRect(layer, back->rect.origin.x, BACK_RECT_Y, back->rect.size.width,
+                                                  static_cast<float>(getScreenHeight()) - BACK_RECT_MARGIN,
+                                                  COLOR_BLACK, 0, 0);
+        _backRect = rect;
+        if (rect)
+            if (TouchComponent* touch = ccsutil::node::addTouchComponent(rect, [this] { closePage(); }))
+                touch->setSwallowTouches(false);
+    }
+}
+
+void SphereItemDetailScene::drawWindow(int layer) {
     const auto* sphere = static_cast<const SphereItemMst*>(_record);
     if (const LayoutCache* frame = getCacheLayout("item_detail_frame"))
         GraphicUtils::drawSystemWindow(layer, frame, Vec2(0, 0), false);
@@ -111,19 +125,12 @@ void SphereItemDetailScene::drawItemDetail() {
                             kExplainFontSize);
     }
     drawSeparator("separate_bar2");
-    if (const LayoutCache* desc = getCacheLayout("item_desc")) {
+    // A sphere without its explanation row still shows what it is and does.
+    if (const LayoutCache* desc = _explain ? getCacheLayout("item_desc") : nullptr) {
         UserFontSetting::CSetting font(TEXT_FONT);
         const Rect& r = desc->rect;
         GraphicUtils::drawString(layer, _explain->getExplainLong(), r.origin.x, r.origin.y, r.size.width, r.size.height,
                                  COLOR_WHITE, kAlignTopLeft, fontSizeOf(desc), 0, true, false, 0);
-    }
-    if (const LayoutCache* back = getCacheLayout("back_rect")) {
-        GameSprite* rect = GraphicUtils::fillRect(layer, back->rect.origin.x, BACK_RECT_Y, back->rect.size.width,
-                                                  static_cast<float>(getScreenHeight()) - BACK_RECT_MARGIN,
-                                                  COLOR_BLACK, 0, 0);
-        if (rect)
-            if (TouchComponent* touch = ccsutil::node::addTouchComponent(rect, [this] { closePage(); }))
-                touch->setSwallowTouches(false);
     }
 }
 

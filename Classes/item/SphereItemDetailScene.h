@@ -2,6 +2,7 @@
 #include "base/Ref.h"
 #include "scene/GameScene.h"
 
+class GameSprite;
 class ItemBaseMst;
 class ItemExplainMstBase;
 class SpriteButton;
@@ -57,11 +58,15 @@ public:
     SCENE_TYPE getSceneType() const { return _kind; }
     SpriteButton* getFavoriteButton() const { return _favoriteButton.get(); }
     StringLabelList* getNameLabel() const { return _nameLabel.get(); }
+    // The background's tap area that closes the page.
+    GameSprite* getBackRect() const { return _backRect.get(); }
     // The cache group of the owned sphere's favourite icon.
     std::string getFavoriteKey() const;
 
 private:
     void drawSeparator(const std::string& control);
+    // The window, thumbnail, icons, name, skills and whatever explanation the sphere has.
+    void drawWindow(int layer);
     void closePage();
 
     const ItemBaseMst* _record = nullptr;          // a master record: lives with its table
@@ -71,5 +76,6 @@ private:
     SCENE_TYPE _kind = TYPE_MASTER;
     engine::RefPtr<SpriteButton> _favoriteButton;
     engine::RefPtr<StringLabelList> _nameLabel;
+    engine::RefPtr<GameSprite> _backRect;
     bool _closing = false;
 };

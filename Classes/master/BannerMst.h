@@ -5,7 +5,9 @@
 #include "master/MstRecord.h"
 
 // One home banner; the game utilities turn banners into links. The target
-// OS is "0" every platform, "1" iOS, "2" Android.
+// OS is "0" every platform, "1" iOS, "2" Android. The first value is the
+// list the banner belongs to: 1 the official links, 2 the recommended apps,
+// 0 both.
 #define TV2_BANNER_FIELDS(X)                    \
     X(VAL, int, BannerID, "oL71Fz3a")           \
     X(VAL, int, BannerValue1, "GSDk1Jh6")       \

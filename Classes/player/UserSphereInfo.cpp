@@ -1,5 +1,8 @@
 #include "player/UserSphereInfo.h"
 
+#include <climits>
+
+#include "common/TextNumbers.h"
 #include "player/UserFavoriteInfoList.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
@@ -15,12 +18,6 @@ int UserSphereInfo::getFavorite() const {
 }
 
 // --- the store --------------------------------------------------------------
-
-namespace {
-
-constexpr char kTmpKeyPrefix[] = "tmp:";
-
-}  // namespace
 
 UserSphereInfoList* UserSphereInfoList::shared() {
     // Lives for the process; its one reference is never given up.
@@ -93,12 +90,23 @@ void UserSphereInfoList::decPossessionCnt(const UserSphereInfo* record) {
 }
 
 void UserSphereInfoList::incPossessionCntWithSummonerID(int sphereId, int summonerId) {
-    // A key of its own, never one a sphere of the server's is stored under:
-    // a temporary record must not release a real one.
+    // One more than the greatest key in text order read as a number (0 for
+    // an empty store), as the crafting screens number a sphere made here.
+    std::string greatest;
+    for (const auto& entry : *this) {
+        if (entry.first > greatest) greatest = entry.first;
+    }
+    long long next = text_numbers::readInt64(greatest);
+    // Past a key already held ("10" beside a greatest "9"): a temporary
+    // record must never release a real one.
     std::string key;
-    do {
-        key = kTmpKeyPrefix + std::to_string(++_tmpCounter);
-    } while (containsKey(key));
+    while (next < LLONG_MAX) {
+        key = std::to_string(++next);
+        if (!containsKey(key)) break;
+    }
+    // Numbers run out only past the largest integer: a key above every
+    // stored key in text order is free.
+    if (key.empty() || containsKey(key)) key = greatest + "1";
     auto* record = new UserSphereInfo();
     record->setSphereId(sphereId);
     record->setSummonerId(summonerId);

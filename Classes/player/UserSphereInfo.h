@@ -32,9 +32,10 @@ private:
 };
 
 // The player's spheres by user sphere id; iteration follows the hash map.
-// Temporary records sit under keys of their own ("tmp:" and a counter) so
-// that none ever takes the place of a real sphere; the next sphere group
-// drops them.
+// A temporary record sits under the key after the greatest stored key (in
+// text order, read as a number), passing over keys already held so that
+// none ever takes the place of a real sphere; the next sphere group drops
+// them.
 class UserSphereInfoList : public GenericCCMap<std::string, UserSphereInfo> {
 public:
     using Spheres = std::vector<UserSphereInfo*>;
@@ -64,11 +65,7 @@ public:
     // In the given order, without the ids whose sphere id is 0 or less.
     std::vector<int> getSphereIDListFromUserSphereIDList(const std::vector<std::string>& userSphereIds) const;
 
-    // Temporary keys number from 1 again in the empty store.
-    void removeAllObjects() {
-        GenericCCMap::removeAllObjects();
-        _tmpCounter = 0;
-    }
+    using GenericCCMap::removeAllObjects;
     using GenericCCMap::removeObject;
     // The record stored under the record's user sphere id goes.
     void removeObject(const UserSphereInfo* record);
@@ -92,6 +89,4 @@ private:
     }
     // The summoner a count or list of summonerId takes in; 0 for every one.
     static int summonerFilter(int summonerId);
-
-    unsigned long long _tmpCounter = 0;
 };

@@ -45,6 +45,8 @@ std::string UserSummonerEquipInfo::getArmsSkillInfo() const {
 }
 
 void UserSummonerEquipInfo::setArmsSkillInfo(const std::string& text) {
+    // The text is the whole equipment: an empty one takes every skill off.
+    _armsSkillIDs.clear();
     if (text.empty()) return;
     for (int id : CommonUtils::splitInt(text, ",")) _armsSkillIDs.push_back(id);
 }

@@ -49,8 +49,8 @@ public:
     // The ids joined with "," ("" for none), as the equip request sends them.
     std::string getArmsSkillInfo() const;
     std::vector<int> getArmsSkillInfoList() const { return _armsSkillIDs; }
-    // Appends each ","-separated value by the integer rule (one that is no number
-    // appends 0); an empty text changes nothing.
+    // Replaces the list with each ","-separated value by the integer rule (one
+    // that is no number gives 0); an empty text empties it.
     void setArmsSkillInfo(const std::string& text);
     void addArmsSkillInfo(int id) { _armsSkillIDs.push_back(id); }
     // The first occurrence only; nothing when the id is not equipped.

@@ -179,10 +179,11 @@ public:
     static void groupBindWait();
 
     // Rebuilds BannerLinkInfoList from the banner table: every row for all
-    // platforms or for this one, ordered by its display order (table order
-    // among equals). Both link screens get the same list: the kind text they
-    // pass selects nothing (GameUtilsBanner.cpp).
-    static void createBannerLinkInfoList(const std::string& spare = "");
+    // platforms or for this one and of the kind ("1" official links, "2"
+    // recommended apps; the row's first value, 0 for every kind), ordered by
+    // its display order (table order among equals). An empty kind takes
+    // every kind.
+    static void createBannerLinkInfoList(const std::string& kind = "");
     // Nothing: the outside community service's clipboard hand-over does not exist here.
     static void copyClipBoardForLobi();
 

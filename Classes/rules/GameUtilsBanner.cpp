@@ -7,13 +7,25 @@
 #include "rules/GameUtils.h"
 #include "common/CommonUtils.h"
 
-void GameUtils::createBannerLinkInfoList(const std::string& /*spare*/) {
+namespace {
+
+// The list of a kind ("1" the official links, "2" the recommended apps)
+// takes the rows of that kind; a row that names no kind (0), and every row
+// for a list that names none, belong to every list.
+bool isOfKind(const BannerMst& row, const std::string& kind) {
+    return kind.empty() || row.getBannerValue1() == 0 || std::to_string(row.getBannerValue1()) == kind;
+}
+
+}  // namespace
+
+void GameUtils::createBannerLinkInfoList(const std::string& kind) {
     BannerLinkInfoList* links = BannerLinkInfoList::shared();
     links->removeAllObjects();
     const std::string platform = std::to_string(CommonUtils::getTargetOs());
     std::vector<const BannerMst*> rows;
     for (const BannerMst* row : *BannerMstList::shared()) {
-        if (row && (row->isTargetOsCommon() || row->getTargetOs() == platform)) rows.push_back(row);
+        if (row && (row->isTargetOsCommon() || row->getTargetOs() == platform) && isOfKind(*row, kind))
+            rows.push_back(row);
     }
     // Table order among equal order values.
     std::stable_sort(rows.begin(), rows.end(),

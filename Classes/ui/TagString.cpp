@@ -111,6 +111,14 @@ void TagString::insertAutoBreaks() {
         }
         // A lone "<" is plain text: measured, and no tag follows it.
         const bool plain = !inTag && (c != "<" || !closesBeforeNextOpen(chars, i));
+        // A real line feed is a line of its own, as "<br>" makes one: left in a
+        // run it would draw the run's lines over the next line's.
+        if (plain && c == "\r" && i + 1 < chars.size() && chars[i + 1] == "\n") continue;
+        if (plain && c == "\n") {
+            out += "<br>";
+            lineWidth = 0;
+            continue;
+        }
         if (plain) {
             float w = fullWidth;
             if (c.size() == 1) {
@@ -121,7 +129,6 @@ void TagString::insertAutoBreaks() {
             lineWidth += w;
             if (_width <= 0 || lineWidth <= _width) {
                 out += c;
-                if (c == "\n") lineWidth = 0;
             } else if (checkInsertCode(c)) {
                 out += c;  // the closing mark stays on the full line
             } else {

@@ -1713,8 +1713,10 @@ elseif(MODE STREQUAL "unitpage")
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
     "cannot load texture")
   set(shot "${WORK}/unit.png")
-  expect_region_text("the sub-header's name is not drawn" "${shot}" 150 104 120 40)
-  expect_region_differs("the sub-header's stars are not drawn" "${shot}" 150 146 60 20 240 146 60 20)
+  # Number, name and stars on the sub-header's plate (175 to 243), not above it.
+  expect_region_text("the sub-header's name is not drawn on its plate" "${shot}" 210 180 150 30)
+  expect_region_differs("the sub-header's stars are not drawn on its plate" "${shot}" 205 216 56 20 300 216 60 20)
+  expect_region_text("the sub-header's number is not drawn on its plate" "${shot}" 125 182 70 26)
   expect_region_differs("the series picture is not drawn" "${shot}" 40 262 160 60 220 262 100 60)
   expect_region_filled("the party-combo button is blank" "${shot}" 548 262 88 96)
   expect_region_text("the story is not in the window" "${shot}" 40 682 260 36)
@@ -1764,8 +1766,9 @@ elseif(MODE STREQUAL "unitdict")
   run_host(0 --scene 7300 --taps "${DEMO}/taps/unit-dict-page.txt" --frames 300 --width 360 --height 640
            --screenshot "${WORK}/page.png")
   expect_log("scene id entered: 7302\n")
-  expect_region_text("the unit page's sub-header has no name" "${WORK}/page.png" 150 190 120 36)
-  expect_region_colour("the unit page's sub-header has no stars" "${WORK}/page.png" 150 232 64 24)
+  # On the sub-header's plate (175 to 243 of the 640x960 canvas, 88 lower in this view).
+  expect_region_text("the unit page's sub-header has no name on its plate" "${WORK}/page.png" 210 268 150 30)
+  expect_region_colour("the unit page's sub-header has no stars on its plate" "${WORK}/page.png" 205 304 56 20)
   expect_region_text("the unit page's story tab is not shown" "${WORK}/page.png" 30 700 190 44)
   expect_region_text("the unit page's story is not shown" "${WORK}/page.png" 30 760 300 40)
 elseif(MODE STREQUAL "armsdict")
@@ -1800,8 +1803,8 @@ elseif(MODE STREQUAL "armsdict")
   run_host(0 --scene 30700 --taps "${DEMO}/taps/arms-dict-page.txt" --frames 300 --width 360 --height 640
            --screenshot "${WORK}/page.png")
   expect_log("scene id entered: 30701\n")
-  expect_region_text("the arms page's sub-header has no name" "${WORK}/page.png" 150 190 120 36)
-  expect_region_colour("the arms page's sub-header has no stars" "${WORK}/page.png" 150 232 64 24)
+  expect_region_text("the arms page's sub-header has no name on its plate" "${WORK}/page.png" 210 268 150 30)
+  expect_region_colour("the arms page's sub-header has no stars on its plate" "${WORK}/page.png" 205 304 56 20)
   expect_region_text("the arms page's story tab is not shown" "${WORK}/page.png" 30 704 180 40)
   expect_region_filled("the summoner is not on the arms page's stage" "${WORK}/page.png" 280 590 80 90)
 elseif(MODE STREQUAL "itemdict")
@@ -1875,7 +1878,7 @@ elseif(MODE STREQUAL "armspage")
     "cannot load texture")
   set(shot "${WORK}/arms.png")
   expect_region_differs("the summoner is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
-  expect_region_text("the sub-header's name is not drawn" "${shot}" 150 104 160 40)
+  expect_region_text("the sub-header's name is not drawn on its plate" "${shot}" 210 180 150 30)
   expect_region_text("the story tab's label is not drawn" "${shot}" 44 622 160 30)
   expect_region_not(filled "the arms page shows a words tab" "${shot}" 248 622 160 30)
   expect_region_text("the story is not in the window" "${shot}" 40 682 300 36)
@@ -3871,20 +3874,21 @@ elseif(MODE STREQUAL "scene5400")
   expect_region_colour("the pager's forward arrow is not drawn" "${WORK}/followers.png" 466 800 32 40)
 elseif(MODE STREQUAL "scene7200")
   # The road to home, then the official links by their id: the banner table's
-  # five listed links of the Android device (the spring event's schedule is
-  # closed) as their pictures from the archive, 128 apart; five overflow the
-  # scroll area, so its scroll bar shows and the last picture is cut at the
-  # clip's end. Regions in units of the 640x960 view.
+  # four official links of the Android device (the spring event's schedule is
+  # closed; the recommended apps' rows are not listed here) as their pictures
+  # from the archive, 128 apart, and nothing below them. Regions in units of
+  # the 640x960 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene 7200 --frames 60 --width 360 --height 640 --screenshot "${WORK}/links.png")
   expect_png("${WORK}/links.png")
   expect_log("scene id entered: 7200\n")
   expect_nothing_missing("the official links lack a picture in the demo data" "${HOST_LOG}"
     "is missing or its name refused" "no sprite frame")
-  foreach(y 275 403 531 659 785)
+  foreach(y 275 403 531 659)
     expect_region_colour("the link picture at ${y} is not drawn" "${WORK}/links.png" 60 ${y} 520 50)
   endforeach()
-  expect_region_filled("the links' scroll bar is not drawn" "${WORK}/links.png" 606 270 28 560)
+  expect_region_not(colour "a recommended app's banner is among the official links" "${WORK}/links.png"
+    60 785 520 50)
 elseif(MODE STREQUAL "scene7110")
   # The road to home, then the records page by its id: the trophy tables come
   # with the login's master download and the player's archive and grades with
@@ -3949,19 +3953,21 @@ elseif(MODE STREQUAL "scene7500")
   expect_region_text("the QB cut-in's last choice has no label" "${WORK}/settings.png" 500 724 80 32)
   expect_region_filled("the page's scroll bar is not drawn" "${WORK}/settings.png" 616 230 20 100)
 elseif(MODE STREQUAL "scene7800")
-  # The road to home, then the recommended apps by their id: the banner rows
-  # of the Android device (the iOS rows and the closed spring event left
-  # out) as their pictures from the archive, 128 apart from the layout's
-  # base frame. Regions in units of the 640x960 view.
+  # The road to home, then the recommended apps by their id: the two app
+  # rows of the Android device (the iOS row and the official links left out)
+  # as their pictures from the archive, 128 apart from the layout's base
+  # frame, and nothing below them. Regions in units of the 640x960 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene 7800 --frames 60 --width 360 --height 640 --screenshot "${WORK}/apps.png")
   expect_png("${WORK}/apps.png")
   expect_log("scene id entered: 7800\n")
   expect_nothing_missing("the recommended apps lack a picture in the demo data" "${HOST_LOG}"
     "is missing or its name refused" "no sprite frame")
-  foreach(y 285 413 541 669)
+  foreach(y 285 413)
     expect_region_colour("the app link picture at ${y} is not drawn" "${WORK}/apps.png" 60 ${y} 520 50)
   endforeach()
+  expect_region_not(colour "an official link's banner is among the recommended apps" "${WORK}/apps.png"
+    60 541 520 50)
   expect_region_text("the page's title is not drawn" "${WORK}/apps.png" 120 178 200 40)
 elseif(MODE STREQUAL "scene24010")
   # The road home, then the partner screen: the hero's partner (its picture,

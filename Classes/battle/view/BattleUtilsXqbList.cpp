@@ -124,13 +124,21 @@ GameSprite* memberThum(int kind, int id, int appearanceA, int appearanceB) {
     return nullptr;  // no other kind has a picture
 }
 
+// A member's thumbnail and hidden sign in their slot of the row.
+struct PlacedMember {
+    size_t slot;
+    GameSprite* thum;
+    GameSprite* sign;
+};
+
 // The members' thumbnails in a row at ty, each with its hidden sign; the
 // first one's height.
 int drawMembers(GameScene* scene, int layer, float ty, int touchId, const XQBMst* combo, int appearanceA,
-                int appearanceB, BattleUtils::frameInfo& info) {
+                int appearanceB, BattleUtils::frameInfo& info, std::vector<PlacedMember>& placed, size_t& slots) {
     int thumHeight = 0;
     bool first = true;
     const std::vector<std::string> members = CommonUtils::split(combo->getActivateCond(), ",");
+    slots = members.size();
     for (size_t j = 0; j < members.size(); ++j) {
         const std::vector<std::string> fields = CommonUtils::split(members[j], ":");
         if (fields.size() < 2) continue;
@@ -143,14 +151,36 @@ int drawMembers(GameScene* scene, int layer, float ty, int touchId, const XQBMst
         info.thums[std::to_string(kind) + std::to_string(id)] = thum;
         if (first) thumHeight = static_cast<int>(thum->getContentSize().height * thum->getScaleY());
         first = false;
-        if (GameSprite* sign = GameSprite::createWithSpriteFrameName(BattleUtils::XQB_IMPROPER_FRAME)) {
+        GameSprite* sign = GameSprite::createWithSpriteFrameName(BattleUtils::XQB_IMPROPER_FRAME);
+        if (sign) {
             sign->setAnchorPoint(thum->getAnchorPoint());
             LayerManager::getInstance()->addSprite(layer, sign, tx, ty, kImproperZ);
             sign->setVisible(false);
             if (scene) scene->setCacheSprite(std::to_string(touchId), std::to_string(id), sign);
         }
+        placed.push_back({j, thum, sign});
     }
     return thumHeight;
+}
+
+// Members 97 apart while the last one ends inside the row's window, as far in
+// from its right edge as the first starts from its left; a longer row (seven
+// members) closes up evenly instead of running past the window.
+void fitMembers(const std::vector<PlacedMember>& placed, size_t slots, float windowWidth) {
+    if (slots < 2 || placed.empty() || windowWidth <= 0) return;
+    const GameSprite* widest = placed.front().thum;
+    for (const PlacedMember& m : placed)
+        if (m.thum->getScaledWidth() > widest->getScaledWidth()) widest = m.thum;
+    const float right = kWindowX + windowWidth - (kThumX - kWindowX);
+    const float room = right - static_cast<float>(kThumX) - widest->getScaledWidth();
+    const float step = room / static_cast<float>(slots - 1);
+    if (step >= static_cast<float>(kThumStep)) return;
+    for (const PlacedMember& m : placed) {
+        const float tx = static_cast<float>(kThumX) + step * static_cast<float>(m.slot);
+        const float ty = m.thum->getPositionUI().y;
+        m.thum->setPositionUI(tx, ty);
+        if (m.sign) m.sign->setPositionUI(tx, ty);
+    }
 }
 
 }  // namespace
@@ -198,11 +228,14 @@ std::vector<BattleUtils::frameInfo> BattleUtils::drawXQBList(const std::vector<X
         }
         const int explainHeight = drawExplanation(layer, x, w, combo);
         frameInfo info;
+        std::vector<PlacedMember> placed;
+        size_t slots = 0;
         const int thumHeight = drawMembers(scene, layer, w + static_cast<float>(explainHeight + kThumDrop), touchId,
-                                           combo, appearanceA, appearanceB, info);
+                                           combo, appearanceA, appearanceB, info, placed, slots);
         const int height = explainHeight + thumHeight + kWindowExtra;
         const float width = WindowUtils::drawWindowXqb(scene, layer, kWindowX, w, static_cast<float>(height),
                                                        kWindowCrop, "", kWindowZ, false);
+        fitMembers(placed, slots, width);
         TouchObject::setTouchPoint(layer, x, w, width, static_cast<float>(height), touchId);
         info.nameRightX = static_cast<int>(x) + kNameAreaRight;
         info.top = static_cast<int>(w) - kTopRise;

@@ -204,6 +204,51 @@ TEST_F(XqbListTest, ASecondMemberOfTheSameKindAndIdKeepsTheLaterThumbnail) {
     EXPECT_FLOAT_EQ(rows[0].thums.at("105001")->getPositionUI().x, 97 + 16);
 }
 
+TEST_F(XqbListTest, SevenMembersCloseUpInsideTheRowsWindowWhileSixKeepTheirStep) {
+    std::vector<critest::Entry> files;
+    for (int k = 1; k < 7; ++k) {
+        auto* unit = new UnitMst();
+        unit->setUnitID(kUnit + k);
+        unit->setElement(kElement);
+        UnitMstList::shared()->storeRecord(unit);
+        files.push_back({"unit_ills_thum_" + std::to_string(kUnit + k) + ".png",
+                         tv2test::solidPNG(80, 80, tv2test::colors::kWhite), "", ""});
+    }
+    ASSERT_NO_FATAL_FAILURE(world.pack("xqb_members.cpk", files));
+    FileManager::shared()->bindCpkAndWait("xqb_members.cpk");
+    auto members = [](int count) {
+        std::string text;
+        for (int k = 0; k < count; ++k) text += (k ? ",10:" : "10:") + std::to_string(kUnit + k);
+        return text;
+    };
+    addCombo(1, "1,50", members(6));
+    addCombo(2, "1,50", members(7));
+    const std::vector<BattleUtils::frameInfo> rows = draw();
+    ASSERT_EQ(rows.size(), 2u);
+    auto thumOf = [&](size_t row, int k) -> GameSprite* {
+        auto at = rows[row].thums.find("10" + std::to_string(kUnit + k));
+        return at == rows[row].thums.end() ? nullptr : at->second.get();
+    };
+    for (int k = 0; k < 6; ++k) {
+        ASSERT_NE(thumOf(0, k), nullptr) << k;
+        EXPECT_FLOAT_EQ(thumOf(0, k)->getPositionUI().x, static_cast<float>(16 + 97 * k)) << "six keep the step";
+    }
+    // Seven: the first where it was, the last as far in from the window's
+    // right edge (10 + 620) as the first is from its left, the rest evenly.
+    const float width = thumOf(1, 6) ? thumOf(1, 6)->getScaledWidth() : 0;
+    const float step = (10 + kWindowWidth - 6 - 16 - width) / 6;
+    ASSERT_LT(step, 97.0f);
+    for (int k = 0; k < 7; ++k) {
+        GameSprite* thum = thumOf(1, k);
+        ASSERT_NE(thum, nullptr) << k;
+        EXPECT_NEAR(thum->getPositionUI().x, 16 + step * static_cast<float>(k), 0.01f) << k;
+        EXPECT_LE(thum->getPositionUI().x + thum->getScaledWidth(), 10 + kWindowWidth) << k << " runs past the window";
+        GameSprite* sign = scene->getCacheSprite(std::to_string(kTouchBase + 1), std::to_string(kUnit + k));
+        ASSERT_NE(sign, nullptr) << k;
+        EXPECT_EQ(sign->getPositionUI(), thum->getPositionUI()) << "the hidden sign follows its thumbnail";
+    }
+}
+
 TEST_F(XqbListTest, TheCostBarIsItsShareOfTheLargestGauge) {
     struct Case {
         const char* maxGauge;

@@ -5,6 +5,7 @@
 // per device and receive-all, the detail's progress, refusal and receipt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,10 @@
 #include "master/BookMst.h"
 #include "master/DefineMst.h"
 #include "master/RewardMst.h"
+#include "platform/Clock.h"
 #include "player/LocalSaveData.h"
 #include "player/OpeUpdateSwitchInfo.h"
+#include "player/ScheduleInfo.h"
 #include "player/UserBookInfo.h"
 #include "player/UserInfo.h"
 #include "player/UserPointInfo.h"
@@ -41,6 +44,7 @@
 #include "texture/Texture2D.h"
 #include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
+#include "ui/StringLabel.h"
 #include "ui/TextManager.h"
 
 using namespace engine;
@@ -304,6 +308,54 @@ TEST_F(BookScreensTest, TenBooksFillThreeRowsAndScroll) {
     EXPECT_EQ(select->getViews()[4].offset, 240);
 }
 
+// The texts of the string labels on a layer.
+std::vector<std::string> layerTexts(int layerId) {
+    std::vector<std::string> texts;
+    if (GameLayer* l = LayerManager::getInstance()->get(layerId))
+        for (Node* child : l->getChildren())
+            if (auto* label = dynamic_cast<StringLabel*>(child); label && label->isVisible())
+                texts.push_back(label->getString());
+    return texts;
+}
+
+bool hasText(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(BookScreensTest, TheRemainingTimeCountsDownWhileTheListIsOpen) {
+    struct FrozenClock {
+        FrozenClock() { Clock::setFixedTime(1456833600000LL); }
+        ~FrozenClock() { Clock::resetForTests(); }
+    } frozen;
+    ScheduleInfoList::shared()->setReceivedAt(Clock::nowSeconds());
+    auto* window = new ScheduleInfo();
+    window->setId(77);
+    window->setStartSec(-10);
+    window->setEndSec(3 * 3600 + 30);
+    ScheduleInfoList::shared()->addObject(77, window);
+    BookMstList::shared()->getObject(2)->setScheduleID(77);
+    auto* select = new BookSelectScene();
+    select->setParam(kEvents);
+    show(select);
+    ASSERT_TRUE(pumpUntil([&] { return select->isInitialized(); }, 10));
+    ASSERT_EQ(select->getViews().size(), 1u);
+    EXPECT_EQ(select->getViews()[0].restTime, "Rest 3h");
+    EXPECT_TRUE(hasText(layerTexts(BookSelectScene::BOOK_LAYER), "Rest 3h"));
+    // An hour and a half on, the open list says so without a new entry.
+    Clock::advanceFixedTime(5400LL * 1000);
+    ASSERT_TRUE(pumpUntil([&] { return select->getViews()[0].restTime == "Rest 1h"; }, 5));
+    EXPECT_TRUE(hasText(layerTexts(BookSelectScene::BOOK_LAYER), "Rest 1h"));
+    EXPECT_FALSE(hasText(layerTexts(BookSelectScene::BOOK_LAYER), "Rest 3h"));
+    Clock::advanceFixedTime(4830LL * 1000);
+    ASSERT_TRUE(pumpUntil([&] { return select->getViews()[0].restTime == "Rest 10m"; }, 5));
+    EXPECT_TRUE(hasText(layerTexts(BookSelectScene::BOOK_LAYER), "Rest 10m"));
+    // At the end of the window the time goes rather than stand still.
+    Clock::advanceFixedTime(3600LL * 1000);
+    ASSERT_TRUE(pumpUntil([&] { return select->getViews()[0].restTime.empty(); }, 5));
+    for (const std::string& text : layerTexts(BookSelectScene::BOOK_LAYER))
+        EXPECT_EQ(text.find("Rest"), std::string::npos) << text;
+}
+
 TEST_F(BookScreensTest, EnteringAnUnseenBookQueuesOneSwitchUpdateAndTheListShowsItSeen) {
     openList(1);
     ASSERT_EQ(ConnectRequestList::shared()->getCount(), 1);
@@ -311,9 +363,9 @@ TEST_F(BookScreensTest, EnteringAnUnseenBookQueuesOneSwitchUpdateAndTheListShows
     EXPECT_EQ(OpeUpdateSwitchInfo::shared()->joined(), "902");
     openList(1);
     EXPECT_EQ(ConnectRequestList::shared()->getCount(), 1) << "the new request replaces the queued one";
-    EXPECT_EQ(OpeUpdateSwitchInfo::shared()->joined(), "902,902");
+    EXPECT_EQ(OpeUpdateSwitchInfo::shared()->joined(), "902") << "a second entry lists the id once";
     openList(2);
-    EXPECT_EQ(OpeUpdateSwitchInfo::shared()->joined(), "902,902") << "book 2 is seen";
+    EXPECT_EQ(OpeUpdateSwitchInfo::shared()->joined(), "902") << "book 2 is seen";
 
     auto* select = new BookSelectScene();
     select->setParam(kRecord);

@@ -186,9 +186,15 @@ TEST_F(BookScreenUtilsTest, TheRemainingTimeTakesTheLargestWholeUnit) {
     addSchedule(5, 3599);
     EXPECT_EQ(BookScreenUtils::restTimeText(addBook(1, 1, 0, 0, 5)), "Rest 59m");
     EXPECT_EQ(BookScreenUtils::restTimeText(addBook(2, 1)), "") << "no schedule";
-    // The end seconds as received: the clock moving on changes nothing.
-    Clock::setFixedTime(kMarch1 + 600 * 1000);
-    EXPECT_EQ(BookScreenUtils::restTimeText(BookMstList::shared()->getObject(1)), "Rest 59m");
+    // Counted down from when the schedules were read, to nothing at the end.
+    const struct {
+        int64_t later;
+        std::string text;
+    } later[] = {{600, "Rest 49m"}, {3540, "Rest 0m"}, {3599, ""}, {7200, ""}};
+    for (const auto& c : later) {
+        Clock::setFixedTime(kMarch1 + c.later * 1000);
+        EXPECT_EQ(BookScreenUtils::restTimeText(BookMstList::shared()->getObject(1)), c.text) << c.later << " s on";
+    }
 }
 
 TEST_F(BookScreenUtilsTest, TenBooksLieInRowsZeroToTwoOfFourSlots) {
@@ -356,6 +362,10 @@ TEST_F(BookReceiptCheckTest, EachItemIsTestedWithTheRunningSumOfItsKindOrItemId)
         addReward(9, c.items);
         EXPECT_EQ(BookScreenUtils::canReceive(9, 0), c.passes) << c.items;
     }
+    // No row for the id: nothing to check the boxes against, so no receipt.
+    RewardMstList::shared()->removeAllObjects();
+    EXPECT_FALSE(BookScreenUtils::canReceive(9, 0));
+    EXPECT_FALSE(BookScreenUtils::canReceive(0, 2));
 }
 
 TEST_F(BookReceiptCheckTest, TheBooksHomeNamesTheSummonerOfItsSpItemOnly) {
@@ -399,6 +409,7 @@ TEST_F(BookReceiptCheckTest, TheRefusalsComeInTheirOrder) {
         {closed, 1, 1, "BOOK_REWARD_ALREADY"},      {closed, 0, 1, "DURIVIZ_TRADE_LIMIT_END"},
         {closed, 2, 2, "DURIVIZ_TRADE_LIMIT_END"},  {open, 2, 2, "MAIL_RECV_ERROR_OVER_LIMIT"},
         {open, 0, 1, ""},                           {daily, 0, 1, "BOOK_NO_ACHIEVEMENT"},
+        {open, 0, 404, "MAIL_RECV_ERROR_OVER_LIMIT"},  // a reward id without its row
     };
     int id = 100;
     for (const auto& c : cases) {

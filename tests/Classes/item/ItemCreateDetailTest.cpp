@@ -322,9 +322,14 @@ TEST_F(ItemCreateDetailTest, TheUnequippedSphereIsConsumedWithoutAQuestionAndRec
     EXPECT_EQ(costs->getObject(0)->getCostID(), "12");
     EXPECT_EQ(costs->getObject(0)->getCostType(), 21);
     EXPECT_EQ(costs->getObject(0)->getCostNum(), 1);
-    EXPECT_EQ(UserSphereInfoList::shared()->getObjectWithUserSphereId("12"), nullptr);
+    EXPECT_EQ(UserSphereInfoList::shared()->getPossessionCount(50), 1) << "12 consumed, the worn 11 kept";
     EXPECT_NE(UserSphereInfoList::shared()->getObjectWithUserSphereId("11"), nullptr);
     EXPECT_EQ(UserSphereInfoList::shared()->getPossessionCount(300), 1);
+    // The made sphere takes the key after the greatest one left ("11").
+    const UserSphereInfo* made = UserSphereInfoList::shared()->getObjectWithUserSphereId("12");
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->isTemporary());
+    EXPECT_EQ(made->getSphereId(), 300);
     EXPECT_EQ(ItemCreateResultInfoList::shared()->getObject(8)->getItemNum(), 1);
 }
 

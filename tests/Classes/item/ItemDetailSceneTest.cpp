@@ -10,8 +10,11 @@
 #include "player/UserFavoriteInfoList.h"
 #include "player/UserSphereInfo.h"
 #include "protocol/request/UnitRequests.h"
+#include "ui/GameNodeBase.h"
+#include "ui/GameSprite.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"
+#include "ui/TouchComponent.h"
 
 using namespace engine;
 
@@ -29,6 +32,13 @@ protected:
         held = RefPtr<GameScene>(page);
         pushOver(page);
         return page;
+    }
+    // The tap action the background's touch component was given.
+    static void tapBackground(GameSprite* rect) {
+        ASSERT_NE(rect, nullptr);
+        TouchComponent* touch = ccsutil::node::getTouchComponent(rect);
+        ASSERT_NE(touch, nullptr) << "the background takes no tap";
+        touch->onTap();
     }
     bool backOnUnder() {
         return stepUntil([&] { return running() == under.get() && !SceneManager::getInstance()->isSwitching(); });
@@ -85,15 +95,31 @@ TEST_F(ItemDetailTest, TheStackFormFindsItsRecordAndExplanationAndBackPopsAtOnce
     EXPECT_TRUE(backOnUnder());
 }
 
-TEST_F(ItemDetailTest, WithoutAnExplanationThePopUpIsEmptyAndBackClosesIt) {
+TEST_F(ItemDetailTest, WithoutAnExplanationThePopUpShowsTheItemAndABackgroundTapClosesIt) {
+    TV2_REQUIRE_GL();
+    itemFrames();
     ItemMst* row = itemRow(102, 1, 2, 10);
     ItemDetailScene* page = ItemDetailScene::create();
     page->setParam(static_cast<const ItemBaseMst*>(row), 73);
     open(page);
     EXPECT_EQ(page->getExplain(), nullptr);
+    ASSERT_NE(page->getNameLabel(), nullptr) << "the item is still named";
+    EXPECT_EQ(page->getNameLabel()->getTagString(), "Item 102");
+    EXPECT_NE(page->getCacheSprite("item_thum", "thum_base_sprite"), nullptr) << "the thumbnail is drawn";
+    EXPECT_EQ(page->getEffectLabel(), nullptr);
+    EXPECT_EQ(page->getDescLabel(), nullptr);
+    tapBackground(page->getBackRect());
+    EXPECT_TRUE(backOnUnder());
+}
+
+TEST_F(ItemDetailTest, WithoutARecordThePopUpStaysDimAndABackgroundTapClosesIt) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    ItemDetailScene* page = ItemDetailScene::create();
+    page->setParam(static_cast<const ItemBaseMst*>(nullptr), 73);
+    open(page);
     EXPECT_EQ(page->getNameLabel(), nullptr);
-    EXPECT_EQ(page->getBackRect(), nullptr);
-    EXPECT_TRUE(page->touchBackPressed());
+    tapBackground(page->getBackRect());
     EXPECT_TRUE(backOnUnder());
 }
 
@@ -220,6 +246,21 @@ TEST_F(SphereDetailTest, OpenedFromAMasterRecordItHasNoFavouriteButtonOrIcon) {
     EXPECT_EQ(page->getCacheSprite(page->getFavoriteKey(), "favorite"), nullptr);
     ASSERT_NE(page->getNameLabel(), nullptr);
     EXPECT_TRUE(page->touchBackPressed());
+    EXPECT_TRUE(backOnUnder());
+}
+
+TEST_F(SphereDetailTest, WithoutAnExplanationThePopUpShowsTheSphereAndABackgroundTapClosesIt) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    SphereItemMst* row = sphereRow(23);
+    SphereItemExplainMstList::shared()->removeObject(23);
+    SphereItemDetailScene* page = SphereItemDetailScene::create();
+    page->setParam(static_cast<const ItemBaseMst*>(row), 73);
+    open(page);
+    EXPECT_EQ(page->getExplain(), nullptr);
+    ASSERT_NE(page->getNameLabel(), nullptr) << "the sphere is still named";
+    EXPECT_EQ(page->getNameLabel()->getTagString(), "Sphere 23");
+    tapBackground(page->getBackRect());
     EXPECT_TRUE(backOnUnder());
 }
 

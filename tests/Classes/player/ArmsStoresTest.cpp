@@ -332,9 +332,14 @@ TEST_F(ArmsStores, EquippedArmsSkillsAreAnOrderedListWithTheirText) {
     EXPECT_EQ(e.getArmsSkillInfo(), "");
     e.setArmsSkillInfo("12,30");
     EXPECT_EQ(e.getArmsSkillInfo(), "12,30");
-    e.setArmsSkillInfo("");  // nothing changes
-    e.setArmsSkillInfo("x,12");  // appended; a value that is no number is 0
-    EXPECT_EQ(e.getArmsSkillInfoList(), (std::vector<int>{12, 30, 0, 12}));
+    e.setArmsSkillInfo("");  // every skill taken off
+    EXPECT_TRUE(e.getArmsSkillInfoList().empty());
+    EXPECT_EQ(e.getArmsSkillInfo(), "");
+    e.setArmsSkillInfo("30");
+    e.setArmsSkillInfo("30,x,12");  // replaced; a value that is no number is 0
+    EXPECT_EQ(e.getArmsSkillInfoList(), (std::vector<int>{30, 0, 12}));
+    e.addArmsSkillInfo(12);
+    EXPECT_EQ(e.getArmsSkillInfoList(), (std::vector<int>{30, 0, 12, 12}));
     e.addArmsSkillInfo(40);
     e.removeArmsSkillInfo(12);  // the first of two only
     EXPECT_EQ(e.getArmsSkillInfoList(), (std::vector<int>{30, 0, 12, 40}));

@@ -154,6 +154,13 @@ TEST_F(SphereStores, ATemporaryRecordNeverTakesTheKeyOfARealSphere) {
     UserSphereInfo* ten = add("10", 301);
     engine::AutoreleasePool::getInstance()->clear();  // the store holds the only references
     for (int i = 0; i < 2; ++i) list()->incPossessionCntWithSummonerID(301, 2);
+    // "9" is the greatest key in text order; "10" is held, so 11 and then 12.
+    for (const char* key : {"11", "12"}) {
+        const UserSphereInfo* made = list()->getObjectWithUserSphereId(key);
+        ASSERT_NE(made, nullptr) << key;
+        EXPECT_TRUE(made->isTemporary()) << key;
+        EXPECT_EQ(made->getSphereId(), 301) << key;
+    }
     EXPECT_EQ(list()->getObjectWithUserSphereId("10"), ten);
     EXPECT_EQ(list()->getObjectWithUserSphereId("9"), nine);
     EXPECT_EQ(ten->getSphereId(), 301);
@@ -167,15 +174,30 @@ TEST_F(SphereStores, ATemporaryRecordNeverTakesTheKeyOfARealSphere) {
     EXPECT_EQ(sortedIds(list()->getUserSphereInfoList()), (std::vector<std::string>{"10", "9"}));
 }
 
-TEST_F(SphereStores, ATemporaryKeyPassesOverIdsShapedLikeIt) {
-    // A fresh store numbers its temporary keys from 1.
-    add("tmp:1", 300);
-    add("tmp:2", 301);
-    list()->incPossessionCntWithSummonerID(302, 1);
-    EXPECT_EQ(list()->getSphereIDFromUserSphereID("tmp:1"), 300);
-    EXPECT_EQ(list()->getSphereIDFromUserSphereID("tmp:2"), 301);
-    EXPECT_EQ(list()->getPossessionCount(302), 1);
-    EXPECT_EQ(list()->getCount(), 3);
+TEST_F(SphereStores, ATemporaryKeyIsOneAfterTheGreatestKeyInTextOrder) {
+    const struct {
+        std::vector<std::string> held;
+        std::string key;
+    } cases[] = {
+        {{}, "1"},
+        {{"7"}, "8"},
+        {{"2", "19"}, "3"},    // "2" is greater than "19" as text
+        {{"2", "19", "3"}, "4"},
+        {{"c1"}, "1"},         // not a number: read as 0
+        {{"9", "10", "11"}, "12"},
+        {{"9223372036854775807"}, "92233720368547758071"},
+    };
+    for (const auto& c : cases) {
+        list()->removeAllObjects();
+        for (const std::string& id : c.held) add(id, 300);
+        list()->incPossessionCntWithSummonerID(302, 1);
+        const UserSphereInfo* made = list()->getObjectWithUserSphereId(c.key);
+        ASSERT_NE(made, nullptr) << c.key;
+        EXPECT_TRUE(made->isTemporary()) << c.key;
+        EXPECT_EQ(made->getSphereId(), 302) << c.key;
+        EXPECT_EQ(list()->getCount(), static_cast<int>(c.held.size()) + 1) << "no stored sphere replaced: " << c.key;
+        for (const std::string& id : c.held) EXPECT_EQ(list()->getSphereIDFromUserSphereID(id), 300) << id;
+    }
 }
 
 TEST_F(SphereStores, TheFirstTemporaryRecordOfAnEmptyStoreCounts) {

@@ -57,6 +57,7 @@ struct Row {
     int scheduleID = 0;
     std::string targetOs = "0";
     int dispOrder = 0;
+    int kind = 0;  // 0: every list
 };
 
 void addRow(const Row& r) {
@@ -69,6 +70,7 @@ void addRow(const Row& r) {
     row->setScheduleID(r.scheduleID);
     row->setTargetOs(r.targetOs);
     row->setDispOrder(r.dispOrder);
+    row->setBannerValue1(r.kind);
     row->setEncodeType(1);
     row->setDispType(2);
     BannerMstList::shared()->addObject(row);
@@ -170,7 +172,7 @@ TEST_F(TitleBannerListTest, TheLinkListTakesRowsForAllPlatformsOrThisOneInDispla
     for (const char* kind : {"1", "2"}) {
         GameUtils::createBannerLinkInfoList(kind);
         BannerLinkInfoList* links = BannerLinkInfoList::shared();
-        ASSERT_EQ(links->getCount(), 3) << "kind " << kind << " selects nothing";
+        ASSERT_EQ(links->getCount(), 3) << "kind " << kind << ": rows of no kind are on every list";
         EXPECT_EQ(links->getObject(0)->getUrl(), "https://b.invalid/");
         EXPECT_EQ(links->getObject(1)->getUrl(), "https://d.invalid/");
         const BannerLinkInfo* a = links->getObject(2);
@@ -182,6 +184,28 @@ TEST_F(TitleBannerListTest, TheLinkListTakesRowsForAllPlatformsOrThisOneInDispla
         EXPECT_EQ(a->getEncodeType(), "1");
         EXPECT_EQ(a->getDispType(), "2");
         EXPECT_EQ(a->getScheduleID(), kOpenSchedule);
+    }
+}
+
+TEST_F(TitleBannerListTest, EachListTakesTheRowsOfItsKindAndTheRowsOfNone) {
+    addRow({"https://official.invalid/", "", "o.png", 0, "0", 1, 1});
+    addRow({"https://app.invalid/", "", "a.png", 0, "0", 2, 2});
+    addRow({"https://both.invalid/", "", "b.png", 0, "0", 3, 0});
+    addRow({"https://other.invalid/", "", "x.png", 0, "0", 4, 3});
+    const struct {
+        const char* kind;
+        std::vector<std::string> urls;
+    } cases[] = {
+        {"1", {"https://official.invalid/", "https://both.invalid/"}},
+        {"2", {"https://app.invalid/", "https://both.invalid/"}},
+        {"", {"https://official.invalid/", "https://app.invalid/", "https://both.invalid/", "https://other.invalid/"}},
+    };
+    for (const auto& c : cases) {
+        GameUtils::createBannerLinkInfoList(c.kind);
+        std::vector<std::string> urls;
+        for (int i = 0; i < BannerLinkInfoList::shared()->getCount(); ++i)
+            urls.push_back(BannerLinkInfoList::shared()->getObject(i)->getUrl());
+        EXPECT_EQ(urls, c.urls) << "kind \"" << c.kind << "\"";
     }
 }
 

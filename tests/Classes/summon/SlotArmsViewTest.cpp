@@ -123,7 +123,7 @@ TEST_F(SlotArmsViewTest, TheIconsFollowTheSlotsAndTheCostStandsRightAligned) {
         << "a limit's width and 4 left of the current cost";
 
     // A second skill set: the icons and the cost follow.
-    UserSummonerEquipInfoList::shared()->getObjectAtUserArmsID(1, "a1")->setArmsSkillInfo("701");
+    UserSummonerEquipInfoList::shared()->getObjectAtUserArmsID(1, "a1")->setArmsSkillInfo("700,701");
     panel->updateView();
     EXPECT_EQ(panel->getIconView()->getIconTypeList(), (std::vector<int>{11, 12, 0}));
     EXPECT_EQ(panel->getCostLabel()->getString(), "5");

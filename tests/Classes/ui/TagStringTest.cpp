@@ -93,6 +93,36 @@ TEST_F(TagStringTest, ABrTagAndALineFeedStartTheMeasureAgain) {
     EXPECT_EQ(tags->getTagStr(), repeat(kFull, perLine - 1) + "<br>" + repeat(kFull, perLine));
 }
 
+TEST_F(TagStringTest, ARealLineFeedBreaksTheLineAsABrTagDoes) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Upper\nLower", {"Upper", "Lower"}},
+        {"Upper\r\nLower", {"Upper", "Lower"}},
+        {"A\n\nB", {"A", "", "B"}},
+        {"A<br>B\nC", {"A", "B", "C"}},
+    };
+    for (const auto& c : cases) {
+        TagString* tags = make(c.text);
+        const RefVector<StringLabel> labels = tags->parse();
+        ASSERT_EQ(tags->getLineCount(), static_cast<int>(c.lines.size())) << c.text;
+        ASSERT_EQ(labels.size(), c.lines.size()) << c.text;
+        for (size_t k = 0; k < c.lines.size(); ++k) {
+            EXPECT_EQ(labels.at(k)->getString(), c.lines[k]) << c.text << " line " << k;
+            // Each line below the one before, none drawn over another.
+            EXPECT_FLOAT_EQ(labels.at(k)->getOffsetY(), 20.0f * static_cast<float>(k + 1)) << c.text << " line " << k;
+        }
+        EXPECT_FLOAT_EQ(tags->getStringHeight(), 20.0f * static_cast<float>(c.lines.size())) << c.text;
+    }
+    // The measure starts again after the feed: a full line after it is not broken early.
+    const float full = widthOf("\xEF\xBC\x91", 20);
+    const int perLine = static_cast<int>(200 / full);
+    TagString* wide = make(repeat(kFull, perLine - 1) + "\n" + repeat(kFull, perLine));
+    wide->parse();
+    EXPECT_EQ(wide->getLineCount(), 2);
+}
+
 TEST_F(TagStringTest, TwoBrTagsGiveAnEmptyMiddleLineOfFullHeight) {
     TagString* tags = make("A<br><br>B");
     const RefVector<StringLabel> labels = tags->parse();
