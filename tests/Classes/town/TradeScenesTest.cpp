@@ -213,6 +213,9 @@ protected:
             ItemMstList::shared()->removeAllObjects();
             ElementItemMstList::shared()->removeAllObjects();
             ImportantItemMstList::shared()->removeAllObjects();
+            // The frames go with their texture: a later suite's screens must
+            // not find this suite's pictures under their names.
+            for (const std::string& name : kFrames) SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
             if (image) image->release();
             world.close();
         }
