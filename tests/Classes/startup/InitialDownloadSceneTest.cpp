@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <thread>
 #include <random>
 #include <string>
 #include <vector>
@@ -90,11 +92,24 @@ protected:
         installer()->addLoadFile(_storage.path() + "/" + name, server.url("/mst/" + name), "", 0, id);
     }
     // One frame; the longest frame seen, in wall seconds.
+    // The screen's stall and retry clocks run on the frame time, so a frame
+    // takes its 1/60 s of the wall clock, as on a device: a loopback transfer
+    // slowed by a loaded machine is then no stall.
     void frame() {
         const auto start = std::chrono::steady_clock::now();
         stepFrames(1);
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (took > longestFrame) longestFrame = took;
+        std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+    }
+    // Frames until done, for at most the wall seconds.
+    bool framesUntil(const std::function<bool()>& done, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            frame();
+        }
+        return true;
     }
 
     tv2test::HostStorageDir _storage;
@@ -150,7 +165,7 @@ TEST_F(InitialDownloadSceneTest, AFinishedInstallPopsTwentyFramesLaterWithOneHun
     scene->setParam(2);
     base->pushScene(scene.get(), false);
     ASSERT_TRUE(stepUntil([&] { return running() == scene.get(); }, 10));
-    ASSERT_TRUE(stepUntil([&] { return server.heldCount() > 0; }, 300));
+    ASSERT_TRUE(framesUntil([&] { return server.heldCount() > 0; }, 10));
     for (int i = 0; i < 20; ++i) frame();
     ASSERT_EQ(installer()->finishCount(), 0);
     ASSERT_NE(scene->getPercentLabel(), nullptr);
