@@ -90,7 +90,10 @@ void TouchComponent::onUpdate(float) {
     if (isInStateSlideOfLayer() || !isActive()) return;
     if (!_longArmed) return;
     if (_longCount >= _longThreshold && _enabled) {
-        if (onTouchLong(_longTouch.get(), nullptr)) resetLongTouch();
+        if (onTouchLong(_longTouch.get(), nullptr)) {
+            resetLongTouch();
+            _longFired = true;
+        }
     }
     ++_longCount;
 }
@@ -142,6 +145,7 @@ void TouchComponent::abandonTouch() {
     changePressing(false);
     _beganInside = false;
     _moved = false;
+    _longFired = false;
     _firstTouch = nullptr;
     resetLongTouch();
 }
@@ -186,7 +190,9 @@ void TouchComponent::listenEnded(Touch* touch, Event* event) {
     if (_beganInside && _enabled) {
         _beganInside = false;
         if (_moved) onTouchMoveEnded(touch, event);
-        if (wasPressing) {
+        // The lift that ends a long press belongs to it: no tap, in every
+        // grid alike, and nothing left over for the next touch.
+        if (wasPressing && !_longFired) {
             onTouchEnded(touch, event);
         } else {
             onTouchCancelled(touch, event);
@@ -204,6 +210,7 @@ bool TouchComponent::onTouchBegan(Touch* touch, Event* event) {
     setCheckLongTouch(touch, event);
     _startPoint = touch->getLocationInView();
     _moved = false;
+    _longFired = false;
     _firstTouch = touch;
     onBegan();
     return true;

@@ -20,7 +20,8 @@ class EventListenerTouchOneByOne;
 //
 // A touch the engine cancels (or a CANCEL_EVENT) ends the press without any
 // tap, cancelled or release callback, and disarms the long press; so does a
-// touch that ends while the component is blocked.
+// touch that ends while the component is blocked. A touch whose long press
+// fired is no tap: lifted, even inside, it ends as cancelled.
 class TouchComponent : public GameComponent {
 public:
     static constexpr const char* CANCEL_EVENT = "TouchComponent::CancelEvent";
@@ -41,11 +42,11 @@ public:
     static void cancelAll();
 
     // --- callbacks (screens assign them)
-    Callback onTap;             // began inside, ended inside
+    Callback onTap;             // began inside, ended inside, no long press
     Callback onBegan;
     Callback onLongTouch;
     Callback onRelease;         // after every ended touch, after the specific callback
-    Callback onCancelled;       // began inside, ended outside
+    Callback onCancelled;       // began inside, ended outside or after its long press
     MoveCallback onMoved;       // (current touch, first touch)
     MoveCallback onMoveEnded;
     PressCallback onPressingChanged;
@@ -61,6 +62,8 @@ public:
     // Where the current (or last) touch began, in view coordinates.
     const engine::Vec2& getTouchBeganLocation() const { return _startPoint; }
     bool isLongTouchArmed() const { return _longArmed; }
+    // The current (or last) touch's long press has fired.
+    bool isLongTouchFired() const { return _longFired; }
     int getLongTouchCount() const { return _longCount; }
     engine::EventListenerTouchOneByOne* getTouchListener() const { return _touchListener.get(); }
 
@@ -114,6 +117,7 @@ private:
     int _longCount = 0;
     int _longThreshold = LONG_TOUCH_THRESHOLD;
     bool _longArmed = false;
+    bool _longFired = false;
     // The arming event lives only while it is dispatched: onTouchLong gets
     // the arming touch and a null event.
     engine::RefPtr<engine::Touch> _longTouch;

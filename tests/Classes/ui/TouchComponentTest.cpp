@@ -75,7 +75,7 @@ TEST_F(TouchComponentTest, ATapInsideRunsTheCallbacksInOrder) {
     EXPECT_TRUE(log.empty()) << "outside the node: not taken";
 }
 
-TEST_F(TouchComponentTest, HoldingStillFiresTheLongPressOnThe16thUpdateAndTheTapStillFollows) {
+TEST_F(TouchComponentTest, HoldingStillFiresTheLongPressOnThe16thUpdateAndTheLiftIsNoTap) {
     input()->begin(Vec2(150, 150));
     stepFrames(15);
     EXPECT_EQ(count("long"), 0) << "not before the 16th update";
@@ -84,7 +84,32 @@ TEST_F(TouchComponentTest, HoldingStillFiresTheLongPressOnThe16thUpdateAndTheTap
     stepFrames(30);
     EXPECT_EQ(count("long"), 1) << "once";
     input()->end(Vec2(150, 150));
-    EXPECT_EQ(count("tap"), 1) << "the long press does not suppress the tap";
+    EXPECT_EQ(count("tap"), 0) << "the lift belongs to the long press";
+    EXPECT_EQ(count("cancelled"), 1);
+    EXPECT_EQ(log.back(), "release");
+
+    log.clear();
+    input()->tap(Vec2(150, 150));
+    EXPECT_EQ(count("tap"), 1) << "the next touch is a tap of its own";
+}
+
+// A long press that opens a page on top (the item box, the trade list's
+// arms, a sphere): the page's switch takes the lift away, and the next tap
+// on the cell is still a tap.
+TEST_F(TouchComponentTest, ALongPressWhoseLiftIsTakenAwayLeavesTheNextTapWhole) {
+    touch->onLongTouch = [this] {
+        log.push_back("long");
+        SceneManager::getInstance()->setOnSwitching4TouchComponent();
+    };
+    input()->begin(Vec2(150, 150));
+    stepFrames(16);
+    ASSERT_EQ(count("long"), 1);
+    input()->end(Vec2(150, 150));
+    SceneManager::getInstance()->resetForTests();  // the page is up and gone again
+    log.clear();
+    input()->tap(Vec2(150, 150));
+    EXPECT_EQ(count("tap"), 1);
+    EXPECT_EQ(count("cancelled"), 0);
 }
 
 TEST_F(TouchComponentTest, SmallMovesTapAndLargeMovesDragThenTap) {
