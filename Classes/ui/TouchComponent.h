@@ -20,13 +20,13 @@ class EventListenerTouchOneByOne;
 //
 // A touch the engine cancels (or a CANCEL_EVENT) ends the press without any
 // tap, cancelled or release callback, and disarms the long press; so does a
-// touch that ends while the component is blocked. A touch whose long press
-// fired is no tap: lifted, even inside, it ends as cancelled.
+// touch that ends while the component is blocked. A touch that strayed past
+// the touch slop is a drag and one whose long press fired is that press:
+// neither is a tap; lifted, even inside, they end as cancelled.
 class TouchComponent : public GameComponent {
 public:
     static constexpr const char* CANCEL_EVENT = "TouchComponent::CancelEvent";
     static constexpr const char* TYPE_NAME = "TouchComponent";
-    static constexpr float MOVE_SLOP = 5.0f;
     static constexpr int LONG_TOUCH_THRESHOLD = 15;
 
     using Callback = ComponentCallback<>;
@@ -42,11 +42,11 @@ public:
     static void cancelAll();
 
     // --- callbacks (screens assign them)
-    Callback onTap;             // began inside, ended inside, no long press
+    Callback onTap;             // began inside, ended inside, neither moved nor long
     Callback onBegan;
     Callback onLongTouch;
     Callback onRelease;         // after every ended touch, after the specific callback
-    Callback onCancelled;       // began inside, ended outside or after its long press
+    Callback onCancelled;       // began inside, ended outside, moved or after its long press
     MoveCallback onMoved;       // (current touch, first touch)
     MoveCallback onMoveEnded;
     PressCallback onPressingChanged;

@@ -112,24 +112,56 @@ TEST_F(TouchComponentTest, ALongPressWhoseLiftIsTakenAwayLeavesTheNextTapWhole) 
     EXPECT_EQ(count("cancelled"), 0);
 }
 
-TEST_F(TouchComponentTest, SmallMovesTapAndLargeMovesDragThenTap) {
-    input()->begin(Vec2(150, 150));
-    input()->move(Vec2(154, 146));
-    input()->end(Vec2(154, 146));
-    EXPECT_EQ(count("moved"), 0) << "4 units is still a tap";
-    EXPECT_EQ(count("tap"), 1);
+// Each way a finger goes from (150, 150) before it lifts inside: within the
+// touch slop it taps, past it (at once, by small steps, or back to where it
+// began) it is a drag, never a tap.
+struct MoveCase {
+    const char* name;
+    std::vector<Vec2> moves;
+    bool tap;
+    int movedCalls;
+};
 
-    log.clear();
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class TouchComponentMoveTest : public TouchComponentTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(TouchComponentMoveTest, PastTheSlopAFingerDragsAndNeverTaps) {
+    const MoveCase& c = GetParam();
     input()->begin(Vec2(150, 150));
-    input()->move(Vec2(156, 150));
-    input()->move(Vec2(158, 150));
-    input()->end(Vec2(158, 150));
-    EXPECT_EQ(log, (Log{"press", "began", "moved", "moved", "unpress", "moveEnded", "tap", "release"}));
-    stepFrames(20);
-    EXPECT_EQ(count("long"), 0) << "a move disarms the long press";
+    for (const Vec2& at : c.moves) input()->move(at);
+    input()->end(c.moves.empty() ? Vec2(150, 150) : c.moves.back());
+    EXPECT_EQ(count("tap"), c.tap ? 1 : 0);
+    EXPECT_EQ(count("cancelled"), c.tap ? 0 : 1) << "a drag ends as cancelled";
+    EXPECT_EQ(count("moved"), c.movedCalls);
+    EXPECT_EQ(count("moveEnded"), c.movedCalls > 0 ? 1 : 0);
+    EXPECT_EQ(log.back(), "release");
+    log.clear();
+    input()->tap(Vec2(150, 150));
+    EXPECT_EQ(count("tap"), 1) << "the next touch taps";
 }
 
-TEST_F(TouchComponentTest, LeavingTheNodeCancelsAndComingBackTaps) {
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TouchComponentMoveTest,
+    ::testing::Values(MoveCase{"still", {}, true, 0},
+                      MoveCase{"within_the_slop", {Vec2(154, 146), Vec2(158, 142)}, true, 0},
+                      MoveCase{"just_past_it", {Vec2(158.5f, 150)}, false, 1},
+                      MoveCase{"at_once", {Vec2(180, 150)}, false, 1},
+                      MoveCase{"by_small_steps",
+                               {Vec2(153, 150), Vec2(156, 150), Vec2(159, 150), Vec2(162, 150), Vec2(165, 150)},
+                               false, 3},
+                      MoveCase{"out_and_back", {Vec2(150, 170), Vec2(150, 150)}, false, 2}),
+    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TouchComponentTest, AMoveDisarmsTheLongPress) {
+    input()->begin(Vec2(150, 150));
+    input()->move(Vec2(160, 150));
+    stepFrames(20);
+    EXPECT_EQ(count("long"), 0);
+    input()->end(Vec2(160, 150));
+}
+
+TEST_F(TouchComponentTest, LeavingTheNodeCancelsAndComingBackIsStillADrag) {
     input()->begin(Vec2(150, 150));
     input()->move(Vec2(250, 150));
     EXPECT_FALSE(touch->isPressing());
@@ -142,9 +174,10 @@ TEST_F(TouchComponentTest, LeavingTheNodeCancelsAndComingBackTaps) {
     input()->begin(Vec2(150, 150));
     input()->move(Vec2(250, 150));
     input()->move(Vec2(160, 150));
+    EXPECT_TRUE(touch->isPressing()) << "pressed again inside";
     input()->end(Vec2(160, 150));
-    EXPECT_EQ(count("tap"), 1);
-    EXPECT_EQ(count("cancelled"), 0);
+    EXPECT_EQ(count("tap"), 0);
+    EXPECT_EQ(count("cancelled"), 1);
 }
 
 struct BlockCase {
