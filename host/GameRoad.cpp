@@ -908,10 +908,11 @@ void GameRoad::playTouches(int id, engine::GLView* view) {
             ++i;
         }
     }
-    for (const HostTap& tap : _taps) {
-        const bool due = tap.sceneId == 0 ? _targetAsked && tap.frame == _targetFrames
-                                          : tap.sceneId == id && tap.frame == _idFrames;
-        if (due) startTouch(view, tap);
+    int skipped = 0;
+    for (const HostTap& tap : _taps.due(id, _idFrames, _targetAsked ? _targetFrames : 0, &skipped))
+        startTouch(view, tap);
+    if (skipped > 0) {
+        ENGINE_LOGI(kTag, "%d touch(es) of scene id %d played on an earlier entry are not played again", skipped, id);
     }
 }
 

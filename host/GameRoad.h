@@ -59,7 +59,7 @@ public:
     void setTarget(int sceneId, int frames, std::vector<HostTap> taps, int missionId = 0, int dungeonId = 0) {
         _targetId = sceneId;
         _targetFramesWanted = frames;
-        _taps = std::move(taps);
+        _taps = HostTapPlan(std::move(taps));
         _missionId = missionId;
         _dungeonId = dungeonId;
     }
@@ -73,7 +73,7 @@ public:
     // the road is done when home has run its frames again.
     void setWholeRoad(std::vector<HostTap> taps) {
         _whole = true;
-        _taps = std::move(taps);
+        _taps = HostTapPlan(std::move(taps));
     }
     bool hasTarget() const { return _targetId != 0; }
     // Without a target: the road stays at home instead of walking the unit
@@ -158,7 +158,7 @@ private:
     // The scene the factory built for the target id, compared only: a screen
     // that reports another id (a second layout of one list) still counts.
     const void* _targetScene = nullptr;
-    std::vector<HostTap> _taps;
+    HostTapPlan _taps;
     int _missionId = 0;
     int _dungeonId = 0;
     bool _missionSent = false;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -27,6 +28,9 @@ struct HostTap {
     int holdFrames = 0;  // a long press: frames the finger stays down; a drag: frames its way is spread over
     float x2 = 0;        // two fingers: the second, put down and lifted with the first
     float y2 = 0;
+    // A line ending in '*': played on every entry of its scene id; without
+    // it a touch is played once, on the first entry that lasts its frames.
+    bool everyEntry = false;
 };
 
 // Whole-string decimal integer within [lo, hi]; a leading '-' only when lo is negative.
@@ -70,7 +74,8 @@ inline bool parseHostTap(const std::string& text, HostTap* out) {
 // One gesture: "[SCENE:]X,Y@N" a tap, "[SCENE:]X,Y>DX,DY@N" a flick,
 // "[SCENE:]X,Y@N~FRAMES" a long press, "[SCENE:]X,Y>DX,DY@N~FRAMES" a drag
 // whose way is spread over the frames, "[SCENE:]X1,Y1+X2,Y2@N" two fingers
-// put down and lifted together. On a bad line, why says what was wrong.
+// put down and lifted together; "SCENE:...*" any of them on every entry of
+// SCENE, not once. On a bad line, why says what was wrong.
 inline bool parseHostGesture(const std::string& text, HostTap* out, std::string* why) {
     auto fail = [why](const std::string& message) {
         if (why) *why = message;
@@ -78,6 +83,10 @@ inline bool parseHostGesture(const std::string& text, HostTap* out, std::string*
     };
     HostTap tap;
     std::string rest = text;
+    if (!rest.empty() && rest.back() == '*') {
+        tap.everyEntry = true;
+        rest.pop_back();
+    }
     const size_t colon = rest.find(':');
     if (colon != std::string::npos) {
         // -1: a screen without an id of its own, such as a presentation
@@ -85,6 +94,8 @@ inline bool parseHostGesture(const std::string& text, HostTap* out, std::string*
         if (!parseHostNumber(rest.substr(0, colon), -1, 99999999, &tap.sceneId) || tap.sceneId == 0)
             return fail("the scene id before ':' needs to be -1 or a whole number from 1 to 99999999");
         rest = rest.substr(colon + 1);
+    } else if (tap.everyEntry) {
+        return fail("'*' (on every entry) needs the scene id before ':'");
     }
     const size_t tilde = rest.find('~');
     if (tilde != std::string::npos) {
@@ -144,6 +155,44 @@ inline bool hostTouchStep(const HostTap& tap, int frames, float* x, float* y) {
     }
 }
 
+// The touches of a run and which of them were played: a touch of a scene id
+// is played at its frame of that id's first entry lasting so long, and not
+// again when the id is entered again, unless it is marked for every entry; a
+// touch of the target (scene id 0) counts from the target's entry on.
+class HostTapPlan {
+public:
+    HostTapPlan() = default;
+    explicit HostTapPlan(std::vector<HostTap> taps) : _taps(std::move(taps)), _played(_taps.size(), false) {}
+
+    const std::vector<HostTap>& taps() const { return _taps; }
+    bool empty() const { return _taps.empty(); }
+
+    // The touches due now, marked played: those of sceneId at idFrame (the
+    // frames since its entry, from 1), and with targetFrame above 0 those of
+    // the target at it. skipped (when given) counts touches at their frame
+    // held back because they were played on an earlier entry.
+    std::vector<HostTap> due(int sceneId, int idFrame, int targetFrame, int* skipped = nullptr) {
+        std::vector<HostTap> now;
+        for (size_t i = 0; i < _taps.size(); ++i) {
+            const HostTap& tap = _taps[i];
+            const bool atFrame = tap.sceneId == 0 ? targetFrame > 0 && tap.frame == targetFrame
+                                                  : tap.sceneId == sceneId && tap.frame == idFrame;
+            if (!atFrame) continue;
+            if (_played[i] && !tap.everyEntry) {
+                if (skipped) ++*skipped;
+                continue;
+            }
+            _played[i] = true;
+            now.push_back(tap);
+        }
+        return now;
+    }
+
+private:
+    std::vector<HostTap> _taps;
+    std::vector<bool> _played;
+};
+
 // A taps file's text: one gesture a line; blank lines and lines starting
 // with '#' (after spaces) are skipped, spaces around a gesture ignored. A
 // bad line fails the whole file with "FILE:LINE: ..." in why.
@@ -180,3 +229,4 @@ inline bool readHostTapsFile(const std::string& fileName, std::vector<HostTap>* 
 }
 
 }  // namespace host
+

@@ -133,10 +133,9 @@ void PuzzleSlideDemoApplication::playTouches(int sceneId, GLView* view) {
             ++i;
         }
     }
-    for (const HostTap& tap : _taps) {
-        const bool due = tap.sceneId == 0 ? _puzzle && _poppedFrames < 0 && tap.frame == _puzzleFrames
-                                          : tap.sceneId == sceneId && tap.frame == _idFrames;
-        if (!due) continue;
+    int skipped = 0;
+    const int puzzleFrame = _puzzle && _poppedFrames < 0 ? _puzzleFrames : 0;
+    for (const HostTap& tap : _taps.due(sceneId, _idFrames, puzzleFrame, &skipped)) {
         ENGINE_LOGI(kTag, "touch at UI (%.0f, %.0f), frame %d of %s %d", tap.x, tap.y, tap.frame,
                     tap.sceneId ? "scene id" : "the puzzle's", tap.sceneId ? tap.sceneId : _puzzleFrames);
         if (tap.kind == HostTap::TAP) {
@@ -149,6 +148,10 @@ void PuzzleSlideDemoApplication::playTouches(int sceneId, GLView* view) {
             touchUiAt(view, touchId, UiTouchStep::DOWN, tap.x, tap.y);
             _held.push_back({tap, touchId, 0});
         }
+    }
+    if (skipped > 0) {
+        ENGINE_LOGI(kTag, "%d touch(es) of scene id %d played on an earlier entry are not played again", skipped,
+                    sceneId);
     }
 }
 

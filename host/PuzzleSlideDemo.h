@@ -53,7 +53,7 @@ private:
     // One frame of a puzzle on screen: its shots.
     bool watchPuzzle(int frame, MiniGameBaseScene* puzzle, engine::GLContext* context);
 
-    std::vector<HostTap> _taps;
+    HostTapPlan _taps;
     struct HeldTouch {
         HostTap tap;
         intptr_t touchId;

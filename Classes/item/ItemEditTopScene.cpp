@@ -157,10 +157,7 @@ bool ItemEditTopScene::getMaskVisibleFlg(UserItemInfoByFrame* entry) {
 void ItemEditTopScene::createRemoveItemThum(float x, float y, int index) {
     _removeButton = SpriteButton::createWithSpriteFrameName(
         LIST_LAYER, x, y, "btn_square_middle1.png", "btn_square_sub_label_remove.png", "btn_square_middle2.png",
-        "btn_square_sub_label_remove.png", 0, [this, index] {
-            setLongTouch(false);
-            touchItemThum(index);
-        });
+        "btn_square_sub_label_remove.png", 0, [this, index] { touchItemThum(index); });
 }
 
 UserItemInfoByFrame* ItemEditTopScene::getDispFrameItem(int itemId) const {

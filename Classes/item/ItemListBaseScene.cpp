@@ -208,21 +208,8 @@ void ItemListBaseScene::drawItemList(int start, int count) {
             if (!ccsutil::node::getTouchComponent(sprite)) {
                 if (TouchComponent* touch = ccsutil::node::addTouchComponent(sprite, nullptr)) {
                     touch->setSwallowTouches(false);
-                    touch->onTap = [this, i] {
-                        // The release of a long touch is no tap.
-                        if (_longTouch) {
-                            _longTouch = false;
-                            return;
-                        }
-                        touchItemThum(i);
-                    };
-                    // A pop-up opened by a long touch takes the release
-                    // away, so the flag is cleared by the next touch too.
-                    touch->onBegan = [this] { _longTouch = false; };
-                    touch->onLongTouch = [this, i] {
-                        _longTouch = true;
-                        touchLongItemThum(i);
-                    };
+                    touch->onTap = [this, i] { touchItemThum(i); };
+                    touch->onLongTouch = [this, i] { touchLongItemThum(i); };
                 }
             }
         }

@@ -98,7 +98,6 @@ public:
     int getUpIndex() const { return _upIndex; }
     int getDownIndex() const { return _downIndex; }
     bool isDrawComplete() const { return _drawComplete; }
-    bool isLongTouch() const { return _longTouch; }
     bool isReturnedFromSort() const { return _returnedFromSort; }
     float getContentHeight() const { return _contentHeight; }
     SpriteButton* getSortFilterButton() const { return _sortFilterButton.get(); }
@@ -111,7 +110,6 @@ protected:
     void setNoTabs(bool on) { _noTabs = on; }
     // For lists that build their own entries.
     Entries& mutableEntries() { return _entries; }
-    void setLongTouch(bool on) { _longTouch = on; }
     bool isInitDone() const { return _initDone; }
     void setSelectTab(int tab) { _selectTab = tab; }
 
@@ -124,7 +122,6 @@ private:
     int _upIndex = 0;
     int _downIndex = 0;
     bool _drawComplete = false;
-    bool _longTouch = false;
     bool _noTabs = false;
     bool _returnedFromSort = false;
     bool _initDone = false;

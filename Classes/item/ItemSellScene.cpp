@@ -186,16 +186,10 @@ void ItemSellScene::changeMode() {
 }
 
 void ItemSellScene::touchLongItemThum(int) {
-    setLongTouch(true);
     if (GameLayer* list = getLayer(LIST_LAYER)) UserState::shared()->setScrollPosition(SCENE_ID, list->getRealPosition());
     playOkSe();
     clearSelectBadge();
     changeMode();
-}
-
-bool ItemSellScene::onTouchBegan(Touch* touch, Event* event) {
-    setLongTouch(false);
-    return ItemListBaseScene::onTouchBegan(touch, event);
 }
 
 // ---------------------------------------------------------------- masks and badges
@@ -239,7 +233,6 @@ void ItemSellScene::ask(int id, const char* title, const char* text) {
 }
 
 void ItemSellScene::touchItemThum(int index) {
-    if (isLongTouch()) return;
     UserItemInfoByFrame* entry = entryAt(index);
     if (!entry) return;
     if (isReleaseCell(entry)) {

@@ -88,7 +88,6 @@ public:
     void confirmAnswerYes(int id) override;
     void confirmAnswerNo(int id) override;
     bool touchBackPressed() override;
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     // --- state, also for tests
     const Entries& getSelection() const { return _selection; }

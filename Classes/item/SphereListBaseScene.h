@@ -99,7 +99,6 @@ public:
     int getDownIndex() const { return _downIndex; }
     bool isDrawComplete() const { return _drawComplete; }
     bool isReturnedFromSort() const { return _returnedFromSort; }
-    bool isLongTouch() const { return _longTouch; }
     int getDetailIndex() const { return _detailIndex; }
     float getContentHeight() const { return _contentHeight; }
     engine::Rect getScrollAreaRect() const { return _scrollRect; }
@@ -123,7 +122,6 @@ private:
     bool _drawComplete = false;
     bool _initDone = false;
     bool _returnedFromSort = false;
-    bool _longTouch = false;
     int _detailIndex = -1;
     float _contentHeight = 0;
     engine::Rect _scrollRect;

@@ -5,6 +5,7 @@
 
 #include "common/CommonUtils.h"
 #include "common/Talvessa2JNI.h"
+#include "common/TouchSlop.h"
 #include "core/ActionInterval.h"
 #include "core/Touch.h"
 #include "item/UnitDictBaseScene.h"
@@ -249,7 +250,8 @@ void UnitDetailImageScene::setPinch(const Vec2& a, const Vec2& b) {
 }
 
 void UnitDetailImageScene::dragTo(const Vec2& point) {
-    if (!_moved && distanceOf(point, _lastPoint) > MOVE_SLOP) _moved = true;
+    // From where the finger went down: a slow drag of small steps is a drag too.
+    if (!_moved && isPastTouchSlop(_startPoint, point)) _moved = true;
     // The offset is kept with y up.
     _offset.x += point.x - _lastPoint.x;
     _offset.y -= point.y - _lastPoint.y;
@@ -276,7 +278,7 @@ void UnitDetailImageScene::resetParams() {
 void UnitDetailImageScene::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event*) {
     _fingers += static_cast<int>(touches.size());
     if (_fingers == 1 && !touches.empty()) {
-        _lastPoint = touches[0]->getLocationInView();
+        _lastPoint = _startPoint = touches[0]->getLocationInView();
         _moved = false;
         _backTouched = CommonUtils::isTouchTag(touches[0], layerAt(5), TAG_BACK) ||
                        CommonUtils::isTouchTag(touches[0], layerAt(5), TAG_RESET);

@@ -24,7 +24,6 @@ public:
     static constexpr float INTRO_FADE = 0.8f;
     static constexpr float ZOOM_MIN = 0.5f;
     static constexpr float ZOOM_MAX = 3.0f;
-    static constexpr float MOVE_SLOP = 10.0f;
 
     UnitDetailImageScene();
     ~UnitDetailImageScene() override;
@@ -108,6 +107,7 @@ private:
     float _zoom = 1.0f;
     int _lastDistance = 0;
     engine::Vec2 _lastPoint;
+    engine::Vec2 _startPoint;  // where the one finger went down
     engine::Vec2 _offset;
     int _fingers = 0;
     bool _pinch = false;

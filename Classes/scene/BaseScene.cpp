@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/TouchSlop.h"
 #include "core/Touch.h"
 #include "lib/anime/EdgeAnimeList.h"
 #include "lib/anime/MWNodeManager.h"
@@ -212,7 +213,7 @@ bool BaseScene::onTouchBeganBase(Touch* touch, Event* event) {
 void BaseScene::onTouchMovedBase(Touch* touch, Event* event) {
     if (!checkTouchEnable()) return;
     const Vec2 at = touch->getLocationInView();
-    if (std::fabs(_touchStart.x - at.x) <= TOUCH_DEAD_ZONE && std::fabs(_touchStart.y - at.y) <= TOUCH_DEAD_ZONE) return;
+    if (!isPastTouchSlop(_touchStart, at)) return;
     onTouchMoved(touch, event);
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "common/ParamList.h"
+#include "common/TouchSlop.h"
 #include "core/Touch.h"
 #include "lib/anime/EdgeAnime.h"
 #include "master/ArmsMst.h"
@@ -465,7 +466,7 @@ void SummonerAppearanceChangeScene::moveTouch(int id, const Vec2& at) {
             _pinchDistance = distance;
         }
     } else {
-        if (at != _start) _moved = true;
+        if (isPastTouchSlop(_start, at)) _moved = true;
         _pan = _pan + delta;
     }
     const Rect picture = _illust ? _illust->getImageRect() : Rect();

@@ -473,11 +473,6 @@ void DurivizAdminstrationTradeListScene::openDetail(const tExchangeShopItemMst& 
 }
 
 void DurivizAdminstrationTradeListScene::tapIcon(const tExchangeShopItemMst& good) {
-    // The tap that ends a long press on a unit is the long press's.
-    if (_swallowTap) {
-        _swallowTap = false;
-        return;
-    }
     playOkSe();
     openDetail(good);
 }
@@ -486,17 +481,11 @@ void DurivizAdminstrationTradeListScene::longPressIcon(const tExchangeShopItemMs
     const tExchangeShopItemMst::tInfo& info = good.getInfo();
     switch (info.type) {
     case TYPE_UNIT:
-        if (UnitMst* unit = UnitMstList::shared()->getObject(info.id)) {
-            _swallowTap = true;
-            pushUnitDetailScene(DETAIL_LAYER, unit, 1);
-        }
+        if (UnitMst* unit = UnitMstList::shared()->getObject(info.id)) pushUnitDetailScene(DETAIL_LAYER, unit, 1);
         break;
     case TYPE_ARMS:
         if (ArmsMst* arms = ArmsMstList::shared()->getObject(info.id))
-            if (GameScene* page = UnitDetailSubPages::makeArmsDictionary(arms, ARMS_USE_LAYER)) {
-                _swallowTap = true;
-                pushScene(page);
-            }
+            if (GameScene* page = UnitDetailSubPages::makeArmsDictionary(arms, ARMS_USE_LAYER)) pushScene(page);
         break;
     case TYPE_ITEM:
         if (const ItemMst* item = ItemMstList::shared()->getObject(info.id)) pushItemDetailScene(DETAIL_LAYER, item);

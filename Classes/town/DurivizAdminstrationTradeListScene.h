@@ -116,7 +116,6 @@ public:
     int getSelectedCategory() const { return _category; }
     const std::map<int, ExchangeShopItemMstList::List>& getDict() const { return _dict; }
     bool isNoItemShown() const { return _noItem; }
-    bool isSwallowingTap() const { return _swallowTap; }
     int getListBuildCount() const { return _buildCount; }
     GameSprite* getTab(int category) const;
 
@@ -133,7 +132,6 @@ private:
     std::map<int, IconBuilder> _builders;
     int _category = CATEGORY_UNIT;
     bool _built = false;
-    bool _swallowTap = false;
     bool _noItem = false;
     int _buildCount = 0;
     int _building = -1;

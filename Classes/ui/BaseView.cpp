@@ -7,6 +7,7 @@
 #include "core/EventListener.h"
 #include "core/Touch.h"
 #include "common/CommonUtils.h"
+#include "common/TouchSlop.h"
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
 #include "ui/BitmapLabelEx.h"
@@ -143,8 +144,7 @@ void BaseView::onTouchCancelled(Touch*, Event*) {
 bool BaseView::isTouchMove(Touch* touch) const {
     if (!touch) return false;
     const Vec2 now = touch->getLocationInView();
-    return std::fabs(now.x - _pressPosition.location.x) >= MOVE_THRESHOLD ||
-           std::fabs(now.y - _pressPosition.location.y) >= MOVE_THRESHOLD;
+    return isPastTouchSlop(_pressPosition.location, now);
 }
 
 Vec2 BaseView::getViewOffset() {

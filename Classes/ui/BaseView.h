@@ -31,7 +31,7 @@ class Touch;
 // A view keeps the elements it draws in its own cache (groups by cache key),
 // mostly placed on numbered layers rather than under itself. Its touch
 // router turns a touch on a registered target node into a view event:
-// began, ended (released within 5 units of the press) and long (held for 16
+// began, ended (released within the touch slop of the press) and long (held for 16
 // updates) lists, first registered target first. A cancelled touch clears
 // the press and sends nothing. Destroying a view removes only the
 // custom-event listeners it registered itself; other listeners of the same
@@ -39,7 +39,6 @@ class Touch;
 class BaseView : public engine::Node {
 public:
     static constexpr int LONG_PRESS_FRAMES = 15;
-    static constexpr float MOVE_THRESHOLD = 5.0f;
 
     struct TouchParam {
         int32_t pressFrames = 0;

@@ -1,11 +1,10 @@
 #include "ui/TouchComponent.h"
 
-#include <cmath>
-
 #include "core/Director.h"
 #include "core/EventDispatcher.h"
 #include "core/EventListener.h"
 #include "core/Touch.h"
+#include "common/TouchSlop.h"
 #include "ui/GameLayer.h"
 
 using namespace engine;
@@ -90,7 +89,10 @@ void TouchComponent::onUpdate(float) {
     if (isInStateSlideOfLayer() || !isActive()) return;
     if (!_longArmed) return;
     if (_longCount >= _longThreshold && _enabled) {
-        if (onTouchLong(_longTouch.get(), nullptr)) resetLongTouch();
+        if (onTouchLong(_longTouch.get(), nullptr)) {
+            resetLongTouch();
+            _longFired = true;
+        }
     }
     ++_longCount;
 }
@@ -142,6 +144,7 @@ void TouchComponent::abandonTouch() {
     changePressing(false);
     _beganInside = false;
     _moved = false;
+    _longFired = false;
     _firstTouch = nullptr;
     resetLongTouch();
 }
@@ -186,7 +189,10 @@ void TouchComponent::listenEnded(Touch* touch, Event* event) {
     if (_beganInside && _enabled) {
         _beganInside = false;
         if (_moved) onTouchMoveEnded(touch, event);
-        if (wasPressing) {
+        // The lift that ends a long press belongs to it, the one that ends a
+        // drag (a list scrolled under a plate) to the drag: no tap, in every
+        // grid alike, and nothing left over for the next touch.
+        if (wasPressing && !_longFired && !_moved) {
             onTouchEnded(touch, event);
         } else {
             onTouchCancelled(touch, event);
@@ -204,14 +210,15 @@ bool TouchComponent::onTouchBegan(Touch* touch, Event* event) {
     setCheckLongTouch(touch, event);
     _startPoint = touch->getLocationInView();
     _moved = false;
+    _longFired = false;
     _firstTouch = touch;
     onBegan();
     return true;
 }
 
 bool TouchComponent::onTouchMoved(Touch* touch, Event*) {
-    const Vec2 delta = touch->getLocationInView() - _startPoint;
-    if (std::fabs(delta.x) <= MOVE_SLOP && std::fabs(delta.y) <= MOVE_SLOP) return true;
+    // Once past the slop the touch stays a drag, even back where it began.
+    if (!_moved && !isPastTouchSlop(_startPoint, touch->getLocationInView())) return true;
     _moved = true;
     resetLongTouch();
     onMoved(touch, _firstTouch.get());

@@ -20,12 +20,13 @@ class EventListenerTouchOneByOne;
 //
 // A touch the engine cancels (or a CANCEL_EVENT) ends the press without any
 // tap, cancelled or release callback, and disarms the long press; so does a
-// touch that ends while the component is blocked.
+// touch that ends while the component is blocked. A touch that strayed past
+// the touch slop is a drag and one whose long press fired is that press:
+// neither is a tap; lifted, even inside, they end as cancelled.
 class TouchComponent : public GameComponent {
 public:
     static constexpr const char* CANCEL_EVENT = "TouchComponent::CancelEvent";
     static constexpr const char* TYPE_NAME = "TouchComponent";
-    static constexpr float MOVE_SLOP = 5.0f;
     static constexpr int LONG_TOUCH_THRESHOLD = 15;
 
     using Callback = ComponentCallback<>;
@@ -41,11 +42,11 @@ public:
     static void cancelAll();
 
     // --- callbacks (screens assign them)
-    Callback onTap;             // began inside, ended inside
+    Callback onTap;             // began inside, ended inside, neither moved nor long
     Callback onBegan;
     Callback onLongTouch;
     Callback onRelease;         // after every ended touch, after the specific callback
-    Callback onCancelled;       // began inside, ended outside
+    Callback onCancelled;       // began inside, ended outside, moved or after its long press
     MoveCallback onMoved;       // (current touch, first touch)
     MoveCallback onMoveEnded;
     PressCallback onPressingChanged;
@@ -61,6 +62,8 @@ public:
     // Where the current (or last) touch began, in view coordinates.
     const engine::Vec2& getTouchBeganLocation() const { return _startPoint; }
     bool isLongTouchArmed() const { return _longArmed; }
+    // The current (or last) touch's long press has fired.
+    bool isLongTouchFired() const { return _longFired; }
     int getLongTouchCount() const { return _longCount; }
     engine::EventListenerTouchOneByOne* getTouchListener() const { return _touchListener.get(); }
 
@@ -114,6 +117,7 @@ private:
     int _longCount = 0;
     int _longThreshold = LONG_TOUCH_THRESHOLD;
     bool _longArmed = false;
+    bool _longFired = false;
     // The arming event lives only while it is dispatched: onTouchLong gets
     // the arming touch and a null event.
     engine::RefPtr<engine::Touch> _longTouch;

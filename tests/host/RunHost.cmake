@@ -4136,7 +4136,13 @@ elseif(MODE STREQUAL "shop")
   # screen without an id): result and pop-up close onto the list, which shows
   # its rows again; its row buys a second time, and that OK closes too.
   file(READ "${DEMO}/taps/shop-purchase.txt" taps)
-  file(WRITE "${WORK}/ok-taps.txt" "${taps}-1:320,680@30\n")
+  # Each line played on every entry of its screen ('*'), so the second
+  # purchase goes the way of the first.
+  string(REGEX REPLACE "(^|\n)([0-9]+:[0-9,]+@[0-9]+)" "\\1\\2*" taps "${taps}")
+  if(NOT taps MATCHES "\n3410:[0-9,]+@[0-9]+\\*")
+    message(FATAL_ERROR "shop-purchase.txt has no line of the list (3410) to mark for every entry")
+  endif()
+  file(WRITE "${WORK}/ok-taps.txt" "${taps}-1:320,680@30*\n")
   file(REMOVE_RECURSE "${WORK}/okshots")
   run_host(0 --scene 3410 --frames 900 --width 180 --height 320 --taps "${WORK}/ok-taps.txt"
            --scene-shots "${WORK}/okshots")

@@ -383,7 +383,6 @@ TEST_F(ItemListTest, TappingACellOpensItsStacksPopUp) {
     ASSERT_NE(page->getMaster(), nullptr);
     EXPECT_EQ(page->getMaster()->getItemID(), 101);
     EXPECT_EQ(page->getSceneType(), ItemDetailScene::TYPE_USER);
-    EXPECT_FALSE(scene->isLongTouch());
 }
 
 TEST_F(ItemListTest, TheCounterIsDrawnOnceHoweverOftenItIsUpdated) {

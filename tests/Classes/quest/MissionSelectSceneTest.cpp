@@ -35,7 +35,10 @@
 #include "scene/ConfirmScene.h"
 #include "scene/NoticeScene.h"
 #include "scene/PossessionLimitOverScene.h"
+#include "core/TouchInput.h"
+#include "common/Coord.h"
 #include "ui/GameLayer.h"
+#include "ui/TouchComponent.h"
 
 using namespace engine;
 
@@ -288,6 +291,49 @@ TEST_F(MissionSelectTest, AFullBoxShowsItsDialogAndNothingElse) {
     touch(0);
     EXPECT_TRUE(nextAs<PossessionLimitOverScene>()) << "the box dialog";
     EXPECT_EQ(scene->getChosenMission(), nullptr);
+}
+
+// A finger that goes down on a plate and drags the list, at once or by
+// steps too small for the list to cancel the plates' touches, chooses no
+// mission when it lifts, even back on the plate; a tap there chooses it.
+TEST_F(MissionSelectTest, ADragThatStartsOnAPlateChoosesNothingHoweverSlow) {
+    mission(9001, 90);
+    mission(9002, 91);
+    enter();
+    ASSERT_EQ(scene->getPlates().size(), 2u);
+    engine::Node* plate = scene->getPlates().at(0);
+    engine::Node* target = scene->getPlates().at(0)->getBackground();
+    if (!target) target = plate;
+    TouchComponent* plateTouch = ccsutil::node::getTouchComponent(target);
+    ASSERT_TRUE(plateTouch);
+    ASSERT_TRUE(stepUntil([&] { return plateTouch->isStarted() && !plateTouch->isBlocked(); }, 120));
+    const engine::Rect box = target->getBoundingBox();
+    const engine::Vec2 at =
+        Coord::CCStoUI(target->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY())));
+    const struct {
+        const char* name;
+        std::vector<engine::Vec2> way;
+    } drags[] = {
+        {"at_once", {engine::Vec2(0, 40)}},
+        {"by_small_steps", {engine::Vec2(0, 4), engine::Vec2(0, 8), engine::Vec2(0, 12), engine::Vec2(0, 16)}},
+        {"out_and_back", {engine::Vec2(0, 6), engine::Vec2(0, 12), engine::Vec2(0, 6), engine::Vec2(0, 0)}},
+    };
+    TouchInput* input = TouchInput::getInstance();
+    for (const auto& d : drags) {
+        input->begin(at);
+        for (const engine::Vec2& step : d.way) {
+            input->move(at + step);
+            stepFrames(1);
+        }
+        input->end(at + d.way.back());
+        stepFrames(2);
+        EXPECT_EQ(scene->getChosenMission(), nullptr) << d.name;
+        EXPECT_EQ(next(), nullptr) << d.name;
+    }
+    input->tap(at);
+    ASSERT_TRUE(scene->getChosenMission()) << "a tap on the plate chooses its mission";
+    EXPECT_EQ(scene->getChosenMission()->getMissionID(), 9002);
+    input->reset();
 }
 
 TEST_F(MissionSelectTest, ASecondTouchWhileAMissionIsChosenDoesNothing) {

@@ -161,9 +161,10 @@ TEST_F(NodeVerticalScrollTest, AShortDragReleasesFromItsOwnPointsNotFromAnEarlie
     drag({480, 420, 360});  // leaves 480, 420, 360 behind
     stepFrames(80);
     ASSERT_EQ(scroll->getVelocity().y, 0);
-    // Pressed at 400 and moved once to 394: only those two points count.
-    drag({400, 394});
-    EXPECT_EQ(scroll->getVelocity(), Vec2(0, 30 * 6));
+    // Pressed at 400 and moved once to 390 (past the touch slop): only those
+    // two points count.
+    drag({400, 390});
+    EXPECT_EQ(scroll->getVelocity(), Vec2(0, 30 * 10));
 }
 
 TEST_F(NodeVerticalScrollTest, TheDragSwitchesOffOnlyTheRowsThatTookTouchesAndGivesBackExactlyThose) {

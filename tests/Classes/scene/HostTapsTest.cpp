@@ -57,6 +57,58 @@ TEST(HostTaps, EachGoodLineIsItsTouch) {
     }
 }
 
+TEST(HostTaps, AStarAtTheEndMarksALineForEveryEntryOfItsScene) {
+    std::vector<HostTap> taps;
+    std::string why;
+    ASSERT_TRUE(host::parseHostTapsText("2100:594,220@20\n2100:594,220@20*\n-1:1,2>3,4@5~6*\n10202:1,2+3,4@4*\n",
+                                        "t.txt", &taps, &why))
+        << why;
+    ASSERT_EQ(taps.size(), 4u);
+    EXPECT_FALSE(taps[0].everyEntry);
+    EXPECT_TRUE(taps[1].everyEntry);
+    EXPECT_EQ(taps[1].frame, 20);
+    EXPECT_TRUE(taps[2].everyEntry);
+    EXPECT_EQ(taps[2].kind, HostTap::DRAG);
+    EXPECT_EQ(taps[2].holdFrames, 6);
+    EXPECT_TRUE(taps[3].everyEntry);
+    EXPECT_EQ(taps[3].kind, HostTap::TWO_FINGERS);
+}
+
+// Scene 2100 entered three times (the third too short for frame 30), with
+// the target's frames counted on throughout: which lines play on which
+// entry.
+TEST(HostTaps, ALinePlaysOnceUnlessItIsMarkedForEveryEntry) {
+    std::vector<HostTap> taps;
+    std::string why;
+    ASSERT_TRUE(host::parseHostTapsText("2100:1,1@10\n2100:2,2@10*\n2100:3,3@30\n4:4,4@10\n5,5@10\n6,6@70\n",
+                                        "t.txt", &taps, &why))
+        << why;
+    host::HostTapPlan plan(taps);
+    const struct {
+        int entry;      // of scene 2100
+        int lasts;      // frames
+        const char* played;  // the x of each touch played, in order
+        int skipped;
+    } entries[] = {{1, 20, "1 2 5", 0}, {2, 50, "2 3 6", 1}, {3, 15, "2", 1}};
+    int target = 0;
+    for (const auto& e : entries) {
+        std::string played;
+        int skipped = 0;
+        for (int frame = 1; frame <= e.lasts; ++frame) {
+            for (const HostTap& t : plan.due(2100, frame, ++target, &skipped))
+                played += (played.empty() ? "" : " ") + std::to_string(static_cast<int>(t.x));
+        }
+        EXPECT_EQ(played, e.played) << "entry " << e.entry;
+        EXPECT_EQ(skipped, e.skipped) << "entry " << e.entry;
+    }
+    std::string other;
+    for (int frame = 1; frame <= 20; ++frame)
+        for (const HostTap& t : plan.due(4, frame, 0)) other += std::to_string(static_cast<int>(t.x));
+    EXPECT_EQ(other, "4") << "another scene's line, its first entry";
+    EXPECT_TRUE(plan.due(4, 10, 0).empty()) << "and not on its second";
+    EXPECT_EQ(plan.due(2100, 10, 0).size(), 1u) << "the marked line again, no target frame";
+}
+
 TEST(HostTaps, TwoFingerLinesPutBothDownTogether) {
     const struct {
         const char* line;
@@ -109,6 +161,9 @@ TEST(HostTaps, BadLinesNameTheFileTheLineAndWhatWasWrong) {
         {"10202:1,2+3,4@4~5", "not a flick, a drag or a long press"},
         {"10202:1,2>3,4+5,6@4", "not a flick, a drag or a long press"},
         {"10202:1,2>3,4+5,6@4~3", "not a flick, a drag or a long press"},
+        {"594,220@3*", "'*' (on every entry) needs the scene id"},
+        {"2100:594,220@3**", "the frame after '@'"},
+        {"2100:594,220*@3", "the point needs"},
     };
     for (const auto& c : cases) {
         // The bad line stands third, after a comment and a good line.

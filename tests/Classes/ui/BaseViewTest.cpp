@@ -92,13 +92,13 @@ protected:
 
 TEST_F(BaseViewTest, InitRunsTheCustomEventHookOnce) { EXPECT_EQ(view->customHooks, 1); }
 
-TEST_F(BaseViewTest, AReleaseUnderFiveUnitsAwaySendsTheEndedEventAndFiveSendsNone) {
+TEST_F(BaseViewTest, AReleaseWithinTheTouchSlopSendsTheEndedEventAndPastItNone) {
     struct Case {
         float dx, dy;
         bool sent;
     };
-    const Case cases[] = {{0, 0, true},   {4.9f, 0, true}, {0, 4.9f, true}, {-4.9f, -4.9f, true},
-                          {5, 0, false},  {0, 5, false},   {-5, 0, false},  {0, -5, false}};
+    const Case cases[] = {{0, 0, true},      {8, 0, true},     {0, 8, true},      {-8, -8, true},
+                          {8.5f, 0, false},  {0, 8.5f, false}, {-8.5f, 0, false}, {0, -8.5f, false}};
     view->addTouchEndedEvent(target(100, 100, 80, 40), VIEW_MSG_UNIT_THUM_TOUCH, 10011);
     for (const Case& c : cases) {
         screen->heard.clear();

@@ -159,7 +159,11 @@ TEST_F(SpriteButtonTest, ACallbackButtonIsPressedExactlyWhileTheFingerIsInside) 
     EXPECT_TRUE(pressedShown()) << "came back";
     input()->end(Vec2(150, 125));
     EXPECT_TRUE(pressedHidden());
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clicks, 0) << "out and back is a drag, not a press";
+    input()->begin(Vec2(140, 120));
+    input()->move(Vec2(146, 126));
+    input()->end(Vec2(146, 126));
+    EXPECT_EQ(clicks, 1) << "a finger within the touch slop presses";
 
     input()->begin(Vec2(140, 120));
     input()->move(Vec2(400, 600));

@@ -151,6 +151,8 @@ TEST_F(SpriteVariableButtonTest, TheCallbackFormIsPressedWhileTheFingerIsDownIns
     EXPECT_TRUE(pressedShown(button, true)) << "back in over the left cap";
     input()->end(Vec2(120, 310));
     EXPECT_TRUE(pressedShown(button, false));
+    EXPECT_EQ(clicks, 0) << "out and back is a drag, not a press";
+    input()->tap(inside);
     EXPECT_EQ(clicks, 1);
     input()->begin(inside);
     input()->move(Vec2(600, 600));

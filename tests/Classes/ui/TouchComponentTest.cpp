@@ -75,7 +75,7 @@ TEST_F(TouchComponentTest, ATapInsideRunsTheCallbacksInOrder) {
     EXPECT_TRUE(log.empty()) << "outside the node: not taken";
 }
 
-TEST_F(TouchComponentTest, HoldingStillFiresTheLongPressOnThe16thUpdateAndTheTapStillFollows) {
+TEST_F(TouchComponentTest, HoldingStillFiresTheLongPressOnThe16thUpdateAndTheLiftIsNoTap) {
     input()->begin(Vec2(150, 150));
     stepFrames(15);
     EXPECT_EQ(count("long"), 0) << "not before the 16th update";
@@ -84,27 +84,84 @@ TEST_F(TouchComponentTest, HoldingStillFiresTheLongPressOnThe16thUpdateAndTheTap
     stepFrames(30);
     EXPECT_EQ(count("long"), 1) << "once";
     input()->end(Vec2(150, 150));
-    EXPECT_EQ(count("tap"), 1) << "the long press does not suppress the tap";
-}
-
-TEST_F(TouchComponentTest, SmallMovesTapAndLargeMovesDragThenTap) {
-    input()->begin(Vec2(150, 150));
-    input()->move(Vec2(154, 146));
-    input()->end(Vec2(154, 146));
-    EXPECT_EQ(count("moved"), 0) << "4 units is still a tap";
-    EXPECT_EQ(count("tap"), 1);
+    EXPECT_EQ(count("tap"), 0) << "the lift belongs to the long press";
+    EXPECT_EQ(count("cancelled"), 1);
+    EXPECT_EQ(log.back(), "release");
 
     log.clear();
-    input()->begin(Vec2(150, 150));
-    input()->move(Vec2(156, 150));
-    input()->move(Vec2(158, 150));
-    input()->end(Vec2(158, 150));
-    EXPECT_EQ(log, (Log{"press", "began", "moved", "moved", "unpress", "moveEnded", "tap", "release"}));
-    stepFrames(20);
-    EXPECT_EQ(count("long"), 0) << "a move disarms the long press";
+    input()->tap(Vec2(150, 150));
+    EXPECT_EQ(count("tap"), 1) << "the next touch is a tap of its own";
 }
 
-TEST_F(TouchComponentTest, LeavingTheNodeCancelsAndComingBackTaps) {
+// A long press that opens a page on top (the item box, the trade list's
+// arms, a sphere): the page's switch takes the lift away, and the next tap
+// on the cell is still a tap.
+TEST_F(TouchComponentTest, ALongPressWhoseLiftIsTakenAwayLeavesTheNextTapWhole) {
+    touch->onLongTouch = [this] {
+        log.push_back("long");
+        SceneManager::getInstance()->setOnSwitching4TouchComponent();
+    };
+    input()->begin(Vec2(150, 150));
+    stepFrames(16);
+    ASSERT_EQ(count("long"), 1);
+    input()->end(Vec2(150, 150));
+    SceneManager::getInstance()->resetForTests();  // the page is up and gone again
+    log.clear();
+    input()->tap(Vec2(150, 150));
+    EXPECT_EQ(count("tap"), 1);
+    EXPECT_EQ(count("cancelled"), 0);
+}
+
+// Each way a finger goes from (150, 150) before it lifts inside: within the
+// touch slop it taps, past it (at once, by small steps, or back to where it
+// began) it is a drag, never a tap.
+struct MoveCase {
+    const char* name;
+    std::vector<Vec2> moves;
+    bool tap;
+    int movedCalls;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class TouchComponentMoveTest : public TouchComponentTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(TouchComponentMoveTest, PastTheSlopAFingerDragsAndNeverTaps) {
+    const MoveCase& c = GetParam();
+    input()->begin(Vec2(150, 150));
+    for (const Vec2& at : c.moves) input()->move(at);
+    input()->end(c.moves.empty() ? Vec2(150, 150) : c.moves.back());
+    EXPECT_EQ(count("tap"), c.tap ? 1 : 0);
+    EXPECT_EQ(count("cancelled"), c.tap ? 0 : 1) << "a drag ends as cancelled";
+    EXPECT_EQ(count("moved"), c.movedCalls);
+    EXPECT_EQ(count("moveEnded"), c.movedCalls > 0 ? 1 : 0);
+    EXPECT_EQ(log.back(), "release");
+    log.clear();
+    input()->tap(Vec2(150, 150));
+    EXPECT_EQ(count("tap"), 1) << "the next touch taps";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TouchComponentMoveTest,
+    ::testing::Values(MoveCase{"still", {}, true, 0},
+                      MoveCase{"within_the_slop", {Vec2(154, 146), Vec2(158, 142)}, true, 0},
+                      MoveCase{"just_past_it", {Vec2(158.5f, 150)}, false, 1},
+                      MoveCase{"at_once", {Vec2(180, 150)}, false, 1},
+                      MoveCase{"by_small_steps",
+                               {Vec2(153, 150), Vec2(156, 150), Vec2(159, 150), Vec2(162, 150), Vec2(165, 150)},
+                               false, 3},
+                      MoveCase{"out_and_back", {Vec2(150, 170), Vec2(150, 150)}, false, 2}),
+    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TouchComponentTest, AMoveDisarmsTheLongPress) {
+    input()->begin(Vec2(150, 150));
+    input()->move(Vec2(160, 150));
+    stepFrames(20);
+    EXPECT_EQ(count("long"), 0);
+    input()->end(Vec2(160, 150));
+}
+
+TEST_F(TouchComponentTest, LeavingTheNodeCancelsAndComingBackIsStillADrag) {
     input()->begin(Vec2(150, 150));
     input()->move(Vec2(250, 150));
     EXPECT_FALSE(touch->isPressing());
@@ -117,9 +174,10 @@ TEST_F(TouchComponentTest, LeavingTheNodeCancelsAndComingBackTaps) {
     input()->begin(Vec2(150, 150));
     input()->move(Vec2(250, 150));
     input()->move(Vec2(160, 150));
+    EXPECT_TRUE(touch->isPressing()) << "pressed again inside";
     input()->end(Vec2(160, 150));
-    EXPECT_EQ(count("tap"), 1);
-    EXPECT_EQ(count("cancelled"), 0);
+    EXPECT_EQ(count("tap"), 0);
+    EXPECT_EQ(count("cancelled"), 1);
 }
 
 struct BlockCase {
