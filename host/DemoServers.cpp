@@ -67,10 +67,10 @@ void routeShopUse(gameserver::GameServer& game, const std::string& demoDir, cons
         ledger->readUserInfo(user.get("body"));
         const std::string key = game.keyFor(id);
         routes[4] = [ledger, key](const gameserver::ReceivedRequest& request) {
-            const std::string refused = ledger->refusalReason(request);
+            std::string refused;
+            gameserver::Reply reply = ledger->answer(request, key, &refused);
             if (!refused.empty()) ENGINE_LOGW(kTag, "demo game server: box extension refused: %s", refused.c_str());
-            gameserver::Reply reply = ledger->answer(request, key);
-            if (refused.empty()) ENGINE_LOGI(kTag, "demo game server: box extended, %lld gems left", ledger->gems());
+            else ENGINE_LOGI(kTag, "demo game server: box extended, %lld gems left", ledger->gems());
             return reply;
         };
     }

@@ -13,25 +13,6 @@ constexpr const char* kGemGroup = "x96XjbcN";
 constexpr const char* kGemKind = "Bam2hw6x";
 constexpr const char* kGemCount = "r1nBXIa3";
 
-// A member as a whole number: numbers and decimal text both count.
-bool wholeOf(const picojson::object& record, const std::string& key, long long* out) {
-    auto it = record.find(key);
-    if (it == record.end()) return false;
-    std::string text;
-    if (it->second.is<double>() || it->second.is<int64_t>()) {
-        text = it->second.to_str();
-    } else if (it->second.is<std::string>()) {
-        text = it->second.get<std::string>();
-    } else {
-        return false;
-    }
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (!end || *end != '\0') return false;
-    *out = v;
-    return true;
-}
 
 const picojson::array* groupOf(const picojson::value& body, const char* tag) {
     if (!body.is<picojson::object>()) return nullptr;
@@ -47,9 +28,9 @@ struct Purchase {
 bool purchaseOf(const ReceivedRequest& request, Purchase* out) {
     const std::vector<picojson::object> use = request.group("32ibWjFG");
     long long useType = 0;
-    if (use.empty() || !wholeOf(use[0], "60IsqxDt", &useType) || useType != 4) return false;
-    return wholeOf(use[0], "chi8BwY9", &out->kind) && wholeOf(use[0], "5gXxT7LZ", &out->slots) &&
-           wholeOf(use[0], "03UGMHxF", &out->price);
+    if (use.empty() || !wholeMember(use[0], "60IsqxDt", &useType) || useType != 4) return false;
+    return wholeMember(use[0], "chi8BwY9", &out->kind) && wholeMember(use[0], "5gXxT7LZ", &out->slots) &&
+           wholeMember(use[0], "03UGMHxF", &out->price);
 }
 
 }  // namespace
@@ -72,7 +53,7 @@ void BoxExtensionLedger::readUserInfo(const picojson::value& body) {
             if (!record.is<picojson::object>()) continue;
             for (long long kind : {10, 11, 20, 21, 60}) {
                 long long v = 0;
-                if (wholeOf(record.get<picojson::object>(), additionKey(kind), &v)) _additions[additionKey(kind)] = v;
+                if (wholeMember(record.get<picojson::object>(), additionKey(kind), &v)) _additions[additionKey(kind)] = v;
             }
         }
     }
@@ -80,8 +61,8 @@ void BoxExtensionLedger::readUserInfo(const picojson::value& body) {
         for (const picojson::value& record : *gems) {
             if (!record.is<picojson::object>()) continue;
             long long kind = 0, count = 0;
-            if (!wholeOf(record.get<picojson::object>(), kGemKind, &kind) ||
-                !wholeOf(record.get<picojson::object>(), kGemCount, &count))
+            if (!wholeMember(record.get<picojson::object>(), kGemKind, &kind) ||
+                !wholeMember(record.get<picojson::object>(), kGemCount, &count))
                 continue;
             (kind == 0 ? _paidGems : _freeGems) = count;
         }
@@ -114,12 +95,14 @@ std::string BoxExtensionLedger::refusalLocked(const ReceivedRequest& request) co
     return "";
 }
 
-Reply BoxExtensionLedger::answer(const ReceivedRequest& request, const std::string& key) {
+Reply BoxExtensionLedger::answer(const ReceivedRequest& request, const std::string& key, std::string* refused) {
     picojson::object team, paid, free;
     {
         // One lock for the check and the purchase: two uses at once spend once each.
         std::lock_guard<std::mutex> lock(_mutex);
-        if (!refusalLocked(request).empty()) return UnitShopLedger::refusal(request.requestId, key, REFUSAL_TEXT);
+        const std::string why = refusalLocked(request);
+        if (refused) *refused = why;
+        if (!why.empty()) return UnitShopLedger::refusal(request.requestId, key, REFUSAL_TEXT);
         Purchase p;
         purchaseOf(request, &p);
         long long& added = _additions[additionKey(p.kind)];

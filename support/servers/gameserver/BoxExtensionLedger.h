@@ -31,8 +31,9 @@ public:
 
     // Why a purchase is refused; "" when it is accepted.
     std::string refusalReason(const ReceivedRequest& request) const;
-    // Answers one purchase, applying it when accepted.
-    Reply answer(const ReceivedRequest& request, const std::string& key);
+    // Answers one purchase, applying it when accepted; why it was refused
+    // goes into *refused ("" when accepted) when given.
+    Reply answer(const ReceivedRequest& request, const std::string& key, std::string* refused = nullptr);
 
 private:
     std::string refusalLocked(const ReceivedRequest& request) const;

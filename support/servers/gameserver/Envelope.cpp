@@ -11,6 +11,25 @@
 
 namespace gameserver {
 
+bool wholeMember(const picojson::object& record, const std::string& key, long long* out) {
+    auto it = record.find(key);
+    if (it == record.end()) return false;
+    std::string text;
+    if (it->second.is<double>() || it->second.is<int64_t>()) {
+        text = it->second.to_str();
+    } else if (it->second.is<std::string>()) {
+        text = it->second.get<std::string>();
+    } else {
+        return false;
+    }
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (!end || *end != '\0') return false;
+    *out = v;
+    return true;
+}
+
 namespace {
 
 // A JSON string the way the game writes one: only quote, backslash and

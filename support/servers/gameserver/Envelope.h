@@ -48,6 +48,10 @@ ReceivedRequest inspectRequest(const std::string& rawBody,
 // Key of the built-in setting "game.request_key.<id>" (as overridden); "" when none.
 std::string requestKey(const std::string& requestId);
 
+// A record's member as a whole number: numbers and decimal text both count;
+// false when it is absent, empty or not wholly a number.
+bool wholeMember(const picojson::object& record, const std::string& key, long long* out);
+
 // Path of a file under tests/fixtures/ (the suites run with
 // TV2_TEST_SOURCE_DIR set to the tests directory).
 std::string fixturePath(const std::string& name);

@@ -15,23 +15,7 @@ namespace {
 // decimal text both count.
 bool firstWholeOf(const ReceivedRequest& request, const char* group, const char* member, long long* out) {
     const std::vector<picojson::object> records = request.group(group);
-    if (records.empty()) return false;
-    auto it = records[0].find(member);
-    if (it == records[0].end()) return false;
-    std::string text;
-    if (it->second.is<double>() || it->second.is<int64_t>()) {
-        text = it->second.to_str();
-    } else if (it->second.is<std::string>()) {
-        text = it->second.get<std::string>();
-    } else {
-        return false;
-    }
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (!end || *end != '\0') return false;
-    *out = v;
-    return true;
+    return !records.empty() && wholeMember(records[0], member, out);
 }
 
 GameServer::Handler routeBy(const char* group, const char* member, std::map<long long, GameServer::Handler> routes,

@@ -7,30 +7,6 @@
 
 namespace gameserver {
 
-namespace {
-
-// A member as a whole number: numbers and decimal text both count.
-bool wholeOf(const picojson::object& record, const std::string& key, long long* out) {
-    auto it = record.find(key);
-    if (it == record.end()) return false;
-    std::string text;
-    if (it->second.is<double>() || it->second.is<int64_t>()) {
-        text = it->second.to_str();
-    } else if (it->second.is<std::string>()) {
-        text = it->second.get<std::string>();
-    } else {
-        return false;
-    }
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (!end || *end != '\0') return false;
-    *out = v;
-    return true;
-}
-
-}  // namespace
-
 int UnitShopLedger::readOffers(const picojson::value& body) {
     if (!body.is<picojson::object>()) return 0;
     const auto& groups = body.get<picojson::object>();
@@ -40,8 +16,8 @@ int UnitShopLedger::readOffers(const picojson::value& body) {
     for (const auto& element : it->second.get<picojson::array>()) {
         if (!element.is<picojson::object>()) continue;
         long long unit = 0, price = 0;
-        if (!wholeOf(element.get<picojson::object>(), "pn16CNah", &unit) ||
-            !wholeOf(element.get<picojson::object>(), "1ef7JNSC", &price))
+        if (!wholeMember(element.get<picojson::object>(), "pn16CNah", &unit) ||
+            !wholeMember(element.get<picojson::object>(), "1ef7JNSC", &price))
             continue;
         _unitPrices[static_cast<int>(unit)] = price;
         ++n;
@@ -58,8 +34,8 @@ int UnitShopLedger::readSetItems(const std::string& jsonLines) {
         picojson::value row;
         if (!engine::parseJson(row, line).empty() || !row.is<picojson::object>()) continue;
         long long id = 0, price = 0;
-        if (!wholeOf(row.get<picojson::object>(), "0P4KLAhs", &id) ||
-            !wholeOf(row.get<picojson::object>(), "0I3i2TMg", &price) || price <= 0)
+        if (!wholeMember(row.get<picojson::object>(), "0P4KLAhs", &id) ||
+            !wholeMember(row.get<picojson::object>(), "0I3i2TMg", &price) || price <= 0)
             continue;
         _setPrices[static_cast<int>(id)] = price;
         ++n;
@@ -71,13 +47,13 @@ bool UnitShopLedger::expectedAmount(const ReceivedRequest& request, long long* a
     const std::vector<picojson::object> use = request.group("32ibWjFG");
     if (use.empty()) return false;
     long long shopItem = 0;
-    wholeOf(use[0], "0P4KLAhs", &shopItem);
+    wholeMember(use[0], "0P4KLAhs", &shopItem);
     long long sum = 0;
     int targets = 0;
     for (const picojson::object& target : request.group("8Z2NQrx1")) {
         long long kind = 0, id = 0, count = 0;
-        if (!wholeOf(target, "29MgiJIQ", &kind) || kind != 10) continue;
-        if (!wholeOf(target, "TdDHf59J", &id) || !wholeOf(target, "wJsB35iH", &count)) return false;
+        if (!wholeMember(target, "29MgiJIQ", &kind) || kind != 10) continue;
+        if (!wholeMember(target, "TdDHf59J", &id) || !wholeMember(target, "wJsB35iH", &count)) return false;
         if (count < 1 || count > 99) return false;
         auto price = _unitPrices.find(static_cast<int>(id));
         if (price == _unitPrices.end()) return false;
@@ -96,9 +72,9 @@ bool UnitShopLedger::expectedAmount(const ReceivedRequest& request, long long* a
 std::string UnitShopLedger::refusalReason(const ReceivedRequest& request) const {
     const std::vector<picojson::object> use = request.group("32ibWjFG");
     long long useType = 0;
-    if (use.empty() || !wholeOf(use[0], "60IsqxDt", &useType) || useType != 1) return "";
+    if (use.empty() || !wholeMember(use[0], "60IsqxDt", &useType) || useType != 1) return "";
     long long sent = 0;
-    if (!wholeOf(use[0], "03UGMHxF", &sent)) return "no amount";
+    if (!wholeMember(use[0], "03UGMHxF", &sent)) return "no amount";
     long long expected = 0;
     if (!expectedAmount(request, &expected)) return "a target the shop does not offer";
     if (sent != expected) return "amount " + std::to_string(sent) + ", the rows make " + std::to_string(expected);
