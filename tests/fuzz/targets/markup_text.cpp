@@ -43,9 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const ColorString* run : tags->getRuns()) tv2fuzz::require(run->getLine() < tags->getLineCount());
     if (text.find('<') == std::string::npos) {
         // Without tags every byte is shown, malformed ones too, in order (the
-        // breaks may put a space under a combining mark that starts a line).
-        const auto spaceless = [](std::string s) {
+        // breaks may put a space under a combining mark that starts a line;
+        // with automatic breaks a line feed, "\r\n" too, is a break, not text).
+        const bool autoBreaks = (data[0] & 0x80) != 0;
+        const auto spaceless = [autoBreaks](std::string s) {
             s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+            if (autoBreaks) {
+                for (size_t at; (at = s.find("\r\n")) != std::string::npos;) s.erase(at, 1);
+                s.erase(std::remove(s.begin(), s.end(), '\n'), s.end());
+            }
             return s;
         };
         std::string shown;
