@@ -22,7 +22,7 @@ void ProductLogoScene::onInitializeParams(InitializeParams& params) const {
     params.footerMode = 0;
 }
 
-void ProductLogoScene::initialize() { LayerManager::getInstance()->removeAllGameLayer(); }
+void ProductLogoScene::onInitialize() { LayerManager::getInstance()->removeAllGameLayer(); }
 
 void ProductLogoScene::onResume() { CommonUtils::outputLogCat("------------- ProductLogoScene::onResume"); }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "scene/GameScene.h"
+#include "scene/GameSceneGen.h"
 #include "scene/LogoState.h"
 
 namespace engine {
@@ -8,9 +8,8 @@ class Sprite;
 
 // The middleware logos (scene id 7): fade in, wait, hold 20 updates, fade
 // out, then the title (scene 30); a tap, or skip mode, goes to the title at
-// once. Least form in part: on GameScene until the thin initialise-hook base
-// lands.
-class ProductLogoScene : public GameScene {
+// once.
+class ProductLogoScene : public GameSceneGen {
 public:
     static constexpr int SCENE_ID = 7;
     static constexpr const char* LOGO_PATH = "image/ui/title/middleware.jpg";
@@ -22,7 +21,6 @@ public:
     void setSkipMode() { _skipMode = true; }
     bool isSkipMode() const { return _skipMode; }
 
-    void initialize() override;
     bool isCheckConnectResult() const override { return false; }
     void onInitializeParams(InitializeParams& params) const override;
     void onResume() override;
@@ -33,6 +31,7 @@ public:
     engine::Sprite* getLogo() const { return _logo; }
 
 private:
+    void onInitialize() override;
     void checkState();
 
     int _holdUpdates = 20;

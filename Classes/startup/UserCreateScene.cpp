@@ -14,7 +14,6 @@
 #include "ui/CEditBox.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
-#include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"
 #include "ui/TextInputUtils.h"
 
@@ -41,6 +40,7 @@ UserCreateScene::UserCreateScene() {
 
 UserCreateScene::~UserCreateScene() {
     if (_nameBox) _nameBox->clean();
+    _buttons.clear();
 }
 
 std::string UserCreateScene::checkName(const std::string& name) {
@@ -68,9 +68,10 @@ void UserCreateScene::buildInputArea() {
     GraphicUtils::drawString(TEXT_LAYER, getText("PLAYER_NAME_INPUT_DESC2"), 140, 814, kWhite, kAlignTopLeft, 24, 4,
                              true);
     fonts->resetFont();
-    _decide = SpriteButton::createMiddleBtnWithSpriteFrameName(TEXT_LAYER, cw / 2 - 101, 880,
-                                                               "btn_middle_label_decicion.png",
-                                                               "btn_middle_label_decicion.png", [this] { decide(); }, 0);
+    _buttons.clear();
+    _decide = CButtonMng::createSpriteMidButton(TEXT_LAYER, Vec2(cw / 2 - 101, 880), "btn_middle_label_decicion.png",
+                                                [this](CButtonMng*, const CButtonMng::Button&) { decide(); });
+    if (_decide) _buttons.set(_decide);
 
     _nameBox = std::make_unique<CEditBox>();
     const float x = (kDesignWidth - kBoxWidth) / 2.0f;
@@ -94,16 +95,38 @@ void UserCreateScene::onNameChanged(const std::string& text) {
 
 void UserCreateScene::enterEntry() {
     if (_nameBox) _nameBox->setActive(true);
-    if (_decide) _decide->setIsEnable(true);
+    setDecideEnabled(true);
     _state = ENTRY;
 }
 
 void UserCreateScene::decide() {
     if (_state != ENTRY) return;
     playOkSe();
-    if (_decide) _decide->setIsEnable(false);
+    setDecideEnabled(false);
     if (_nameBox) _nameBox->setActive(false);
     _state = CHECK;
+}
+
+void UserCreateScene::setDecideEnabled(bool enabled) {
+    if (!_decide) return;
+    if (enabled) _decide->flags &= ~CButtonMng::kFlagDisabled;
+    else _decide->flags |= CButtonMng::kFlagDisabled;
+}
+
+bool UserCreateScene::onTouchBegan(Touch* touch, Event* event) {
+    GameScene::onTouchBegan(touch, event);
+    _buttons.onTouchBegan(touch);
+    return true;
+}
+
+void UserCreateScene::onTouchMoved(Touch* touch, Event* event) {
+    GameScene::onTouchMoved(touch, event);
+    _buttons.onTouchMoved(touch);
+}
+
+void UserCreateScene::onTouchEnded(Touch* touch, Event* event) {
+    GameScene::onTouchEnded(touch, event);
+    _buttons.onTouchEnded(touch);
 }
 
 void UserCreateScene::updateEvent() {
@@ -152,7 +175,11 @@ void UserCreateScene::onSceneVisible() {
     }
 }
 
-void UserCreateScene::onSceneInvisible() { clearWorkLayer(); }
+void UserCreateScene::onSceneInvisible() {
+    _buttons.clear();
+    _decide.reset();
+    clearWorkLayer();
+}
 
 UserCreateConnectScene::UserCreateConnectScene() {
     setName("UserCreateConnectScene");

@@ -4,18 +4,17 @@
 
 #include "base/Ref.h"
 #include "scene/StartupSceneBase.h"
+#include "script/ButtonMng.h"
 #include "ui/LayerManager.h"
 
 class CEditBox;
-class SpriteButton;
 
 // The new player's name (scene id 10): a name box and a decide button. A name
 // of nothing but spaces (ideographic or plain) or holding a forbidden
 // character opens notice 101 and the player edits again; a valid one is kept
 // as typed and the user is created (11). A ninth character typed is cut
-// back to eight with a notice.
-// Least form: one decide button of its own in place of the script button
-// manager.
+// back to eight with a notice. The decide button is a middle button of the
+// scene's button manager, which the scene's touches are forwarded to.
 class UserCreateScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 10;
@@ -42,6 +41,9 @@ public:
     void onSceneVisible() override;
     void onSceneInvisible() override;
     bool isCheckConnectResult() const override { return false; }
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     // The decide button's tap.
     void decide();
@@ -50,16 +52,20 @@ public:
 
     int getState() const { return _state; }
     CEditBox* getNameBox() const { return _nameBox.get(); }
-    SpriteButton* getDecideButton() const { return _decide; }
+    CButtonMng& getButtonMng() { return _buttons; }
+    const CButtonMng::Button& getDecideButton() const { return _decide; }
+    bool isDecideEnabled() const { return _decide && !(_decide->flags & CButtonMng::kFlagDisabled); }
     const std::string& getErrorText() const { return _errorText; }
 
 private:
     void buildInputArea();
     void enterEntry();
+    void setDecideEnabled(bool enabled);
 
     int _state = SETUP;
     std::unique_ptr<CEditBox> _nameBox;
-    SpriteButton* _decide = nullptr;  // kept by its layer
+    CButtonMng _buttons;
+    CButtonMng::Button _decide;  // shared with the manager
     std::string _errorText;
 };
 

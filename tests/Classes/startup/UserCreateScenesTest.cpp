@@ -17,7 +17,10 @@
 #include "startup/StartupScenes.h"
 #include "startup/UserCreateScene.h"
 #include "ui/CEditBox.h"
-#include "ui/SpriteButton.h"
+#include "texture/SpriteFrameCache.h"
+#include "core/Touch.h"
+#include "GLTestContext.h"
+#include "RenderTestFixture.h"
 #include "ui/TextManager.h"
 
 using namespace engine;
@@ -27,12 +30,26 @@ namespace {
 
 class UserCreateScenesTest : public SceneServerFixture {
 protected:
+    static constexpr const char* kButtonFrames[] = {"btn_middle1.png", "btn_middle2.png",
+                                                    "btn_middle_label_decicion.png"};
     void SetUp() override {
         SceneServerFixture::SetUp();
+        // The decide button's pictures, where a GL context can hold them.
+        if (tv2test::GLTestContext::acquire()) {
+            Texture2D* white = tv2test::RenderTestFixture::solidTexture(256, 64, tv2test::colors::kWhite);
+            for (const char* name : kButtonFrames) {
+                SpriteFrameCache::getInstance()->addSpriteFrame(
+                    SpriteFrame::createWithTexture(white, Rect(0, 0, 202, 60)), name);
+            }
+        }
         registerStartupScenes();
         for (int id : {20, 30}) SceneUtils::registerGameScene(id, [](int) -> GameScene* { return new LandingScene(); });
         TextManager::shared()->addLines({"EMPTY_USER_NAME,No name", "NG_WORD_NOTICE,Not allowed",
                                          "OVER_INPUT_WORD_COUNT,At most <length1> characters"});
+    }
+    void TearDown() override {
+        for (const char* name : kButtonFrames) SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
+        SceneServerFixture::TearDown();
     }
     // The name entry running, its box and button built.
     RefPtr<UserCreateScene> nameEntry() {
@@ -62,19 +79,50 @@ TEST(UserCreateName, OnlySpacesAreEmptyAForbiddenCharacterIsRefusedInnerSpacesPa
 }
 
 TEST_F(UserCreateScenesTest, AnInvalidNameOpensNotice101AndItsOkReturnsToTheEntry) {
+    TV2_REQUIRE_GL();
     for (const char* name : {"\xE3\x80\x80 ", "a>b"}) {
         RefPtr<UserCreateScene> scene = nameEntry();
         scene->getNameBox()->setText(name);
         scene->decide();
-        EXPECT_FALSE(scene->getDecideButton()->getIsEnable());
+        EXPECT_FALSE(scene->isDecideEnabled());
         ASSERT_TRUE(pumpUntil([&] { return notice() != nullptr; }));
         EXPECT_EQ(notice()->getDialogID(), UserCreateScene::NOTICE_NAME_ERROR);
         EXPECT_EQ(notice()->getMessage(),
                   GameScene::getText(UserCreateScene::checkName(name))) << name;
         scene->noticeOK(UserCreateScene::NOTICE_NAME_ERROR);
         EXPECT_EQ(scene->getState(), UserCreateScene::ENTRY);
-        EXPECT_TRUE(scene->getDecideButton()->getIsEnable());
+        EXPECT_TRUE(scene->isDecideEnabled());
     }
+}
+
+// The decide button is the button manager's: a touch that begins and ends on
+// it decides once, and a touch while it is disabled (the check running) does
+// nothing.
+TEST_F(UserCreateScenesTest, ATouchOnTheManagersDecideButtonDecidesOnceAndNotWhileItIsDisabled) {
+    TV2_REQUIRE_GL();
+    RefPtr<UserCreateScene> scene = nameEntry();
+    ASSERT_NE(scene->getDecideButton(), nullptr);
+    ASSERT_EQ(scene->getButtonMng().getButtons().size(), 1u);
+    const Rect box = scene->getButtonMng().getWorldRect(*scene->getDecideButton());
+    ASSERT_GT(box.size.width, 0);
+    const Vec2 inside(box.getMidX(), box.getMidY());
+    auto tap = [&](const Vec2& at) {
+        Touch touch;
+        touch.setTouchInfo(0, at, at);
+        scene->onTouchBegan(&touch, nullptr);
+        scene->onTouchEnded(&touch, nullptr);
+    };
+    scene->getNameBox()->setText("a>b");
+    tap(Vec2(box.getMaxX() + 20, box.getMaxY() + 20));
+    EXPECT_EQ(scene->getState(), UserCreateScene::ENTRY) << "a touch beside the button";
+    tap(inside);
+    EXPECT_EQ(scene->getState(), UserCreateScene::CHECK);
+    EXPECT_FALSE(scene->isDecideEnabled());
+    Touch held;
+    held.setTouchInfo(0, inside, inside);
+    scene->onTouchBegan(&held, nullptr);
+    EXPECT_EQ(scene->getButtonMng().getHeld(), nullptr) << "the disabled button takes no touch";
+    scene->onTouchEnded(&held, nullptr);
 }
 
 TEST_F(UserCreateScenesTest, ANinthCharacterCutsTheNameToEightWithTheTrimmingNotice) {
