@@ -4,8 +4,8 @@
 // The app's UI font names: the default one and the active one that new
 // labels use (it starts equal to the default). The names reach installed
 // font files through the engine's font settings.
-// Least form: holds and resets the two names; nothing stores a player's
-// choice of font yet.
+// Nothing is saved: screens switch the active name for their labels and
+// reset it.
 class UserFontSetting {
 public:
     static constexpr const char* DEFAULT_FONT_NAME = "TT_RodinNTLG-B.ttf";

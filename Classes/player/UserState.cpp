@@ -16,7 +16,7 @@ UserState* UserState::shared() {
 
 UserState::UserState() {
     initialize();
-    _fixRandomSeed = 0;
+    fixRandomSeedInit();
     _beforeMixStatus.clear();
     _nowPage = 0;
     _homeType = 1;

@@ -14,9 +14,6 @@ class UserUnitInfo;
 // requests they send. Nothing here is written to the device; the home part
 // is saved by the home setting group. After every finished request the reply
 // parser calls clear() with the request's id.
-//
-// Least form: the class-up row of arms evolution, capturing a unit or arms
-// record before a fusion come with the arms and unit record stores.
 class UserState : public engine::Ref {
 public:
     // One item picked as evolution material.
@@ -67,6 +64,8 @@ public:
 
     long getFixRandomSeed() const { return _fixRandomSeed; }
     void setFixRandomSeed(long v) { _fixRandomSeed = v; }
+    // No fixed battle seed (0); done when the state is built.
+    void fixRandomSeedInit() { _fixRandomSeed = 0; }
     // 0 draws at the default 1.8.
     float getUnitScale() const { return _unitScale == 0.0f ? 1.8f : _unitScale; }
     void setUnitScale(float v) { _unitScale = v; }

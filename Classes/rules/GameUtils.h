@@ -42,14 +42,13 @@ class UnitStatusInfo;
 class UserArmsInfo;
 class UserUnitInfo;
 
-// Game-wide helpers of the rules.
-// Least form: the sequence loader of frame-sprite animations, the archive
-// group binds, the battle random draws, the shakes, flashes and effects by
-// id and by group, the unit thumbnail and illustration names, the count
-// badges, signs, sphere icons and number labels, the campaign captions, the
-// skill texts and suspend fields, the touch rectangles and the helper list
-// map, the titles, the profile card and the challenge panel; the other
-// helpers come with the game rules.
+// Game-wide helpers of the rules: the sequence loader of frame-sprite
+// animations, the archive group binds, the battle random draws, the shakes,
+// flashes and effects by id and by group, the unit thumbnail and
+// illustration names, the count badges, signs, sphere icons and number
+// labels, the campaign captions, the skill texts and suspend fields, the
+// touch rectangles and the helper list map, the titles, the profile card and
+// the challenge panel. The profile and card helpers are built in files of their own.
 class GameUtils {
 public:
     GameUtils() = delete;

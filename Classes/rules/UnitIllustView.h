@@ -42,9 +42,9 @@ private:
 // node), placed so that its face or foot point lands on the given UI position.
 // The sprite stays on its parent until the screen removes it or clears the
 // layer; the view itself holds no touch targets.
-// Least form: without the unit's face and foot data the picture is drawn at
-// offset (0, 0) and scale 1, not yet at a default illustration offset and
-// scale of the unit (the unit record keeps none yet).
+// Without the unit's face and foot data the picture is drawn at offset
+// (0, 0) and scale 1: no field of the unit table carries a default offset or
+// scale for it.
 class UnitIllustView : public BaseView {
 public:
     static UnitIllustView* create(int layer, const UnitMst* unit, const engine::Vec2& position,

@@ -359,7 +359,8 @@ public:
 
 protected:
     // The interpreter's own behaviour of a command (the default body of
-    // every command operation): commands not built yet step over.
+    // every command operation): a command without a body of its own steps
+    // over.
     int runCommand(ScriptCommand command, CScriptCmd* cmd, CMD_RESULT* result);
     int stepOver(CScriptCmd* cmd);
     int endScript(CScriptCmd* cmd);

@@ -17,9 +17,8 @@ class PetIllustView;
 // forbidden word also puts the current nickname back); a valid one is sent
 // as typed with PetNameRequest, then the screen leaves (to the back scene,
 // or by a pop). A ninth character typed is cut back to eight with a notice.
-// Least form: the refusal shows as notice 10000 in place of the message box
-// drawn on its own layer, and the decide is a call; not yet the partner's
-// illustration, the first-time background and fade, the texts and the pen.
+// The refusal is a system message on the screen's own layer (tag 10000)
+// that a tap closes; the first time brings a background and a fade-in.
 class SummonerTameNameInputScene : public GameScene {
 public:
     static constexpr int TOP_LAYER = 71;

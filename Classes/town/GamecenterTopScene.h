@@ -11,7 +11,7 @@ class SpriteButton;
 
 // The game-center menu (32000): a background, the navigator with a balloon,
 // and four large game buttons. Only the card arena's button opens a screen;
-// the other games are not built and their buttons do nothing.
+// the other three buttons have an action that does nothing.
 class GamecenterTopScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 32000;

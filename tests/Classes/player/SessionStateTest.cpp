@@ -129,6 +129,8 @@ TEST_F(SessionState, InitializeResetsTheSessionAndKeepsWhatItMust) {
     EXPECT_EQ(s->unitEvoClassUpMst->getUnitID(), 10011);
     ASSERT_TRUE(s->armsEvoClassUpMst);
     EXPECT_EQ(s->armsEvoClassUpMst->getArmsID(), 101);
+    s->fixRandomSeedInit();
+    EXPECT_EQ(s->getFixRandomSeed(), 0) << "no fixed seed after its reset";
 }
 
 TEST_F(SessionState, FinishedRequestsClearOnlyWhatTheyUsed) {

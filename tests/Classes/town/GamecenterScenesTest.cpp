@@ -128,7 +128,7 @@ TEST_F(GamecenterTest, ABackgroundIdWithoutARecordStillShowsTheNavigator) {
 }
 
 // Given an action that did nothing, the card arena button left the arena
-// out of reach; the other games are not built.
+// out of reach; the other three buttons are given an action that does nothing.
 TEST_F(GamecenterTest, OnlyTheCardArenaButtonOpensAScreen) {
     GamecenterTopScene* scene = open(menu);
     for (int n : {1, 3, 4}) {
