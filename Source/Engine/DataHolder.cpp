@@ -8,6 +8,8 @@
 #include "Engine/Common/Mutex.h"
 #include "Engine/MIRNEngine.h"
 #include "Engine/ObjectListenner.h"
+#include "Engine/ResourceLoader.h"
+#include "Engine/Common/Threading.h"
 
 namespace MIRNEngine {
 namespace {
@@ -140,20 +142,53 @@ bool DataHolder::Begin(const char* name) {
     return true;
 }
 
-void DataHolder::LoadSync(const char* path, void* user) {
-    ScopedLock lock(g_pWork->mutex);
-    if (!Begin(path)) return;
-    OnFileLoad(m_Name, nullptr, 0, user, nullptr);
+bool DataHolder::Start(const char* name, void* image, uint32_t size, bool copy, void* user) {
+    ResourceLoader::Callback callback;
+    {
+        ScopedLock lock(g_pWork->mutex);
+        if (!Begin(name)) return false;
+        callback = ResourceLoader::Callback::Create(this, &DataHolder::OnRequest);
+    }
+    // The registration alone is under the mutex: a loader thread ends each
+    // load by releasing its holder, which takes the mutex, so holding it
+    // while waiting would stop the loads queued before this one.
+    if (!callback.IsValid() || !ResourceLoader::Request(m_Name, image, size, copy, user, callback)) {
+        m_State = kError;
+        Release();
+        return false;
+    }
+    return true;
 }
 
-void DataHolder::LoadSyncFromMemory(const char* name, void* image, uint32_t size, bool,
+void DataHolder::WaitReady() const {
+    while (!IsReady()) {
+        if (!ResourceLoader::IsThreadActive()) ResourceLoader::ExecuteOneStep();
+        Threading::Sleep(1);
+    }
+}
+
+void DataHolder::LoadSync(const char* path, void* user) {
+    if (Start(path, nullptr, 0, false, user)) WaitReady();
+}
+
+void DataHolder::LoadAsync(const char* path, void* user) { Start(path, nullptr, 0, false, user); }
+
+void DataHolder::LoadSyncFromMemory(const char* name, void* image, uint32_t size, bool copy,
                                     MIRNEngine_NativeTexturePointerAccessor* accessor) {
-    ScopedLock lock(g_pWork->mutex);
-    if (!Begin(name)) return;
-    // The copy flag matters only to a loader thread: here the image is read
-    // before this returns. The host's callbacks get the accessor as their
-    // user pointer, as before; only the texture search calls it.
-    OnFileLoad(m_Name, image, size, accessor, accessor);
+    if (Start(name, image, size, copy, accessor)) WaitReady();
+}
+
+void DataHolder::LoadAsyncFromMemory(const char* name, void* image, uint32_t size, bool copy,
+                                     MIRNEngine_NativeTexturePointerAccessor* accessor) {
+    Start(name, image, size, copy, accessor);
+}
+
+void DataHolder::OnRequest(const char* name, void* image, uint32_t size, void* user) {
+    // The host's callbacks get the accessor as their user pointer, as
+    // before; only the texture search calls it.
+    const bool fromMemory = image != nullptr && size != 0;
+    OnFileLoad(name, image, size, user,
+               fromMemory ? static_cast<MIRNEngine_NativeTexturePointerAccessor*>(user) : nullptr);
 }
 
 void DataHolder::Finish(uint32_t state, MIRNCore::Object object) {

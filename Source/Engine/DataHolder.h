@@ -31,11 +31,15 @@ public:
     // Every constructed holder, released ones included.
     static uint32_t GetCount();
 
-    // The loads run on the calling thread (the loader thread is never
-    // started), so they are complete when these return.
+    // The loads go through the loader's queue. The synchronous ones wait
+    // until the holder is ready; without a loader thread every load, the
+    // asynchronous ones too, is complete when the call returns.
     void LoadSync(const char* path, void* user);
+    void LoadAsync(const char* path, void* user);
     void LoadSyncFromMemory(const char* name, void* image, uint32_t size, bool copy,
                             MIRNEngine_NativeTexturePointerAccessor* accessor);
+    void LoadAsyncFromMemory(const char* name, void* image, uint32_t size, bool copy,
+                             MIRNEngine_NativeTexturePointerAccessor* accessor);
 
     int32_t AddReference();
     // At zero the name is unregistered and the holder queued for Update.
@@ -57,6 +61,11 @@ public:
 
 private:
     bool Begin(const char* name);
+    // Registers the load and hands it to the loader; false when it was refused.
+    bool Start(const char* name, void* image, uint32_t size, bool copy, void* user);
+    void WaitReady() const;
+    // The request's callback: the user pointer of a memory load is its accessor.
+    void OnRequest(const char* name, void* image, uint32_t size, void* user);
     void OnFileLoad(const char* name, void* image, uint32_t size, void* user,
                     MIRNEngine_NativeTexturePointerAccessor* accessor);
     void Finish(uint32_t state, MIRNCore::Object object);

@@ -310,31 +310,47 @@ void MIRNEngine_SendEvent(const MIRN_EventData& event) {
 
 // --- data
 
-MIRNEngine_Data* MIRNEngine_CreateData_FromFile(const char* path, void* user, const char* file, int line,
-                                                const char* function) {
+namespace {
+MIRNEngine_Data* CreateFromFile(const char* path, void* user, const char* file, int line, const char* function,
+                                bool wait) {
     if (path == nullptr) return nullptr;
     if (DataHolder* found = DataHolder::Find(path)) return found;
     DataHolder* h = DataHolder::Create(file, line, function);
-    if (h != nullptr) h->LoadSync(path, user);
+    if (h == nullptr) return nullptr;
+    if (wait) h->LoadSync(path, user);
+    else h->LoadAsync(path, user);
     return h;
+}
+MIRNEngine_Data* CreateFromMemory(const char* name, void* image, uint32_t size, bool copy,
+                                  MIRNEngine_NativeTexturePointerAccessor* accessor, const char* file, int line,
+                                  const char* function, bool wait) {
+    if (DataHolder* found = DataHolder::Find(name)) return found;
+    if (name == nullptr || image == nullptr || size == 0) return nullptr;
+    DataHolder* h = DataHolder::Create(file, line, function);
+    if (h == nullptr) return nullptr;
+    if (wait) h->LoadSyncFromMemory(name, image, size, copy, accessor);
+    else h->LoadAsyncFromMemory(name, image, size, copy, accessor);
+    return h;
+}
+}  // namespace
+
+MIRNEngine_Data* MIRNEngine_CreateData_FromFile(const char* path, void* user, const char* file, int line,
+                                                const char* function) {
+    return CreateFromFile(path, user, file, line, function, true);
 }
 MIRNEngine_Data* MIRNEngine_CreateData_FromFile_Async(const char* path, void* user, const char* file, int line,
                                                       const char* function) {
-    return MIRNEngine_CreateData_FromFile(path, user, file, line, function);
+    return CreateFromFile(path, user, file, line, function, false);
 }
 MIRNEngine_Data* MIRNEngine_CreateData_FromMemory(const char* name, void* image, uint32_t size, bool copy,
                                                   MIRNEngine_NativeTexturePointerAccessor* accessor, const char* file,
                                                   int line, const char* function) {
-    if (DataHolder* found = DataHolder::Find(name)) return found;
-    if (name == nullptr || image == nullptr || size == 0) return nullptr;
-    DataHolder* h = DataHolder::Create(file, line, function);
-    if (h != nullptr) h->LoadSyncFromMemory(name, image, size, copy, accessor);
-    return h;
+    return CreateFromMemory(name, image, size, copy, accessor, file, line, function, true);
 }
 MIRNEngine_Data* MIRNEngine_CreateData_FromMemory_Async(const char* name, void* image, uint32_t size, bool copy,
                                                         MIRNEngine_NativeTexturePointerAccessor* accessor,
                                                         const char* file, int line, const char* function) {
-    return MIRNEngine_CreateData_FromMemory(name, image, size, copy, accessor, file, line, function);
+    return CreateFromMemory(name, image, size, copy, accessor, file, line, function, false);
 }
 MIRNEngine_Data* MIRNEngine_FindData(const char* name) { return DataHolder::Find(name); }
 void MIRNEngine_DeleteData(MIRNEngine_Data* data) {
@@ -541,7 +557,7 @@ bool MIRNEngine_GetLowSpecMode() { return MIRNCore::GetLowSpecMode(); }
 void MIRNEngine_SetDistanceFadeEnable(bool enable) { MIRNCore::SetDistanceFadeEnable(enable); }
 bool MIRNEngine_GetDistanceFadeEnable() { return MIRNCore::GetDistanceFadeEnable(); }
 const char* MIRNEngine_GetRevisionInformation() { return MIRNCore::GetRevisionInformation(); }
-bool MIRNEngine_UpdateResourceLoader() { return ResourceLoader::ExecuteOneStep(); }
+bool MIRNEngine_UpdateResourceLoader() { return ResourceLoader::Execute(); }
 uint32_t MIRNEngine_GetResourceLoaderQueueCount() { return ResourceLoader::GetQueueCount(); }
 void MIRNEngine_GetProfileInfo(MIRN_ProfileInfo* info) {
     if (info != nullptr) std::memset(info, 0, sizeof *info);

@@ -16,10 +16,12 @@
 #include "Engine/DataHolder.h"
 #include "Engine/MIRNEngine.h"
 #include "Engine/ObjectListenner.h"
+#include "Engine/ResourceLoader.h"
 #include "VfxbWriter.h"
 
 using MIRNEngine::DataHolder;
 using MIRNEngine::ObjectListenner;
+using MIRNEngine::ResourceLoader;
 
 namespace effects_test {
 namespace {
@@ -115,11 +117,13 @@ protected:
         MIRNEngine::SetOnCreateTextureCallbackProc(nullptr);
         ASSERT_TRUE(Start(Record()));
         ASSERT_TRUE(DataHolder::Initialize());
+        ASSERT_TRUE(ResourceLoader::Initialize(false));
         g_Calls = Calls{};
         dir_ = std::filesystem::path(::testing::TempDir()) / ("vfxb_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_ / "effect");
     }
     void TearDown() override {
+        ResourceLoader::Uninitialize();
         DataHolder::Uninitialize();
         MIRNEngine::SetOnLoadBinaryCallbackProc(nullptr);
         MIRNEngine::SetOnLoadTextureCallbackProc(nullptr);
@@ -383,6 +387,133 @@ TEST_F(DataHolderTest, ADroppedNameLoadsAgainIntoANewHolderBeforeTheUpdate) {
     EXPECT_EQ(DataHolder::GetCount(), 1u);
     EXPECT_EQ(MIRNEngine_FindData(path.c_str()), b);
     EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 1u);
+}
+
+// Without a loader thread every load, the asynchronous ones too, is done
+// inside the call that starts it, and nothing is left queued.
+TEST_F(DataHolderTest, WithoutALoaderThreadAnAsynchronousLoadIsDoneWhenItsCallReturns) {
+    const std::string path = Write("effect/fire.vfxb", VfxbFixture("minimal"));
+    MIRNEngine_Data* a = MIRNEngine_CreateData_FromFile_Async(path.c_str(), nullptr, __FILE__, __LINE__, "test");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(MIRNEngine_IsLoadedData(a));
+    EXPECT_EQ(MIRNEngine_GetTotalLife(a), 120);
+    EXPECT_EQ(MIRNEngine_GetResourceLoaderQueueCount(), 0u);
+    EXPECT_FALSE(MIRNEngine_UpdateResourceLoader()) << "nothing queued to run";
+    const std::string image = VfxbFixture("minimal");
+    MIRNEngine_Data* m = MIRNEngine_CreateData_FromMemory_Async("mem", const_cast<char*>(image.data()),
+                                                                uint32_t(image.size()), false, nullptr, __FILE__,
+                                                                __LINE__, "test");
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(MIRNEngine_IsLoadedData(m));
+    EXPECT_FALSE(MIRNEngine_IsLoadError(m));
+}
+
+// With a loader thread the requests wait in the queue and the thread takes
+// them; a memory load with the copy flag reads its own copy, so the caller
+// may drop the image at once; a synchronous load queued behind an
+// asynchronous one still completes.
+class LoaderThreadTest : public DataHolderTest {
+protected:
+    void SetUp() override {
+        DataHolderTest::SetUp();
+        if (HasFatalFailure()) return;
+        ResourceLoader::Uninitialize();
+        ASSERT_TRUE(ResourceLoader::Initialize(true));
+        ASSERT_TRUE(ResourceLoader::IsThreadActive());
+    }
+    static bool WaitLoaded(MIRNEngine_Data* d) {
+        for (int i = 0; i < 5000 && !MIRNEngine_IsLoadedData(d); ++i) usleep(1000);
+        return MIRNEngine_IsLoadedData(d);
+    }
+};
+
+TEST_F(LoaderThreadTest, TheThreadTakesQueuedLoadsAndACopiedImageOutlivesTheCallersBuffer) {
+    const std::string path = Write("effect/fire.vfxb", VfxbFixture("minimal"));
+    MIRNEngine_Data* a = MIRNEngine_CreateData_FromFile_Async(path.c_str(), nullptr, __FILE__, __LINE__, "test");
+    ASSERT_NE(a, nullptr);
+    std::vector<char> image;
+    {
+        const std::string bytes = VfxbFixture("minimal");
+        image.assign(bytes.begin(), bytes.end());
+    }
+    MIRNEngine_Data* m = MIRNEngine_CreateData_FromMemory_Async("copied", image.data(), uint32_t(image.size()), true,
+                                                                nullptr, __FILE__, __LINE__, "test");
+    ASSERT_NE(m, nullptr);
+    std::fill(image.begin(), image.end(), 0);  // the request holds its own copy
+    ASSERT_TRUE(WaitLoaded(a));
+    ASSERT_TRUE(WaitLoaded(m));
+    EXPECT_FALSE(MIRNEngine_IsLoadError(a));
+    EXPECT_FALSE(MIRNEngine_IsLoadError(m));
+    EXPECT_EQ(MIRNEngine_GetTotalLife(m), 120);
+    EXPECT_FALSE(MIRNEngine_UpdateResourceLoader()) << "the caller takes no step while the thread runs";
+    EXPECT_EQ(a->GetReferenceCount(), 1) << "the pending load's reference went with the load";
+    MIRNEngine_Data* b = MIRNEngine_CreateData_FromFile(path.c_str(), nullptr, __FILE__, __LINE__, "test");
+    EXPECT_EQ(a, b) << "the finished load is shared by name";
+    MIRNEngine_DeleteData(b);
+}
+
+TEST_F(LoaderThreadTest, ASynchronousLoadBehindQueuedOnesWaitsForItsOwnAndTheOthersFinish) {
+    std::vector<MIRNEngine_Data*> queued;
+    for (int i = 0; i < 3; ++i) {  // the core holds four packages here
+        const std::string path = Write("effect/f" + std::to_string(i) + ".vfxb", VfxbFixture("minimal"));
+        queued.push_back(MIRNEngine_CreateData_FromFile_Async(path.c_str(), nullptr, __FILE__, __LINE__, "test"));
+        ASSERT_NE(queued.back(), nullptr);
+    }
+    const std::string last = Write("effect/sync.vfxb", VfxbFixture("minimal"));
+    MIRNEngine_Data* s = MIRNEngine_CreateData_FromFile(last.c_str(), nullptr, __FILE__, __LINE__, "test");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(MIRNEngine_IsLoadedData(s)) << "a synchronous load returns loaded";
+    EXPECT_FALSE(MIRNEngine_IsLoadError(s));
+    for (MIRNEngine_Data* d : queued) {
+        ASSERT_TRUE(WaitLoaded(d));
+        EXPECT_FALSE(MIRNEngine_IsLoadError(d));
+    }
+    EXPECT_EQ(MIRNEngine_GetResourceLoaderQueueCount(), 0u);
+}
+
+// A holder released while its load still waits stays in the release list,
+// and holds the holders behind it, until the load is done.
+TEST_F(LoaderThreadTest, AHolderReleasedWhileItsLoadWaitsIsNotDestroyedUntilTheLoadEnds) {
+    // Loads queued together, released at once: the later ones are still
+    // queued when they are released.
+    std::vector<MIRNEngine_Data*> all;
+    for (int i = 0; i < 4; ++i) {
+        const std::string p = Write("effect/q" + std::to_string(i) + ".vfxb", VfxbFixture("minimal"));
+        all.push_back(MIRNEngine_CreateData_FromFile_Async(p.c_str(), nullptr, __FILE__, __LINE__, "test"));
+    }
+    for (MIRNEngine_Data* d : all) MIRNEngine_DeleteData(d);
+    // Whatever the thread reached, the update destroys only finished holders:
+    // every holder is gone once the queue is drained and the update has run.
+    for (int i = 0; i < 5000 && MIRNEngine_GetResourceLoaderQueueCount() != 0; ++i) usleep(1000);
+    for (int i = 0; i < 5000 && DataHolder::GetCount() != 0; ++i) {
+        DataHolder::Update();
+        usleep(1000);
+    }
+    EXPECT_EQ(DataHolder::GetCount(), 0u);
+    EXPECT_EQ(MIRNCore::Engine::m_pWorkData->objectCount, 0u);
+}
+
+// Shutdown joins the thread and drops what is still queued without running it.
+TEST_F(DataHolderTest, ShutdownOfTheLoaderDropsQueuedRequestsUncalled) {
+    static int calls = 0;
+    calls = 0;
+    struct Counter {
+        static void Run(const char*, void*, uint32_t, void*) { ++calls; }
+    };
+    ResourceLoader::FileInfo info;
+    info.callback = ResourceLoader::Callback::Create(&Counter::Run);
+    info.name = "a";
+    ResourceLoader::Push(info);
+    ResourceLoader::Push(info);
+    EXPECT_EQ(ResourceLoader::GetQueueCount(), 2u);
+    EXPECT_TRUE(ResourceLoader::Execute());
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(ResourceLoader::GetQueueCount(), 1u);
+    ResourceLoader::Uninitialize();
+    EXPECT_EQ(calls, 1) << "the queued request was dropped";
+    EXPECT_FALSE(ResourceLoader::IsInitialized());
+    EXPECT_FALSE(ResourceLoader::Request("b", nullptr, 0, false, nullptr, info.callback))
+        << "no loader, no request";
 }
 
 }  // namespace effects_test
