@@ -507,15 +507,18 @@ public:
     virtual void updateUnitFrame() {}
     // Every buff of the kind that may be cleared.
     void clearBuff(int kind) { _buffList.clearBuff(kind); }
-    // The battle effect of an attack or command. Least form: counted.
+    // The battle effect of an attack or command, unless the options switch
+    // off the effects of the unit's side; each play is counted.
     void playBattleEffect(BattleUnit* attacker, BattleUnit* target, const std::string& effectFrames, int hitFrame,
                           int wait);
     int getBattleEffectPlays() const { return _battleEffectPlays; }
-    // The same on a layer offset from the unit's own (least form: counted,
-    // the offset kept per play).
+    // The same on a layer offset from the unit's own (the offset kept per
+    // play).
     void playBattleEffect(BattleUnit* attacker, BattleUnit* target, const std::string& effectFrames, int hitFrame,
                           int wait, int layerOffset);
     const std::vector<int>& getBattleEffectLayerOffsets() const { return _battleEffectLayerOffsets; }
+    // The options' party or enemy battle effects switch for this unit's side.
+    bool isBattleEffectShown() const;
     // An XQB skill is being executed.
     bool isXqbSkillFlg() const { return _xqbSkillFlg; }
     void setXqbSkillFlg(bool v) { _xqbSkillFlg = v; }
@@ -525,7 +528,7 @@ public:
     void addCommandSkill(BattleCommandSkill* command) {
         if (command) _commandSkillList.pushBack(command);
     }
-    // The effect groups asked for (least form: recorded, not played).
+    // The hit-mark effect groups played (invalid hit, guard, revive), in order.
     const std::vector<int>& getEffectGroupRequests() const { return _effectGroupRequests; }
     // The hit that no damage reaches on this unit; healing it does nothing.
     bool isDamageInvalid() const { return false; }

@@ -16,6 +16,8 @@
 #include "battle/DamageLogList.h"
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/BattleShakeEffect.h"
+#include "battle/view/BattleUtils.h"
+#include "player/UserConfigInfo.h"
 #include "common/CommonUtils.h"
 #include "common/TextLists.h"
 #include "common/TextNumbers.h"
@@ -41,6 +43,8 @@ constexpr int kOutcomeAvoided = 3;
 constexpr int kOutcomeInvalid = 4;
 constexpr int kInvalidEffectGroup = 10840000;
 constexpr int kGuardEffectGroup = 10850000;
+constexpr int kHitMarkLayer = 10;
+constexpr int kHitMarkZ = 4000;
 constexpr int kEffectLayer = 10;
 constexpr int kEffectZ = 4000;
 constexpr float kGuardBase = 50.0f;
@@ -154,7 +158,18 @@ void BattleUnit::calcSkillReserveDamage() {
     procSkill(true);
 }
 
-void BattleUnit::playBattleEffect(BattleUnit*, BattleUnit*, const std::string&, int, int) { ++_battleEffectPlays; }
+bool BattleUnit::isBattleEffectShown() const {
+    const UserConfigInfo* config = UserConfigInfo::shared();
+    if (isPlayerUnit()) return config->getPartyBattleEffect() != 0;
+    if (getType() == TYPE_ENEMY) return config->getEnemyBattleEffect() != 0;
+    return true;
+}
+
+void BattleUnit::playBattleEffect(BattleUnit* attacker, BattleUnit* target, const std::string& effectFrames,
+                                  int hitFrame, int /*wait*/) {
+    ++_battleEffectPlays;
+    if (isBattleEffectShown()) BattleUtils::playBattleEffect(attacker, target, effectFrames, hitFrame, 0);
+}
 
 // --- the hits
 
@@ -343,7 +358,12 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
             break;
         default: stackCount = 0; break;
         }
-        if (!fixed && i == 0 && outcome == kOutcomeInvalid) attacker->_effectGroupRequests.push_back(kInvalidEffectGroup);
+        if (!fixed && i == 0 && outcome == kOutcomeInvalid) {
+            attacker->_effectGroupRequests.push_back(kInvalidEffectGroup);
+            GameUtils::playEffectWithGroupID(kHitMarkLayer, kInvalidEffectGroup,
+                                             engine::Rect(target->getPositionX(), target->getPositionY() - 32, 0, 0),
+                                             hit->getFrame(), kHitMarkZ);
+        }
         x = std::clamp(x, 10.0f, 620.0f);
         y = std::clamp(y, 12.0f, 570.0f);
         DamageData* entry = nullptr;
@@ -362,7 +382,11 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
                     damageHitInc(attacker, target, amount, hit->getFrame(), x, y, element, param->getStrongResistRate(),
                                  hit->getDropCnt());
                 }
-                if (i == 0 && guardApplies && target->isGuard()) attacker->_effectGroupRequests.push_back(kGuardEffectGroup);
+                if (i == 0 && guardApplies && target->isGuard()) {
+                    attacker->_effectGroupRequests.push_back(kGuardEffectGroup);
+                    BattleUtils::createGuradEffect(target->getPositionX(), target->getPositionY() - 32,
+                                                   hit->getFrame() + 4);
+                }
             }
         } else {
             DamageParam* heal = DamageParam::create(target->calcRecoverCorrection(amount));

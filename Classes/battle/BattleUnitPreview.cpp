@@ -3,6 +3,7 @@
 // touches nobody's numbers.
 #include "battle/BattleCommandSkill.h"
 #include "battle/BattleUnit.h"
+#include "battle/view/BattleUtils.h"
 #include "rules/GameUtils.h"
 
 namespace {
@@ -12,9 +13,11 @@ constexpr int kTargetSeedMax = 1000000;
 
 }  // namespace
 
-void BattleUnit::playBattleEffect(BattleUnit*, BattleUnit*, const std::string&, int, int, int layerOffset) {
+void BattleUnit::playBattleEffect(BattleUnit* attacker, BattleUnit* target, const std::string& effectFrames,
+                                  int hitFrame, int /*wait*/, int layerOffset) {
     ++_battleEffectPlays;
     _battleEffectLayerOffsets.push_back(layerOffset);
+    if (isBattleEffectShown()) BattleUtils::playBattleEffect(attacker, target, effectFrames, hitFrame, layerOffset);
 }
 
 void BattleUnit::procSkillEffect(int layerOffset) {

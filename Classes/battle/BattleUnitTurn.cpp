@@ -43,6 +43,8 @@ constexpr int kSparkRecoverFrame = 20;
 constexpr int kTurnHealDelay = 20;
 constexpr int kReraiseBuff = 12;
 constexpr int kReviveEffectGroup = 10610000;
+constexpr int kReviveEffectLayer = 10;
+constexpr int kReviveEffectZ = 2000;
 constexpr int kOnDeadDropKind = 2;
 constexpr float kTreasureDropRise = 16;
 
@@ -352,8 +354,12 @@ void BattleUnit::setDefeatUnit(BattleUnit* unit) {
 void BattleUnit::revive(int hpPercent, bool effect) {
     const int hp = truncate(percent(static_cast<float>(getTotalMaxHp()), static_cast<float>(hpPercent)));
     reviveWithHp(std::max(hp, 1), true);
-    // Asked for here; the effect group itself plays with the battle effects.
-    if (effect) _effectGroupRequests.push_back(kReviveEffectGroup);
+    if (effect) {
+        _effectGroupRequests.push_back(kReviveEffectGroup);
+        const engine::Size size = getAnimeSize();
+        const engine::Rect at(_defaultX - size.width / 2, _defaultY - size.height, size.width, size.height);
+        GameUtils::playEffectWithGroupID(kReviveEffectLayer, kReviveEffectGroup, at, 0, kReviveEffectZ);
+    }
 }
 
 void BattleUnit::reviveWithHp(int hp, bool showDeathAnime) {

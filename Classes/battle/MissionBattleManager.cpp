@@ -15,6 +15,7 @@
 #include "battle/PlayerUnit.h"
 #include "battle/view/BattleEffectList.h"
 #include "battle/view/BattlePlusDraw.h"
+#include "battle/view/BattleUtils.h"
 #include "battle/view/MonsterPanelManager.h"
 #include "battle/view/PlayerPanelManager.h"
 #include "common/CommonUtils.h"
@@ -26,7 +27,11 @@
 #include "master/BattleGroupMst.h"
 #include "master/MissionMst.h"
 #include "player/UserState.h"
+#include "rules/GameUtils.h"
+#include "ui/GameSprite.h"
+#include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/SpriteButton.h"
 
 namespace {
 
@@ -46,6 +51,9 @@ constexpr TutoLabel kTutoLabels[] = {{"c_label_red34_attack.png", 550},
                                      {"c_label_red34_xqb.png", 952},
                                      {"c_label_pink34_alt.png", 550}};
 constexpr float kTutoLabelOtherY = 150;
+constexpr int kTutoLayer = 31;
+constexpr int kTutoFingerZ = 1000;
+constexpr int kChangePartyBtnZ = 4100;
 constexpr float kFlickGuideDx = 170;
 constexpr float kFlickGuideDy = 41;
 
@@ -489,7 +497,11 @@ void MissionBattleManager::touchLongChild(engine::Touch* touch, engine::Event* e
 }
 
 void MissionBattleManager::createChangePartyBtn() {
-    if (_alliancePartyList) addButton(TAG_CHANGE_PARTY_BTN);
+    if (!_alliancePartyList) return;
+    addButton(TAG_CHANGE_PARTY_BTN);
+    drawButton(TAG_CHANGE_PARTY_BTN, LAYER_FOOTER, "party_change_btn", "battle_change2.png", "", "battle_change1.png",
+               "");
+    if (SpriteButton* button = getButtonNode(TAG_CHANGE_PARTY_BTN)) button->setLocalZOrder(kChangePartyBtnZ);
 }
 
 void MissionBattleManager::updateChangePartyBtn() {
@@ -539,10 +551,17 @@ void MissionBattleManager::setTutoModeInit(int mode, int position) {
             tutoLabelDraw();
             if (players) players->updateUnitFrame();
             break;
-        case 3:
+        case 3: {
             tutoLabelDraw();
             _tutoFinger = true;
+            const LayoutCache* at = getBattleScene() ? getBattleScene()->getCacheLayout("btn_pos3") : nullptr;
+            if (at && LayerManager::getInstance()->get(kTutoLayer)) {
+                _tutoFingerNode = BattleUtils::createFingerAnim(
+                    kTutoLayer, kTutoFingerZ, static_cast<float>(CommonUtils::getGameCanvasWidth()) / 2,
+                    at->rect.origin.y);
+            }
             break;
+        }
         case 2:
         case 4: {
             tutoLabelDraw();
@@ -571,11 +590,25 @@ void MissionBattleManager::tutoLabelDraw() {
     if (mode == 1 && BattleState::shared()->getBattleOrder() != 1) return;
     _tutoLabel = kTutoLabels[mode - 1].picture;
     _tutoLabelPos = engine::Vec2(static_cast<float>(CommonUtils::getGameCanvasWidth()) / 2, kTutoLabels[mode - 1].y);
+    // A headless battle (no layers) keeps the choice alone.
+    if (!LayerManager::getInstance()->get(kTutoLayer)) return;
+    if (GameSprite* label = GameSprite::createWithSpriteFrameName(_tutoLabel)) {
+        label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        LayerManager::getInstance()->addSprite(kTutoLayer, label, _tutoLabelPos.x, _tutoLabelPos.y, 0);
+        GameUtils::setAnimeFlashing(label, nullptr, nullptr, true);
+        _tutoLabelNode = label;
+    }
 }
 
 void MissionBattleManager::tutoDrawDel() {
     _tutoLabel.clear();
     _tutoFinger = false;
+    for (engine::RefPtr<engine::Node>* node : {&_tutoLabelNode, &_tutoFingerNode}) {
+        if (!*node) continue;
+        (*node)->stopAllActions();
+        (*node)->removeFromParent();
+        node->reset();
+    }
 }
 
 // --- suspend

@@ -19,8 +19,6 @@ class PlayerPanelManager;
 // monster panels, tutorial guidance, the party change button and its own
 // part of the suspend record. What the mission screen decides goes to the
 // host scene's hooks.
-// Least form: the tutorial pictures and the party change button are kept
-// as state, not drawn; no challenge score labels are fed.
 class MissionBattleManager : public BattleManager {
 public:
     static constexpr int TAG_CHANGE_PARTY_BTN = 1140;
@@ -145,6 +143,8 @@ public:
 
     // --- tutorials: the picture shown and the finger, as state
     const std::string& getTutoLabel() const { return _tutoLabel; }
+    engine::Node* getTutoLabelNode() const { return _tutoLabelNode.get(); }
+    engine::Node* getTutoFingerNode() const { return _tutoFingerNode.get(); }
     engine::Vec2 getTutoLabelPos() const { return _tutoLabelPos; }
     bool hasTutoFinger() const { return _tutoFinger; }
 
@@ -174,6 +174,8 @@ private:
     std::string _tutoLabel;
     engine::Vec2 _tutoLabelPos;
     bool _tutoFinger = false;
+    engine::RefPtr<engine::Node> _tutoLabelNode;   // on its layer while shown
+    engine::RefPtr<engine::Node> _tutoFingerNode;
     std::pair<int, int> _backGround{0, 0};
     std::vector<std::pair<int, int>> _autoPartyCalls;
 };

@@ -157,6 +157,7 @@ void MonsterUnit::restartMission() {
     if (_unitState == STATE_DEAD) {
         onDead();
         if (BattleManager* manager = getBattleManager()) manager->changeEnemyFocus();
+        if (isPartsEnemy() && !isBodyMain()) changeDeadAnime(false);
     }
 }
 

@@ -13,9 +13,8 @@ class MonsterPanelManager;
 // It may be one part of a multi-part boss, walks or fades in when its wave
 // starts (or plays its appear animation), rolls its number of actions each
 // turn, shakes under a break cut-in and writes its status into the
-// suspended battle.
-// Least form: no AI check flags are set or reset (they come with the AI),
-// and a resumed part of a multi-part boss does not switch to its dead figure.
+// suspended battle. A resumed dead part of a multi-part boss shows its dead
+// figure.
 class MonsterUnit : public EnemyUnit {
 public:
     // Frames an appear animation may run before the monster is let go anyway.

@@ -1,6 +1,7 @@
 #include "battle/RivalUnit.h"
 
 #include "battle/BattleState.h"
+#include "battle/BattleTreasure.h"
 #include "battle/RivalParty.h"
 #include "battle/UnitRecordFigure.h"
 #include "battle/view/ArenaPanelManager.h"
@@ -154,6 +155,12 @@ void ScarecrowUnit::endMoveBattlePosition() {
     _moveBattlePosition = true;
     setPosition(_defaultX, _defaultY);
     changeAnime(0);
+}
+
+void ScarecrowUnit::restartMission() {
+    MonsterUnit::restartMission();
+    if (_unitState != STATE_DEAD || getEscapeFlg() || isScriptUnitFlg() || isMimic()) return;
+    if (BattleTreasure* box = getBattleTreasure()) box->dropTreasureBox(_x, _y - 16);
 }
 
 engine::Vec2 ScarecrowUnit::getTargetCursorDispOffset() const {

@@ -73,7 +73,6 @@ private:
 // The training dummy of the encyclopaedia's preview battle: a harmless
 // target built like a monster, shown with the scarecrow figure, with 1 HP
 // that no hit takes away.
-// Least form: a dead scarecrow carrying a treasure box does not drop it yet.
 class ScarecrowUnit : public MonsterUnit {
 public:
     ScarecrowUnit() { _moveBattlePosition = false; }
@@ -89,6 +88,9 @@ public:
     // 1 + 0.1 x speed seconds, or a fade-in over 1 s.
     void initMoveBattlePosition(bool fromRight) override;
     void endMoveBattlePosition() override;
+    // As a monster's; a dead scarecrow still carrying its treasure box drops
+    // it, unless it escaped, a script placed it or it is a mimic.
+    void restartMission() override;
     void updateStateIcon() override {}
     void onDead() override {}
     void initTurnChild() override {}

@@ -12,6 +12,7 @@
 #include "battle/BattleLog.h"
 #include "battle/BattleTreasure.h"
 #include "battle/BattleUnitDropItem.h"
+#include "battle/RivalUnit.h"
 #include "core/ActionManager.h"
 #include "lib/anime/EdgeAnime.h"
 #include "master/DefineMst.h"
@@ -226,4 +227,40 @@ TEST_F(BattleTreasures, ACutShortPartMakesNoBoxAndTheListIsEmptiedFirst) {
     }
     boxes()->parseSuspendStr("120:300:0:1:2:0:12,30:0:");
     EXPECT_EQ(boxes()->getObject(0)->getDrop(), nullptr);
+}
+
+// A resumed battle: a dead scarecrow still holding its box drops it beside
+// itself, unless it escaped, a script placed it or it is a mimic; a living
+// one keeps it.
+TEST_F(BattleTreasures, AResumedDeadScarecrowDropsTheBoxItCarriesUnlessItLeftTheFieldOtherwise) {
+    struct Case {
+        int state;
+        bool escaped, scripted, mimic;
+        int dropped;
+    } cases[] = {
+        {BattleUnit::STATE_DEAD, false, false, false, 1}, {BattleUnit::STATE_DEAD, true, false, false, 0},
+        {BattleUnit::STATE_DEAD, false, true, false, 0},  {BattleUnit::STATE_DEAD, false, false, true, 0},
+        {BattleUnit::STATE_WAIT, false, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        boxes()->removeAllObjects();
+        auto box = engine::adoptRef(new BattleTreasure());
+        box->setDrop(engine::adoptRef(new BattleUnitDropItem(100, BattleItem::COMMON_ZOD, "", 45)).get());
+        auto dummy = engine::adoptRef(new ScarecrowUnit());
+        dummy->setDefaultX(170);
+        dummy->setDefaultY(472);
+        if (c.state != BattleUnit::STATE_DEAD) {
+            dummy->setBaseHp(1);
+            dummy->setHp(1);
+        }
+        dummy->setUnitState(c.state);
+        dummy->setEscapeFlg(c.escaped);
+        dummy->setScriptUnitFlg(c.scripted);
+        dummy->setMimicFlg(c.mimic);
+        dummy->setBattleTreasure(box.get());
+        dummy->restartMission();
+        EXPECT_EQ(boxes()->getCount(), c.dropped) << c.state << c.escaped << c.scripted << c.mimic;
+        EXPECT_EQ(box->getTreasureAnime() != nullptr, c.dropped == 1);
+    }
+    boxes()->removeAllObjects();
 }

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "player/UserConfigInfo.h"
 #include "BattleHarness.h"
 #include "BattleNumbersUnit.h"
 #include "GameWorld.h"
+#include "battle/MonsterUnit.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"
 #include "battle/EnemyPartyList.h"
@@ -297,6 +299,60 @@ TEST_F(BattleUtilsField, ShortEntriesAreSkippedUnlessTheyNeedNoGroup) {
         _manager->calls.clear();
         BattleUtils::playBattleEffect(&striker, &target, c.text, 10, 0);
         EXPECT_EQ(_manager->calls, c.calls) << c.text;
+    }
+}
+
+// A unit's battle effect plays unless the options switch off the effects of
+// its side: the party's for player units, the enemies' for enemies.
+TEST_F(BattleUtilsField, AUnitsBattleEffectFollowsItsSidesEffectOption) {
+    struct Case {
+        int type;
+        int party, enemy;  // the two options
+        bool played;
+    } cases[] = {
+        {BattleUnit::TYPE_PLAYER, 1, 0, true}, {BattleUnit::TYPE_PLAYER, 0, 1, false},
+        {BattleUnit::TYPE_ENEMY, 0, 1, true},  {BattleUnit::TYPE_ENEMY, 1, 0, false},
+    };
+    UserConfigInfo* config = UserConfigInfo::shared();
+    const int party = config->getPartyBattleEffect(), enemy = config->getEnemyBattleEffect();
+    PlacedUnit target(120, 80);
+    for (const Case& c : cases) {
+        NumbersUnit striker(c.type, 1, 1);
+        config->setPartyBattleEffect(c.party);
+        config->setEnemyBattleEffect(c.enemy);
+        _manager->calls.clear();
+        striker.playBattleEffect(&striker, &target, "-1:15:0", 10, 0);
+        EXPECT_EQ(_manager->calls, c.played ? std::vector<std::string>{"bg off 5"} : std::vector<std::string>{})
+            << c.type << " " << c.party << c.enemy;
+        EXPECT_EQ(striker.getBattleEffectPlays(), 1) << "counted either way";
+    }
+    config->setPartyBattleEffect(party);
+    config->setEnemyBattleEffect(enemy);
+}
+
+// A part of a multi-part boss that was dead when the battle was suspended
+// comes back showing its dead figure; the main body keeps its own.
+class PartMonster : public MonsterUnit {
+public:
+    void makePart(bool mainBody) {
+        _bodyMain = mainBody;
+        _bodyParts = !mainBody;
+    }
+};
+
+TEST_F(BattleUtilsField, AResumedDeadPartShowsItsDeadFigureAndTheMainBodyDoesNot) {
+    for (bool mainBody : {false, true}) {
+        auto unit = engine::adoptRef(new PartMonster());
+        auto figure = engine::adoptRef(new SizedFigure(40, 40));
+        auto dead = engine::adoptRef(new SizedFigure(40, 40));
+        unit->setAnime(figure.get());
+        dead->setIsVisible(false);
+        unit->setSubAnime(dead.get());
+        unit->makePart(mainBody);
+        unit->restartMission();  // no HP left: dead
+        ASSERT_EQ(unit->getUnitState(), BattleUnit::STATE_DEAD);
+        EXPECT_EQ(dead->getIsVisible(), !mainBody) << mainBody;
+        EXPECT_FALSE(figure->getIsVisible()) << mainBody;
     }
 }
 

@@ -31,6 +31,10 @@
 #include "player/UserUnitInfo.h"
 #include "player/UserUnitInfoList.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/SpriteButton.h"
+#include "texture/SpriteFrameCache.h"
+#include "GLTestContext.h"
+#include "RenderTestFixture.h"
 
 using namespace battleharness;
 
@@ -300,6 +304,39 @@ TEST_F(MissionManager, TutorialLabelsFollowTheStepAndTheAttackOneOnlyTheFirstWav
     }
     m->setTutoModeInit(0, 0);
     EXPECT_EQ(BattleState::shared()->getTutorialMode(), 0);
+}
+
+// The tutorial's picture stands flashing on layer 31 where its step puts it,
+// the combo step adds the finger at the layout's third button row, and a
+// new step or the end of the guidance takes both away.
+TEST_F(MissionManager, TutorialPicturesStandFlashingOnTheirLayerAndGoWithTheStep) {
+    TV2_REQUIRE_GL();
+    engine::Texture2D* white = tv2test::RenderTestFixture::solidTexture(64, 64, tv2test::colors::kWhite);
+    const char* frames[] = {"c_label_blue22_qb.png", "c_label_red34_xqb.png", BattleUtils::FINGER_FRAME};
+    for (const char* name : frames)
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(white, engine::Rect(0, 0, 40, 20)), name);
+    engine::RefPtr<LayoutControl> row =
+        engine::adoptRef(LayoutControl::createFromScript("290,604,60,60,0,btn_pos3", 0, 0, false));
+    _host->setCacheLayout(row.get());
+    MissionBattleManager* m = make();
+    m->initialize(_host);
+    m->setTutoModeInit(2, 0);
+    engine::RefPtr<engine::Node> qb(m->getTutoLabelNode());
+    ASSERT_NE(qb, nullptr);
+    EXPECT_EQ(qb->getParent(), LayerManager::getInstance()->get(31));
+    EXPECT_GT(qb->getNumberOfRunningActions(), 0) << "flashing";
+    EXPECT_EQ(m->getTutoFingerNode(), nullptr);
+    m->setTutoModeInit(3, 0);
+    EXPECT_EQ(qb->getParent(), nullptr) << "the step's picture goes with the step";
+    ASSERT_NE(m->getTutoLabelNode(), nullptr);
+    engine::RefPtr<engine::Node> finger(m->getTutoFingerNode());
+    ASSERT_NE(finger, nullptr);
+    EXPECT_EQ(finger->getParent(), LayerManager::getInstance()->get(31));
+    m->tutoDrawDel();
+    EXPECT_EQ(finger->getParent(), nullptr);
+    EXPECT_EQ(m->getTutoLabelNode(), nullptr);
+    for (const char* name : frames) engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
 }
 
 }  // namespace
