@@ -14,6 +14,7 @@
 #include "battle/view/BattleUtils.h"
 #include "battle/view/PlayerPanelManager.h"
 #include "common/CommonUtils.h"
+#include "lib/cri/FileManager.h"
 #include "player/ArenaInfo.h"
 #include "player/ArenaOppositionInfo.h"
 #include "player/UserArenaRuleInfo.h"
@@ -21,7 +22,13 @@
 #include "player/UserTeamInfo.h"
 #include "rules/GameUtils.h"
 #include "scene/GameScene.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/BitmapLabelUtil.h"
+#include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
+#include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/StringLabelList.h"
 
 namespace {
 
@@ -149,6 +156,15 @@ void ArenaBattleManager::createTurnCntLabel() {
     _roundLabel.text = "1";
     _roundLabel.position = engine::Vec2(box.origin.x + box.size.width / 2, box.origin.y + 2);
     _turnCntText = _roundLabel.text;
+    // A headless battle (no scene, no layers) keeps the state alone.
+    if (!getBattleScene() || !getBattleScene()->getCacheLayout(kTurnCntLayout) ||
+        !LayerManager::getInstance()->get(kRoundLabelLayer))
+        return;
+    if (_turnCntLabel) _turnCntLabel->removeFromParent();
+    _turnCntLabel = BitmapLabelUtil::createBitmapLabelExV3(kRoundLabelFont, kRoundLabelLayer, kRoundLabelTag,
+                                                          _roundLabel.position.x, _roundLabel.position.y,
+                                                          _roundLabel.text, _roundLabel.anchor, 1);
+    if (_turnCntLabel) _turnCntLabel->setTag(kRoundLabelTag);
 }
 
 void ArenaBattleManager::updateTurnCnt() {
@@ -161,6 +177,11 @@ void ArenaBattleManager::updateTurnCnt() {
         _roundLabel.position = engine::Vec2(box.origin.x + box.size.width / 2, box.origin.y + 3);
     }
     _turnCntText = _roundLabel.text;
+    if (_turnCntLabel) {
+        _turnCntLabel->updateStringV3(_roundLabel.text);
+        _turnCntLabel->setScale(_roundLabel.scale);
+        _turnCntLabel->setPositionUI(_roundLabel.position.x, _roundLabel.position.y);
+    }
 }
 
 bool ArenaBattleManager::forceBattleEndCheck() {
@@ -362,4 +383,47 @@ void ArenaBattleManager::createArenaHeaderInfo() {
     addHeaderPiece("enemy_point_num", std::to_string(enemy.arenaPoint));
     addHeaderPiece("arena_round_label", "arena_vs_round.png");
     addHeaderPiece("arena_round_now", "round_" + std::to_string(_arenaInfo.battleCnt) + ".png");
+    drawArenaHeader();
+}
+
+// The pieces on their layer: pictures from the sheets at their boxes' top
+// left, the leaders framed in their element's hexagon, and the texts.
+void ArenaBattleManager::drawArenaHeader() {
+    GameScene* scene = getBattleScene();
+    if (!scene || !LayerManager::getInstance()->get(kHeaderLayer)) return;
+    LayerManager* layers = LayerManager::getInstance();
+    engine::Node* frame = nullptr;  // the last element frame, for the thumbnail after it
+    for (const HeaderPiece& piece : _headerPieces) {
+        const LayoutCache* box = scene->getCacheLayout(piece.key);
+        if (!box) continue;
+        const engine::Rect& r = box->rect;
+        const bool picture = piece.content.size() > 4 && piece.content.compare(piece.content.size() - 4, 4, ".png") == 0;
+        const bool thumbnail = picture && piece.content.find('/') != std::string::npos;
+        if (thumbnail) {
+            GameSprite* image = FileManager::shared()->createSpriteFromCpk(piece.content);
+            if (!image || !frame) continue;
+            image->setFlippedX(piece.flipX);
+            BattleUtils::createBattleUnitThum(kHeaderLayer, 1, r.getMidX(), r.getMidY(), 1.0f, frame, image);
+            continue;
+        }
+        if (picture) {
+            GameSprite* sprite = GameSprite::createWithSpriteFrameName(piece.content);
+            if (!sprite) continue;
+            sprite->setAnchorPoint(engine::Vec2(0, 1));
+            layers->addSprite(kHeaderLayer, sprite, r.origin.x, r.origin.y, 0);
+            if (piece.content.rfind("battle_attribute_", 0) == 0 && piece.content != "battle_attribute_bg.png")
+                frame = sprite;
+            continue;
+        }
+        engine::Color3B colour = engine::Color3B(255, 255, 255);
+        bool outline = false;
+        if (piece.key == "player_handle_name" || piece.key == "enemy_handle_name") {
+            colour = BattleUtils::getNameColor(piece.key == "player_handle_name" ? 2 : 1);
+            outline = true;
+        } else if (piece.key == "player_title") {
+            if (UserTeamInfo* team = UserTeamInfo::shared()) colour = GameUtils::getTitleColor3B(team->getTitleColorID());
+        }
+        StringLabelList* label = GraphicUtils::drawString(kHeaderLayer, piece.content, box, colour, 4, 0, false, false);
+        if (label && outline) label->enableOutline(engine::Color4B(0, 0, 0, 255), 4);
+    }
 }

@@ -18,8 +18,8 @@ class RivalParty;
 // at the round limit the side with more HP left wins. It also keeps the
 // round counter, the starting skill gauges, the knocked-down units and the
 // arena header.
-// Least form: the round label and the arena header are kept as state (what
-// would be drawn where, on which layer), nothing is drawn.
+// The round label and the arena header are drawn where the battle has
+// layers; their state is kept either way.
 class ArenaBattleManager : public BattleManager {
 public:
     static constexpr int kHalfTurnLimit = 20;
@@ -29,8 +29,9 @@ public:
     static constexpr int kRoundLabelLayer = 30;
     static constexpr int kRoundLabelTag = 4110;
     static constexpr float kRoundLabelScale = 0.9f;
-    static constexpr float kLastRoundLabelScale = 0.8f;
+    static constexpr int kRoundLabelFont = 4;
     static constexpr int kHeaderLayer = 37;
+    static constexpr float kLastRoundLabelScale = 0.8f;
     static constexpr int kBackGroundID = 100000;
 
     // What would be drawn for the round counter.
@@ -151,6 +152,7 @@ private:
     PlayerPanelManager* activePlayerPanels() const;
     // The layout rectangle of the key on the battle scene; empty without one.
     engine::Rect layoutRect(const std::string& key) const;
+    void drawArenaHeader();
     void addHeaderPiece(const std::string& key, const std::string& content, bool flipX = false);
 
     engine::RefVector<BattleUnit> _downUnits;

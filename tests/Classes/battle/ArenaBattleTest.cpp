@@ -24,6 +24,13 @@
 #include "player/UserArenaRuleInfo.h"
 #include "scene/GameScene.h"
 #include "ui/LayoutCacheList.h"
+#include "GLTestContext.h"
+#include "RenderTestFixture.h"
+#include "texture/SpriteFrameCache.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/GameLayer.h"
+#include "ui/GameSprite.h"
+#include "ui/LayerManager.h"
 
 using namespace battleharness;
 
@@ -380,4 +387,48 @@ TEST_F(ArenaBattle, AStormBattleTakesItsRivalsFromThePreparedDeck) {
         EXPECT_EQ(party->getLeaderUnit(), party->getBattleUnit(0));
     }
     ArenaStormUnitMstList::shared()->clear();
+}
+
+// On a battle with layers, the header's plates and round pictures stand on
+// layer 37 at their boxes and the round label on layer 30 follows the rounds.
+class ArenaBattleDrawn : public tv2test::GameLayersFixture {};
+
+TEST_F(ArenaBattleDrawn, TheHeaderAndTheRoundLabelAreDrawnAtTheirLayoutBoxes) {
+    TV2_REQUIRE_GL();
+    engine::Texture2D* white = tv2test::RenderTestFixture::solidTexture(64, 64, tv2test::colors::kWhite);
+    const char* frames[] = {"arena_battle_base_blue.png", "arena_battle_base_red.png", "arena_vs_round.png"};
+    for (const char* name : frames)
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(white, engine::Rect(0, 0, 60, 30)), name);
+    ArenaWorld world(threeOnThree(3));
+    ArenaHarnessManager* manager = world.manager();
+    GameScene* host = manager->getBattleScene();
+    ASSERT_NE(host, nullptr);
+    for (const char* line : {"10,20,200,40,0,player_plate", "400,20,200,40,0,enemy_plate",
+                             "260,80,120,30,0,arena_round_label", "20,70,160,30,24,player_handle_name",
+                             "300,8,40,20,0,turn_cnt_label"}) {
+        engine::RefPtr<LayoutControl> box = engine::adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
+        host->setCacheLayout(box.get());
+    }
+    GameLayer* header = LayerManager::getInstance()->get(ArenaBattleManager::kHeaderLayer);
+    ASSERT_NE(header, nullptr);
+    const size_t before = header->getChildrenCount();
+    manager->createArenaHeaderInfo();
+    EXPECT_GE(header->getChildrenCount(), before + 4) << "three plates and the player's name";
+    bool plateAtItsBox = false;
+    for (engine::Node* child : header->getChildren()) {
+        auto* sprite = dynamic_cast<GameSprite*>(child);
+        if (sprite && sprite->getPositionUI() == engine::Vec2(10, 20)) plateAtItsBox = true;
+    }
+    EXPECT_TRUE(plateAtItsBox) << "the player's plate at its box's top left";
+    manager->createTurnCntLabel();
+    GameLayer* top = LayerManager::getInstance()->get(ArenaBattleManager::kRoundLabelLayer);
+    ASSERT_NE(top, nullptr);
+    auto* label = dynamic_cast<BitmapLabelEx*>(top->getChildByTag(ArenaBattleManager::kRoundLabelTag));
+    ASSERT_NE(label, nullptr);
+    manager->setTurnCnt(19);
+    manager->updateTurnCnt();
+    EXPECT_EQ(label->getString(), "10/10");
+    EXPECT_FLOAT_EQ(label->getScale(), 0.8f);
+    for (const char* name : frames) engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(name);
 }
