@@ -262,8 +262,8 @@ public:
     // has a record, each with the count carried in; a resumed battle keeps
     // the slots its suspend record restored. Then each slot's pictures at
     // the layout box "item_thum" and the slot number, where the battle
-    // layout has one. Least form: not yet the panel's plate, back button
-    // and mask, which come with the item panel.
+    // layout has one. The panel's back button and mask come when the item
+    // panel opens.
     void createItemInfoList();
 
     // --- suspend

@@ -206,7 +206,7 @@ public:
     int getTurnBattleCrystalNum() const { return _turnBattleCrystalNum; }
     int getTurnHeartCrystalNum() const { return _turnHeartCrystalNum; }
     int getTurnOverKill() const { return _turnOverKill; }
-    // A spark on an enemy (least form: counted).
+    // A spark on an enemy: the party only counts it.
     void sparkLog() { ++_sparkLogCnt; }
     int getSparkLogCnt() const { return _sparkLogCnt; }
     int getTurnCriticalStock() const { return _turnCriticalStock; }

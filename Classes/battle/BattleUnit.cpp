@@ -35,8 +35,6 @@ constexpr float kHopHeightMax = 8.0f;
 constexpr float kHopStep = 1.6f;
 constexpr float kHopStepParts = 1.0f;
 constexpr float kHopSpeedStep = 0.1f;
-// Least form of the hit hop (the unit numbers decide it later).
-constexpr float kHitHopFrames = 3.0f;
 constexpr float kEscapeMoveTime = 2.0f;
 constexpr float kEscapeFadeTime = 0.3f;
 // A boss body's parts fade with it; its music goes sooner.

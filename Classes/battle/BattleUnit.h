@@ -59,10 +59,8 @@ private:
 // Attacks and skill commands become pending hits (DamageList), each computed
 // twice: the reserve pass when the action is chosen fixes every hit's
 // outcome, the real pass replays it (BattleUnitAttack.cpp). The unit's
-// status and skills come from the unit tables (BattleUnitSetup.cpp).
-// Least form: the AI attacks a random target of the other side, the AI
-// and kind status texts are empty, and unique skills come with their own
-// work.
+// status and skills come from the unit tables (BattleUnitSetup.cpp), its
+// commands from the AI (BattleUnitAI.cpp) or the player's touches.
 class BattleUnit : public BattleObject {
 public:
     enum State {
@@ -229,7 +227,7 @@ public:
     void setPosition(float x, float y) override;
     using engine::Node::setPosition;
 
-    // --- battle and turn (least form of the unit's turn life)
+    // --- battle and turn (the unit's turn life)
     virtual void initBattle();
     virtual void nextBattleReady();
     virtual void exitBattle(bool keepPassiveLimits);
@@ -582,7 +580,7 @@ public:
     const std::string& getGuestID() const { return _guestID; }
     // Base stats (base plus added) and their origins 3 to 6; HP full.
     void setOriginBaseStatus(int hp, int addHp, int atk, int addAtk, int def, int addDef, int mdef, int addMDef);
-    // The kinds build the figure of the unit id (least form: none).
+    // The kinds build the figure of the unit id; the base has none.
     virtual void initAnime() {}
     virtual void removeTranceLoopEffect() {}
     // Origins: 1 unit id, 2 level, 3..6 base HP, attack, defence, magic
@@ -1146,8 +1144,8 @@ public:
 
     // --- plain fields
     int getUnitID() const { return _unitID; }
-    // The id of the unit's master record. Least form: the unit id for every
-    // kind; the kinds' own answers (the monster or arms id) come with them.
+    // The id of the unit's master record: the unit id here; the kinds answer
+    // with their own (the monster, pet or arms id).
     virtual int getMstID() const { return _unitID; }
     const std::string& getUserUnitID() const { return _userUnitID; }
     // The display id of the player the unit belongs to.
@@ -1293,9 +1291,8 @@ public:
     // The last erase's fade length in seconds (0 before any).
     float getEraseFadeTime() const { return _eraseFadeTime; }
 
-    // --- what a battle script asks of the unit. Least form: the break and
-    // defence reservations are kept for the manager's requests, which do not
-    // yet play cut-ins or the defence game.
+    // --- what a battle script asks of the unit: the break and defence
+    // reservations that the manager's requests play (BattleRequests.cpp).
     void setBreakTurn(float turns) { _breakTurn = turns; }
     int getBreakEndScript() const { return _breakEndScript; }
     void setBreakEndScript(int script) { _breakEndScript = script; }

@@ -340,6 +340,12 @@ void MissionBattleManager::placeAddedPlayerParty(PlayerParty* party, bool moveIn
     party->initBattle();
 }
 
+int MissionBattleManager::getActivePartyNum() const {
+    PlayerPartyList* players = getPlayerPartyList();
+    BattleParty* active = players ? players->getActivePlayerParty() : nullptr;
+    return active ? active->getpartyNum() : 0;
+}
+
 void MissionBattleManager::createAutoParty(int kind, int id) {
     if (!incAutoPartyInfo(kind, id)) return;
     if (!getAutoPartyList()) {

@@ -113,10 +113,11 @@ public:
     void createMimicParty(BattleTreasure* treasure);
     // The enemy list's active party; null while the mission has none.
     virtual MonsterParty* getMonsterParty() const;
-    // The automatic parties the suspend record keeps. Least form: empty.
-    virtual std::string getAutoPartyStr() const { return std::string(); }
-    // The party number of the active player party.
-    virtual int getActivePartyNum() const { return 0; }
+    // The automatic parties the suspend record keeps: the manager's own
+    // record of the parties made, so a resumed battle makes them again.
+    virtual std::string getAutoPartyStr() const { return getAutoPartyInfo(); }
+    // The party number of the active player party (0 without one).
+    virtual int getActivePartyNum() const;
     const std::vector<std::pair<int, int>>& getAutoPartyCalls() const { return _autoPartyCalls; }
 
     // --- the mission

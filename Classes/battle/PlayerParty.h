@@ -17,7 +17,7 @@ class UserUnitInfo;
 // arena deck or from mission deck records. It takes one touch per frame,
 // numbers the touches of a turn, shows its units on its panel manager and
 // writes its turn's damage and sparks to the battle log.
-// Least form: the scroll list of panels waits for its parts.
+// Its panels stand in the party panel area, shown while it is active.
 class PlayerParty : public BattleParty {
 public:
     PlayerParty();

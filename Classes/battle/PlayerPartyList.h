@@ -10,7 +10,8 @@ class PlayerUnit;
 // further decks of a multi-party mission, guest parties). The acting party
 // changes when the active one has used its turn; at every turn start and end
 // and at battle end the first party is active again.
-// Least form: the panel scroll list is not moved (no panels are drawn yet).
+// The parties' panels share one place: the active party's are shown, the
+// others hidden; the panels do not slide between parties.
 class PlayerPartyList : public BattlePartyList {
 public:
     void exitBattle(bool keepHits) override;

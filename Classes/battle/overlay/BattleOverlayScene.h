@@ -14,8 +14,8 @@ class BattleUnit;
 // The skill, transformation and break cut-ins have scenes of their own
 // (BattleCutinPresenter); this one holds the rest.
 // The party-combo choice and cut-in have scenes of their own, pushed instead.
-// Least form: it draws nothing, plays no mini-game, makes no choice and
-// applies no trance; each request only takes its time.
+// What reaches this scene has no scene of its own: it draws nothing and
+// each request only takes its time.
 class BattleOverlayScene : public GameScene {
 public:
     // Frames one request (one unit of a skill cut-in) holds the battle.

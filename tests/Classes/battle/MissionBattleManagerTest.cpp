@@ -17,6 +17,7 @@
 #include "battle/MonsterUnit.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerPartyList.h"
+#include "battle/SuspendRecords.h"
 #include "battle/view/BattleUtils.h"
 #include "battle/view/MonsterPanelManager.h"
 #include "battle/view/PlayerPanelManager.h"
@@ -367,6 +368,24 @@ void installAlly() {
     sp->setBattleOrder(1);
     sp->setSpInfoType(MissionBattleManager::ALLIANCE_SP_INFO_TYPE);
     BattleSpInfoMstList::shared()->addObject(sp);
+}
+
+// The suspend record keeps the automatic parties the battle made, so that a
+// resumed battle makes them again; an ally's turn at the front is kept too.
+TEST_F(MissionManager, TheSuspendRecordKeepsTheAutomaticPartiesAndTheActivePartysNumber) {
+    installDeckFixture(0);
+    installAlly();
+    MissionBattleManager* m = make();
+    m->initialize(_host);
+    EXPECT_EQ(m->getActivePartyNum(), 0);
+    m->createAutoParty(1, 7);
+    m->createAutoParty(2, 9);
+    m->createAutoParty(1, 7);  // made once
+    EXPECT_EQ(m->getAutoPartyStr(), "1|7$2|9");
+    const std::string record = SuspendBattleExtInfo::shared()->create();
+    EXPECT_NE(record.find("\"BATTLE_EXT_INFO_AUTO_PARTY\":\"1|7$2|9\""), std::string::npos) << record;
+    m->changeParty(0);
+    EXPECT_EQ(m->getActivePartyNum(), 1) << "the ally stands in front";
 }
 
 TEST_F(MissionManager, AnAllyTakesThePlaceAndTheButtonRestsSixtyFrames) {
