@@ -210,7 +210,9 @@ inline std::string hostUsage(const std::string& program) {
            "  --engine-console  the engine console with the game's commands (help, tap X Y,\n"
            "                   swipe, tapControl NAME, sceneid, scsize, debuginfo, ...), read\n"
            "                   from standard input and answered on standard output once the\n"
-           "                   first screen (or the --scene ID screen) is entered\n"
+           "                   first screen (or the --scene ID screen) is entered; also on\n"
+           "                   TCP 127.0.0.1 (port: setting devtools.engine_console_port,\n"
+           "                   64565), answered on the connection\n"
 #endif
            "  --help           this text\n"
            "  Settings apply in this order: built-in defaults, the settings file,\n"

@@ -410,6 +410,14 @@ void HostRun::startEngineConsole(Scene* running) {
     CustomConsoleCommands::addCustomCommands();
     _director->getConsole()->listenOnFileDescriptor(0, 1);
     ENGINE_LOGI(kTag, "engine console reading standard input on %s", sceneLabel(running).c_str());
+    const std::string address = _settings.get("devtools.console_address");
+    const long long port = _settings.getInt("devtools.engine_console_port");
+    if (port >= 0 && port <= 65535 && _director->getConsole()->listenOnTCP(static_cast<unsigned short>(port), address)) {
+        ENGINE_LOGI(kTag, "engine console listening on %s:%u", address.c_str(),
+                    static_cast<unsigned>(_director->getConsole()->getListenPort()));
+    } else {
+        ENGINE_LOGE(kTag, "the engine console could not listen on %s:%lld", address.c_str(), port);
+    }
 #else
     static_cast<void>(running);
 #endif

@@ -10,6 +10,7 @@
 #include "protocol/request/ArmsItemRequests.h"
 #include "rules/GameUtils.h"
 #include "rules/PetIllustView.h"
+#include "scene/ConnectEffectManager.h"
 #include "ui/BgView.h"
 #include "ui/CEditBox.h"
 #include "ui/GameSprite.h"
@@ -44,6 +45,9 @@ void SummonerTameNameInputScene::initialize() {
         GameUtils::groupBindCpk(group);
     }
     loadSpriteFrame("partner.plist", "partner.png");
+    ConnectEffectManager* connect = ConnectEffectManager::shared();
+    _connectVisibleAtEntry = connect->isVisible();
+    connect->setVisible(true);
     setSubHeaderSlideFlg(false);
     if (_firstTime) fadeIn(LayerManager::LAYER_SCENE_TRANSITION, 0.3f, COLOR_BLACK);
 }
@@ -231,6 +235,7 @@ void SummonerTameNameInputScene::onSceneInvisible() {
     if (_illust) _illust->removeView();
     clearLayer(_layerBase + 1, _layerBase + 7);
     setLayerActive(2, _layerBase + 1, true);
+    ConnectEffectManager::shared()->setVisible(_connectVisibleAtEntry);
 }
 
 void SummonerTameNameInputScene::leave() {

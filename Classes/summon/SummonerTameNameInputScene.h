@@ -99,4 +99,6 @@ private:
     engine::RefPtr<GameSprite> _pen;
     engine::RefPtr<GameSprite> _mask;
     bool _visibleOnce = false;
+    // The connecting overlay shows while the name is sent; put back as found.
+    bool _connectVisibleAtEntry = true;
 };

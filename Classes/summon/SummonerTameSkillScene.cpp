@@ -8,6 +8,7 @@
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/PetInfoPanel.h"
+#include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
 
 using namespace engine;
@@ -16,6 +17,7 @@ namespace {
 constexpr int kWindowLayer = 2;
 constexpr int kListLayer = 4;
 constexpr int kTextLayer = 5;
+constexpr int kScrollBarLayer = 6;
 constexpr int kToggleLayer = 7;
 constexpr int kToggleLabelLayer = 8;
 constexpr float kPanelGap = 20;
@@ -36,6 +38,8 @@ SummonerTameSkillScene::SummonerTameSkillScene(int petId, eBackScene backKind)
     : _petId(petId), _backKind(backKind) {
     setName("SummonerTameSkillScene");
 }
+
+SummonerTameSkillScene::~SummonerTameSkillScene() = default;
 
 void SummonerTameSkillScene::loadFiles() {
     loadLayout("layout/summoner/SummonerSkillList.csv");
@@ -71,8 +75,10 @@ RefVector<PetSkillMst> SummonerTameSkillScene::getSkillRows() const {
 }
 
 void SummonerTameSkillScene::drawSkillList() {
+    // The list's layer forgets its bar as it clears: the bar goes with it.
     clearLayer(kListLayer);
     clearLayer(kTextLayer);
+    clearLayer(kScrollBarLayer);
     _panels = 0;
     const LayoutCache* area = getCacheLayout("skill_scroll");
     const LayoutCache* panel = getCacheLayout("offset_panel");
@@ -113,6 +119,8 @@ void SummonerTameSkillScene::drawSkillList() {
     list->setScrollArea(area);
     const float excess = bottom - (area->rect.origin.y + area->rect.size.height);
     list->setScrollHeight(0, excess > 0 ? excess : 0);
+    const LayoutCache* bar = getCacheLayout("scrollbar");
+    if (excess > 0 && bar) ScrollBar::create(list, getLayer(kScrollBarLayer), &bar->rect, excess, true);
 }
 
 void SummonerTameSkillScene::touchToggle() {

@@ -10,9 +10,10 @@ class GameSprite;
 class PetSkillMst;
 class SpriteButton;
 
-// One partner's passive skills in panels under its partner panel; a toggle
-// shows only those its level has reached (at first) or all of them. Back
-// with kind 0 opens the partner screen. No screen opens it.
+// One partner's passive skills in panels under its partner panel, scrolled
+// with a bar when they are taller than their area; a toggle shows only those
+// its level has reached (at first) or all of them. Back with kind 0 opens the
+// partner screen. No screen of the game opens it: it has no way in.
 class SummonerTameSkillScene : public GameScene {
 public:
     enum eBackScene { BACK_PARTNER = 0, BACK_OTHER = 1 };
@@ -21,6 +22,7 @@ public:
     static constexpr const char* LABEL_ALL = "btn_square_sub_label_learnhide.png";
 
     SummonerTameSkillScene(int petId, eBackScene backKind);
+    ~SummonerTameSkillScene() override;
 
     bool isCheckConnectResult() const override { return false; }
     void loadFiles() override;

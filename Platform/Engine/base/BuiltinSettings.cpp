@@ -23,6 +23,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         // --- developer tools (only in builds with the console switch)
         {"devtools.console_port", "64564", false, "remote developer console: TCP port (--dev-console); 0 picks a free one"},
         {"devtools.console_address", "127.0.0.1", false, "remote developer console: address it listens on (loopback: a device is reached by port forwarding)"},
+        {"devtools.engine_console_port", "64565", false, "engine console: TCP port on devtools.console_address (--engine-console); 0 picks a free one"},
         // --- engine: fonts
         {"engine.font.default", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc#0", false, "font file for labels whose font is not found (file#face index; Japanese glyphs needed)"},
         {"engine.font.fallback", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", false, "font file used when the default font file is missing"},

@@ -1,6 +1,9 @@
 #if TV2_DEV_CONSOLE
 #include "core/Console.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -122,8 +125,15 @@ void Console::Utility::mydprintf(int fd, const char* format, ...) {
         text.assign(small, static_cast<size_t>(n));
     }
     va_end(again);
+    bool socket = true;
     for (size_t done = 0; done < text.size();) {
-        const ssize_t w = ::write(fd, text.data() + done, text.size() - done);
+        // A connection the peer has closed must not kill the process.
+        ssize_t w = socket ? ::send(fd, text.data() + done, text.size() - done, MSG_NOSIGNAL) : -1;
+        if (w < 0 && socket && errno == ENOTSOCK) {
+            socket = false;
+            continue;
+        }
+        if (!socket) w = ::write(fd, text.data() + done, text.size() - done);
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) return;
         done += static_cast<size_t>(w);
@@ -132,7 +142,10 @@ void Console::Utility::mydprintf(int fd, const char* format, ...) {
 
 Console::Console() { addBuiltins(); }
 
-Console::~Console() { join(); }
+Console::~Console() {
+    stopListening();
+    join();
+}
 
 void Console::addBuiltins() {
     addCommand({"help", "Print this message.", [this](int fd, const std::string&) {
@@ -240,6 +253,77 @@ void Console::readLoop(int in, int out) {
         }
     }
     if (!line.empty()) parseCommand(out, line);
+}
+
+bool Console::listenOnTCP(unsigned short port, const std::string& address) {
+    in_addr parsed{};
+    if (::inet_pton(AF_INET, address.c_str(), &parsed) != 1 || (ntohl(parsed.s_addr) >> 24) != 127u) {
+        std::fprintf(stderr, "console: address \"%s\" refused: not a loopback address\n", address.c_str());
+        return false;
+    }
+    std::lock_guard<std::mutex> hold(_netMutex);
+    if (_listenFd >= 0) return false;
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr = parsed;
+    socklen_t size = sizeof at;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(fd, 1) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &size) != 0) {
+        ::close(fd);
+        return false;
+    }
+    _listenFd = fd;
+    _port = ntohs(at.sin_port);
+    _acceptor = std::thread([this, fd] { acceptLoop(fd); });
+    return true;
+}
+
+void Console::acceptLoop(int listener) {
+    for (;;) {
+        const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            return;  // the listener was shut down
+        }
+        {
+            std::lock_guard<std::mutex> hold(_netMutex);
+            if (_listenFd < 0) {
+                ::close(fd);
+                return;
+            }
+            _clientFd = fd;
+        }
+        readLoop(fd, fd);
+        std::lock_guard<std::mutex> hold(_netMutex);
+        _clientFd = -1;
+        ::close(fd);
+    }
+}
+
+void Console::stopListening() {
+    int listener;
+    {
+        std::lock_guard<std::mutex> hold(_netMutex);
+        listener = _listenFd;
+        _listenFd = -1;
+        if (listener >= 0) ::shutdown(listener, SHUT_RDWR);
+        if (_clientFd >= 0) ::shutdown(_clientFd, SHUT_RDWR);
+    }
+    if (_acceptor.joinable()) {
+        // From a command's own handler the thread cannot wait for itself;
+        // it ends once its connection and the listener are shut.
+        if (_acceptor.get_id() != std::this_thread::get_id()) {
+            _acceptor.join();
+        } else {
+            _acceptor.detach();
+            return;
+        }
+    }
+    if (listener >= 0) ::close(listener);
+    _port = 0;
 }
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 #if TV2_DEV_CONSOLE
-// The engine's text console in least form: a command table with help texts,
-// a space splitter, formatted printing to a descriptor, "help" and "touch"
-// (tap and swipe at points of the 640-wide UI), fed line by line from a
-// descriptor. It has no server of its own yet.
+// The engine's text console: a command table with help texts, a space
+// splitter, formatted printing to a descriptor, "help" and "touch" (tap and
+// swipe at points of the 640-wide UI), fed line by line from a descriptor or
+// from a TCP connection on a loopback address, answering on the same one.
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -52,13 +52,31 @@ public:
     // Waits for the reading thread (after its input ended).
     void join();
 
+    // Serves one TCP connection at a time on the port of a loopback address
+    // (dotted IPv4 in 127.0.0.0/8; anything else is refused, so the console
+    // never opens to the network): each line is a command, answered on that
+    // connection. Port 0 picks a free one. False when refused or when it
+    // cannot listen; while listening a second call changes nothing.
+    bool listenOnTCP(unsigned short port, const std::string& address = "127.0.0.1");
+    // The port listened on; 0 when not listening.
+    unsigned short getListenPort() const { return _port.load(); }
+    // Closes the listener and the connection and waits for their thread.
+    void stopListening();
+
 private:
     void addBuiltins();
     void readLoop(int in, int out);
+    void acceptLoop(int listener);
 
     mutable std::mutex _mutex;
     std::vector<Command> _commands;
     std::thread _reader;
+
+    std::mutex _netMutex;  // the descriptors below, against a close racing a shutdown
+    int _listenFd = -1;
+    int _clientFd = -1;
+    std::atomic<unsigned short> _port{0};
+    std::thread _acceptor;
 };
 
 }  // namespace engine

@@ -3,7 +3,11 @@
 // built-in touch command, and the command log.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -191,6 +195,76 @@ TEST_F(CustomConsoleCommandsTest, LinesAreReadFromADescriptor) {
     char chunk[128];
     const ssize_t n = ::read(fds[0], chunk, sizeof chunk);
     EXPECT_EQ(std::string(chunk, n > 0 ? static_cast<size_t>(n) : 0), "Yo!! hello!!\nYo!! hello!!\n");
+}
+
+// A client of the console's listener on 127.0.0.1; -1 when refused.
+int connectTo(unsigned short port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+class ConsoleOverTcpTest : public CustomConsoleCommandsTest {
+protected:
+    // What arrives on the connection until it holds `want` (or five
+    // seconds), frames running here for the commands that need them.
+    std::string readUntil(int fd, const std::string& want) {
+        std::string got;
+        for (int i = 0; i < 500 && got.find(want) == std::string::npos; ++i) {
+            stepFrames(1);
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, 10) <= 0) continue;
+            char chunk[256];
+            const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+            if (n <= 0) break;
+            got.append(chunk, static_cast<size_t>(n));
+        }
+        return got;
+    }
+};
+
+TEST_F(ConsoleOverTcpTest, LinesTypedOverATcpConnectionAreAnsweredOnIt) {
+    ASSERT_TRUE(console.listenOnTCP(0, "127.0.0.1"));
+    const unsigned short port = console.getListenPort();
+    ASSERT_NE(port, 0);
+    EXPECT_FALSE(console.listenOnTCP(0, "127.0.0.1")) << "one listener at a time";
+    EXPECT_EQ(console.getListenPort(), port);
+
+    const int first = connectTo(port);
+    ASSERT_GE(first, 0);
+    const std::string typed = "hello\nsceneid\nnosuch\n";
+    ASSERT_EQ(::send(first, typed.data(), typed.size(), 0), static_cast<ssize_t>(typed.size()));
+    EXPECT_EQ(readUntil(first, "options\n"),
+              "Yo!! hello!!\nMySceneID is 1900\nUnknown command nosuch. Type 'help' for options\n");
+    ::close(first);
+
+    // The next connection is served once the first has gone.
+    const int second = connectTo(port);
+    ASSERT_GE(second, 0);
+    ASSERT_EQ(::send(second, "hello\n", 6, 0), 6);
+    EXPECT_EQ(readUntil(second, "\n"), "Yo!! hello!!\n");
+
+    // Stopping closes the open connection too.
+    console.stopListening();
+    EXPECT_EQ(console.getListenPort(), 0);
+    char byte;
+    EXPECT_EQ(::recv(second, &byte, 1, 0), 0) << "the console's side was closed";
+    ::close(second);
+    EXPECT_LT(connectTo(port), 0);
+}
+
+TEST_F(ConsoleOverTcpTest, TheConsoleListensOnLoopbackAddressesOnly) {
+    for (const char* address : {"0.0.0.0", "192.168.1.2", "localhost", "", "::1"}) {
+        EXPECT_FALSE(console.listenOnTCP(0, address)) << address;
+        EXPECT_EQ(console.getListenPort(), 0) << address;
+    }
+    ASSERT_TRUE(console.listenOnTCP(0, "127.0.0.2"));
+    EXPECT_NE(console.getListenPort(), 0);
 }
 
 }  // namespace

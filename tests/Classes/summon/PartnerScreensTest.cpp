@@ -23,6 +23,7 @@
 #include "protocol/ConnectRequestList.h"
 #include "rules/PetIllustView.h"
 #include "rules/TutorialManager.h"
+#include "scene/ConnectEffectManager.h"
 #include "scene/SceneUtils.h"
 #include "summon/PetGrowViews.h"
 #include "summon/PetSkillViews.h"
@@ -37,6 +38,8 @@
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/ScrollBar.h"
 #include "ui/StringLabelList.h"
 #include "ui/TextManager.h"
 
@@ -461,6 +464,59 @@ TEST_F(PartnerScreensTest, TheSkillListShowsTheLearnedPassivesFirstAndTheToggleS
     ASSERT_TRUE(pumpUntil([&] { return runningId() == 24010; }, 3)) << "back kind 0 opens the partner screen";
 }
 
+// The skill list's controls as its layout places them: a list area of 400
+// under panels of 180, so two panels fit and three go 180 past it.
+class LaidOutSkillScene : public SummonerTameSkillScene {
+public:
+    using SummonerTameSkillScene::SummonerTameSkillScene;
+    void loadFiles() override {
+        SummonerTameSkillScene::loadFiles();
+        LayoutCacheList* at = getLayoutCacheList();
+        at->addLayout("skill_scroll", engine::Rect(20, 300, 600, 400), 1);
+        at->addLayout("offset_panel", engine::Rect(20, 300, 560, 180), 2);
+        at->addLayout("scrollbar", engine::Rect(590, 300, 30, 400), 3);
+    }
+};
+
+TEST_F(PartnerScreensTest, TheSkillListsBarShowsOnlyWhileThePanelsGoPastTheirAreaAndCoversTheExcess) {
+    addPlayerPet(3, 200);
+    for (const auto& r : {std::pair<int, int>{1, 1}, {2, 3}, {3, 4}}) {
+        auto* row = new PetSkillMst();
+        row->setSkillId(800 + r.first);
+        row->setPetId(kPet);
+        row->setLv(r.second);
+        row->setPassive(1);
+        PetSkillMstList::shared()->addObject(row);
+    }
+    RefPtr<SummonerTameSkillScene> scene(new LaidOutSkillScene(kPet, SummonerTameSkillScene::BACK_PARTNER));
+    show(scene.get());
+    stepFrames(3);
+    GameLayer* list = LayerManager::getInstance()->get(4);
+    GameLayer* barLayer = LayerManager::getInstance()->get(6);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(barLayer, nullptr);
+    ASSERT_EQ(scene->getPanelCount(), 2);
+    EXPECT_EQ(list->getScrollBar(), nullptr) << "two panels fit";
+    EXPECT_TRUE(barLayer->getChildren().empty());
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        scene->touchToggle();
+        ASSERT_EQ(scene->getPanelCount(), 3);
+        ScrollBar* bar = list->getScrollBar();
+        ASSERT_NE(bar, nullptr) << "three panels go past the area";
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(bar->getParent(), barLayer);
+        EXPECT_EQ(barLayer->getChildren().size(), 1u) << "one bar, however often the list is drawn";
+        EXPECT_FLOAT_EQ(bar->getMaxValue(), 3 * 180 + 2 * 20 - 400);
+        EXPECT_FLOAT_EQ(bar->getBaseHeight(), 400);
+
+        scene->touchToggle();
+        EXPECT_EQ(list->getScrollBar(), nullptr);
+        EXPECT_TRUE(barLayer->getChildren().empty()) << "the short list has no bar";
+    }
+}
+
 // ---------------------------------------------------------------- the name input
 
 class PartnerNameTest : public PartnerScreensTest {
@@ -533,6 +589,21 @@ TEST_F(PartnerNameTest, AServerMessageBackReturnsToStepOneWithTheCurrentNickname
     EXPECT_EQ(scene->getStep(), SummonerTameNameInputScene::ENTRY);
     EXPECT_EQ(scene->getNameBox()->getText(), "Poco");
     EXPECT_EQ(SummonerTameNameInputScene::checkName("Ta ma"), "") << "the landed checks hold";
+}
+
+TEST_F(PartnerNameTest, TheConnectingOverlayShowsWhileTheScreenIsUpAndIsPutBackAsFoundAfter) {
+    for (const bool before : {false, true}) {
+        SCOPED_TRACE(before);
+        ConnectEffectManager::shared()->setVisible(before);
+        RefPtr<SummonerTameNameInputScene> scene = entry();
+        ASSERT_TRUE(scene);
+        EXPECT_TRUE(ConnectEffectManager::shared()->isVisible()) << "the sending shows its overlay";
+        RefPtr<GameScene> next(new LandingScene());
+        show(next.get());
+        stepFrames(3);
+        EXPECT_EQ(ConnectEffectManager::shared()->isVisible(), before) << "left: as it was found";
+    }
+    ConnectEffectManager::shared()->setVisible(true);
 }
 
 }  // namespace

@@ -15,10 +15,15 @@
 #include "PartnerRecords.h"
 #include "constants/ViewMessages.h"
 #include "core/Director.h"
+#include "EffectEngineStandIn.h"
+#include "lib/anime/GameAnimeMWNode.h"
+#include "lib/anime/MWNodeManager.h"
 #include "lib/cri/FileManager.h"
+#include "player/UserConfigInfo.h"
 #include "summon/PetGrowViews.h"
 #include "summon/PetViews.h"
 #include "summon/SummonerTameNameInputScene.h"
+#include "summon/SummonerTameScene.h"
 #include "script/ButtonMng.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
@@ -157,6 +162,34 @@ protected:
     RefPtr<PetGrowFeedView> feed;
     RefPtr<PetStatusView> panel;
 };
+
+TEST_F(PartnerDrawnViewsTest, TheHeartEffectIsMadeInTheOptionsLowSpecModeOverTheThrownFood) {
+    tv2test::EffectEngineRecord rec;
+    tv2test::useEffectEngineStandIn(&rec);
+    ASSERT_NO_FATAL_FAILURE(world.pack("hearts.cpk", {{SummonerTameScene::HEART_EFFECT, "package", "", ""}}));
+    FileManager::shared()->bindCpkAndWait("hearts.cpk");
+    RefPtr<SummonerTameScene> scene(SummonerTameScene::create());
+    scene->setParams(16, addPlayerPet(1, 0));
+    for (const int option : {1, 0}) {
+        SCOPED_TRACE(option);
+        rec.lowSpec.clear();
+        UserConfigInfo::shared()->setMirnWispLowMode(option);
+        const size_t before = MWNodeManager::shared()->getCount();
+        scene->playHeartEffect(456, 598);
+        ASSERT_EQ(MWNodeManager::shared()->getCount(), before + 1);
+        GameAnimeMWNode* heart = MWNodeManager::shared()->getNode(before);
+        EXPECT_NE(heart->getFilePath().find(SummonerTameScene::HEART_EFFECT), std::string::npos);
+        EXPECT_EQ(heart->getParent(), LayerManager::getInstance()->get(16 + 5)) << "over the thrown food";
+        EXPECT_EQ(heart->getPositionUI(), Vec2(456, 598));
+        ASSERT_EQ(rec.lowSpec.size(), 1u);
+        EXPECT_EQ(rec.lowSpec[0], option == 1);
+    }
+    UserConfigInfo::shared()->setMirnWispLowMode(0);
+    scene.reset();
+    tv2test::GameWorld::reset();  // the nodes go while the stand-in answers
+    GameAnimeMWNode::deleteInstance();
+    tv2test::endEffectEngineStandIn();
+}
 
 TEST_F(PartnerDrawnViewsTest, ThePanelShowsTheNeedLeftBelowTheTopAndDashesWithAFullGaugeAtIt) {
     panel = PetStatusView::create(kLayer, Vec2(45, 468), ViewPetStatusInfo::create(addPlayerPet(2, 150)));
