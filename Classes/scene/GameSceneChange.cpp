@@ -415,7 +415,7 @@ void GameScene::touchFooterSummon() {
         return;
     }
     state->returnSceneID = 0;
-    // The summon list's sort and filter reset comes with the summon sort store.
+    state->clearSummonsSortFilter();
     changeStepScene(4000, true, 0);
 }
 

@@ -27,6 +27,7 @@
 #include "master/ResourceMst.h"
 #include "master/ResourceVersionMstList.h"
 #include "master/VersionInfo.h"
+#include "player/UnitSortInfo.h"
 #include "player/LocalSaveData.h"
 #include "player/MessageState.h"
 #include "player/UserState.h"
@@ -333,6 +334,19 @@ INSTANTIATE_TEST_SUITE_P(
                       FooterCase{"Friend", &GameScene::touchFooterFriend, "FriendTopScene"},
                       FooterCase{"Town", &GameScene::touchFooterTown, "DurivizTopScene"}),
     [](const ::testing::TestParamInfo<FooterCase>& info) { return std::string(info.param.name); });
+
+// The footer's summon button opens the summon top with the summon list's
+// order and filters back at their defaults, before the step scene runs.
+TEST_F(ServicesTest, TheFooterSummonButtonResetsTheSummonListsSortFirst) {
+    tv2test::openSwitch("SWITCH_ID_TUTORIAL_HOME_TAP", 61);
+    RefPtr<Screen> scene(new Screen());
+    scene->setMySceneID(7000);
+    runScene(scene.get());
+    ASSERT_TRUE(stepUntil([&] { return scene->isInitialized(); }, 20));
+    UnitSortInfo::shared()->setSortState(5);
+    scene->touchFooterSummon();
+    EXPECT_EQ(UnitSortInfo::shared()->getSortState(), 0);
+}
 
 TEST_F(ServicesTest, FooterAndHeaderLayerActivityComesBackOnlyWhenItWasOn) {
     RefPtr<Screen> scene = startScreen();
