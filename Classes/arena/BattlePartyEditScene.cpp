@@ -142,7 +142,10 @@ void BattlePartyEditScene::onSceneVisible() {
 void BattlePartyEditScene::updateEvent() {
     BattleParty* party = activeParty();
     if (!party) return;
-    for (BattleUnit* unit : party->getBattleUnitList()) unit->updateStateIcon();
+    for (BattleUnit* unit : party->getBattleUnitList()) {
+        unit->updateStateIcon();
+        unit->setPassiveStateIcon();
+    }
 }
 
 // ---------------------------------------------------------------- taps

@@ -292,6 +292,16 @@ public:
     void checkPassiveSparkBuff();
     void checkPassiveGuardBuff();
     void checkPassiveCriticalBuff();
+    // The HP-threshold passives: each keeps its buff while its condition
+    // holds and takes it back when it no longer does.
+    void checkPassiveHpCondBuff();
+    // The passive condition marks (display entries of the stat kinds 1 to
+    // 6) brought in line with the passive's flags, then the HP-threshold
+    // buffs: at turn start, after an action and on every HP change.
+    void setPassiveStateIcon();
+    // A display entry of kind id from unit: no turn limit, parameter "0";
+    // shown (true) plays no effect.
+    void dispBuffSet(BattleUnit* unit, int id, bool shown = false);
     virtual void initActionAttack() {}
     // The commands of the selected skill (the QB skill without one), with
     // their targets.

@@ -161,6 +161,65 @@ void BattleUnit::checkPassiveDamGageBuff(BattleUnit* target) {
     }
 }
 
+namespace {
+
+constexpr int kHpCondBuffProcess = 64;
+constexpr int kHpCondAtLeast = 1;
+constexpr int kDisplayType = BattleUnitBuff::TYPE_DISPLAY;
+
+// The passive's display flag and the stat kind whose icon shows it: attack,
+// defence and magic defence raised, then lowered.
+constexpr int kDispFlagKinds[][2] = {{0, 1}, {1, 3}, {2, 5}, {4, 2}, {5, 4}, {6, 6}};
+
+}  // namespace
+
+void BattleUnit::checkPassiveHpCondBuff() {
+    if (_hp <= 0) return;
+    const int maxHp = getTotalMaxHp();
+    const int pct = maxHp > 0 ? truncate(CommonUtils::getPercent(static_cast<float>(maxHp), static_cast<float>(_hp))) : 0;
+    for (BattlePassiveParam* p : _passive.getEnableList(kHpCondBuffProcess)) {
+        const int buffID = p->getIntParam(0);
+        const int threshold = p->getIntParam(2);
+        const bool holds = p->getIntParam(3) == kHpCondAtLeast ? pct >= threshold : pct <= threshold;
+        BattleUnitBuff* held = _buffList.getObjectFromPassive(buffID, p->getPassiveIndex());
+        if (holds && !held) {
+            setPassiveBuff(this, this, buffID, -1, p->getStrParam(1), -1, 0, p->getPassiveIndex(), p->getPassiveType());
+        } else if (!holds && held) {
+            _buffList.removeObject(held);
+            _buffList.updateEvaluationList();
+        }
+    }
+}
+
+void BattleUnit::dispBuffSet(BattleUnit* unit, int id, bool shown) {
+    _buffList.setMain(id, unit, kDisplayType, -1, "0", -1, 0, !shown);
+}
+
+void BattleUnit::setPassiveStateIcon() {
+    _passive.dispIconFlagUpdate();
+    // A mark already shown stays as it is (its icon keeps its place in the
+    // cycle); a real buff of the kind takes the mark's place.
+    for (const auto& fk : kDispFlagKinds) {
+        const int kind = fk[1];
+        BattleUnitBuff* mark = nullptr;
+        bool real = false;
+        for (int i = 0; i < _buffList.getCount(); ++i) {
+            BattleUnitBuff* b = _buffList.getObject(i);
+            if (b->getBuffID() != kind) continue;
+            if (b->getType() == kDisplayType) mark = b;
+            else real = true;
+        }
+        const bool wanted = _passive.getDispIconFlag(fk[0]) && !real;
+        if (mark && !wanted) {
+            _buffList.removeObject(mark);
+            _buffList.updateEvaluationList();
+        } else if (!mark && wanted) {
+            dispBuffSet(this, kind);
+        }
+    }
+    checkPassiveHpCondBuff();
+}
+
 bool BattleUnit::setBadStateList(int kind, float turns, const std::string& params) {
     if (!BattleUnitBadStateList::isValidID(kind)) return false;
     return _badStateList.set(kind, 0, turns, params);

@@ -159,6 +159,7 @@ void BattleUnit::incHp(int amount) {
     BattleManager* manager = getBattleManager();
     if (manager && getType() == TYPE_ENEMY) manager->updateEnemyStatus();
     updateHp();
+    setPassiveStateIcon();
 }
 
 // --- gauges
@@ -243,6 +244,7 @@ void BattleUnit::incSkillGage(int amount, bool raw) {
         _nowExtraSkillGage -= paid;
         _nowSkillGage = std::max(_nowSkillGage - (loss - paid), 0);
     }
+    setPassiveStateIcon();
     updateSkillGage();
 }
 

@@ -230,6 +230,7 @@ void BattleUnit::initTurn() {
     actionWaitInit();
     initTurnChild();
     _badStateList.update();
+    setPassiveStateIcon();
     _buffList.startTurn();
     _passive.startTurn();
     for (int i = kAIFlgTurnResetA; i <= kAIFlgTurnResetAEnd; ++i) _aiFlg[i] = 0;
@@ -292,6 +293,7 @@ void BattleUnit::exitAction() {
             const int gauge =
                 target->getBuffList().getDamageRecoverSkillGage() + target->getPassive().getDamageRecoverSkillGage();
             if (gauge > 0) target->incSkillGage(gauge);
+            target->setPassiveStateIcon();
             target->updateStateIcon();
         }
     }
@@ -315,6 +317,7 @@ void BattleUnit::exitAction() {
     GameUtils::initBattleRandom();
     // The action type stays until the end-wait has chosen the next wait
     // (5 frames after an action, 1 after a wait).
+    setPassiveStateIcon();
     updateStateIcon();
 }
 

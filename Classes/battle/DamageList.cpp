@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
@@ -218,6 +219,13 @@ void DamageData::showNumber() {
     _label = DamageList::shared()->numberLabel(font, _layerID, kZOrderBase, _posX, _posY, std::to_string(_damage),
                                                scale);
     if (!_label) return;
+    const float lifted = DamageList::shared()->standApart(this, _posX, _posY, _label->getWidth() * scale / 2,
+                                                          _label->getHeight() * scale / 2);
+    if (lifted != _posY) {
+        _destY += lifted - _posY;
+        _posY = lifted;
+        _label->setPositionUI(engine::Vec2(_posX, _posY));
+    }
     _labelFont = font;
     _label->setVisible(_visibleFlg);
     // Run as made: the label's own runAction would run a copy of it.
@@ -543,6 +551,25 @@ engine::RefPtr<BitmapLabelEx> DamageList::numberLabel(int font, int layer, int z
     if (known == _numberTextures.end())
         known = _numberTextures.emplace(_numberTextures.end(), font, BitmapLabelUtil::getFontTexture(font));
     return BitmapLabelUtil::createBitmapLabelExV3(font, layer, z, x, y, text, anchor, scale, known->second.get());
+}
+
+float DamageList::standApart(const DamageData* hit, float x, float y, float halfWidth, float halfHeight) {
+    // Each lift can only meet numbers above it: at most one pass per number.
+    for (size_t pass = 0; pass <= _damageList.size(); ++pass) {
+        bool moved = false;
+        for (const DamageData* other : _damageList) {
+            const BitmapLabelEx* label = other->getLabel();
+            if (other == hit || !label) continue;
+            const float w = label->getWidth() * label->getScaleX() / 2;
+            const float h = label->getHeight() * label->getScaleY() / 2;
+            if (std::fabs(x - other->getPosX()) < halfWidth + w && std::fabs(y - other->getPosY()) < halfHeight + h) {
+                y = other->getPosY() - h - halfHeight;
+                moved = true;
+            }
+        }
+        if (!moved) break;
+    }
+    return y;
 }
 
 void DamageList::removeAllObjects() {

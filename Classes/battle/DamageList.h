@@ -237,6 +237,10 @@ public:
     engine::RefPtr<BitmapLabelEx> numberLabel(int font, int layer, int z, float x, float y, const std::string& text,
                                               float scale);
     size_t getKeptLabelCount() const { return _keptLabels.size(); }
+    // Where the number of hit, of the given half size, shown at (x, y)
+    // stands: above every number still shown that it would cover, so the
+    // hits of one attack landing together or close after read apart.
+    float standApart(const DamageData* hit, float x, float y, float halfWidth, float halfHeight);
 
 private:
     DamageList();

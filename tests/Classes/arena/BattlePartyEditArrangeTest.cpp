@@ -13,7 +13,9 @@
 #include "arena/BattlePartyEditScene.h"
 #include "core/Director.h"
 #include "core/Touch.h"
+#include "battle/BattlePassiveParam.h"
 #include "battle/BattleState.h"
+#include "battle/BattleUnitBuffList.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerUnit.h"
 #include "battle/view/PlayerPanelManager.h"
@@ -250,6 +252,32 @@ TEST_F(BattlePartyEditArrangeTest, ClosingHandsTheFieldBackToTheBattle) {
     EXPECT_EQ(LayerManager::getInstance()->get(35)->getChildrenCount(), 0u);
     EXPECT_EQ(LayerManager::getInstance()->get(57)->getChildrenCount(), 0u);
     EXPECT_EQ(edit->getSelectionFrame(), nullptr);
+}
+
+
+TEST_F(BattlePartyEditArrangeTest, EachFrameRefreshesTheUnitsPassiveStateMarks) {
+    BattleUnit* unit = at(0);
+    ASSERT_NE(unit, nullptr);
+    // Attack +20 % at most 50 % HP, as a condition stat (shown by a mark of
+    // kind 1) and as an HP-threshold buff of kind 7.
+    engine::RefPtr<BattlePassiveParam> stat = engine::adoptRef(new BattlePassiveParam());
+    stat->create(6, "20,0,0,50,2");
+    engine::RefPtr<BattlePassiveParam> threshold = engine::adoptRef(new BattlePassiveParam());
+    threshold->create(64, "7,20,50,2");
+    unit->getPassive().add(stat.get());
+    unit->getPassive().add(threshold.get());
+    BattleUnitBuffList& buffs = unit->getBuffList();
+    struct Step {
+        int hpPercent;
+        bool shown;
+    } steps[] = {{40, true}, {100, false}, {50, true}};
+    for (const Step& s : steps) {
+        // Set straight, as a restored record would: no refresh of its own.
+        unit->setHp(unit->getTotalMaxHp() * s.hpPercent / 100);
+        edit->updateEvent();
+        EXPECT_EQ(buffs.existType(1, BattleUnitBuff::TYPE_DISPLAY), s.shown) << s.hpPercent;
+        EXPECT_EQ(buffs.existType(7, BattleUnitBuff::TYPE_PASSIVE), s.shown) << s.hpPercent;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "GameWorld.h"
 #include "battle/BattleState.h"
 #include "battle/BattleUnitPassive.h"
+#include "battle/DamageList.h"
+#include "battle/DamageParam.h"
 
 namespace {
 
@@ -172,6 +174,69 @@ TEST_F(BattleUnitPassiveEventsTest, AccumulatedDamageFillsTheGauge) {
     u.incDefDamageLog(1);
     EXPECT_EQ(u.getPassive().getAccumulationRecoverSkillGage(43, u.getPassiveLimitList()), 100);
     EXPECT_EQ(u.getPassive().getAccumulationRecoverSkillGage(45, u.getPassiveLimitList()), 0) << "another log";
+}
+
+
+// A player whose own passives add one HP-threshold set: attack +20 % (buff
+// kind 1) while its HP percent is at least (mode 1) or at most (mode 2) 95.
+class ThresholdUnit : public battleharness::FixtureUnit {
+public:
+    ThresholdUnit(int side, const battleharness::UnitSetup& setup, int mode)
+        : FixtureUnit(side, setup), _mode(mode) {}
+    void setPassiveList() override {
+        FixtureUnit::setPassiveList();
+        getPassive().add(makeSet(64, "1,20,95," + std::to_string(_mode)).get());
+    }
+
+private:
+    int _mode;
+};
+
+class HpThresholdFightTest : public tv2test::GameTestFixture {};
+
+TEST_F(HpThresholdFightTest, TheBuffComesAndGoesAsTheFightTakesHpPastTheThresholdAndBack) {
+    struct Case {
+        int mode;
+        bool atFullHp;  // the buff held at the first turn, at full HP
+    } cases[] = {{1, true}, {2, false}};
+    for (const Case& c : cases) {
+        battleharness::FightScript script;
+        script.players = {battleharness::UnitSetup{100, 10, "A"}};
+        script.enemies = {battleharness::UnitSetup{100, 10, ""}};
+        script.makeUnit = [&c](int side, const battleharness::UnitSetup& setup) -> battleharness::FixtureUnit* {
+            if (side == 1) return new ThresholdUnit(side, setup, c.mode);
+            return new battleharness::FixtureUnit(side, setup);
+        };
+        battleharness::HarnessWorld world(script);
+        battleharness::FixtureUnit* player = world.player(0);
+        battleharness::FixtureUnit* enemy = world.enemy(0);
+        auto held = [player] { return player->getBuffList().existType(1, BattleUnitBuff::TYPE_PASSIVE); };
+
+        // The player's first action: its turn has started at full HP.
+        for (int i = 0; i < 400 && player->getUnitState() != BattleUnit::STATE_RESET; ++i) world.step();
+        ASSERT_EQ(player->getUnitState(), BattleUnit::STATE_RESET) << c.mode;
+        EXPECT_EQ(held(), c.atFullHp) << "full HP, mode " << c.mode;
+        const int fullHpAtk = player->getTotalAtk();
+
+        // The enemy's hit takes the player to 90 or 91 % and the enemy's
+        // action closes: the buff follows before the player's next turn.
+        for (int i = 0; i < 2000 && !(player->getHp() < 95 && enemy->getUnitState() == BattleUnit::STATE_RESET);
+             ++i) {
+            world.step();
+        }
+        ASSERT_LT(player->getHp(), 95) << c.mode;
+        ASSERT_GT(player->getHp(), 0) << c.mode;
+        EXPECT_EQ(held(), !c.atFullHp) << "hit below the threshold, mode " << c.mode;
+        EXPECT_NE(player->getTotalAtk(), fullHpAtk) << "the buff counts in the attack, mode " << c.mode;
+
+        // A heal back past the threshold lands through the hit queue.
+        DamageList::shared()->setRecover(13, player, player, player->getX(), player->getY(), DamageParam::create(20), 0, 0);
+        for (int i = 0; i < 10 && player->getHp() < 95; ++i) world.step();
+        ASSERT_GE(player->getHp(), 95) << c.mode;
+        EXPECT_EQ(held(), c.atFullHp) << "healed past the threshold, mode " << c.mode;
+        EXPECT_EQ(player->getTotalAtk(), fullHpAtk) << c.mode;
+        DamageList::shared()->removeAllObjects();
+    }
 }
 
 }  // namespace

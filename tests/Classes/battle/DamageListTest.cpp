@@ -3,10 +3,14 @@
 // hits of a unit that goes away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "../lib/cri/CriWorld.h"
+#include "../ui/BitmapFontFixture.h"
 #include "BattleHarness.h"
 #include "BattleNumbersUnit.h"
 #include "GameWorld.h"
@@ -14,6 +18,7 @@
 #include "battle/BattleLog.h"
 #include "battle/DamageList.h"
 #include "battle/view/BattleEffectList.h"
+#include "lib/cri/FileManager.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserState.h"
 #include "rules/GameUtils.h"
@@ -328,7 +333,8 @@ TEST_F(DamageListTest, AnEndedNumbersLabelShowsALaterHitAsANewLabelWould) {
     EXPECT_FLOAT_EQ(r->getScaleY(), f->getScaleY());
     EXPECT_EQ(r->getOpacity(), f->getOpacity());
     EXPECT_EQ(r->isVisible(), f->isVisible());
-    EXPECT_EQ(r->getPosition(), f->getPosition());
+    // One frame's numbers stand apart: one above the other.
+    EXPECT_EQ(r->getPosition().x, f->getPosition().x);
     EXPECT_EQ(r->getAnchorPoint(), f->getAnchorPoint());
     EXPECT_EQ(r->getParent(), f->getParent());
     EXPECT_EQ(r->getLocalZOrder(), f->getLocalZOrder());
@@ -342,4 +348,53 @@ TEST_F(DamageListTest, AnEndedNumbersLabelShowsALaterHitAsANewLabelWould) {
 
     DamageList::shared()->removeAllObjects();
     EXPECT_EQ(DamageList::shared()->getKeptLabelCount(), 0u) << "kept numbers go with the battle";
+}
+
+// The damage numbers' font from the digits fixture, so a number has its size.
+class DamageNumbersTest : public critest::CriWorldFixture {
+protected:
+    void SetUp() override {
+        critest::CriWorldFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(world.pack("numbers.cpk", {{"font/battle_damage_font.fnt", uitest::digitsFnt(), "", ""},
+                                                           {"font/battle_damage_font.png", uitest::digitsPagePNG(), "", ""}}));
+        FileManager::shared()->bindCpkAndWait("numbers.cpk");
+    }
+};
+
+TEST_F(DamageNumbersTest, NumbersLandingInOneFrameStandApartByTheirSize) {
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(100000);
+    for (int count : {2, 3, 5}) {
+        DamageList::shared()->removeAllObjects();
+        // Every hit aimed at the same spot (100, 100), all landing together.
+        std::vector<DamageData*> hits;
+        for (int i = 0; i < count; ++i) hits.push_back(hit(DamageData::KIND_ATTACK, &a, target.get(), 100 + i, 0));
+        DamageList::shared()->update();
+        for (int i = 0; i < count; ++i) {
+            const BitmapLabelEx* p = hits[static_cast<size_t>(i)]->getLabel();
+            ASSERT_NE(p, nullptr) << count;
+            for (int j = i + 1; j < count; ++j) {
+                const BitmapLabelEx* q = hits[static_cast<size_t>(j)]->getLabel();
+                ASSERT_NE(q, nullptr) << count;
+                const float height = std::max(p->getHeight() * p->getScaleY(), q->getHeight() * q->getScaleY());
+                const float width = std::max(p->getWidth() * p->getScaleX(), q->getWidth() * q->getScaleX());
+                ASSERT_GT(height, 0) << count;
+                const engine::Vec2 d = p->getPositionUI() - q->getPositionUI();
+                EXPECT_TRUE(std::fabs(d.y) >= height || std::fabs(d.x) >= width)
+                    << count << " numbers, " << i << " and " << j << " apart by " << d.x << ", " << d.y;
+            }
+        }
+        // One frame later a number still stands above those showing; once
+        // they have gone it stands where it was aimed.
+        DamageData* next = hit(DamageData::KIND_ATTACK, &a, target.get(), 7, 0);
+        DamageList::shared()->update();
+        ASSERT_NE(next->getLabel(), nullptr) << count;
+        EXPECT_LT(next->getPosY(), 100) << count;
+        drain();
+        DamageData* later = hit(DamageData::KIND_ATTACK, &a, target.get(), 7, 0);
+        DamageList::shared()->update();
+        ASSERT_NE(later->getLabel(), nullptr) << count;
+        EXPECT_FLOAT_EQ(later->getPosY(), 100) << count;
+    }
+    DamageList::shared()->removeAllObjects();
 }
