@@ -85,6 +85,7 @@
 #include "summon/SummonsGachaAnimeScene.h"
 #include "summon/SummonsGachaScenes.h"
 #include "scene/ConfirmScene.h"
+#include "scene/ConnectEffectWaitScene.h"
 #include "scene/ScreenFader.h"
 #include "common/Screen.h"
 #include "StoryReader.h"
@@ -725,6 +726,11 @@ bool waitsForPlayer(GameScene* game) {
            !dynamic_cast<BaseEventScene*>(game);
 }
 
+// The screens that pass by on their own while a request or a switch runs.
+bool passesBy(GameScene* game) {
+    return game && (game->isConnectScene() || game->isStepScene() || dynamic_cast<ConnectEffectWaitScene*>(game));
+}
+
 const MomentShot kMoments[] = {
     {BattledefActionCardScene::SCENE_ID, cardFaces},
     {BattledefActionPowerScene::SCENE_ID, powerTug},
@@ -1076,7 +1082,8 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     logScriptEvents(frame, running);
     if (_whole) logBattleTotals(frame, running);
     bool ok = true;
-    if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
+    if (!_shotDir.empty() && context && game && (_allShots || !passesBy(game)) &&
+        (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
         ok = _shots.take(shotPath(), context);
     }
     if (!_shotDir.empty() && context && game) ok = shootMoments(frame, game, context) && ok;

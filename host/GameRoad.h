@@ -68,6 +68,9 @@ public:
     // screen the last one led to stands (it waits for the player
     // STAND_FRAMES frames on end), the target's frames then only its cap.
     void setUntilDone(bool on) { _untilDone = on; }
+    // The connect, step and wait screens pass by on their own and leave no
+    // shot of their own unless asked.
+    void setAllShots(bool on) { _allShots = on; }
     bool untilDone() const { return _untilDone; }
     // The values the target's screen is built with, as a screen passes them.
     void setTargetValues(std::vector<int> values) { _targetValues = std::move(values); }
@@ -144,6 +147,7 @@ private:
     // every touch played; the road stands once they reach STAND_FRAMES.
     void watchStanding(int frame, engine::Scene* running, GameScene* game, int id);
     bool _untilDone = false;
+    bool _allShots = false;
     bool _stood = false;
     int _standFrames = 0;
     engine::SeenRef _standScene;

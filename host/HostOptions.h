@@ -34,6 +34,7 @@ struct HostOptions {
     int shotEvery = 0;           // a PNG of every N-th frame into shotDir
     std::string shotDir;
     std::string sceneShotDir;  // one PNG per screen of the game's road
+    bool allShots = false;     // with sceneShotDir: the connect, step and wait screens' shots too
     bool noServers = false;    // the game without the in-process demo servers
     // The game's whole road: after the walk home, the quest road to a mission,
     // its battle and result chain, home again (the demo's taps/road.txt).
@@ -100,7 +101,7 @@ inline std::string hostUsage(const std::string& program) {
     return "usage: " + program +
            " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo | --scene NAME|ID]\n"
            "       [--tap X,Y@N]... [--taps FILE] [--scene-values A,B,...] [--mission ID] [--dungeon ID] [--autoplay win|lose] [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR]\n"
-           "       [--whole-road] [--until-done] [--no-servers] [--gles 2|3] [--no-render]"
+           "       [--whole-road] [--until-done] [--all-shots] [--no-servers] [--gles 2|3] [--no-render]"
 #if TV2_DEV_CONSOLE
            " [--dev-console] [--engine-console]"
 #endif
@@ -211,6 +212,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   unit-detail: the page and the next, DIR/NN_unit_detail_STEP.png;\n"
            "                   result-chain: each counted step, DIR/NN_result_ID.png;\n"
            "                   puzzle-slide: the board, the menu and the end, DIR/NN_puzzle_STEP.png\n"
+           "  --all-shots      with --scene-shots: the connect, step and wait screens, which\n"
+           "                   pass by on their own, leave their shots too\n"
            "  --no-servers     the game without the demo game and resource servers the host\n"
            "                   otherwise starts on 127.0.0.1 (over the setting host.demo_dir)\n"
            "                   and points game.server_url and game.resource_url at, unless\n"
@@ -281,6 +284,11 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         if (arg == "--whole-road") {
             if (inlineValue) return fail("option --whole-road takes no value");
             r.options.wholeRoad = true;
+            continue;
+        }
+        if (arg == "--all-shots") {
+            if (inlineValue) return fail("option --all-shots takes no value");
+            r.options.allShots = true;
             continue;
         }
         if (arg == "--until-done") {
@@ -413,6 +421,7 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         return fail("--taps needs --scene with a scene id or a scene that takes taps (description-page, unit-page, puzzle-slide, story-puzzle)");
     if (!r.options.taps.empty() && !takesTaps)
         return fail("--tap needs --scene with a scene id or a scene that takes taps (description-page, unit-page, puzzle-slide, story-puzzle)");
+    if (r.options.allShots && r.options.sceneShotDir.empty()) return fail("--all-shots needs --scene-shots");
     if (r.options.untilDone && r.options.sceneId == 0 && r.options.scene.empty())
         return fail("--until-done needs --scene");
     if (r.options.missionId != 0 && r.options.sceneId == 0) return fail("--mission needs --scene with a scene id");

@@ -313,6 +313,7 @@ bool HostRun::setUpRoad() {
     if (_options.sceneId != 0)
         _road.setTarget(_options.sceneId, _options.frames, _options.taps, _options.missionId, _options.dungeonId);
     _road.setUntilDone(_options.untilDone && _options.sceneId != 0);
+    _road.setAllShots(_options.allShots);
     _road.setTargetValues(_options.sceneValues);
     _road.setAutoplay(_options.autoplay);
     if (_options.wholeRoad) {

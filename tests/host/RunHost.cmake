@@ -507,9 +507,10 @@ elseif(MODE STREQUAL "roadshots")
   # Each screen's file is the frame of its last refresh (its first frame,
   # then every SHOT_EVERY frames of its scene) byte for byte as a plain
   # frame shot of that very frame: a shot of every frame is written beside.
+  # The connect and step screens' own shots are asked for too.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(every 15)
-  run_host(0 --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/screens" --shot-every 1 "${WORK}/frames")
+  run_host(0 --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/screens" --all-shots --shot-every 1 "${WORK}/frames")
   string(REGEX MATCHALL "road: frame [0-9]+: scene id entered: -?[0-9]+" screens "${HOST_LOG}")
   string(REGEX MATCHALL "host: frame [0-9]+: scene entered" scenes "${HOST_LOG}")
   string(REGEX MATCH "the road is done after ([0-9]+) frames" done "${HOST_LOG}")

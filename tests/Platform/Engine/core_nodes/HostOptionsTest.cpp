@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--whole-road", "--no-servers"}, "drop --no-servers"},
                       BadCase{{"--whole-road", "--no-render"}, "needs drawing"},
                       BadCase{{"--until-done"}, "--until-done needs --scene"},
+                      BadCase{{"--scene", "2100", "--all-shots"}, "--all-shots needs --scene-shots"},
                       BadCase{{"--scene", "2100", "--until-done=yes"}, "takes no value"}));
 
 TEST(HostOptions, TheWholeRoadIsTheGamesOwnRun) {
@@ -92,6 +93,14 @@ TEST(HostOptions, ARunEndsWhenItsSceneIsDoneOnlyWhenAsked) {
         EXPECT_FALSE(parseHostArguments({"--scene", scene}).options.untilDone) << scene;
     }
     EXPECT_NE(host::hostUsage("talvessa2").find("--until-done"), std::string::npos);
+}
+
+TEST(HostOptions, EveryScreensShotIsAskedFor) {
+    auto r = parseHostArguments({"--scene-shots", "out", "--all-shots"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.options.allShots);
+    EXPECT_FALSE(parseHostArguments({"--scene-shots", "out"}).options.allShots);
+    EXPECT_NE(host::hostUsage("talvessa2").find("--all-shots"), std::string::npos);
 }
 
 TEST(HostOptions, TheConsolesAreAskedForAndOffByDefault) {
