@@ -85,6 +85,8 @@
 #include "summon/SummonsGachaAnimeScene.h"
 #include "summon/SummonsGachaScenes.h"
 #include "scene/ConfirmScene.h"
+#include "scene/ConnectEffectWaitScene.h"
+#include "scene/ScreenFader.h"
 #include "common/Screen.h"
 #include "StoryReader.h"
 #include "ui/LayerManager.h"
@@ -708,6 +710,27 @@ std::string thunderDamage(GameScene* scene) {
     return "damage";
 }
 
+// The screen stands and waits for the player: set up, not connecting or
+// changing, no fade, slide-in or request under way. A battle waits only for
+// the player's order; the timing games, the cut-ins, the arena's battle and
+// a story the road reads go on by themselves.
+bool waitsForPlayer(GameScene* game) {
+    if (!game || game->isStepScene() || game->isConnectScene() || !game->isInitialized() || game->isConnecting() ||
+        game->isChangePending() || game->isSlideInRunning() || ScreenFader::getInstance()->isFading())
+        return false;
+    HttpConnector* connector = HttpConnector::shared();
+    if (connector->count() > 0 && !connector->isFinished() && !connector->isError()) return false;
+    if (dynamic_cast<MissionScene*>(game)) return battleFooter(game) == "footer";
+    return !dynamic_cast<XQBActionBaseScene*>(game) && !dynamic_cast<BattledefActionBaseScene*>(game) &&
+           !dynamic_cast<BattleXQBCutinScene*>(game) && !dynamic_cast<ArenaBattleScene*>(game) &&
+           !dynamic_cast<BaseEventScene*>(game);
+}
+
+// The screens that pass by on their own while a request or a switch runs.
+bool passesBy(GameScene* game) {
+    return game && (game->isConnectScene() || game->isStepScene() || dynamic_cast<ConnectEffectWaitScene*>(game));
+}
+
 const MomentShot kMoments[] = {
     {BattledefActionCardScene::SCENE_ID, cardFaces},
     {BattledefActionPowerScene::SCENE_ID, powerTug},
@@ -828,6 +851,17 @@ bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* conte
         }
     }
     return ok;
+}
+
+void GameRoad::watchStanding(int frame, engine::Scene* running, GameScene* game, int id) {
+    if (!_untilDone || _stood || !_targetAsked || _targetFrames == 0) return;
+    const bool waiting = _taps.allPlayed() && _held.empty() && !_taps.dueLater(id, _idFrames, _targetFrames) &&
+                         waitsForPlayer(game);
+    if (!waiting || !_standScene.is(running)) _standFrames = 0;
+    _standScene.mark(running);
+    if (!waiting || ++_standFrames < STAND_FRAMES) return;
+    _stood = true;
+    ENGINE_LOGI(kTag, "frame %d: every touch has played and scene id %d stands", frame, id);
 }
 
 void GameRoad::setLastMission() const {
@@ -1041,13 +1075,15 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         // Counted from the entry on, also under a dialog it pushes.
         if (_targetAsked && (_targetFrames > 0 || id == _targetId || running == _targetScene)) ++_targetFrames;
         if (view && game) playTouches(id, view);
+        watchStanding(frame, running, game, id);
     }
     playXqbGame(frame, running, view);
     playDefenceGame(frame, running, view);
     logScriptEvents(frame, running);
     if (_whole) logBattleTotals(frame, running);
     bool ok = true;
-    if (!_shotDir.empty() && context && game && (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
+    if (!_shotDir.empty() && context && game && (_allShots || !passesBy(game)) &&
+        (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
         ok = _shots.take(shotPath(), context);
     }
     if (!_shotDir.empty() && context && game) ok = shootMoments(frame, game, context) && ok;

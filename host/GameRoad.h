@@ -46,6 +46,7 @@ public:
     static constexpr int SHOT_EVERY = 15;     // frames between refreshes of a screen's shot
     static constexpr int HOME_FRAMES = 30;    // frames the home scene runs before the road is done
     static constexpr int LEG_FRAMES = 30;     // frames a screen of the walk runs before its first tap
+    static constexpr int STAND_FRAMES = 60;   // frames on end a screen waits for the player to stand
 
     explicit GameRoad(std::string shotDir = "") : _shotDir(std::move(shotDir)) {}
 
@@ -63,6 +64,14 @@ public:
         _missionId = missionId;
         _dungeonId = dungeonId;
     }
+    // With a target: the road is done once every touch has played and the
+    // screen the last one led to stands (it waits for the player
+    // STAND_FRAMES frames on end), the target's frames then only its cap.
+    void setUntilDone(bool on) { _untilDone = on; }
+    // The connect, step and wait screens pass by on their own and leave no
+    // shot of their own unless asked.
+    void setAllShots(bool on) { _allShots = on; }
+    bool untilDone() const { return _untilDone; }
     // The values the target's screen is built with, as a screen passes them.
     void setTargetValues(std::vector<int> values) { _targetValues = std::move(values); }
     // "win" or "lose": the party-combo and defence games the battle pushes are played by the scripted players.
@@ -89,7 +98,10 @@ public:
         const bool screens = _shots.flush();
         return _momentShots.flush() && screens;
     }
-    bool isDone() const { return hasTarget() ? _targetFrames >= _targetFramesWanted : !_stayHome && _walkDone; }
+    bool isDone() const {
+        if (hasTarget()) return _untilDone ? _stood : _targetFrames >= _targetFramesWanted;
+        return !_stayHome && _walkDone;
+    }
     bool reachedHome() const { return _homeFrames >= HOME_FRAMES; }
     int screens() const { return _screens; }
     // The game scene id last entered, -2 before any.
@@ -131,6 +143,14 @@ private:
     void showHiddenLayers();
     std::string _bareMoment;  // the moment whose bare shot the next frame takes
     std::vector<int> _hiddenLayers;
+    // With setUntilDone: counts the frames the running screen has stood with
+    // every touch played; the road stands once they reach STAND_FRAMES.
+    void watchStanding(int frame, engine::Scene* running, GameScene* game, int id);
+    bool _untilDone = false;
+    bool _allShots = false;
+    bool _stood = false;
+    int _standFrames = 0;
+    engine::SeenRef _standScene;
     void setLastMission() const;
     // True once the mission start has been answered (or has failed).
     bool missionStarted(int frame);

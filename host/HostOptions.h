@@ -34,10 +34,15 @@ struct HostOptions {
     int shotEvery = 0;           // a PNG of every N-th frame into shotDir
     std::string shotDir;
     std::string sceneShotDir;  // one PNG per screen of the game's road
+    bool allShots = false;     // with sceneShotDir: the connect, step and wait screens' shots too
     bool noServers = false;    // the game without the in-process demo servers
     // The game's whole road: after the walk home, the quest road to a mission,
     // its battle and result chain, home again (the demo's taps/road.txt).
     bool wholeRoad = false;
+    // With --scene: the run ends when what it shows is over, --frames only its
+    // cap: a scene id once every touch has played and its screen stands, a
+    // built-in screen that ends by itself at its end (the others at 120 frames).
+    bool untilDone = false;
     // Developer consoles (builds with the console switch only).
     bool devConsole = false;     // the remote developer console on 127.0.0.1
     bool engineConsole = false;  // the engine console with the game's commands, on standard input and output
@@ -63,6 +68,11 @@ inline const std::vector<std::string>& hostScenes() {
 // The built-in scenes that play --tap and --taps, their frames counted from the run's start.
 // The puzzle scenes play the touches themselves, counted from the puzzle's entry.
 inline bool hostScenePlaysItsOwnTaps(const std::string& scene) { return scene == "puzzle-slide" || scene == "story-puzzle"; }
+// The built-in scenes whose run is over when they say so.
+inline bool hostSceneEndsByItself(const std::string& scene) {
+    return scene == "story" || scene == "unit-fusion-play" || scene == "result-chain" || scene == "unit-detail" ||
+           scene == "unit-comment" || scene == "puzzle-slide" || scene == "story-puzzle";
+}
 inline bool hostSceneTakesTaps(const std::string& scene) {
     return scene == "description-page" || scene == "unit-page" || hostScenePlaysItsOwnTaps(scene);
 }
@@ -91,7 +101,7 @@ inline std::string hostUsage(const std::string& program) {
     return "usage: " + program +
            " [--frames N] [--width PX] [--height PX] [--settings FILE] [--demo | --scene NAME|ID]\n"
            "       [--tap X,Y@N]... [--taps FILE] [--scene-values A,B,...] [--mission ID] [--dungeon ID] [--autoplay win|lose] [--screenshot FILE] [--shot-every N DIR] [--scene-shots DIR]\n"
-           "       [--whole-road] [--no-servers] [--gles 2|3] [--no-render]"
+           "       [--whole-road] [--until-done] [--all-shots] [--no-servers] [--gles 2|3] [--no-render]"
 #if TV2_DEV_CONSOLE
            " [--dev-console] [--engine-console]"
 #endif
@@ -186,6 +196,12 @@ inline std::string hostUsage(const std::string& program) {
            "                   its three waves under auto battle, the result chain and home\n"
            "                   again (the touches of the demo's taps/road.txt, or of --taps FILE,\n"
            "                   each naming its screen; the demo's replies/road)\n"
+           "  --until-done     with --scene: the run ends when what it shows is over, --frames\n"
+           "                   only its cap: with a scene id once every touch has played and\n"
+           "                   the screen the last one led to stands (it waits for the player\n"
+           "                   60 frames on end); a built-in scene that ends by itself at its\n"
+           "                   end, the others at 120 frames (scripts/run gives it with a cap\n"
+           "                   of 30000 to a --scene run that names no --frames)\n"
            "  --screenshot FILE  write the last frame as a PNG\n"
            "  --shot-every N DIR write every N-th frame as DIR/frame_NNNNNN.png\n"
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"
@@ -196,6 +212,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   unit-detail: the page and the next, DIR/NN_unit_detail_STEP.png;\n"
            "                   result-chain: each counted step, DIR/NN_result_ID.png;\n"
            "                   puzzle-slide: the board, the menu and the end, DIR/NN_puzzle_STEP.png\n"
+           "  --all-shots      with --scene-shots: the connect, step and wait screens, which\n"
+           "                   pass by on their own, leave their shots too\n"
            "  --no-servers     the game without the demo game and resource servers the host\n"
            "                   otherwise starts on 127.0.0.1 (over the setting host.demo_dir)\n"
            "                   and points game.server_url and game.resource_url at, unless\n"
@@ -268,6 +286,16 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         if (arg == "--whole-road") {
             if (inlineValue) return fail("option --whole-road takes no value");
             r.options.wholeRoad = true;
+            continue;
+        }
+        if (arg == "--all-shots") {
+            if (inlineValue) return fail("option --all-shots takes no value");
+            r.options.allShots = true;
+            continue;
+        }
+        if (arg == "--until-done") {
+            if (inlineValue) return fail("option --until-done takes no value");
+            r.options.untilDone = true;
             continue;
         }
 #if TV2_DEV_CONSOLE
@@ -395,6 +423,9 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         return fail("--taps needs --scene with a scene id or a scene that takes taps (description-page, unit-page, puzzle-slide, story-puzzle)");
     if (!r.options.taps.empty() && !takesTaps)
         return fail("--tap needs --scene with a scene id or a scene that takes taps (description-page, unit-page, puzzle-slide, story-puzzle)");
+    if (r.options.allShots && r.options.sceneShotDir.empty()) return fail("--all-shots needs --scene-shots");
+    if (r.options.untilDone && r.options.sceneId == 0 && r.options.scene.empty())
+        return fail("--until-done needs --scene");
     if (r.options.missionId != 0 && r.options.sceneId == 0) return fail("--mission needs --scene with a scene id");
     if (!r.options.autoplay.empty() && r.options.sceneId == 0) return fail("--autoplay needs --scene with a scene id");
     if (r.options.dungeonId != 0 && r.options.sceneId == 0) return fail("--dungeon needs --scene with a scene id");

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -311,6 +312,8 @@ bool HostRun::setUpRoad() {
     constexpr int kRoadCap = 30000;
     if (_options.sceneId != 0)
         _road.setTarget(_options.sceneId, _options.frames, _options.taps, _options.missionId, _options.dungeonId);
+    _road.setUntilDone(_options.untilDone && _options.sceneId != 0);
+    _road.setAllShots(_options.allShots);
     _road.setTargetValues(_options.sceneValues);
     _road.setAutoplay(_options.autoplay);
     if (_options.wholeRoad) {
@@ -336,6 +339,10 @@ bool HostRun::setUpRoad() {
         _road.stayHome();
     }
     _frameCap = _options.sceneId != 0 || _overHome || _commentOverHome ? kRoadCap + _options.frames : _options.frames;
+    // A built-in screen run until it is done: its own end within the cap;
+    // one that only draws has no end, so it runs the default count.
+    if (_options.untilDone && _options.sceneId == 0 && !hostSceneEndsByItself(_options.scene))
+        _frameCap = std::min(_frameCap, HostOptions().frames);
     return true;
 }
 
@@ -434,7 +441,10 @@ void HostRun::runFrames() {
 
 void HostRun::reportEnd() {
     const std::string onScene = sceneLabel(_director->getRunningScene());
-    if (_game && _road.isDone() && _road.hasTarget()) {
+    if (_game && _road.isDone() && _road.hasTarget() && _road.untilDone()) {
+        ENGINE_LOGI(kTag, "scene id %d: every touch has played and scene id %d stands: the road is done after %d frames",
+                    _options.sceneId, _road.sceneId(), _ran);
+    } else if (_game && _road.isDone() && _road.hasTarget()) {
         ENGINE_LOGI(kTag, "scene id %d ran %d frames: the road is done after %d frames", _options.sceneId,
                     _road.targetFrames(), _ran);
     } else if (_overHome && _overHome->isDone() && !_overHome->failed()) {
@@ -452,6 +462,11 @@ void HostRun::reportEnd() {
                     onScene.c_str());
     } else if (_game && _road.isDone()) {
         ENGINE_LOGI(kTag, "the home scene runs: the road is done after %d frames", _ran);
+    } else if (_game && _road.hasTarget() && _road.untilDone() && _road.reachedHome()) {
+        _roadStopped = true;
+        ENGINE_LOGE(kTag, "scene id %d did not get done: %s after %d frames, on %s (scene id %d)", _options.sceneId,
+                    _ran >= _frameCap ? "the frame cap ended the run" : "the application stopped", _ran,
+                    onScene.c_str(), _road.sceneId());
     } else if (_game && _road.hasTarget() && _road.reachedHome()) {
         _roadStopped = true;
         ENGINE_LOGE(kTag, "scene id %d did not run its %d frames: %d after %d frames, on %s", _options.sceneId,
@@ -463,6 +478,7 @@ void HostRun::reportEnd() {
                     _ran >= _frameCap ? "the frame cap ended the run" : "the application stopped", _ran,
                     onScene.c_str(), _road.screens(), _road.sceneId());
     }
+    if (_game) ENGINE_LOGI(kTag, "the run ends on scene id %d", _road.sceneId());
     if (_game && !_road.finish()) ++_roadShotsFailed;
     if (_screen && !_screen->finish()) ++_roadShotsFailed;
     if (_overHome && !_overHome->finish()) ++_roadShotsFailed;

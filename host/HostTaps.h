@@ -188,6 +188,26 @@ public:
         return now;
     }
 
+    // Every touch has been played at least once.
+    bool allPlayed() const {
+        for (bool played : _played)
+            if (!played) return false;
+        return true;
+    }
+    // A touch is still to come on this entry of sceneId (at idFrame, the
+    // frames since its entry) or of the target (at targetFrame, 0 before
+    // its entry): its frame lies ahead, and it was not played yet or plays
+    // on every entry.
+    bool dueLater(int sceneId, int idFrame, int targetFrame) const {
+        for (size_t i = 0; i < _taps.size(); ++i) {
+            const HostTap& tap = _taps[i];
+            const bool ahead = tap.sceneId == 0 ? targetFrame > 0 && tap.frame > targetFrame
+                                                : tap.sceneId == sceneId && tap.frame > idFrame;
+            if (ahead && (!_played[i] || tap.everyEntry)) return true;
+        }
+        return false;
+    }
+
 private:
     std::vector<HostTap> _taps;
     std::vector<bool> _played;

@@ -470,7 +470,7 @@ void MissionResultBaseScene::applyHeaderCount(const HeaderCount& count, int adde
 bool MissionResultBaseScene::checkNewUnitReward(const UnitMst* unit) {
     if (!unit || _checkedUnits.count(unit->getUnitID())) return false;
     const UserUnitInfo* newest = nullptr;
-    for (UserUnitInfo* own : UserUnitInfoList::shared()->get())
+    for (const UserUnitInfo* own : *UserUnitInfoList::shared())
         if (own && own->getUnitID() == unit->getUnitID()) newest = own;
     if (!newest || newest->getNewFlg() != 2) return false;
     _checkedUnits.insert(unit->getUnitID());

@@ -149,7 +149,6 @@ void DualPartyEditScene::buildUI() {
 }
 
 void DualPartyEditScene::updateLayering() {
-    LayerManager* layers = LayerManager::getInstance();
     const std::vector<int>& parties = _controller->GetTargetPartyIndexes();
     for (size_t i = 0; i < _strips.size(); ++i) {
         UIPartsMissionCheckPartyDecks* strip = _strips[i];

@@ -440,7 +440,6 @@ GameSprite* MissionCheckScene::getBoostTick(int itemId) const {
 }
 
 void MissionCheckScene::buildFooter() {
-    const MissionMst* mission = _controller->getMission();
     const int missionId = _controller->GetMissionID();
     LayerManager* layers = LayerManager::getInstance();
     if (_controller->IsMissionCostTypeItem()) {

@@ -489,7 +489,7 @@ void MissionRequirementScene::drawRewardThumbnail(int layer, const Rect& r, int 
 }
 
 GraphicUtils::SpriteList MissionRequirementScene::drawCategoryThumbnail(int layer, int z, float x, float y, float w,
-                                                                        float h, int tag, const std::string& key,
+                                                                        float h, int /*tag*/, const std::string& key,
                                                                         int category) {
     GraphicUtils::SpriteList sprites;
     const CategoryIcon* row = categoryIcon(category);

@@ -69,7 +69,7 @@ protected:
     template <class Names>
     void recordLayouts(UICacheOwner* scene, const Names& names) {
         if (!scene) return;
-        for (const std::string& name : names) {
+        for (const auto& name : names) {
             if (LayoutCache* rect = scene->getCacheLayout(name)) _layouts[name] = rect;
         }
     }

@@ -65,13 +65,6 @@ GameSprite* imageAt(const std::string& frame, int layer, const LayoutCache* slot
     return sprite;
 }
 
-GameSprite* stretchedAt(const std::string& frame, int layer, const LayoutCache* slot, const Vec2& offset, int z) {
-    if (!slot) return nullptr;
-    return GraphicUtils::drawGameImage(frame, layer, false, slot->rect.origin.x + offset.x,
-                                       slot->rect.origin.y + offset.y, slot->rect.size.width,
-                                       slot->rect.size.height, z);
-}
-
 // A number of the 32-point font at the slot's left or right end.
 BitmapLabelEx* numberAt(int layer, int z, const LayoutCache* slot, const std::string& text, float scale, bool right) {
     if (!slot) return nullptr;

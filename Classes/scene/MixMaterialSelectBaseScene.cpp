@@ -50,8 +50,6 @@ constexpr const char* kExpBase = "image/ui/window/unit_exp_line.png";
 constexpr const char* kExpFill = "image/ui/window/unit_exp_line_active.png";
 constexpr const char* kNoStatus = "----";
 
-Rect rectOf(const LayoutCache* c) { return c ? c->rect : Rect(); }
-
 const UnitMst* unitMst(const UserUnitInfo* unit) {
     return unit ? UnitMstList::shared()->getObject(unit->getUnitID()) : nullptr;
 }

@@ -97,7 +97,7 @@ public:
     void onSceneInvisible() override;
     void updateEvent() override;
     void confirmAnswerYes(int id) override;
-    void confirmAnswerNo(int id) override {}
+    void confirmAnswerNo(int /*id*/) override {}
     void noticeOK(int id) override;
     bool touchBackPressed() override;
     void onTouchAndroidBackKey() override { touchBackPressed(); }

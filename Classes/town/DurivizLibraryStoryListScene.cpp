@@ -1,6 +1,7 @@
 #include "town/DurivizLibraryStoryListScene.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/Log.h"
@@ -70,7 +71,7 @@ RefVector<StoryMst> DurivizLibraryStoryListScene::createCategoryList(const std::
             const int parent = record->getParentCategoryId();
             if (parent > 0 && !visited.count(parent)) next.insert(parent);
         }
-        current.swap(next);
+        current = std::move(next);
     }
     return kept;
 }

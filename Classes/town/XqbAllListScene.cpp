@@ -23,8 +23,6 @@ constexpr const char* kButtonGroup = "sort_filter_btn";
 constexpr float kTitleX = 57;
 constexpr float kTitleY = 175;
 
-Rect rectOf(const LayoutCache* cache) { return cache ? cache->rect : Rect(); }
-
 }  // namespace
 
 XqbAllListScene::XqbAllListScene() : XqbListScene(SCENE_ID) { setName("XqbAllListScene"); }

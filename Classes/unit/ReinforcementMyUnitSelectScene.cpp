@@ -146,7 +146,7 @@ void ReinforcementMyUnitSelectScene::touchUnitThum(int index) {
     changeScene(check);
 }
 
-bool ReinforcementMyUnitSelectScene::onTouchLong(Touch* touch, Event* event) {
+bool ReinforcementMyUnitSelectScene::onTouchLong(Touch* touch, Event* /*event*/) {
     if (!touch) return false;
     const LayoutCache* clip = getCacheLayout("clip_area");
     if (!clip || !clip->rect.containsPoint(touch->getLocationInView())) return false;

@@ -39,13 +39,6 @@ const std::string kUnitUvSet =
     "TUvS { UvCT u32 0 UvOT u32 0 Scl { X { PrVT u32 0 Cons { CoVl f32 1 } } Y { PrVT u32 0 Cons { CoVl f32 1 } } } }";
 const TimeParameter kFrame = {0.0f, 0.0f, 1.0f};
 
-Matrix3x4 Identity() {
-    Matrix3x4 m;
-    std::memset(&m, 0, sizeof m);
-    m.m[0][0] = m.m[1][1] = m.m[2][2] = 1.0f;
-    return m;
-}
-
 class HeldJobs : public IJobProcessor {
 public:
     void PushJob(IJobQueue* job) override { jobs.push_back(job); }

@@ -42,11 +42,6 @@ std::string Color(float r, float g, float b, float a) {
     return "{ Rgba { Key ckey 0 " + std::to_string(r) + " " + std::to_string(g) + " " + std::to_string(b) + " " +
            std::to_string(a) + " BPos u32 1 } }";
 }
-float FromBits(uint32_t b) {
-    float f;
-    std::memcpy(&f, &b, sizeof f);
-    return f;
-}
 uint32_t Bits(float f) {
     uint32_t b;
     std::memcpy(&b, &f, sizeof b);

@@ -41,12 +41,6 @@ std::string Item(const ItemBytes& i) {
     }
     return s;
 }
-ItemBytes Start(int frame, int event, int delay, int scope = 0, int level = 0) {
-    ItemBytes i;
-    i.frame = frame, i.type = kStart, i.scope = scope, i.level = level, i.index = event;
-    i.b8 = delay & 0xFF, i.b9 = (delay >> 8) & 0xFF;
-    return i;
-}
 ItemBytes Of(int frame, ItemType type, int scope = 0, int level = 0, int index = 0) {
     ItemBytes i;
     i.frame = frame, i.type = type, i.scope = scope, i.level = level, i.index = index;

@@ -1,12 +1,17 @@
 # Runs one command of the READMEs' run tables as a newcomer would type it,
-# through scripts/run with this build's host, and checks it exits 0 and
-# leaves what it names.
-#   -DHOST=<talvessa2> -DSOURCE=<repository> -DWORK=<dir> -DRUN=<the command>
+# through scripts/run with this build's host, and checks it exits 0, leaves
+# what it names and gets there: the scene ids its row names are entered in
+# order and the run ends on the last one, and the shots of the moments it
+# names show them (the outcomes below).
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DSOURCE=<repository> -DWORK=<dir> -DRUN=<the command>
 # Its outputs go into WORK: a --screenshot file under its own name, DIR
 # (the READMEs' word for a directory of shots) as WORK/shots, and a game run
 # that names no shot directory gets WORK/shots too, so nothing is written
-# into the repository. A run that names no frame size is drawn at 180x320
-# (the same 640x1136 canvas as the default 1080x1920, at a fraction of the cost).
+# into the repository. A run that names no frame size is drawn at 640x1136:
+# the launch gives it the 640x1136 canvas, as it gives scripts/run's
+# 1080x1920, at a third of the pixels; one that leaves no picture (the
+# developer console's long run) at 100x160, whose canvas the launch makes
+# 640x1136 too.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # Leaks are checked at exit, as in the host's other runs (RunHost.cmake).
@@ -63,8 +68,10 @@ foreach(word IN LISTS words)
   endif()
   list(APPEND args "${word}")
 endforeach()
-if(NOT help AND NOT sized)
-  list(APPEND args --width 180 --height 320)
+if(NOT help AND NOT sized AND NOT screenshots AND NOT shot_dirs AND NOT game)
+  list(APPEND args --width 100 --height 160)
+elseif(NOT help AND NOT sized)
+  list(APPEND args --width 640 --height 1136)
 endif()
 if(NOT help AND game AND NOT shots_named)
   list(APPEND args --scene-shots "${WORK}/shots")
@@ -93,4 +100,95 @@ foreach(dir IN LISTS shot_dirs)
   if(NOT pngs)
     message(FATAL_ERROR "\"${RUN}\" left no shot in ${dir}:\n${out}\n${err}")
   endif()
+endforeach()
+
+# What each row's run comes to: the scene ids it enters in order (after the
+# road home, for a scene id), the one it ends on, and the shots of its
+# moments with what each must show (a region check in units of the 640-wide
+# design: "SHOT KIND X Y W H", SHOT a moment's "ID_MOMENT" or "screenshot").
+# A row without a line here enters its --scene id and its taps file's scene
+# ids in their order and ends on the last of them.
+set(HOST_LOG "${out}${err}")
+function(expect_png path)
+  if(NOT EXISTS "${path}")
+    message(FATAL_ERROR "\"${RUN}\" wrote no ${path}")
+  endif()
+endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/ShotRegions.cmake")
+set(row_found 0)
+set(expected_ids "")
+set(expected_end "")
+set(expected_shots "")
+macro(outcome key)
+  cmake_parse_arguments(row "" "END" "IDS;SHOTS" ${ARGN})
+  string(FIND "${RUN}" "${key}" at)
+  if(NOT row_found AND NOT at EQUAL -1)
+    set(row_found 1)
+    set(expected_ids ${row_IDS})
+    set(expected_end "${row_END}")
+    set(expected_shots ${row_SHOTS})
+  endif()
+endmacro()
+include("${CMAKE_CURRENT_LIST_DIR}/ReadmeOutcomes.cmake")
+
+set(scene_id "")
+set(taps_file "")
+set(next "")
+foreach(word IN LISTS words)
+  if(next STREQUAL "scene" AND word MATCHES "^[0-9]+$")
+    set(scene_id "${word}")
+  elseif(next STREQUAL "taps")
+    set(taps_file "${SOURCE}/${word}")
+  endif()
+  set(next "")
+  if(word STREQUAL "--scene")
+    set(next "scene")
+  elseif(word STREQUAL "--taps")
+    set(next "taps")
+  endif()
+endforeach()
+if(NOT row_found AND scene_id)
+  set(expected_ids ${scene_id})
+  if(taps_file)
+    file(STRINGS "${taps_file}" lines REGEX "^[0-9]+:")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "^[0-9]+" id "${line}")
+      list(GET expected_ids -1 last)
+      if(NOT id STREQUAL last)
+        list(APPEND expected_ids ${id})
+      endif()
+    endforeach()
+  endif()
+  list(GET expected_ids -1 expected_end)
+endif()
+
+set(log "${HOST_LOG}")
+foreach(id IN LISTS expected_ids)
+  string(FIND "${log}" "scene id entered: ${id}\n" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "\"${RUN}\": scene id ${id} was not entered after the ids before it (${expected_ids}):\n${HOST_LOG}")
+  endif()
+  math(EXPR found "${found} + 1")
+  string(SUBSTRING "${log}" ${found} -1 log)
+endforeach()
+if(NOT "${expected_end}" STREQUAL "")
+  string(FIND "${HOST_LOG}" "the run ends on scene id ${expected_end}\n" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "\"${RUN}\": the run does not end on scene id ${expected_end}:\n${HOST_LOG}")
+  endif()
+endif()
+foreach(check IN LISTS expected_shots)
+  separate_arguments(check UNIX_COMMAND "${check}")
+  list(POP_FRONT check moment kind)
+  if(moment STREQUAL "screenshot")
+    list(GET screenshots 0 shot)
+  else()
+    list(GET shot_dirs 0 dir)
+    file(GLOB shot "${dir}/*_scene_${moment}.png")
+    if(NOT shot)
+      message(FATAL_ERROR "\"${RUN}\": no shot of ${moment}:\n${HOST_LOG}")
+    endif()
+    list(GET shot -1 shot)
+  endif()
+  run_region_tool("\"${RUN}\": ${moment} does not show what its row names" "${shot}" ${kind} ${check})
 endforeach()

@@ -507,9 +507,10 @@ elseif(MODE STREQUAL "roadshots")
   # Each screen's file is the frame of its last refresh (its first frame,
   # then every SHOT_EVERY frames of its scene) byte for byte as a plain
   # frame shot of that very frame: a shot of every frame is written beside.
+  # The connect and step screens' own shots are asked for too.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(every 15)
-  run_host(0 --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/screens" --shot-every 1 "${WORK}/frames")
+  run_host(0 --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/screens" --all-shots --shot-every 1 "${WORK}/frames")
   string(REGEX MATCHALL "road: frame [0-9]+: scene id entered: -?[0-9]+" screens "${HOST_LOG}")
   string(REGEX MATCHALL "host: frame [0-9]+: scene entered" scenes "${HOST_LOG}")
   string(REGEX MATCH "the road is done after ([0-9]+) frames" done "${HOST_LOG}")
@@ -5662,9 +5663,10 @@ elseif(MODE STREQUAL "roadwhole")
   # home, the unit menu and the summon, home's quest button through the
   # quest road to Warden's Gate (9001), its three waves under auto battle,
   # the result chain and home again; then the same road again on that store,
-  # without the download screen.
+  # without the download screen. At 640x1136 the launch gives the road the
+  # 640x1136 canvas of scripts/run's 1080x1920 frame, where the summon draws.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
-  run_host(0 --whole-road --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/run1")
+  run_host(0 --whole-road --frames 30000 --width 640 --height 1136 --scene-shots "${WORK}/run1")
   set(road 1000 2000 2100 2000 1000 15000 15100 15200 15300 13000 12000 10000
       11000 11001 11010 11100 11300 11200 11700 1000)
   expect_screens_in_order("the whole road" 1 7 30 15 17 20 ${road})
@@ -5715,7 +5717,7 @@ elseif(MODE STREQUAL "roadwhole")
   endforeach()
   expect_nothing_missing("the whole road lacks something in the demo data" "${HOST_LOG}"
     "cannot bind archive" "no cached control" "runtime error" "refused: line" "MissionGameOverScene")
-  run_host(0 --whole-road --frames 30000 --width 180 --height 320)
+  run_host(0 --whole-road --frames 30000 --width 640 --height 1136)
   expect_screens_in_order("the second whole road" 1 7 30 15 20 ${road})
   string(FIND "${HOST_LOG}" "scene id entered: 17\n" download)
   if(NOT download EQUAL -1)
@@ -5732,7 +5734,7 @@ elseif(MODE STREQUAL "roadrepeat")
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   foreach(n 1 2)
     file(REMOVE_RECURSE "${WORK}/data")
-    run_host(0 --whole-road --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/run${n}")
+    run_host(0 --whole-road --frames 30000 --width 640 --height 1136 --scene-shots "${WORK}/run${n}")
     expect_log("the whole road is repeatable: host.frame_clock = ")
     expect_log("the battle random's fixed seed is ")
     expect_log("the whole road is back home")
@@ -5773,7 +5775,7 @@ elseif(MODE STREQUAL "roadlose")
   # Warden's Gate, the game over, its offer answered with no and the give-up
   # confirmed, the give-up's result and home, where the run exits 0.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
-  run_host(0 --whole-road --taps "${DEMO}/taps/road-lose.txt" --frames 30000 --width 180 --height 320
+  run_host(0 --whole-road --taps "${DEMO}/taps/road-lose.txt" --frames 30000 --width 640 --height 1136
            --scene-shots "${WORK}/lose")
   expect_log("MissionCheck: mission 9002: start request sent")
   expect_screens_in_order("the lost road" 1000 15000 15300 13000 12000 10000 10020 6 11000 11700 1000)

@@ -44,12 +44,6 @@ constexpr float kArrowTouchRaise = 25;
 constexpr float kBackX = 5;
 constexpr float kBackY = 36;
 
-void place(int layer, engine::Node* node, float x, float y, int z) {
-    if (!node) return;
-    node->setPosition(CommonUtils::convertPosition(layer, x, y));
-    LayerManager::getInstance()->addChild(layer, z, node);
-}
-
 }  // namespace
 
 const engine::Color3B BattleBuffListScene::WHITE(255, 255, 255);

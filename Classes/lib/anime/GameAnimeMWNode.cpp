@@ -72,10 +72,15 @@ void releaseBytes(void* p) { delete[] static_cast<char*>(p); }
 // zero-length one (still an array, so the release call finds it).
 bool giveFile(const FilePath& path, void** buffer, uint32_t* size) {
     _drv::unique_array bytes = path.isEmpty() ? _drv::unique_array() : path.load();
-    char* copy = new char[bytes.size()];
-    if (bytes.size()) std::memcpy(copy, bytes.data(), bytes.size());
-    *buffer = copy;
     *size = bytes.size();
+    // The empty case apart: the compiler cannot see that no byte is copied into it.
+    if (*size == 0) {
+        *buffer = new char[0];
+        return true;
+    }
+    char* copy = new char[*size];
+    std::memcpy(copy, bytes.data(), *size);
+    *buffer = copy;
     return true;
 }
 

@@ -11,6 +11,12 @@ void* ReferenceCountObject::operator new(size_t size, const char* label, const c
                                label);
 }
 
+int32_t ReferenceCountObject::Release() {
+    const int32_t n = count_.Decrement();
+    if (n == 0) delete this;
+    return n;
+}
+
 void ReferenceCountObject::operator delete(void* p) noexcept { Allocator::Deallocate(p); }
 
 void ReferenceCountObject::operator delete(void* p, const char*, const char*, uint32_t) noexcept {

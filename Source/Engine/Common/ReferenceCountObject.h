@@ -16,12 +16,10 @@ public:
     virtual ~ReferenceCountObject() = default;
 
     virtual int32_t AddReference() { return count_.Increment(); }
-    // Destroys the object when the count reaches 0.
-    virtual int32_t Release() {
-        const int32_t n = count_.Decrement();
-        if (n == 0) delete this;
-        return n;
-    }
+    // Destroys the object when the count reaches 0. Out of line: inlined
+    // into a class with another base first, the compiler takes the delete
+    // of the whole object for one of its base's address.
+    virtual int32_t Release();
     virtual int32_t GetReferenceCount() const { return count_.Load(); }
 
     // Non-throwing: a new-expression yields null when memory is exhausted.

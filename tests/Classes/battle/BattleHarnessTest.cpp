@@ -135,7 +135,7 @@ TEST_F(BattleHarness, TheFightRunsOnTheDeckWithItsGuestAndSupport) {
     for (const Case& c : cases) {
         const FightResult a = runFight(deckFight(5, c.supportKind));
         EXPECT_NE(a.result, 0) << a.transcript;
-        for (const std::string dealer : {std::string("100"), std::string("103"), std::string("4_20005"),
+        for (const std::string& dealer : {std::string("100"), std::string("103"), std::string("4_20005"),
                                          std::string(c.support)}) {
             EXPECT_NE(a.transcript.find(" hit " + dealer + " E"), std::string::npos) << dealer << "\n" << a.transcript;
         }

@@ -216,7 +216,7 @@ TEST_F(MissionRequestsTest, AGuestOrOwnFrameSendsItsGuestAsTheSupportRecordsUnit
     frame->SetConditionedMissionDeckID(40);
     for (bool setUp : {true, false}) {
         SCOPED_TRACE(setUp);
-        frame->setFrameFlags(setUp ? UserPartyInfo::kFrameGuestOrOwnSetUp : 0);
+        frame->setFrameFlags(setUp ? static_cast<unsigned>(UserPartyInfo::kFrameGuestOrOwnSetUp) : 0u);
         UserMissionInfo::shared()->init();
         const std::string mission = groupText(plainOf(MissionStartRequest::create(1, 1)), "Lon89cRw");
         EXPECT_NE(mission.find(R"("5X8xpbBa":"N_5001")"), std::string::npos) << mission;

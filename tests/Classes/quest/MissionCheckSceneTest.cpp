@@ -321,8 +321,8 @@ protected:
         RefPtr<MissionCheckScene> check(MissionCheckScene::Create(15300));
         for (const std::string& line : lines) {
             bool drop = false;
-            for (const std::string& name : dropped) drop = drop || line.size() >= name.size() + 1 &&
-                                                                   line.compare(line.size() - name.size() - 1, std::string::npos, "," + name) == 0;
+            for (const std::string& name : dropped) drop = drop || (line.size() >= name.size() + 1 &&
+                                                                   line.compare(line.size() - name.size() - 1, std::string::npos, "," + name) == 0);
             if (drop) continue;
             auto control = adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
             if (control) check->setLayoutControl(control.get());

@@ -240,7 +240,7 @@ TEST_F(UnitListTest, EachKeyHidesItsUnitsAndKeepsTheirNeighbours) {
     unit(222, [](UnitMst& u) { u.setSex(2); });
     unit(230, [](UnitMst& u) { u.setAltSkillInfo("4"); u.setPassiveSkillGroupInfo("5"); });
     arms(5000, [](ArmsMst& a) { a.setKind(0); a.setRole("2"); });
-    arms(5001, [](ArmsMst& a) {});
+    arms(5001, [](ArmsMst&) {});
     UserState::shared()->setFunctionType(1);
     addDeck(1, 0, {"deck"});
     auto field = [](std::function<void(UnitStatusInfo&)> edit) { return edit; };

@@ -109,6 +109,35 @@ TEST(HostTaps, ALinePlaysOnceUnlessItIsMarkedForEveryEntry) {
     EXPECT_EQ(plan.due(2100, 10, 0).size(), 1u) << "the marked line again, no target frame";
 }
 
+// What a run that ends once its touches are over asks: whether every line
+// has played, and whether one is still ahead on the screen that runs.
+TEST(HostTaps, APlanSaysWhenEveryLineHasPlayedAndWhatIsStillAhead) {
+    std::vector<HostTap> taps;
+    std::string why;
+    ASSERT_TRUE(host::parseHostTapsText("2100:1,1@10\n-1:2,2@20*\n3,3@30\n", "t.txt", &taps, &why)) << why;
+    host::HostTapPlan plan(taps);
+    const struct {
+        int scene, frame, target;
+        bool play;    // take the touches due there
+        bool ahead;   // then: a touch still to come on this entry
+        bool all;     // then: every line played
+    } steps[] = {
+        {2100, 5, 5, false, true, false},    // 2100's line and the target's are ahead
+        {2100, 10, 10, true, true, false},   // 2100's played, the target's at 30 is ahead
+        {2100, 30, 30, true, false, false},  // nothing more on 2100; -1's line never played
+        {-1, 5, 35, false, true, false},     // -1's line is ahead on its entry
+        {-1, 20, 50, true, false, true},     // played: every line has played
+        {-1, 5, 60, false, true, true},      // a new entry of -1: its marked line comes again
+        {7, 1, 70, false, false, true},      // another screen: nothing ahead
+    };
+    for (const auto& s : steps) {
+        if (s.play) plan.due(s.scene, s.frame, s.target);
+        EXPECT_EQ(plan.dueLater(s.scene, s.frame, s.target), s.ahead) << s.scene << " at " << s.frame;
+        EXPECT_EQ(plan.allPlayed(), s.all) << s.scene << " at " << s.frame;
+    }
+    EXPECT_TRUE(host::HostTapPlan().allPlayed()) << "no lines: nothing left to play";
+}
+
 TEST(HostTaps, TwoFingerLinesPutBothDownTogether) {
     const struct {
         const char* line;

@@ -57,7 +57,7 @@ TEST(JniStrings, ReadBackAsTheUtf16TripGivesThem) {
         "\xE0\x9F\xBF", "\xF0\x8F\xBF\xBF", "\xF4\x90\x80\x80",   // overlong, past U+10FFFF
         "\xED\xA0\xBD\xED\xB8\x80", "\xED\xA0\x80", "x\xED\xBF\xBFx", // CESU-8 pair, unpaired surrogates
         "\xE3\x82", "12345678\xE3", "\x80", "\xF8\x88\x80\x80\x80",  // cut, stray and five-byte forms
-        "\xE7\x82\x8E\xE3\x81\xAE\xE5\x89\xA3\xE5\xA3\xABabcdefghij\xFF",
+        "\xE7\x82\x8E\xE3\x81\xAE\xE5\x89\xA3\xE5\xA3\xAB" "abcdefghij\xFF",
     };
     jni::Env& env = *jni::JavaVM::get()->getEnv();
     for (const std::string& t : texts) {

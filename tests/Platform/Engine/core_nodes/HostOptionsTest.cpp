@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--whole-road", "--scene", "15000"}, "drop --demo and --scene"},
                       BadCase{{"--whole-road", "--demo"}, "drop --demo and --scene"},
                       BadCase{{"--whole-road", "--no-servers"}, "drop --no-servers"},
-                      BadCase{{"--whole-road", "--no-render"}, "needs drawing"}));
+                      BadCase{{"--whole-road", "--no-render"}, "needs drawing"},
+                      BadCase{{"--until-done"}, "--until-done needs --scene"},
+                      BadCase{{"--scene", "2100", "--all-shots"}, "--all-shots needs --scene-shots"},
+                      BadCase{{"--scene", "2100", "--until-done=yes"}, "takes no value"}));
 
 TEST(HostOptions, TheWholeRoadIsTheGamesOwnRun) {
     auto r = parseHostArguments({"--whole-road", "--frames", "30000", "--scene-shots", "out"});
@@ -79,6 +82,25 @@ TEST(HostOptions, TheWholeRoadIsTheGamesOwnRun) {
     EXPECT_TRUE(r.options.wholeRoad);
     EXPECT_FALSE(parseHostArguments({}).options.wholeRoad);
     EXPECT_NE(host::hostUsage("talvessa2").find("--whole-road"), std::string::npos);
+}
+
+TEST(HostOptions, ARunEndsWhenItsSceneIsDoneOnlyWhenAsked) {
+    for (const char* scene : {"2100", "story", "arena"}) {
+        auto r = parseHostArguments({"--scene", scene, "--until-done", "--frames", "30000"});
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_TRUE(r.options.untilDone) << scene;
+        EXPECT_EQ(r.options.frames, 30000) << scene;
+        EXPECT_FALSE(parseHostArguments({"--scene", scene}).options.untilDone) << scene;
+    }
+    EXPECT_NE(host::hostUsage("talvessa2").find("--until-done"), std::string::npos);
+}
+
+TEST(HostOptions, EveryScreensShotIsAskedFor) {
+    auto r = parseHostArguments({"--scene-shots", "out", "--all-shots"});
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.options.allShots);
+    EXPECT_FALSE(parseHostArguments({"--scene-shots", "out"}).options.allShots);
+    EXPECT_NE(host::hostUsage("talvessa2").find("--all-shots"), std::string::npos);
 }
 
 TEST(HostOptions, TheConsolesAreAskedForAndOffByDefault) {

@@ -1,0 +1,29 @@
+# The outcomes of the READMEs' runs (read by ReadmeCommand.cmake): one line a
+# row, picked by a text of its command (the first line whose text the
+# command holds), with the scene ids its row names in their order, the one
+# its run ends on and the region checks of its moments' shots.
+outcome("unit-evo.txt" IDS 2400 2410 2420 2430 2400 END 2400
+  SHOTS "2400_list text 60 250 520 60" "2430_circle filled 280 600 90 140" "-1_detail text 195 175 110 35")
+outcome("arms-sale.txt" IDS 21340 6 2005 5 21340 5 END 5)
+outcome("unit-sell.txt" IDS 2100 2200 2005 2200 5 2200 2000 END 2000)
+outcome("two-party.txt" IDS 15300 2612 12000 12010 10000 11000)
+outcome("dimention-key.txt" IDS 16500 16504 END 16504)
+outcome("quelhun.txt" IDS 35000 35010 35020 END 35020)
+outcome("lab.txt" IDS 33000 33100 END 33100)
+outcome("item-sell-select.txt" IDS 8300 END 8300)
+outcome("recipe-item.taps" IDS 8400 8410 END 8410)
+outcome("trade.taps" IDS 30120 30121 END 30121)
+outcome("shop-purchase.txt" IDS 3410 3411 6 END -1)
+outcome("card-battle.taps" IDS 32002 32001 END 32001)
+outcome("quest-road.txt" IDS 15000 15100 15200 310 15200 15300 13000 12000 12010 10000 END 10000)
+outcome("mission-9001.txt" IDS 10000 11000)
+outcome("library-story.txt" IDS 30430 30440 END 30440)
+outcome("library-replay.txt" IDS 30410 310 30410 END 30410)
+outcome("xqb-preview.txt" IDS 30600 30601 END 30601)
+outcome("arms-dict-sort.txt" IDS 30700 2010 END 2010)
+outcome("item-dict-sort.txt" IDS 7400 2010 END 2010)
+outcome("road-lose.txt" IDS 1000 15000 15300 13000 12000 10000 10020 6 11000 11700 1000 END 1000)
+outcome("sphere-choice.taps" IDS 2500 2510 END 2510)
+outcome("recipe-road.taps" IDS 30000 30500 8400 8410 8400 30500 END 30500)
+outcome("--scene 1900 --tap 340,260@30" IDS 1900 END -1)
+outcome("--tap 440,560@30 --tap 100,100@60" IDS 1900 END -1)
