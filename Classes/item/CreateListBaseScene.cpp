@@ -292,6 +292,20 @@ void CreateListBaseScene::drawHaveCount(const LayoutCache* at, const Vec2& offse
     if (label) setCacheBitmapLabelEx(key, "have_count", label);
 }
 
+void CreateListBaseScene::drawFilterRemoveBtn(const LayoutCache* at) {
+    if (!at) return;
+    const LayoutCache* area = getCacheLayout("item_frame_area");
+    const float rowHeight = area ? area->rect.size.height : 0;
+    const float y = at->rect.origin.y + std::floor(rowHeight * static_cast<float>(_recipes.size()));
+    GameSprite* button = GraphicUtils::drawFilterRemoveBtn(this, LIST_LAYER, REMOVE_FILTER_TAG, at->rect.origin.x, y,
+                                                           REMOVE_FILTER_KEY, REMOVE_FILTER_NAME);
+    if (!button) return;
+    // A hidden button takes no touch: the touch test goes by tag alone.
+    const bool use = getFilterFlg();
+    button->setVisible(use);
+    button->setTag(use ? REMOVE_FILTER_TAG : -1);
+}
+
 void CreateListBaseScene::drawNewIcon(const RecipeMst* recipe, int index) {
     const std::string& seen = recipe->getOpenSwitchText();
     if (seen.empty() || UserSwitchInfoList::shared()->isSwitchValid(seen)) return;

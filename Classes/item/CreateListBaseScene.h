@@ -20,6 +20,8 @@ public:
     static constexpr int BAR_LAYER = 3;
     static constexpr int ROW_TAG_BASE = 1000;
     static constexpr int REMOVE_FILTER_TAG = 3;
+    static constexpr const char* REMOVE_FILTER_KEY = "recipeList";
+    static constexpr const char* REMOVE_FILTER_NAME = "filterRemove";
     static constexpr int DETAIL_LAYER = 73;
     static constexpr int MASK_OPACITY = 180;
     static constexpr int SHORT_MASK_OPACITY = 127;
@@ -67,6 +69,9 @@ public:
     void drawRecipeName(const LayoutCache* at, const engine::Vec2& offset, const RecipeMst* recipe);
     void drawHaveCap(const LayoutCache* at, const engine::Vec2& offset);
     void drawHaveCount(const LayoutCache* at, const engine::Vec2& offset, const RecipeMst* recipe);
+    // The filter-release button in the row's place below the last recipe,
+    // shown and touchable (tag REMOVE_FILTER_TAG) while a filter is in use.
+    void drawFilterRemoveBtn(const LayoutCache* at);
 
     // --- state, also for tests
     virtual int getProductKind() const = 0;

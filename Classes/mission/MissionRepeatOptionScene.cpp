@@ -26,6 +26,7 @@ constexpr int kWindowNodeLayer = 2;
 constexpr int kLabelZ = 10;
 constexpr float kLabelShift = 15;
 constexpr int kMaskAlpha = 180;
+constexpr const char* kConditionMask = "repeat_option_condition_mask";
 const Vec2 kResetButton(548, 170), kSlotButton(464, 170);
 const Vec2 kConditionButtonOffset(246, -4), kDecisionOffset(217, 0), kAllSelectOffset(46, -100);
 constexpr const char* kSubHeaderKey = "QUEST_REPEAT_OPTION";
@@ -336,8 +337,10 @@ void MissionRepeatOptionScene::showConditionWindow(bool units) {
     clearSubHeaderLayer();
     showSubHeaderText(units ? "QUEST_REPEAT_OPTION_SELL_UNIT_SUBHEADER" : "QUEST_REPEAT_OPTION_SELL_ITEM_SUBHEADER");
     placeWindow(_conditionWindow.get(), CONDITION_FIRST_TAG);
-    GraphicUtils::fillRect(CONDITION_WINDOW_LAYER, 0, 0, static_cast<float>(getScreenWidth()),
-                           static_cast<float>(getScreenHeight()), Color3B(0, 0, 0), -1, kMaskAlpha);
+    // A registered mask: it dims the screen and takes the touches of the
+    // tabs, buttons and rows beneath the window.
+    setMask(kConditionMask, CONDITION_WINDOW_LAYER, 0, 0, static_cast<float>(getScreenWidth()),
+            static_cast<float>(getScreenHeight()), -1, Color3B(0, 0, 0), kMaskAlpha);
     std::map<int, bool>* flags = &conditionFlags();
     for (const FilterEntry& row : filterRows())
         if (row.units == units) _conditionWindow->addFilter(flags, row.ids, row.size, row.label, row.icons, row.scale);
@@ -399,6 +402,7 @@ void MissionRepeatOptionScene::updateEvent() {
         clearSubHeaderLayer();
         showSubHeaderText(kSubHeaderKey);
         if (_conditionWindow) _conditionWindow->clear();
+        removeMask(kConditionMask);
         _allSelectLabel = nullptr;
     }
     if (!_leave) return;

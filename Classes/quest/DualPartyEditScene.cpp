@@ -93,13 +93,10 @@ void DualPartyEditScene::setBackGroundByWorld() {
             break;
         case 3: {
             HomeBgView::SetupBGToLayerWithNaviCharaMst(kBaseLayer, NaviCharaMstList::shared()->getMstByScene(kLabNaviScene));
-            GameLayer* base = LayerManager::getInstance()->get(kBaseLayer);
-            if (base && !base->getChildByName(kLabMask)) {
-                if (GameSprite* mask = GameSprite::createFill(getScreenWidth(), getScreenHeight(), Color3B(0, 0, 0))) {
-                    mask->setName(kLabMask);
-                    mask->setOpacity(kLabMaskOpacity);
-                    LayerManager::getInstance()->addSprite(kBaseLayer, mask, 0, 0, kLabMaskZ);
-                }
+            // The laboratory's registered dim: the one the list put up, or
+            // the screen's own the first time, never a second one.
+            if (!LayerManager::getInstance()->isExistMask(kLabMask)) {
+                if (GameSprite* mask = setMask(kLabMask, kBaseLayer, kLabMaskOpacity)) mask->setLocalZOrder(kLabMaskZ);
             }
             break;
         }

@@ -171,6 +171,10 @@ public:
     // 2 the rarity stars; any other none of them.
     static void setParamIcon(UICacheOwner* scene, const std::string& key, int layer, UserUnitInfo* unit,
                              int sortState, float x, float y, float w, float h);
+    // The same from a status record (an arms' too): its level, status
+    // numbers, cost and rarity.
+    static void setParamIcon(UICacheOwner* scene, const std::string& key, int layer, const UnitStatusInfo* status,
+                             int sortState, float x, float y, float w, float h);
     // "Lv" and the level along the thumbnail's foot, centred and shrunk
     // together to the width; orange when the row is first drawn at the max
     // level of its unit (or arms) row, and kept so.

@@ -7,6 +7,7 @@
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
 #include "nodes/SpriteBatchNode.h"
+#include "player/UnitStatusInfo.h"
 #include "player/UserArmsInfo.h"
 #include "player/UserUnitInfo.h"
 #include "rules/GameUtils.h"
@@ -114,6 +115,37 @@ bool isAtMaxLevel(int id, int level, bool isArms) {
     return row && level == row->getMaxLv();
 }
 
+// The sort's number at the middle of the foot under the element of its
+// sort state; every other number of the row hidden. A state without a
+// number hides them all.
+void drawStatusNumber(UICacheOwner* scene, const std::string& key, int layer, int sortState, int value, float x,
+                      float y, float w, float h, bool visible) {
+    UICacheList* cache = scene->getUICacheList();
+    static const char* const kHidden[] = {"hp_num", "atk_num", "def_num",   "mdef_num",   "Cost_num",
+                                          "QB_num", "SQB_num", "dot",       "sphere_num", "cost_frame"};
+    for (const char* name : kHidden) {
+        if (BitmapLabelEx* label = cache->getBitmapLabelEx(key, name)) label->setVisible(false);
+    }
+    const char* element = nullptr;
+    switch (sortState) {
+    case 4: element = "hp_num"; break;
+    case 5: element = "atk_num"; break;
+    case 6: element = "def_num"; break;
+    case 7: element = "mdef_num"; break;
+    case 9: element = "cost_frame"; break;
+    default: break;
+    }
+    if (!element) return;
+    const float px = static_cast<float>(static_cast<int>(x + w * 0.5f));
+    const float py = static_cast<float>(static_cast<int>(y + h));
+    BitmapLabelEx* label = cachedNumber(scene, key, element, layer, std::to_string(value), px, py, kStatusFont,
+                                        kStatusTexture, Vec2(0.5f, 0));
+    if (!label) return;
+    label->setAnchorPoint(Vec2(0.5f, 0));
+    label->setPositionUI(Vec2(px, py));
+    label->setVisible(visible);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- unit labels
@@ -154,37 +186,43 @@ void UnitUtils::setLvIconNoneBatch(UICacheOwner* scene, const std::string& key, 
 void UnitUtils::setStatusIconNoneBatch(UICacheOwner* scene, const std::string& key, int layer, UserUnitInfo* unit,
                                        float x, float y, float w, float h, int sortState, bool visible) {
     if (!scene || !unit) return;
-    UICacheList* cache = scene->getUICacheList();
-    static const char* const kHidden[] = {"hp_num", "atk_num", "def_num",   "mdef_num",   "Cost_num",
-                                          "QB_num", "SQB_num", "dot",       "sphere_num", "cost_frame"};
-    for (const char* name : kHidden) {
-        if (BitmapLabelEx* label = cache->getBitmapLabelEx(key, name)) label->setVisible(false);
-    }
-    const char* element = nullptr;
     int value = 0;
     switch (sortState) {
-    case 4: element = "hp_num"; value = unit->getTotalHp(); break;
-    case 5: element = "atk_num"; value = unit->getTotalAtk(); break;
-    case 6: element = "def_num"; value = unit->getTotalDef(); break;
-    case 7: element = "mdef_num"; value = unit->getTotalMDef(); break;
-    case 9:
-        if (!unit->isSummoner()) return;
-        if (const ArmsMst* arms = ArmsMstList::shared()->getObject(unit->getUnitID())) {
-            element = "cost_frame";
-            value = arms->getCost();
-        }
+    case 4: value = unit->getTotalHp(); break;
+    case 5: value = unit->getTotalAtk(); break;
+    case 6: value = unit->getTotalDef(); break;
+    case 7: value = unit->getTotalMDef(); break;
+    case 9: {
+        // Only a summoner has an arms cost to show.
+        const ArmsMst* arms = unit->isSummoner() ? ArmsMstList::shared()->getObject(unit->getUnitID()) : nullptr;
+        if (!arms) sortState = -1;
+        else value = arms->getCost();
         break;
+    }
     default: break;
     }
-    if (!element) return;
-    const float px = static_cast<float>(static_cast<int>(x + w * 0.5f));
-    const float py = static_cast<float>(static_cast<int>(y + h));
-    BitmapLabelEx* label = cachedNumber(scene, key, element, layer, std::to_string(value), px, py, kStatusFont,
-                                        kStatusTexture, Vec2(0.5f, 0));
-    if (!label) return;
-    label->setAnchorPoint(Vec2(0.5f, 0));
-    label->setPositionUI(Vec2(px, py));
-    label->setVisible(visible);
+    drawStatusNumber(scene, key, layer, sortState, value, x, y, w, h, visible);
+}
+
+void UnitUtils::setParamIcon(UICacheOwner* scene, const std::string& key, int layer, const UnitStatusInfo* status,
+                             int sortState, float x, float y, float w, float h) {
+    if (!scene || !status) return;
+    const bool level = sortState == 0 || sortState == 1 || sortState == 3 || sortState == 8;
+    const bool number = (sortState >= 4 && sortState <= 7) || sortState == 9;
+    const bool stars = sortState == 2;
+    setLvIconNoneBatch(scene, key, layer, status->getUnitID(), status->getLv(), x, y, w, h, status->isSummoner(),
+                       level);
+    int value = 0;
+    switch (sortState) {
+    case 4: value = status->getMaxHp(); break;
+    case 5: value = status->getAtk(); break;
+    case 6: value = status->getDef(); break;
+    case 7: value = status->getMdef(); break;
+    case 9: value = status->getCost(); break;
+    default: break;
+    }
+    drawStatusNumber(scene, key, layer, sortState, value, x, y, w, h, number);
+    GraphicUtils::setRareIcon(scene, key, layer, kLabelZ, status->getRare(), x, y, w, h, stars);
 }
 
 // ---------------------------------------------------------------- badges

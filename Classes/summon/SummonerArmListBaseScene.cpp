@@ -38,6 +38,7 @@
 #include "ui/LayerManager.h"
 #include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"
 #include "ui/UICacheList.h"
@@ -380,8 +381,10 @@ void SummonerArmListBaseScene::drawCell(int i, float x, float y) {
         mask->setPositionUI(x, y);
         mask->setVisible(getMaskVisibleFlg(arms));
     }
-    UnitUtils::setLvIconNoneBatch(this, key, LIST_LAYER, arms->getArmsId(), arms->getLv(), x, y, kCell, kCell, true,
-                                  true);
+    // The thumbnail's foot shows the value the list is sorted by.
+    const RefPtr<UnitStatusInfo> status = adoptRef(new UnitStatusInfo(arms, UserState::shared()->getFunctionType()));
+    UnitUtils::setParamIcon(this, key, LIST_LAYER, status.get(), UnitStatusSortInfo::shared()->getSortState(), x, y,
+                            kCell, kCell);
     if (UserSummonerInfoList::shared()->isEquip(arms, UserState::shared()->getFunctionType())) {
         if (GameSprite* equip = GraphicUtils::setEquipIcon(this, key, LIST_LAYER, 0, x, y, kCell, kCell))
             equip->setLocalZOrder(kEquipZ);
@@ -400,6 +403,7 @@ void SummonerArmListBaseScene::drawCell(int i, float x, float y) {
 
 void SummonerArmListBaseScene::drawArmList(int start, int count, bool reset) {
     if (reset) {
+        _listBar.reset();
         if (GameLayer* list = getLayer(LIST_LAYER)) list->setScrollBar(nullptr);  // it goes with its layer
         clearLayer(SCROLL_LAYER);
         if (GameLayer* list = getLayer(LIST_LAYER)) {
@@ -433,6 +437,7 @@ void SummonerArmListBaseScene::drawArmList(int start, int count, bool reset) {
         LayerScrollCreater::Type type;
         LayerScrollCreater::CreateLayerScroll(getLayer(LIST_LAYER), getLayer(SCROLL_LAYER), area, bar, wide, height,
                                               type);
+        if (GameLayer* list = getLayer(LIST_LAYER)) _listBar = list->getScrollBar();
     }
     ENGINE_LOGI(kTag, "summoner %d: %d arms drawn from %d, filter %s", _activeSummonerId, size, start,
                 filterOn ? "on" : "off");
@@ -495,9 +500,11 @@ void SummonerArmListBaseScene::updateEvent() {
     if (_allDrawn || !_initialized) return;
     _drawnCount = _drawnCount == 0 ? FIRST_DRAW : _drawnCount + DRAW_STEP;
     drawFavorite();
-    // The bar is not touched here: a screen pushed over the list may have
-    // cleared the layer it stood on.
-    if (_drawnCount >= static_cast<int>(_arms.size())) _allDrawn = true;
+    if (_drawnCount < static_cast<int>(_arms.size())) return;
+    _allDrawn = true;
+    // Only the bar still standing on its layer: a screen pushed over the
+    // list may have cleared it.
+    if (_listBar && _listBar->getParent()) _listBar->setListFinished(true);
 }
 
 int SummonerArmListBaseScene::getArmDispIndex() {

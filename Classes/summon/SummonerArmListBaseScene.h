@@ -15,6 +15,7 @@ class CommonDotView;
 class GameSprite;
 class StringLabelList;
 class SummonerIllustView;
+class ScrollBar;
 class SummonerSelectView;
 class UnitStatusAndExpBarView;
 class UnitStatusInfo;
@@ -160,6 +161,9 @@ private:
     std::vector<int> _summonerIds;
     int _drawnCount = 0;
     bool _allDrawn = false;
+    // The list layer's bar as built with the list; held, since a screen
+    // pushed over the list may clear the layer it stands on.
+    engine::RefPtr<ScrollBar> _listBar;
     int _firstVisible = -1;
     std::map<int, engine::Vec2> _scrollPos;
     engine::RefPtr<SummonerSelectView> _selectView;

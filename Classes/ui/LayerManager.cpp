@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/Layer.h"
 #include "core/Scene.h"
@@ -210,6 +211,54 @@ bool LayerManager::isMask(const Node* sprite) const {
 bool LayerManager::existMask(const std::string& tag, int id) const {
     auto found = _masks.find(tag);
     return found != _masks.end() && found->second->getLayerId() == id;
+}
+
+namespace {
+// Root first, the node last.
+std::vector<const Node*> pathTo(const Node* node) {
+    std::vector<const Node*> path;
+    for (; node; node = node->getParent()) path.push_back(node);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool isShown(const Node* node) {
+    if (!node->isRunning()) return false;
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// The engine's drawing order of siblings: z-order, then arrival.
+bool drawnBefore(const Node* a, const Node* b) {
+    if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+    return a->getOrderOfArrival() < b->getOrderOfArrival();
+}
+}  // namespace
+
+bool LayerManager::isDrawnAbove(const Node* a, const Node* b) {
+    if (!a || !b || a == b) return false;
+    const std::vector<const Node*> pa = pathTo(a), pb = pathTo(b);
+    if (pa.front() != pb.front()) return false;
+    size_t i = 0;
+    while (i < pa.size() && i < pb.size() && pa[i] == pb[i]) ++i;
+    // One holds the other: children with a negative z-order go under their
+    // parent, the others over it.
+    if (i == pa.size()) return pb[i]->getLocalZOrder() < 0;
+    if (i == pb.size()) return pa[i]->getLocalZOrder() >= 0;
+    return drawnBefore(pb[i], pa[i]);
+}
+
+bool LayerManager::isUnderMask(const Node* node, const Vec2& worldPoint) const {
+    if (!node) return false;
+    for (const auto& entry : _masks) {
+        const GameSprite* mask = entry.second.get();
+        if (!mask->getParent() || !isShown(mask)) continue;
+        const Vec2 local = mask->getParent()->convertToNodeSpace(worldPoint);
+        if (!mask->getBoundingBox().containsPoint(local)) continue;
+        if (isDrawnAbove(mask, node)) return true;
+    }
+    return false;
 }
 
 std::string LayerManager::getNextMaskTag() {

@@ -136,6 +136,12 @@ public:
     // A tag no mask has had since launch.
     std::string getNextMaskTag();
     size_t getMaskCount() const { return _masks.size(); }
+    // A registered mask is shown (on the running scene, it and every parent
+    // visible), holds the world point and is drawn above the node: the mask
+    // takes the touch, not the node beneath it.
+    bool isUnderMask(const engine::Node* node, const engine::Vec2& worldPoint) const;
+    // Whether a is drawn after (over) b in their common tree.
+    static bool isDrawnAbove(const engine::Node* a, const engine::Node* b);
 
     // --- opacity
     void setNodeOpacity(engine::Node* node, int opacity);

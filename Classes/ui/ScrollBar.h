@@ -77,6 +77,9 @@ public:
     // bar has no room to move.
     float getValueByPosition(float y) const;
     void setVisible(bool visible) override { engine::Node::setVisible(visible); }
+    // A list drawn a few rows a frame marks here when its last row is up.
+    void setListFinished(bool finished) { _listFinished = finished; }
+    bool isListFinished() const { return _listFinished; }
 
     GameSprite* getBackgroundCenter() const { return _bgCenter; }
     GameSprite* getBarCenter() const { return _barCenter; }
@@ -102,4 +105,5 @@ private:
     bool _touchEnabled = true;
     engine::Vec2 _savedPos;
     bool _highlight = false;
+    bool _listFinished = false;
 };

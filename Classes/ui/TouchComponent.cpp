@@ -6,6 +6,7 @@
 #include "core/Touch.h"
 #include "common/TouchSlop.h"
 #include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 
 using namespace engine;
 
@@ -156,7 +157,9 @@ bool TouchComponent::listenBegan(Touch* touch, Event* event) {
     if (!owner || !touch) return false;
     if (owner->getName() == "ko" && isOutsideAncestors(touch)) return false;
     if (isBlocked()) return false;
-    if (_enabled && isBounds(touch->getLocation())) {
+    // A window's mask takes the touches of everything drawn beneath it.
+    if (_enabled && isBounds(touch->getLocation()) &&
+        !LayerManager::getInstance()->isUnderMask(owner, touch->getLocation())) {
         _beganInside = true;
         changePressing(true);
         onTouchBegan(touch, event);

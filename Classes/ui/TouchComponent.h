@@ -15,7 +15,8 @@ class EventListenerTouchOneByOne;
 
 // Turns its owner node into a touch target: press state, tap, long press,
 // drag and cancel. Touches are refused during a scene switch, while the
-// owner's layer slides or takes no touches. Moved to another parent (which
+// owner's layer slides or takes no touches, and where a shown mask of the
+// layer manager is drawn over the owner. Moved to another parent (which
 // cleans the owner up), it registers its listeners again on entering.
 //
 // A touch the engine cancels (or a CANCEL_EVENT) ends the press without any

@@ -19,6 +19,7 @@
 #include "player/UserUnitInfoList.h"
 #include "protocol/ConnectRequestList.h"
 #include "protocol/request/FriendShopRequests.h"
+#include "rules/GameUtils.h"
 #include "rules/UnitUtils.h"
 #include "scene/AchievePointReadout.h"
 #include "scene/UnitDetailStepScene.h"
@@ -220,7 +221,29 @@ bool DurivizAdminstrationDedicateUnitScene::getMaskVisibleFlg(UserUnitInfo* unit
     return permitReasons(unit) != 0;
 }
 
-void DurivizAdminstrationDedicateUnitScene::drawCountBatch() { drawChoiceBadges(_selection, "dedicate_badge_"); }
+// The dedication's own badges: the selection's number, centred on the
+// first sphere slot of the unit's cell.
+void DurivizAdminstrationDedicateUnitScene::drawCountBatch() {
+    GameUtils::clearCountBadge(this, BADGE_KEY, _badgeShown);
+    _badgeShown = 0;
+    _badgeNumbers.clear();
+    const LayoutCache* slot = getCacheLayout("unit_thum_sphere_1");
+    const LayoutCache* pitch = getCacheLayout("unit_thum_offset");
+    if (!slot || !pitch) return;
+    const int columns = std::max(1, getThumColumnNum());
+    int position = 0;
+    for (UserUnitInfo* unit : _selection) {
+        ++position;
+        const int cell = getUnitListDispIndex(unit);
+        if (cell < 0) continue;
+        const float x = slot->rect.getMidX() + static_cast<float>(cell % columns) * pitch->rect.size.width;
+        const float y = slot->rect.getMidY() + static_cast<float>(cell / columns) * pitch->rect.size.height -
+                        getTopOffset();
+        GameUtils::drawCountBadge(this, BADGE_KEY, LIST_LAYER, BADGE_Z, x, y, position);
+        _badgeNumbers[unit->getUserUnitID()] = position;
+        _badgeShown = position;
+    }
+}
 
 // ---------------------------------------------------------------- the information frame and buttons
 
@@ -492,14 +515,14 @@ void DurivizAdminstrationDedicateUnitScene::updateEvent() {
 
 void DurivizAdminstrationDedicateUnitScene::onSceneVisible() {
     const bool again = isInitialized();
+    // The base forgets the long-pressed unit as it comes back into view.
+    const RefPtr<UserUnitInfo> pushed = getPushUnitInfo();
+    const bool favouriteChanged = isChangePushUniInfoFavorite();
     UnitListBaseScene::onSceneVisible();
     _pushedOver = false;
-    if (!again) return;
-    std::vector<UserUnitInfo*> favourites;
-    for (UserUnitInfo* unit : _selection)
-        if (unit->getFavorite() != 0) favourites.push_back(unit);
-    if (favourites.empty()) return;
-    for (UserUnitInfo* unit : favourites) removeUnit(unit);
+    if (!again || !pushed || !favouriteChanged || pushed->getFavorite() == 0 || !isSelected(pushed.get())) return;
+    // Only the unit its detail page made a favourite leaves the selection.
+    removeUnit(pushed.get());
     afterChange();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     static constexpr const char* LAYOUT_FRAME = "layout/duriviz/DurivizAdminDedicateFrame.csv";
     static constexpr const char* CACHE_KEY = "unit_dedicate";
     static constexpr const char* MASK_NAME = "dedicate_unit_mask";
+    static constexpr const char* BADGE_KEY = "dedicate_badge";
+    static constexpr int BADGE_Z = 100;
     static constexpr const char* NUM_FONT = "font/common_num16_font.fnt";
     static constexpr const char* NUM_FONT_TEXTURE = "font/common_num16_font.png";
 
@@ -93,7 +96,8 @@ public:
     int getCheckState() const { return _checkState; }
     int getDedicatedPoints() const { return _points; }
     UserUnitInfo* getCautionUnit() const { return _cautionUnit; }
-    const std::unordered_map<std::string, int>& getBadgeNumbers() const { return getChoiceBadgeNumbers(); }
+    // The badge number shown for each chosen unit, by user unit id.
+    const std::unordered_map<std::string, int>& getBadgeNumbers() const { return _badgeNumbers; }
     std::string getNumberText(const char* name);
     int getLimit() const;
     int getDedicated() const;
@@ -113,4 +117,6 @@ private:
     int _points = 0;
     bool _showResult = false;
     bool _pushedOver = false;
+    std::unordered_map<std::string, int> _badgeNumbers;
+    int _badgeShown = 0;  // badges 1 to this may be on screen
 };

@@ -26,7 +26,13 @@
 #include "player/OpeUpdateSwitchInfo.h"
 #include "protocol/BaseRequest.h"
 #include "ui/BitmapLabelEx.h"
+#include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
+#include "ui/LayoutCacheList.h"
+#include "lib/cri/FileManager.h"
+#include "ui/LayerManager.h"
+#include "core/Touch.h"
+#include "core/Director.h"
 
 using namespace engine;
 
@@ -304,6 +310,47 @@ TEST_F(SphereCreateListTest, ARarityFilterHidesTheOtherRecipeAndTheButtonShowsIt
     EXPECT_TRUE(shownButton(true));
     // Released again for the other tests' stored settings.
     SphereSortInfo::shared()->selectAllFilter(SphereCreateListScene::SCENE_ID);
+}
+
+// The filter-release button stands in the row's place below the last
+// recipe while a filter is on; a tap on it releases the filters and the
+// list shows everything again. Without a filter it neither shows nor
+// takes a touch.
+TEST_F(SphereCreateListTest, TheFilterReleaseButtonStandsBelowTheLastRowAndReleasesTheFilters) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    world.pack("filterremove.cpk",
+               {{"image/ui/common/remove_filter_1.png", tv2test::solidPNG(100, 40, Color4B(0, 200, 0, 255)), "", ""}});
+    FileManager::shared()->bindCpkAndWait("filterremove.cpk");
+    SphereSortInfo::shared()->setFilterState(ItemUtils::sphereRare2BitFlg(5), true);
+    SphereSortInfo::shared()->setFlgWithSceneID(SphereCreateListScene::SCENE_ID);
+    openSpheres();
+    ASSERT_EQ(shown(), std::vector<int>{5});
+    GameLayer* rows = LayerManager::getInstance()->get(CreateListBaseScene::LIST_LAYER);
+    ASSERT_TRUE(stepUntil([&] { return !rows->IsInStateSlide(); })) << "the list slides in first";
+    spheres->drawFilterRemoveBtn(spheres->getCacheLayout("item_frame"));
+    GameSprite* button = spheres->getCacheSprite(CreateListBaseScene::REMOVE_FILTER_KEY,
+                                                 CreateListBaseScene::REMOVE_FILTER_NAME);
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->getParent(), LayerManager::getInstance()->get(CreateListBaseScene::LIST_LAYER));
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->getTag(), CreateListBaseScene::REMOVE_FILTER_TAG);
+    // One row of 120 from y 230: the button's top-left at the frame's x, y 350.
+    EXPECT_NEAR(button->getPositionUI().x, 20, 1.0f);
+    EXPECT_NEAR(button->getPositionUI().y, 350, 1.0f);
+    const Vec2 centre(button->getPositionUI().x + 50, button->getPositionUI().y + 20);
+    RefPtr<Touch> touch(adoptRef(new Touch()));
+    touch->setTouchInfo(0, centre, Director::getInstance()->convertToGL(centre));
+    spheres->onTouchBegan(touch.get(), nullptr);
+    spheres->onTouchEnded(touch.get(), nullptr);
+    EXPECT_FALSE(SphereSortInfo::shared()->isFilterUse());
+    EXPECT_EQ(shown().size(), 2u);
+    spheres->drawFilterRemoveBtn(spheres->getCacheLayout("item_frame"));
+    button = spheres->getCacheSprite(CreateListBaseScene::REMOVE_FILTER_KEY, CreateListBaseScene::REMOVE_FILTER_NAME);
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_NE(button->getTag(), CreateListBaseScene::REMOVE_FILTER_TAG);
+    EXPECT_NEAR(button->getPositionUI().y, 470, 1.0f) << "below the second row now";
 }
 
 TEST_F(SphereCreateListTest, TheSortButtonOpensTheSphereDialogInItsCraftingListForm) {

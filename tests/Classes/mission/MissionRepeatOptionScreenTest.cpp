@@ -28,6 +28,7 @@
 #include "ui/LayoutCacheList.h"
 #include "ui/StringLabelList.h"
 #include "ui/TagString.h"
+#include "ui/SceneSwitchFlags.h"
 
 using namespace engine;
 
@@ -242,6 +243,47 @@ TEST_F(MissionRepeatOptionScreenTest, TheConditionWindowsOpenAndClose) {
         EXPECT_EQ(options->getSubHeaderText(), "QUEST_REPEAT_OPTION");
         EXPECT_TRUE(window->getFilters().empty()) << "the window is cleared";
     }
+}
+
+// An open condition window's mask takes the taps of the reset and slot
+// buttons beneath it, while the window's own buttons still answer; closed,
+// no mask is left and the slot button answers again.
+TEST_F(MissionRepeatOptionScreenTest, AnOpenConditionWindowsMaskTakesTheTapsOfTheButtonsBeneathIt) {
+    openTown();
+    // Drawn without the scene manager, the screen's switch never ends on
+    // its own and the buttons would refuse every touch: each tap lifts that.
+    const bool switching = SceneSwitchFlags::isSwitching4TouchComponent();
+    const auto tapAt = [](const Vec2& at) {
+        SceneSwitchFlags::setSwitching4TouchComponent(false);
+        input()->tap(at);
+    };
+    const Vec2 slotButton(464 + 40, 170 + 30), resetButton(548 + 40, 170 + 30);
+    RefPtr<Options> options = drawn();
+    options->changeTab(MissionRepeatOptionScene::TAB_SELL);
+    stepFrames(1);  // the buttons' first update registers their listeners
+    options->showSellUnitConditionWindow();
+    ASSERT_TRUE(options->isConditionWindowOpen());
+    for (const Vec2& under : {slotButton, resetButton}) {
+        tapAt(under);
+        EXPECT_FALSE(options->isChangePending()) << "nothing opened from under the mask";
+    }
+    // The window's all-select button answers: its label flips.
+    MissionRepeatOptionWindow* window = options->getConditionWindow();
+    const std::string before = window->getAllSelectLabelName();
+    GameSprite* label = options->getAllSelectLabel();
+    ASSERT_TRUE(label);
+    const Vec2 labelCentre = Director::getInstance()->convertToUI(
+        label->convertToWorldSpace(Vec2(label->getContentSize().width / 2, label->getContentSize().height / 2)));
+    tapAt(labelCentre);
+    EXPECT_NE(window->getAllSelectLabelName(), before) << "the window's own button";
+    options->touchDecision(false);
+    options->updateEvent();
+    EXPECT_EQ(LayerManager::getInstance()->getMaskCount(), 0u) << "closed, the mask is gone";
+    stepFrames(2);  // the closed window's rows leave with the frame
+    tapAt(slotButton);
+    EXPECT_TRUE(dynamic_cast<MissionRepeatOptionSaveLoadScene*>(options->getChangecSceneInstance()))
+        << "closed, the slot button opens the slots";
+    SceneSwitchFlags::setSwitching4TouchComponent(switching);
 }
 
 // All-select clears every flag when any is set, else sets them all; the

@@ -259,6 +259,49 @@ TEST_F(DualPartyEditSceneWindowTest, AnOpenSkillWindowHidesWhatLiesUnderIt) {
     }
 }
 
+// A laboratory mission: the screen shows the laboratory's dim, the one
+// registered mask the list put up or its own, and a return puts up no
+// second one.
+class DualPartyEditSceneLabTest : public DualPartyEditSceneTest {
+protected:
+    static constexpr const char* kLabDim = "lab_base_mask";
+    void SetUp() override {
+        DualPartyEditSceneTest::SetUp();
+        AreaMstList::shared()->removeAllObjects();
+        area(3, 2, 0);  // the laboratory's world
+        area(kDungeon, 100, 3);
+    }
+    void TearDown() override {
+        LayerManager::getInstance()->removeMask(kLabDim);
+        DualPartyEditSceneTest::TearDown();
+    }
+    // The dims on the background layer: registered masks and nodes of the
+    // laboratory dim's name.
+    static int dims() {
+        int n = 0;
+        for (Node* child : layer(1)->getChildren())
+            if (LayerManager::getInstance()->isMask(child) || child->getName() == kLabDim) ++n;
+        return n;
+    }
+};
+
+TEST_F(DualPartyEditSceneLabTest, TheLaboratorysDimIsOneRegisteredMaskAndAReturnKeepsIt) {
+    for (const bool listDim : {true, false}) {
+        SCOPED_TRACE(listDim ? "the list's dim up" : "no dim before");
+        LayerManager::getInstance()->removeMask(kLabDim);
+        if (listDim) LayerManager::getInstance()->setMask(kLabDim, 1, 0, 0, 640, 1136, 100, 180, Color3B(0, 0, 0));
+        RefPtr<DualPartyEditScene> scene = shown();
+        ASSERT_TRUE(scene->getController());
+        ASSERT_EQ(scene->getController()->GetWorldIDOfSelectedMission(), 3);
+        EXPECT_TRUE(LayerManager::getInstance()->isExistMask(kLabDim));
+        EXPECT_EQ(dims(), 1);
+        // Back from the mission check: the screen is made again.
+        RefPtr<DualPartyEditScene> again = shown(0);
+        EXPECT_TRUE(LayerManager::getInstance()->isExistMask(kLabDim));
+        EXPECT_EQ(dims(), 1);
+    }
+}
+
 // Story decks: each party's stored deck stays whole and Next stores the
 // party's active story deck (the area's first deck number 9010 plus the
 // party index less one).

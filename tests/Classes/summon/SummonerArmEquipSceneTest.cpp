@@ -24,10 +24,13 @@
 #include "protocol/request/UnitRequests.h"
 #include "summon/SummonerArmEquipScene.h"
 #include "summon/SummonerArmListRules.h"
+#include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
+#include "ui/UICacheList.h"
 
 using namespace engine;
 
@@ -176,6 +179,58 @@ TEST_F(SummonerArmEquipTest, TheWornArmsIsLabelledAndANewArmsReadyToEvolveTakesT
     EXPECT_EQ(table.size(), 1u);
     ASSERT_EQ(table.count("arm_h4"), 1u);
     EXPECT_EQ(table.at("arm_h4").size(), 2u);
+}
+
+// Each thumbnail's foot shows the value of the sort key: the level, the
+// total HP or the attack, and none of the others.
+TEST_F(SummonerArmEquipTest, EachThumbnailShowsTheValueOfTheChosenSortKey) {
+    const struct {
+        int sortState;
+        const char* shown;
+    } cases[] = {{kAttack, "atk_num"}, {4, "hp_num"}, {0, "lv_num"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        UnitStatusSortInfo::shared()->setSortState(c.sortState);
+        scene->redrawArmList();
+        ASSERT_EQ(scene->getArmList().size(), 6u);
+        for (const UserArmsInfo* arms : scene->getArmList()) {
+            const std::string key = SummonerArmListBaseScene::getCacheKey(arms);
+            const int n = arms->getArmsId() - 100;
+            const std::map<std::string, std::string> values = {
+                {"atk_num", std::to_string(10 * n)}, {"hp_num", "100"}, {"lv_num", n == 4 ? "10" : "1"}};
+            for (const auto& [name, text] : values) {
+                BitmapLabelEx* label = scene->getUICacheList()->getBitmapLabelEx(key, name);
+                const bool visible = label && label->isVisible();
+                EXPECT_EQ(visible, name == c.shown) << key << " " << name;
+                if (name == c.shown && label) {
+                    EXPECT_EQ(label->getString(), text) << key;
+                }
+            }
+        }
+    }
+}
+
+// A list drawn row by row marks its scroll bar once the last row is up; a
+// redraw starts a new bar, not yet finished.
+TEST_F(SummonerArmEquipTest, TheListsBarIsMarkedFinishedOnceItsLastRowIsDrawn) {
+    for (int n = 7; n <= 40; ++n) addArms("h" + std::to_string(n), 100 + n, kHero, 10 * n);
+    scene->redrawArmList();
+    ASSERT_EQ(scene->getArmList().size(), 40u);
+    RefPtr<ScrollBar> bar(layer(SummonerArmListBaseScene::LIST_LAYER)->getScrollBar());
+    ASSERT_TRUE(bar) << "forty arms scroll";
+    EXPECT_FALSE(scene->isAllDrawn());
+    EXPECT_FALSE(bar->isListFinished());
+    stepFrames(1);
+    ASSERT_LT(scene->getDrawnCount(), 40);
+    EXPECT_FALSE(bar->isListFinished()) << "drawn " << scene->getDrawnCount();
+    ASSERT_TRUE(stepUntil([&] { return scene->isAllDrawn(); }, 20));
+    EXPECT_TRUE(bar->isListFinished());
+    scene->redrawArmList();
+    RefPtr<ScrollBar> again(layer(SummonerArmListBaseScene::LIST_LAYER)->getScrollBar());
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->isListFinished());
+    ASSERT_TRUE(stepUntil([&] { return scene->isAllDrawn(); }, 20));
+    EXPECT_TRUE(again->isListFinished());
 }
 
 TEST_F(SummonerArmEquipTest, ALongTouchKeepsTheArmsItOpensToTellAChangeOnReturn) {

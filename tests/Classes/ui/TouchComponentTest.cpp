@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "core/Director.h"
 #include "core/Scene.h"
 #include "core/TouchInput.h"
 #include "ui/LayerManager.h"
@@ -258,6 +259,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, TouchComponentGoneTest,
                                                     },
                                                     true}),
                          [](const ::testing::TestParamInfo<GoneCase>& info) { return std::string(info.param.name); });
+
+// A shown, registered mask over the point takes the touch when it is drawn
+// above the component: on a higher layer, or on the same layer above it.
+// One beneath it, hidden, elsewhere or no longer registered leaves the tap.
+TEST_F(TouchComponentTest, AMaskDrawnOverTheComponentTakesItsTouches) {
+    const struct {
+        const char* name;
+        int layer;
+        int z;
+        float x;
+        bool hidden;
+        bool taken;
+    } cases[] = {{"a higher layer", kLayer + 2, 0, 0, false, true},
+                 {"the same layer above it", kLayer, 5, 0, false, true},
+                 {"the same layer beneath it", kLayer, -5, 0, false, false},
+                 {"a lower layer", kLayer - 2, 0, 0, false, false},
+                 {"hidden", kLayer + 2, 0, 0, true, false},
+                 {"beside the point", kLayer + 2, 0, 400, false, false}};
+    LayerManager* layers = LayerManager::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        GameSprite* mask = layers->setMask("touch_test_mask", c.layer, c.x, 0, 200, 1136, c.z, 180,
+                                           Color3B(0, 0, 0));
+        ASSERT_NE(mask, nullptr);
+        mask->setVisible(!c.hidden);
+        EXPECT_EQ(layers->isUnderMask(sprite, Director::getInstance()->convertToGL(Vec2(150, 150))), c.taken);
+        input()->tap(Vec2(150, 150));
+        EXPECT_EQ(count("tap"), c.taken ? 0 : 1);
+        EXPECT_EQ(count("press"), c.taken ? 0 : 1);
+        layers->removeMask("touch_test_mask");
+        log.clear();
+        input()->tap(Vec2(150, 150));
+        EXPECT_EQ(count("tap"), 1) << "the mask gone, the tap is back";
+    }
+}
+
+// A node over the mask, on its layer or a higher one, or inside the mask,
+// keeps its touches: a window's own buttons stand there.
+TEST_F(TouchComponentTest, TheDrawingOrderOfTwoNodesFollowsLayersZOrderAndArrival) {
+    LayerManager* layers = LayerManager::getInstance();
+    GameSprite* mask = layers->setMask("order_test_mask", kLayer, 0, 0, 640, 1136, 0, 180, Color3B(0, 0, 0));
+    ASSERT_NE(mask, nullptr);
+    GameSprite* later = GameSprite::createFill(10, 10, Color3B(255, 0, 0));
+    layers->addSprite(kLayer, later, 0, 0, 0);
+    GameSprite* inside = GameSprite::createFill(10, 10, Color3B(0, 255, 0));
+    mask->addChild(inside);
+    GameSprite* higher = GameSprite::createFill(10, 10, Color3B(0, 0, 255));
+    layers->addSprite(kLayer + 1, higher, 0, 0, 0);
+    EXPECT_TRUE(LayerManager::isDrawnAbove(mask, sprite)) << "added to the layer after the sprite";
+    EXPECT_TRUE(LayerManager::isDrawnAbove(later, mask)) << "same z-order, added after the mask";
+    EXPECT_TRUE(LayerManager::isDrawnAbove(inside, mask)) << "a child over its parent";
+    EXPECT_TRUE(LayerManager::isDrawnAbove(higher, mask)) << "a higher layer";
+    EXPECT_FALSE(LayerManager::isDrawnAbove(mask, higher));
+    EXPECT_FALSE(LayerManager::isDrawnAbove(mask, mask));
+    layers->removeMask("order_test_mask");
+}
 
 TEST_F(TouchComponentTest, CancelAllWhileHeldReleasesThePress) {
     input()->begin(Vec2(150, 150));

@@ -25,6 +25,11 @@
 #include "scene/SceneUtils.h"
 #include "unit/DurivizAdminstrationDedicateUnitScene.h"
 #include "unit/UnitListConfirmScene.h"
+#include "player/UserUnitInfoList.h"
+#include "ui/UICacheList.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/GameSprite.h"
+#include "ui/LayerManager.h"
 
 using namespace engine;
 
@@ -128,6 +133,9 @@ protected:
         scene->setSelectTab(tab);
         scene->redrawUnitList();
         settle();
+        // The thumbnail's first sphere slot, where the badges stand.
+        scene->setCacheLayout(
+            adoptRef(LayoutControl::createFromScript("40,250,30,30,0,unit_thum_sphere_1", 0, 0, false)).get());
         return scene.get();
     }
     std::vector<std::string> listed() const { return idsOf(scene->getUnitListEntries()); }
@@ -273,6 +281,73 @@ TEST_F(DedicateUnitTest, SpheresAndCautionAreAskedThenTheListAndANoAtAnyStepRetu
     }
     EXPECT_EQ(lastList, (std::vector<int>{2, 2, 10}));
     EXPECT_TRUE(queued().empty());
+}
+
+// Each chosen unit's number is the dedication's own count badge on the list
+// layer, centred on the first sphere slot of its cell.
+TEST_F(DedicateUnitTest, TheBadgeNumbersSitOnTheFirstSphereSlotOfEachChosenCell) {
+    addUnit("a", kPlain);
+    addUnit("b", kSpecial);
+    addUnit("c", kPlain);
+    open();
+    tap("b");
+    tap("a");
+    ASSERT_EQ(scene->getBadgeNumbers().size(), 2u);
+    const int columns = scene->getThumColumnNum();
+    ASSERT_GT(columns, 0);
+    for (const auto& [id, number] : std::vector<std::pair<std::string, int>>{{"b", 1}, {"a", 2}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(scene->getBadgeNumbers().at(id), number);
+        GameSprite* badge = scene->getUICacheList()->getSprite(Dedicate::BADGE_KEY, std::to_string(number));
+        ASSERT_TRUE(badge);
+        EXPECT_TRUE(badge->isVisible());
+        EXPECT_EQ(badge->getParent(), LayerManager::getInstance()->get(UnitListBaseScene::LIST_LAYER));
+        EXPECT_EQ(badge->getLocalZOrder(), Dedicate::BADGE_Z);
+        const int cell = scene->getUnitListDispIndex(UserUnitInfoList::shared()->getObjectWithUserUnitID(id));
+        ASSERT_GE(cell, 0);
+        EXPECT_NEAR(badge->getPositionUI().x, 55 + (cell % columns) * 120, 1.0f);
+        EXPECT_NEAR(badge->getPositionUI().y, 265 + (cell / columns) * 120 - scene->getTopOffset(), 1.0f);
+    }
+    // Taken off the selection, the last number goes and the rest renumber.
+    tap("b");
+    ASSERT_EQ(scene->getBadgeNumbers().count("a"), 1u);
+    EXPECT_EQ(scene->getBadgeNumbers().at("a"), 1);
+    GameSprite* second = scene->getUICacheList()->getSprite(Dedicate::BADGE_KEY, "2");
+    EXPECT_TRUE(!second || !second->isVisible());
+}
+
+// Back from the unit a long press opened: only that unit leaves the
+// selection, and only when its page made it a favourite.
+TEST_F(DedicateUnitTest, BackFromALongPressOnlyTheUnitMadeAFavouriteThereLeavesTheSelection) {
+    addUnit("a", kPlain);
+    addUnit("b", kPlain);
+    addUnit("c", kPlain);
+    open();
+    tap("a");
+    tap("b");
+    tap("c");
+    ASSERT_EQ(scene->getSelection().size(), 3u);
+    UserUnitInfoList* units = UserUnitInfoList::shared();
+    const auto backFromPageOf = [&](const char* pressed, bool madeFavourite) {
+        scene->logPushUnitInfo(units->getObjectWithUserUnitID(pressed));
+        if (madeFavourite) units->getObjectWithUserUnitID(pressed)->setFavorite(1);
+        scene->onSceneVisible();
+    };
+    const auto expectChosen = [&](const std::vector<std::string>& ids) {
+        EXPECT_EQ(idsOf(scene->getSelection()), ids);
+        ASSERT_EQ(scene->getBadgeNumbers().size(), ids.size());
+        for (size_t i = 0; i < ids.size(); ++i) {
+            ASSERT_EQ(scene->getBadgeNumbers().count(ids[i]), 1u) << ids[i];
+            EXPECT_EQ(scene->getBadgeNumbers().at(ids[i]), static_cast<int>(i) + 1) << ids[i];
+        }
+    };
+    // Made a favourite elsewhere, not on the page the press opened: it stays.
+    units->getObjectWithUserUnitID("b")->setFavorite(1);
+    backFromPageOf("a", false);
+    expectChosen({"a", "b", "c"});
+    // The pressed unit made a favourite on its page: that one leaves.
+    backFromPageOf("a", true);
+    expectChosen({"b", "c"});
 }
 
 TEST_F(DedicateUnitTest, TwoDedicationsRecordTheirCostsAndLeavingQueuesOneRequestCarryingThemAll) {
