@@ -401,6 +401,15 @@ elseif(MODE STREQUAL "road")
           "tap on the new unit's presentation" "shows its thumbnails: shot " "tap on the result's next button"
           "scene id entered: 4100\n" "tap on the back button" "scene id entered: 4000\n")
   expect_moment_shots("${WORK}/screens" -1_gate -1_thumbnails)
+  # The summon's yes/no question: between its two buttons and right of NO
+  # the window's own ground shows, as in its margin left of YES.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB confirm "${WORK}/screens/*_scene_6.png")
+  expect_region_not(differs "the confirmation's YES and NO meet" "${confirm}" 312 640 18 60 74 640 18 60)
+  expect_region_not(differs "the confirmation's NO passes its window's edge" "${confirm}" 548 640 16 60 74 640 18 60)
+  expect_region_text("the confirmation shows no YES" "${confirm}" 150 645 100 50)
+  expect_region_text("the confirmation shows no NO" "${confirm}" 390 645 100 50)
+  unset(SHOT_VIEW)
   # What the player sees on home, the unit menu and the unit list, in units
   # of the 640x1136 view.
   file(GLOB home "${WORK}/screens/*_scene_1000.png")
