@@ -4877,6 +4877,8 @@ elseif(MODE STREQUAL "scene8300")
   expect_region_text("the list button's label is not shown" "${WORK}/list.png" 470 285 80 40)
   expect_region_text("the sort button's label is not shown" "${WORK}/list.png" 562 285 74 40)
   expect_region_dark("the unsellable potion is not greyed" "${WORK}/list.png" 40 476 80 80)
+  # A grey-out dims the cell; the picture under it still shows.
+  expect_region_filled("the grey-out hides the potion's picture" "${WORK}/list.png" 46 500 68 30)
   expect_region_colour("the Smelling Salts are greyed" "${WORK}/list.png" 280 745 60 40)
   expect_log("running scene: ItemSellDetailScene")
   expect_region_text("the item's name is not shown" "${WORK}/popup.png" 200 326 180 34)
