@@ -702,6 +702,11 @@ elseif(MODE STREQUAL "questmap")
   expect_region_filled("the story's balloon is blank" "${talk}" 30 870 580 95)
   expect_region_colour("the speaker's face is not drawn" "${talk}" 40 875 90 85)
   expect_region_filled("the story's menu button is blank" "${talk}" 545 125 55 55)
+  # The line wraps inside the balloon: the gap between the face and the text
+  # is the balloon's bare ground, and right of the balloon the bare screen.
+  expect_region_not(filled "the story's line runs under the face" "${talk}" 141 880 16 70)
+  expect_region_not(filled "the story's line runs past the balloon" "${talk}" 628 880 12 70)
+  expect_region_filled("the story's line is not shown" "${talk}" 165 895 400 70)
 elseif(MODE STREQUAL "scenemission")
   # The last mission and its dungeon are set and the mission start is
   # answered by the demo server before the change to the scene.
