@@ -5741,6 +5741,23 @@ elseif(MODE STREQUAL "roadwhole")
   endforeach()
   expect_nothing_missing("the whole road lacks something in the demo data" "${HOST_LOG}"
     "cannot bind archive" "no cached control" "runtime error" "refused: line" "MissionGameOverScene")
+  # The result's challenge list (the layout's y plus the view's 88-unit
+  # margin): the mission's name above the list shows whole (the list's top
+  # edge stays below it), the caption, each row's plate and unlit star stand
+  # on the ground.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB challenges "${WORK}/run1/*_scene_11300_challenges.png")
+  expect_region_text("the challenge list's edge covers the mission's name" "${challenges}" 220 322 200 6)
+  expect_region_differs("the challenge list's caption is not drawn" "${challenges}" 40 346 110 20 150 788 300 40)
+  expect_region_differs("the challenge row's plate is not drawn" "${challenges}" 150 428 300 40 150 788 300 40)
+  expect_region_differs("the challenge row's star is not drawn" "${challenges}" 44 400 30 26 150 788 300 40)
+  foreach(frame c_label_orange24_challenge.png list_plate_s1.png result_star1.png common_frame_small.png)
+    string(FIND "${HOST_LOG}" "no sprite frame '${frame}'" lacking)
+    if(NOT lacking EQUAL -1)
+      message(FATAL_ERROR "the challenge list lacks ${frame}:\n${HOST_LOG}")
+    endif()
+  endforeach()
+  unset(SHOT_VIEW)
   run_host(0 --whole-road --frames 30000 --width 180 --height 320)
   expect_screens_in_order("the second whole road" 1 7 30 15 20 ${road})
   string(FIND "${HOST_LOG}" "scene id entered: 17\n" download)
