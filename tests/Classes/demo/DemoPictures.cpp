@@ -105,9 +105,9 @@ Canvas drawPicture(const Picture& p) {
     } else if (p.kind == "fill") {
         canvas.fillRect(0, 0, p.width, p.height, solid);
     } else if (p.kind == "shade") {
-        // Half see-through: what lies under it still shows, dimmed.
-        const uint8_t half[4] = {p.colour[0], p.colour[1], p.colour[2], 128};
-        canvas.fillRect(0, 0, p.width, p.height, half);
+        // See-through: what lies under it still shows, dimmed.
+        const uint8_t veil[4] = {p.colour[0], p.colour[1], p.colour[2], 180};
+        canvas.fillRect(0, 0, p.width, p.height, veil);
     } else if (p.kind == "box" || p.kind == "outline") {
         const uint8_t rim[4] = {lighter(p.colour[0]), lighter(p.colour[1]), lighter(p.colour[2]), 255};
         const int r = std::max(1, std::min({p.height / 4, p.width / 4, 12}));
