@@ -417,6 +417,10 @@ elseif(MODE STREQUAL "road")
   expect_region_filled("home's header is blank" "${home}" 10 42 620 100)
   expect_region_filled("home's banner is blank" "${home}" 40 192 560 90)
   expect_region_filled("home's QUEST item is blank" "${home}" 250 617 140 60)
+  # The footer's summon badge stands on the GACHA button's corner, red as the
+  # item badge's ground, and leaves the label's middle to the label.
+  expect_region_not(differs "the summon badge is not on the GACHA button's corner" "${home}" 503 1046 6 12 449 482 6 12)
+  expect_region_differs("the summon badge covers the GACHA label" "${home}" 459 1070 6 20 449 482 6 12)
   expect_region_colour("home's party frames are not drawn" "${home}" 30 742 580 95)
   file(GLOB menu "${WORK}/screens/*_scene_2000.png")
   list(GET menu 0 menu)
