@@ -13,6 +13,7 @@
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/ScrlObjectList.h"
+#include "ui/StringLabel.h"
 #include "ui/StringLabelList.h"
 #include "ui/SystemWindow.h"
 
@@ -22,10 +23,21 @@ namespace {
 
 constexpr int kNameAlign = 8;
 constexpr int kNameFontSize = 24;
+constexpr int kNameMinFontSize = 12;
 constexpr float kNameDrop = 22;
 constexpr const char* kCountFont = "font/common_num24_font.fnt";
 constexpr const char* kCountFontImage = "font/common_num24_font.png";
 const Color3B kWhite(255, 255, 255);
+
+// A name wider than its slot is drawn smaller, down to a floor, so the
+// names of neighbouring slots do not run into one another.
+int nameFontSize(const std::string& name, float width) {
+    for (int size = kNameFontSize; size > kNameMinFontSize; --size) {
+        StringLabel* label = StringLabel::init(name, kWhite, size);
+        if (!label || label->getContentSize().width <= width) return size;
+    }
+    return kNameMinFontSize;
+}
 
 GameSprite* centred(GameSprite* sprite, int layer, const Vec2& at, int z) {
     if (!sprite) return nullptr;
@@ -69,6 +81,11 @@ BitmapLabelEx* ItemEditScroll::getCountLabel(int slot) const {
     return _counts[static_cast<size_t>(slot)].get();
 }
 
+StringLabelList* ItemEditScroll::getNameLabel(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(_names.size())) return nullptr;
+    return _names[static_cast<size_t>(slot)].get();
+}
+
 void ItemEditScroll::keep(Node* node) {
     if (!node) return;
     Vec2 at;
@@ -87,6 +104,7 @@ void ItemEditScroll::addObject(int layer, float x, float y) {
     _nodes.clear();
     _slots.assign(SLOT_COUNT, nullptr);
     _counts.assign(SLOT_COUNT, nullptr);
+    _names.assign(SLOT_COUNT, nullptr);
     _window = nullptr;
     _rect = nullptr;
     _pageX = 0;
@@ -132,8 +150,11 @@ void ItemEditScroll::drawSlot(int layer, int slot) {
     keep(centred(iconOf(item), layer, centre, 1));
     const std::string rim = GraphicUtils::getItemFrameName(item);
     if (!rim.empty()) keep(centred(GameSprite::createWithSpriteFrameName(rim), layer, centre, 2));
-    keep(GraphicUtils::drawString(layer, item->getName(), r.origin.x, r.origin.y + kNameDrop, r.size.width,
-                                  r.size.height, kWhite, kNameAlign, kNameFontSize, 0, false, true, 0));
+    StringLabelList* name = GraphicUtils::drawString(layer, item->getName(), r.origin.x, r.origin.y + kNameDrop,
+                                                     r.size.width, r.size.height, kWhite, kNameAlign,
+                                                     nameFontSize(item->getName(), r.size.width), 0, false, true, 0);
+    _names[static_cast<size_t>(slot)] = name;
+    keep(name);
     BitmapLabelEx* count = GameUtils::drawItemCntLabel(layer, COUNT_Z, deck->getCarryCnt(slot), r.origin.x, r.origin.y,
                                                        r.size.width, kCountFont, kCountFontImage);
     _counts[static_cast<size_t>(slot)] = count;

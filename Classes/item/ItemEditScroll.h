@@ -6,6 +6,7 @@
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
 #include "ui/ScrlObject.h"
+#include "ui/StringLabelList.h"
 #include "ui/SystemWindow.h"
 
 class GameScene;
@@ -51,6 +52,8 @@ public:
     GameSprite* getSlotSprite(int slot) const;
     // The carried count's label of a filled slot.
     BitmapLabelEx* getCountLabel(int slot) const;
+    // The item's name under a filled slot.
+    StringLabelList* getNameLabel(int slot) const;
     GameSprite* getTouchRect() const { return _rect.get(); }
     SystemWindow2* getWindow() const { return _window.get(); }
     size_t getNodeCount() const { return _nodes.size(); }
@@ -85,4 +88,5 @@ private:
     engine::RefPtr<SystemWindow2> _window;
     std::vector<engine::RefPtr<GameSprite>> _slots;
     std::vector<engine::RefPtr<BitmapLabelEx>> _counts;
+    std::vector<engine::RefPtr<StringLabelList>> _names;
 };

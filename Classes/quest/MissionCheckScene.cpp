@@ -1,5 +1,6 @@
 #include "quest/MissionCheckScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/CreateHelpers.h"
@@ -407,6 +408,11 @@ bool MissionCheckScene::buildBoostItemPart() {
         const std::string icon = _controller->GetBoostItemIconFileNameByListIndex(i);
         if (GameSprite* sprite = icon.empty() ? nullptr : GameSprite::init(CommonUtils::getTextureForCpk(icon))) {
             sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
+            // The icon fits its thumbnail: drawn at its own size it would
+            // cover the row's caption and the challenge panel beside it.
+            const Size size = sprite->getContentSize();
+            if (size.width > thumb->rect.size.width || size.height > thumb->rect.size.height)
+                sprite->setScale(std::min(thumb->rect.size.width / size.width, thumb->rect.size.height / size.height));
             LayerManager::getInstance()->addSprite(BOOST_LAYER, sprite, thumb->rect.getMidX(),
                                                    top + thumb->rect.size.height / 2, 0);
         }

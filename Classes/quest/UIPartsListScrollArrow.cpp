@@ -34,6 +34,7 @@ void UIPartsListScrollArrow::BuildUI() {
     if (!area) return;
     area->setAnchorPoint(Vec2(0, 0));
     area->setContentSize(touch);
+    area->setOpacity(0);  // only touched, never seen: drawn it is a white block over the list's edge
     area->setPosition(Vec2(-(touch.width - own.width) / 2, -(touch.height - own.height) / 2));
     addChild(area, 1);
     area->addComponent([this] { onTapTouchArea(); });

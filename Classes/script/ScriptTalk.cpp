@@ -251,7 +251,9 @@ int CScript::ScriptCMD_HCHR_TK_BASE(CScriptCmd* cmd, const std::vector<std::stri
     _arrowDelay = 1.0f;
     _arrowHidden = noFeed;
 
-    mng.style().options = at(params, 3) == "once" ? (CMTag::kNoWrap | CMTag::kShowAll) : CMTag::kNoWrap;
+    // The text wraps inside the balloon's text rectangle: a line longer than
+    // the balloon would run under the face and past the balloon's edge.
+    mng.style().options = at(params, 3) == "once" ? CMTag::kShowAll : 0u;
     mng.Release(-1);
     if (CTagMessege* message = mng.add(text)) {
         message->setBase(engine::clampToInt((r.size.width - static_cast<float>(mng.getStyle().width)) * 0.5f),

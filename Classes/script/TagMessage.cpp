@@ -102,6 +102,15 @@ int32_t saturatedSum(int32_t a, int64_t b) {
     return static_cast<int32_t>(sum);
 }
 
+// Kana, CJK and the other scripts written without spaces may break before
+// any character; words of other scripts only at a space.
+bool unspacedAt(std::string_view text, size_t pos) {
+    const size_t n = engine::text::utf8CharLength(text, pos);
+    if (n < 2) return false;
+    const std::u32string cp = engine::text::utf8ToUtf32(std::string(text.substr(pos, n)));
+    return !cp.empty() && engine::text::isUnspacedScript(cp[0]);
+}
+
 }  // namespace
 
 int CMTag::GetInfoFromTag(const std::string& tag, INFO& style) {
@@ -163,21 +172,41 @@ size_t CTagString::set(std::string_view text, int x, int y, const CMTag::INFO& s
     const bool noLimit = maxWidth <= 0 || (_style.options & CMTag::kNoWrap) != 0;
     size_t pos = 0;
     int64_t width = 0;
+    // The run's last place a line may break (a space, or after an unspaced
+    // character): a full line breaks there and the word after it moves down whole.
+    struct { size_t pos, text; int count; int64_t width; } word{};
+    bool wordBreak = false;
     while (pos < text.size() && (pos == 0 || text[pos] != '<')) {
         int w = 0;
         const size_t n = measureChar(text, pos, _style.fontSize, &w);
         if (!noLimit && width + w > maxWidth) {
             _style.flags |= CMTag::kWrapped;
+            if (text[pos] == ' ') {
+                ++pos;  // the space at the edge is the break itself
+            } else if (wordBreak && !unspacedAt(text, pos)) {
+                pos = word.pos;
+                _text.resize(word.text);
+                _count = word.count;
+                _bounds.resize(static_cast<size_t>(_count) + 1);
+                width = word.width;
+            }
             break;
         }
         // Only whole, well-formed characters reach the labels.
         const bool wellFormed = n > 1 || static_cast<unsigned char>(text[pos]) < 0x80;
         if (wellFormed) _text.append(text.substr(pos, n));
         else _text.append(kReplacementChar);
+        const bool space = text[pos] == ' ';
+        const bool unspaced = !space && unspacedAt(text, pos);
+        // A line that breaks at this space ends before it.
+        if (space) word = {pos + n, _text.size() - n, _count, width};
         width += w;
         pos += n;
         ++_count;
         _bounds.push_back(static_cast<int32_t>(_text.size()));
+        // A line may also break after an unspaced character.
+        if (unspaced) word = {pos, _text.size(), _count, width};
+        if (space || unspaced) wordBreak = true;
     }
     _width = saturatedSum(0, width);
     return pos;

@@ -10,6 +10,7 @@
 #include "common/TextLists.h"
 #include "common/TextNumbers.h"
 #include "ui/StringLabel.h"
+#include "label/TextUtils.h"
 
 using namespace engine;
 
@@ -94,6 +95,17 @@ std::string TagString::fillParams(const std::string& source) {
 
 // ---------------------------------------------------------------- phase 2: automatic breaks
 
+namespace {
+
+// Kana, CJK and the other scripts written without spaces break before any
+// character; words of other scripts only at the spaces between them.
+bool unspaced(const std::string& c) {
+    const std::u32string cp = text::utf8ToUtf32(c);
+    return !cp.empty() && text::isUnspacedScript(cp[0]);
+}
+
+}  // namespace
+
 void TagString::insertAutoBreaks() {
     const float fullWidth = labelWidth(kFullWidthOne, _baseFontSize);
     std::map<std::string, float> narrowWidths;
@@ -102,6 +114,16 @@ void TagString::insertAutoBreaks() {
     std::string out;
     bool inTag = false;
     float lineWidth = 0;
+    // The line's last place in out where it may break (a space, or the end of
+    // an unspaced character), and the width of the word after it.
+    size_t lastBreak = std::string::npos;
+    bool breakIsSpace = false;
+    float wordWidth = 0;
+    const auto newLine = [&](float width) {
+        lineWidth = width;
+        lastBreak = std::string::npos;
+        wordWidth = 0;
+    };
     for (size_t i = 0; i < chars.size(); ++i) {
         const std::string& c = chars[i];
         if (c == ">") {
@@ -116,7 +138,7 @@ void TagString::insertAutoBreaks() {
         if (plain && c == "\r" && i + 1 < chars.size() && chars[i + 1] == "\n") continue;
         if (plain && c == "\n") {
             out += "<br>";
-            lineWidth = 0;
+            newLine(0);
             continue;
         }
         if (plain) {
@@ -127,18 +149,37 @@ void TagString::insertAutoBreaks() {
                 w = it->second;
             }
             lineWidth += w;
+            const bool cjk = unspaced(c);
             if (_width <= 0 || lineWidth <= _width) {
                 out += c;
             } else if (checkInsertCode(c)) {
                 out += c;  // the closing mark stays on the full line
+            } else if (c == " ") {
+                out += "<br>";  // the space that ends a full line is the break
+                newLine(0);
+                continue;
+            } else if (!cjk && lastBreak != std::string::npos) {
+                // The word moves down whole; a space before it becomes the break.
+                out.replace(lastBreak, breakIsSpace ? 1 : 0, "<br>");
+                out += c;
+                newLine(wordWidth + w);
+                wordWidth = lineWidth;
+                continue;
             } else {
                 out += "<br>";
                 out += c;
-                lineWidth = w;
+                newLine(w);
+            }
+            if (c == " " || cjk) {
+                lastBreak = c == " " ? out.size() - 1 : out.size();
+                breakIsSpace = c == " ";
+                wordWidth = 0;
+            } else {
+                wordWidth += w;
             }
         } else {
             // A "<br>" already breaks the line.
-            if (c == "b" && i + 1 < chars.size() && chars[i + 1] == "r") lineWidth = 0;
+            if (c == "b" && i + 1 < chars.size() && chars[i + 1] == "r") newLine(0);
             out += c;
         }
         if (c == "<" && !plain) inTag = true;

@@ -401,6 +401,15 @@ elseif(MODE STREQUAL "road")
           "tap on the new unit's presentation" "shows its thumbnails: shot " "tap on the result's next button"
           "scene id entered: 4100\n" "tap on the back button" "scene id entered: 4000\n")
   expect_moment_shots("${WORK}/screens" -1_gate -1_thumbnails)
+  # The summon's yes/no question: between its two buttons and right of NO
+  # the window's own ground shows, as in its margin left of YES.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB confirm "${WORK}/screens/*_scene_6.png")
+  expect_region_not(differs "the confirmation's YES and NO meet" "${confirm}" 312 640 18 60 74 640 18 60)
+  expect_region_not(differs "the confirmation's NO passes its window's edge" "${confirm}" 548 640 16 60 74 640 18 60)
+  expect_region_text("the confirmation shows no YES" "${confirm}" 150 645 100 50)
+  expect_region_text("the confirmation shows no NO" "${confirm}" 390 645 100 50)
+  unset(SHOT_VIEW)
   # What the player sees on home, the unit menu and the unit list, in units
   # of the 640x1136 view.
   file(GLOB home "${WORK}/screens/*_scene_1000.png")
@@ -408,6 +417,10 @@ elseif(MODE STREQUAL "road")
   expect_region_filled("home's header is blank" "${home}" 10 42 620 100)
   expect_region_filled("home's banner is blank" "${home}" 40 192 560 90)
   expect_region_filled("home's QUEST item is blank" "${home}" 250 617 140 60)
+  # The footer's summon badge stands on the GACHA button's corner, red as the
+  # item badge's ground, and leaves the label's middle to the label.
+  expect_region_not(differs "the summon badge is not on the GACHA button's corner" "${home}" 503 1046 6 12 449 482 6 12)
+  expect_region_differs("the summon badge covers the GACHA label" "${home}" 459 1070 6 20 449 482 6 12)
   expect_region_colour("home's party frames are not drawn" "${home}" 30 742 580 95)
   file(GLOB menu "${WORK}/screens/*_scene_2000.png")
   list(GET menu 0 menu)
@@ -694,6 +707,11 @@ elseif(MODE STREQUAL "questmap")
   expect_region_filled("the story's balloon is blank" "${talk}" 30 870 580 95)
   expect_region_colour("the speaker's face is not drawn" "${talk}" 40 875 90 85)
   expect_region_filled("the story's menu button is blank" "${talk}" 545 125 55 55)
+  # The line wraps inside the balloon: the gap between the face and the text
+  # is the balloon's bare ground, and right of the balloon the bare screen.
+  expect_region_not(filled "the story's line runs under the face" "${talk}" 141 880 16 70)
+  expect_region_not(filled "the story's line runs past the balloon" "${talk}" 628 880 12 70)
+  expect_region_filled("the story's line is not shown" "${talk}" 165 895 400 70)
 elseif(MODE STREQUAL "scenemission")
   # The last mission and its dungeon are set and the mission start is
   # answered by the demo server before the change to the scene.
@@ -2872,14 +2890,24 @@ elseif(MODE STREQUAL "missioncheck")
   expect_png("${check}")
   expect_region_text("the mission's name is not the sub-header" "${check}" 120 270 280 50)
   expect_region_filled("the party strip's deck is blank" "${check}" 40 394 560 200)
-  expect_region_white("the strip's left arrow is not drawn" "${check}" 0 496 22 28)
+  # The arrows stand at the strips' edges; their wider touch areas are not drawn.
+  expect_region_filled("the strip's left arrow is not drawn" "${check}" 0 496 30 28)
+  expect_region_not(white "the strip's left arrow's touch area is a white block" "${check}" 36 496 10 28)
   expect_region_text("the item deck's name is not drawn" "${check}" 20 640 200 36)
   expect_region_filled("the item deck's slots are blank" "${check}" 30 710 580 130)
   expect_region_colour("the item deck's first page dot is not lit" "${check}" 262 852 16 16)
-  expect_region_white("the item deck's left arrow is not drawn" "${check}" 0 762 22 30)
-  expect_region_white("the item deck's right arrow is not drawn" "${check}" 618 762 22 30)
+  # Each slot's name stays inside its slot: the ground shows between them.
+  foreach(gap_x 130 254 372)
+    expect_region_not(filled "the item names run into each other at x ${gap_x}" "${check}" ${gap_x} 797 12 7)
+  endforeach()
+  expect_region_filled("the item deck's left arrow is not drawn" "${check}" 0 762 30 30)
+  expect_region_filled("the item deck's right arrow is not drawn" "${check}" 610 762 30 30)
+  expect_region_not(white "the item deck's left arrow's touch area is a white block" "${check}" 36 762 10 30)
+  expect_region_not(white "the item deck's right arrow's touch area is a white block" "${check}" 594 762 10 30)
   expect_region_text("the challenges are not listed" "${check}" 50 920 260 30)
   expect_region_filled("the boost item's row is blank" "${check}" 456 900 170 50)
+  # The boost row's check box stands whole inside the screen: its right rim shows.
+  expect_region_filled("the boost item's check box passes the screen's edge" "${check}" 620 920 12 40)
   expect_region_text("the cost plate is not drawn" "${check}" 130 972 220 40)
   expect_region_text("the start button's caption is not drawn" "${check}" 360 954 260 80)
   expect_region_colour("the repeat button is not drawn" "${check}" 10 992 130 40)
@@ -4869,6 +4897,8 @@ elseif(MODE STREQUAL "scene8300")
   expect_region_text("the list button's label is not shown" "${WORK}/list.png" 470 285 80 40)
   expect_region_text("the sort button's label is not shown" "${WORK}/list.png" 562 285 74 40)
   expect_region_dark("the unsellable potion is not greyed" "${WORK}/list.png" 40 476 80 80)
+  # A grey-out dims the cell; the picture under it still shows.
+  expect_region_filled("the grey-out hides the potion's picture" "${WORK}/list.png" 46 500 68 30)
   expect_region_colour("the Smelling Salts are greyed" "${WORK}/list.png" 280 745 60 40)
   expect_log("running scene: ItemSellDetailScene")
   expect_region_text("the item's name is not shown" "${WORK}/popup.png" 200 326 180 34)
@@ -5717,6 +5747,23 @@ elseif(MODE STREQUAL "roadwhole")
   endforeach()
   expect_nothing_missing("the whole road lacks something in the demo data" "${HOST_LOG}"
     "cannot bind archive" "no cached control" "runtime error" "refused: line" "MissionGameOverScene")
+  # The result's challenge list (the layout's y plus the view's 88-unit
+  # margin): the mission's name above the list shows whole (the list's top
+  # edge stays below it), the caption, each row's plate and unlit star stand
+  # on the ground.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB challenges "${WORK}/run1/*_scene_11300_challenges.png")
+  expect_region_text("the challenge list's edge covers the mission's name" "${challenges}" 220 322 200 6)
+  expect_region_differs("the challenge list's caption is not drawn" "${challenges}" 40 346 110 20 150 788 300 40)
+  expect_region_differs("the challenge row's plate is not drawn" "${challenges}" 150 428 300 40 150 788 300 40)
+  expect_region_differs("the challenge row's star is not drawn" "${challenges}" 44 400 30 26 150 788 300 40)
+  foreach(frame c_label_orange24_challenge.png list_plate_s1.png result_star1.png common_frame_small.png)
+    string(FIND "${HOST_LOG}" "no sprite frame '${frame}'" lacking)
+    if(NOT lacking EQUAL -1)
+      message(FATAL_ERROR "the challenge list lacks ${frame}:\n${HOST_LOG}")
+    endif()
+  endforeach()
+  unset(SHOT_VIEW)
   run_host(0 --whole-road --frames 30000 --width 640 --height 1136)
   expect_screens_in_order("the second whole road" 1 7 30 15 20 ${road})
   string(FIND "${HOST_LOG}" "scene id entered: 17\n" download)

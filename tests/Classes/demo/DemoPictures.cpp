@@ -104,6 +104,10 @@ Canvas drawPicture(const Picture& p) {
         }
     } else if (p.kind == "fill") {
         canvas.fillRect(0, 0, p.width, p.height, solid);
+    } else if (p.kind == "shade") {
+        // See-through: what lies under it still shows, dimmed.
+        const uint8_t veil[4] = {p.colour[0], p.colour[1], p.colour[2], 180};
+        canvas.fillRect(0, 0, p.width, p.height, veil);
     } else if (p.kind == "box" || p.kind == "outline") {
         const uint8_t rim[4] = {lighter(p.colour[0]), lighter(p.colour[1]), lighter(p.colour[2]), 255};
         const int r = std::max(1, std::min({p.height / 4, p.width / 4, 12}));
@@ -148,8 +152,9 @@ bool parsePicture(const std::string& line, Picture* out, std::string* why) {
         in >> c[0] >> c[1] >> c[2];
         if (in.fail()) return fail("a gradient wants its bottom colour");
         for (int k = 0; k < 3; ++k) p.bottom[k] = static_cast<uint8_t>(std::clamp(c[k], 0, 255));
-    } else if (p.kind != "box" && p.kind != "outline" && p.kind != "text" && p.kind != "fill") {
-        return fail("kind is gradient, box, outline, text or fill");
+    } else if (p.kind != "box" && p.kind != "outline" && p.kind != "text" && p.kind != "fill" &&
+               p.kind != "shade") {
+        return fail("kind is gradient, box, outline, text, fill or shade");
     }
     std::getline(in, p.label);
     const size_t start = p.label.find_first_not_of(' ');

@@ -751,6 +751,22 @@ TEST_F(ItemEditTest, ALoweredPageLiesTwoHundredFiftyLowerAndItsSlotsCarryTheMiss
         EXPECT_FLOAT_EQ(a.x, 70 + 120 * j);
     }
     EXPECT_EQ(low.page->getCountLabel(3)->getString(), "X5");
+    // A name wider than its slot is drawn smaller and fits it; a short one keeps the full size.
+    const struct {
+        std::string name;
+        bool shrinks;
+    } names[] = {{"Phoenix Plume", true}, {"Pot", false}};
+    for (const auto& c : names) {
+        SCOPED_TRACE(c.name);
+        ItemMstList::shared()->getObject(101)->setName(c.name);
+        Built named = build(42, 300, true);
+        StringLabelList* label = named.page->getNameLabel(3);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), c.name);
+        EXPECT_LE(label->getStringWidth(), 100) << "the slot is 100 wide";
+        EXPECT_EQ(label->getBaseFontSize() < 24, c.shrinks) << label->getBaseFontSize();
+        EXPECT_EQ(named.page->getNameLabel(0), nullptr) << "an empty slot has no name";
+    }
 
     // Moving the page moves every node by the same step; hiding hides them all.
     std::vector<Vec2> before;

@@ -294,7 +294,8 @@ protected:
         StartCheckTest::SetUp();
         const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
         const std::string dir = std::string(root ? root : "tests") + "/../demo/base/src/layout/";
-        for (const char* file : {"item/ItemEditParts.csv", "mission/MissionCheck.csv", "mission/MissionCostInfo.csv",
+        for (const char* file : {"item/ItemEditParts.csv", "mission/MissionCheck.csv", "mission/MissionCheckParts.csv",
+                                 "mission/MissionCostInfo.csv",
                                  "mission/ChallengeSmallParts.csv", "unit/UnitThum.csv",
                                  "mission/UIPartsMissionCheckPartyDecks.csv", "mission/UIPartsPartyDeck.csv"}) {
             std::ifstream in(dir + file);

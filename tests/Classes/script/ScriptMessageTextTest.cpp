@@ -264,6 +264,39 @@ TEST_F(ScriptMessageText, WithoutTheNoWrapOptionALineBreaksBeforeTheFirstLetterT
     EXPECT_EQ(runs[0]->getY(), 32 + 8);
 }
 
+// Letters measure 16 and kana 32 in the default size 32.
+TEST_F(ScriptMessageText, SpacedWordsWrapWholeAndUnspacedTextBreaksBeforeAnyCharacter) {
+    const std::string a = "\xE3\x81\x82", i = "\xE3\x81\x84", u = "\xE3\x81\x86";
+    const struct {
+        std::string text;
+        int width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"The forest paths turn back", 160, {"The forest", "paths turn", "back"}},  // the spaces at the edge break
+        {"turns together", 128, {"turns", "together"}},
+        {"one two six", 120, {"one two", "six"}},
+        {"abcdefghij", 100, {"abcdef", "ghij"}},  // a word wider than the line still breaks
+        {"go " + a + i + u, 80, {"go " + a, i + u}},
+        {a + a + "ab", 80, {a + a, "ab"}},
+        {"The <color=255:0:0>forest</color> paths", 176, {"The forest", "paths"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto message = engine::adoptRef(new CTagMessege());
+        CMTag::INFO style;
+        message->set(nullptr, c.text, &style, 8, engine::Rect(0, 0, static_cast<float>(c.width), 400));
+        std::vector<std::string> lines;
+        int lineY = -1;
+        for (const CTagString* run : textRuns(message.get())) {
+            if (run->getY() != lineY) lines.emplace_back();
+            lineY = run->getY();
+            lines.back() += run->getText();
+            EXPECT_LE(run->getX() + run->getWidth(), c.width) << run->getText();
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 // ---------------------------------------------------------------- showing
 
 TEST_F(ScriptMessageText, LettersBetweenColourTagsAreDrawnInThatColour) {

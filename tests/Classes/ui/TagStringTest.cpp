@@ -422,6 +422,48 @@ TEST_F(TagStringTest, ManyLinesAreLaidOutAsTheLineByLineQueriesPlaceThem) {
     }
 }
 
+// The width the breaker counts: each character measured alone.
+float countedWidth(const std::string& text, int size) {
+    float sum = 0;
+    for (char c : text) sum += widthOf(std::string(1, c), size);
+    return sum;
+}
+
+TEST_F(TagStringTest, SpacedTextBreaksBetweenWordsAndUnspacedTextBeforeAnyCharacter) {
+    const std::string red = "<color=255:0:0>";
+    const float full = widthOf("\xEF\xBC\x91", 20);
+    ASSERT_GT(full, 0);
+    const struct {
+        std::string text;
+        std::string narrow;  // the box is this wide, plus `fulls` full-width characters,
+        int fulls;           // less half a unit: its last character does not fit
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"The forest paths turn back", "The forest paths tu", 0, {"The forest paths", "turn back"}},
+        {"turns together", "turns toget", 0, {"turns", "together"}},
+        {"one two six ten", "one two s", 0, {"one two", "six ten"}},
+        {"aaaa bbbb", "aaaa ", 0, {"aaaa", "bbbb"}},  // the space at the edge is the break
+        {"The " + red + "forest</color> paths", "The forest pa", 0, {"The forest", "paths"}},
+        {"The forest " + red + "paths</color>", "The forest pa", 0, {"The forest", "paths"}},
+        {"abcdefghij", "abcdef", 0, {"abcde", "fghij"}},  // a word wider than the box still breaks
+        {"go " + repeat(kFull, 3), "go ", 2, {"go " + kFull, repeat(kFull, 2)}},
+        {repeat(kFull, 2) + "ab" + repeat(kFull, 2), "ab", 2, {repeat(kFull, 2), "ab" + kFull, kFull}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const float width = countedWidth(c.narrow, 20) + c.fulls * full - 0.5f;
+        TagString* tags = make(c.text, width);
+        tags->parse();
+        std::vector<std::string> lines;
+        for (int line = 0; line < tags->getLineCount(); ++line) {
+            std::string shown;
+            for (const ColorString* run : tags->getStringList(line)) shown += run->getStr();
+            lines.push_back(shown);
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST_F(TagStringTest, OnlyTheFiveClosingMarksNeverStartALine) {
     const struct {
         const char* ch;
