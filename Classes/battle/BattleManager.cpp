@@ -89,6 +89,18 @@ BattleManager::~BattleManager() {
     ++_buttonRevision;
     if (_turnCntLabel) _turnCntLabel->removeFromParent();
     if (_itemPanelPlate) _itemPanelPlate->removeFromParent();
+    for (const engine::RefPtr<GameSprite>& sprite : _autoPanelSprites) sprite->removeFromParent();
+    if (!_autoPanelSprites.empty())
+        if (GameLayer* panel = LayerManager::getInstance()->get(LAYER_AUTO_PANEL)) {
+            panel->stopAllActions();
+            panel->setPositionUI(engine::Vec2());
+            panel->setVisible(true);
+        }
+    removeFlickNaviPlayer();
+    if (_lockMark) {
+        _lockMark->stopAllActions();
+        _lockMark->removeFromParent();
+    }
     if (_battleScene)
         if (GameLayer* items = LayerManager::getInstance()->get(LayerManager::LAYER_BATTLE_ITEMS)) items->setVisible(true);
     // The covers' callbacks name this manager: they go with it.
