@@ -148,6 +148,13 @@ void BattleManager::initBattle() {
     lockOff();
     initBattleChild();
     _battleEndMonsterAnimeRetain = false;
+    // The wave's opening runs no battle frame: the footer shows this wave's
+    // sides now, not the state it took before their monsters stood, and
+    // stays off under auto battle.
+    if (getButtonState(TAG_ITEM_BTN).exists) {
+        updateFooterBtn();
+        updateAutoBattleBtn();
+    }
 }
 
 void BattleManager::exitBattle(bool keepHits) {

@@ -337,6 +337,35 @@ TEST_F(DrawnFooter, EachButtonStandsAtItsBoxAndShowsItsState) {
     EXPECT_FALSE(manager()->getButtonNode(BattleManager::TAG_GUARD_BTN)->getNormalSprite()->isVisible());
 }
 
+// A wave starts without a battle frame before its opening ends: the footer
+// drawn before the wave's monsters stood takes their state at the wave's
+// start, ITEM and TARGET on beside GUARD.
+TEST_F(DrawnFooter, TheFooterShowsTheWavesSidesFromTheWavesStart) {
+    engine::RefPtr<EnemyPartyList> enemies(manager()->getEnemyPartyList());
+    ASSERT_NE(enemies, nullptr);
+    manager()->setEnemyPartyList(nullptr);
+    manager()->createCommonSprite();
+    const int tags[] = {BattleManager::TAG_ITEM_BTN, BattleManager::TAG_TARGET_BTN, BattleManager::TAG_GUARD_BTN};
+    const bool before[] = {false, false, true};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(tags[i]);
+        EXPECT_EQ(manager()->getButtonState(tags[i]).enabled, before[i]) << "no enemy yet";
+    }
+    manager()->setEnemyPartyList(enemies.get());
+    manager()->initBattle();
+    for (int tag : tags) {
+        SCOPED_TRACE(tag);
+        EXPECT_TRUE(manager()->getButtonState(tag).enabled);
+        ASSERT_NE(manager()->getButtonNode(tag), nullptr);
+        EXPECT_TRUE(manager()->getButtonNode(tag)->getIsEnable()) << "and the picture shows it";
+    }
+    // A wave started under auto battle keeps them off.
+    BattleState::shared()->setAutoBattleFlg(true);
+    manager()->initBattle();
+    for (int tag : tags) EXPECT_FALSE(manager()->getButtonState(tag).enabled) << tag;
+    BattleState::shared()->setAutoBattleFlg(false);
+}
+
 // The lock mark stands over the locked enemy's target cursor, turning,
 // and goes with the lock.
 TEST_F(DrawnFooter, TheLockMarkTurnsOverTheLockedEnemyAndGoesWithTheLock) {
