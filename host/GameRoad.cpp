@@ -1,5 +1,6 @@
 #include "GameRoad.h"
 
+#include "BattleMarkMoments.h"
 #include "DefencePlayers.h"
 #include "ViewTap.h"
 
@@ -762,6 +763,9 @@ const MomentShot kMoments[] = {
     {MissionScene::SCENE_ID, bossEntry},
     {MissionScene::SCENE_ID, comboOnField},
     {MissionScene::SCENE_ID, comboStrike},
+    {MissionScene::SCENE_ID, battleLockMark},
+    {MissionScene::SCENE_ID, battleFlickGuide},
+    {MissionScene::SCENE_ID, battleAutoPanel},
     {BattleXQBCutinScene::SCENE_ID, cutinFlash},
     {BattleBuffListScene::SCENE_ID, statusSheet},
     {AreaSelectScene::SCENE_ID, areaPlates},

@@ -89,6 +89,18 @@ BattleManager::~BattleManager() {
     ++_buttonRevision;
     if (_turnCntLabel) _turnCntLabel->removeFromParent();
     if (_itemPanelPlate) _itemPanelPlate->removeFromParent();
+    for (const engine::RefPtr<GameSprite>& sprite : _autoPanelSprites) sprite->removeFromParent();
+    if (!_autoPanelSprites.empty())
+        if (GameLayer* panel = LayerManager::getInstance()->get(LAYER_AUTO_PANEL)) {
+            panel->stopAllActions();
+            panel->setPositionUI(engine::Vec2());
+            panel->setVisible(true);
+        }
+    removeFlickNaviPlayer();
+    if (_lockMark) {
+        _lockMark->stopAllActions();
+        _lockMark->removeFromParent();
+    }
     if (_battleScene)
         if (GameLayer* items = LayerManager::getInstance()->get(LayerManager::LAYER_BATTLE_ITEMS)) items->setVisible(true);
     // The covers' callbacks name this manager: they go with it.
@@ -136,6 +148,13 @@ void BattleManager::initBattle() {
     lockOff();
     initBattleChild();
     _battleEndMonsterAnimeRetain = false;
+    // The wave's opening runs no battle frame: the footer shows this wave's
+    // sides now, not the state it took before their monsters stood, and
+    // stays off under auto battle.
+    if (getButtonState(TAG_ITEM_BTN).exists) {
+        updateFooterBtn();
+        updateAutoBattleBtn();
+    }
 }
 
 void BattleManager::exitBattle(bool keepHits) {

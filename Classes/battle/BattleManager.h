@@ -50,9 +50,10 @@ class TimeData;
 // and item panel keep their state frame by frame.
 // The footer buttons, the turn counter, the auto-battle switch and the repeat
 // stop are drawn at their layout boxes where the host has the layers, each
-// button showing its state; a tap on one acts as its state allows. Least
-// form: the lock mark, the flick guide and the auto option panel are kept as
-// state only and not drawn; the scenes the buttons open and the sounds they
+// button showing its state; a tap on one acts as its state allows. The lock
+// mark, the flick guide and the auto option panel are drawn where the host
+// has the layers and the data the pictures; a headless battle keeps their
+// state alone. The scenes the buttons open and the sounds they
 // play are recorded as requests; the overlay scenes (cut-ins, mini-games,
 // choices) are pushed through a presenter installed from above. No
 // score-attack setting is read.
@@ -302,6 +303,9 @@ public:
     void touchMonster(BattleUnit* unit);
     void setLockMarkVisible(bool visible);
     bool isLockMarkVisible() const { return _lockMarkVisible; }
+    // The drawn mark over the locked enemy; null where nothing is drawn.
+    GameSprite* getLockMark() const { return _lockMark.get(); }
+    void setLockMark(GameSprite* mark);
     int getTargetIndex() const { return _targetIndex; }
     // The enemy the player's attacks go to: the lock, else the focus while
     // it survives the damage reserved against it, else the first survivor
@@ -544,6 +548,9 @@ public:
 
     // --- touch input (BattleManagerTouch.cpp)
     static constexpr int LAYER_FIELD_TOUCH = 2;
+    static constexpr int LAYER_LOCK_MARK = 10;
+    static constexpr int LOCK_MARK_Z = 2000;
+    static constexpr const char* LOCK_MARK_FRAME = "battle_target.png";
     static constexpr int LAYER_PANEL_TOUCH = 25;
     static constexpr int LAYER_FOOTER = 26;
     static constexpr int LAYER_ITEM_PANEL = 27;
@@ -617,6 +624,10 @@ public:
         engine::Vec2 position;
     };
     const FlickNavi& getFlickNavi() const { return _flickNavi; }
+    // The guide's player as drawn; null where nothing is drawn (no host
+    // layers, or no guide package in the data).
+    SSAnime* getFlickNaviPlayer() const { return _flickNaviPlayer.get(); }
+    static constexpr int FLICK_NAVI_Z = 4150;
     int getLongTouchCnt() const { return _longTouchCnt; }
     bool isFlickNaviShown() const { return _flickNaviShownFlg; }
 
@@ -667,6 +678,9 @@ public:
     void autoBattlePlay(bool on);
     void updateAutoPanel();
     int getAutoPanelOffsetY() const { return _autoPanelOffsetY; }
+    // The panel's plate and caption as drawn (empty where nothing is drawn);
+    // its option buttons are getButtonNode's.
+    const std::vector<engine::RefPtr<GameSprite>>& getAutoPanelSprites() const { return _autoPanelSprites; }
     void autoTouchEnd(engine::Touch* touch);
     // A touch point on the top buttons' layer at the layout box, under the button's tag.
     void placeButtonTouch(const char* box, int tag);
@@ -783,11 +797,17 @@ protected:
     bool _flickNaviShownFlg = false;
     int _longTouchCnt = 0;
     FlickNavi _flickNavi;
+    engine::RefPtr<SSAnime> _flickNaviPlayer;
+    void drawFlickNavi();
+    void removeFlickNaviPlayer();
     BattleUnit* _skillInfoUnit = nullptr;
     int _skillInfoDelay = 0;
     bool _skillInfoShown = false;
     bool _lockMarkExists = false;
     bool _lockMarkVisible = false;
+    engine::RefPtr<GameSprite> _lockMark;
+    // The drawn mark follows the state.
+    void showLockMark();
     std::vector<std::string> _hostRequests;
     // footer state
     // Asked for many times a frame: the footer's tags index a table, any
@@ -806,6 +826,11 @@ protected:
     bool _menuBtnEnable = true;
     int _autoPanelOffsetY = 140;
     bool _autoPanelExists = false;
+    std::vector<engine::RefPtr<GameSprite>> _autoPanelSprites;
+    // The plate, caption and option buttons on their layer, below the screen.
+    void drawAutoPanel();
+    // The panel's layer moves to the offset.
+    void slideAutoPanel();
     bool _autoOptionButtonDispFlg = false;
     bool _autoPtScrollVisible = false;
     bool _itemUseEnable = true;

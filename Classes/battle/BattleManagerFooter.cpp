@@ -57,6 +57,20 @@ constexpr int kTurnLabelFont = 4;
 constexpr int kItemPlateZ = 5;
 constexpr const char* kFooterNormal = "battle_footer_btn_1.png";
 constexpr const char* kFooterPressed = "battle_footer_btn_2.png";
+// The auto option panel: its plate, caption, the options' icons (QB, SQB,
+// treasure) and the shadow over an option that is off.
+constexpr const char* kAutoPlate = "battle_item_plate.png";
+constexpr const char* kAutoCaption = "c_label_orange24_autoconf.png";
+constexpr const char* kAutoIcons[3] = {"battle_btn_qb.png", "battle_btn_sqb.png", "battle_btn_tb.png"};
+constexpr const char* kAutoShadow = "battle_btn_shadow.png";
+constexpr int kAutoPlateZ = 0;
+constexpr int kAutoIconZ = 10;
+constexpr int kAutoShadowZ = 11;
+constexpr int kAutoCaptionZ = 12;
+constexpr float kAutoCaptionLeft = 205;
+constexpr float kAutoCaptionDown = 5;
+constexpr int kAutoPairSpacing = 187;
+constexpr float kAutoPanelSlideSeconds = 0.1f;
 
 // A footer button: its tag, layout box and icon.
 struct FooterRow {
@@ -194,6 +208,15 @@ void BattleManager::initializeUI() {
 void BattleManager::createCommonSprite() {
     _lockMarkExists = true;
     _lockMarkVisible = false;
+    // The mark over the locked enemy: hidden until a lock, turning about its centre.
+    if (_battleScene && LayerManager::getInstance()->get(LAYER_LOCK_MARK)) {
+        if (GameSprite* mark = GameSprite::createWithSpriteFrameName(LOCK_MARK_FRAME)) {
+            mark->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            mark->setVisible(false);
+            LayerManager::getInstance()->addChild(LAYER_LOCK_MARK, LOCK_MARK_Z, mark);
+            setLockMark(mark);
+        }
+    }
     for (const FooterRow& row : kFooterRows) {
         addButton(row.tag);
         drawButton(row.tag, LAYER_FOOTER, row.box, kFooterNormal, row.icon, kFooterPressed, row.icon);
@@ -266,7 +289,71 @@ void BattleManager::createAutoPanel() {
     _autoPanelExists = true;
     _autoPanelOffsetY = kAutoPanelHidden;
     for (int i = 0; i < kOptionCount; ++i) addButton(TAG_AUTO_OPTION_BASE + i);
+    drawAutoPanel();
     updateAutoBattleBtn();
+}
+
+void BattleManager::drawAutoPanel() {
+    LayerManager* layers = LayerManager::getInstance();
+    GameLayer* layer = _battleScene ? layers->get(LAYER_AUTO_PANEL) : nullptr;
+    if (!layer) return;
+    // Drawn afresh when made again.
+    for (const engine::RefPtr<GameSprite>& sprite : _autoPanelSprites) sprite->removeFromParent();
+    _autoPanelSprites.clear();
+    for (int i = 0; i < kOptionCount; ++i) {
+        auto drawn = _buttonNodes.find(TAG_AUTO_OPTION_BASE + i);
+        if (drawn == _buttonNodes.end()) continue;
+        drawn->second->removeFromParent();
+        _buttonNodes.erase(drawn);
+    }
+    GameSprite* plate = GameSprite::createWithSpriteFrameName(kAutoPlate);
+    if (!plate) return;
+    const float centre = static_cast<float>(CommonUtils::getGameCanvasWidth()) / 2;
+    const float top = static_cast<float>(CommonUtils::getGameCanvasHeight()) - plate->getContentSize().height;
+    plate->setAnchorPoint(engine::Vec2(0.5f, 1));
+    layers->addSprite(LAYER_AUTO_PANEL, plate, centre, top, kAutoPlateZ);
+    _autoPanelSprites.emplace_back(plate);
+    if (GameSprite* caption = GameSprite::createWithSpriteFrameName(kAutoCaption)) {
+        caption->setAnchorPoint(engine::Vec2(0, 1));
+        layers->addSprite(LAYER_AUTO_PANEL, caption, centre - kAutoCaptionLeft, top + kAutoCaptionDown, kAutoCaptionZ);
+        _autoPanelSprites.emplace_back(caption);
+    }
+    // Each option's icon, and over it the shadow that shows while the option is off.
+    const float middle = top + plate->getContentSize().height / 2;
+    for (int pair = 0; pair < 3; ++pair) {
+        const float x = centre + static_cast<float>((pair - 1) * kAutoPairSpacing);
+        for (int shadow = 0; shadow < 2; ++shadow) {
+            const std::string frame = shadow ? kAutoShadow : kAutoIcons[pair];
+            GameSprite* normal = GameSprite::createWithSpriteFrameName(frame);
+            if (!normal) continue;
+            const engine::Size size = normal->getContentSize();
+            const int tag = TAG_AUTO_OPTION_BASE + 2 * pair + shadow;
+            SpriteButton* button =
+                SpriteButton::create(LAYER_AUTO_PANEL, x - size.width / 2, middle - size.height / 2, tag, normal,
+                                     nullptr, GameSprite::createWithSpriteFrameName(frame), nullptr,
+                                     shadow ? kAutoShadowZ : kAutoIconZ);
+            if (!button) continue;
+            _buttonNodes[tag] = button;
+            ++_buttonRevision;
+            showButtonState(tag);
+        }
+    }
+    // Below its shown place until auto battle brings it in.
+    layer->setPositionUI(engine::Vec2(0, static_cast<float>(_autoPanelOffsetY)));
+    layer->setVisible(false);
+}
+
+void BattleManager::slideAutoPanel() {
+    GameLayer* layer = _battleScene && !_autoPanelSprites.empty() ? LayerManager::getInstance()->get(LAYER_AUTO_PANEL)
+                                                                   : nullptr;
+    if (!layer) return;
+    const bool shown = _autoPanelOffsetY == 0;
+    const engine::Vec2 to(0, static_cast<float>(_autoPanelOffsetY));
+    // Hidden below the screen it would still peek over a tall one's edge.
+    if (shown) layer->setVisible(true);
+    layer->startSlide(layer->getPositionUI(), to, kAutoPanelSlideSeconds, 0, 0, 1, [layer, shown] {
+        if (!shown) layer->setVisible(false);
+    });
 }
 
 // --- the footer, frame by frame
@@ -405,9 +492,13 @@ void BattleManager::autoBattlePlay(bool on) {
 void BattleManager::updateAutoPanel() {
     if (!_autoPanelExists) return;
     if (BattleState::shared()->isAutoBattle(false)) {
-        if (_autoPanelOffsetY == kAutoPanelHidden && isAutoOptionDispFlg()) _autoPanelOffsetY = 0;
+        if (_autoPanelOffsetY == kAutoPanelHidden && isAutoOptionDispFlg()) {
+            _autoPanelOffsetY = 0;
+            slideAutoPanel();
+        }
     } else if (_autoPanelOffsetY != kAutoPanelHidden) {
         _autoPanelOffsetY = kAutoPanelHidden;
+        slideAutoPanel();
     }
 }
 

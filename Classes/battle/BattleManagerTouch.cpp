@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "SpriteStudio/ResourceManager.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleManager.h"
 #include "battle/BattleParty.h"
@@ -17,12 +18,18 @@
 #include "battle/PlayerParty.h"
 #include "battle/PlayerPartyList.h"
 #include "battle/PlayerUnit.h"
+#include "common/CommonUtils.h"
+#include "core/ActionInterval.h"
 #include "core/Touch.h"
+#include "lib/anime/SSAnime.h"
+#include "lib/anime/SSAnimeList.h"
+#include "lib/cri/FilePath.h"
 #include "player/BattleEquipItemInfo.h"
 #include "player/UserConfigInfo.h"
 #include "rules/DrawSkillUtils.h"
 #include "scene/GameScene.h"
 #include "ui/GameLayer.h"
+#include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
 #include "ui/TouchObject.h"
 #include "ui/WindowUtils.h"
@@ -45,6 +52,9 @@ constexpr float kNaviMaxX = 490;
 constexpr float kNaviAbove = 400;
 constexpr int kSkillInfoY = 50;
 constexpr int kSkillInfoWindowPad = 11;
+// The lock mark turns half round every two seconds.
+constexpr float kLockTurnSeconds = 2;
+constexpr float kLockTurnDegrees = 180;
 
 BattleManager::TouchClock& touchClock() {
     static BattleManager::TouchClock clock;
@@ -427,6 +437,7 @@ std::string BattleManager::getFlickNaviFileName(BattleUnit* unit) {
 }
 
 void BattleManager::onFlickNavi(BattleUnit* unit, const engine::Vec2& position) {
+    removeFlickNaviPlayer();
     _flickNavi = FlickNavi();
     const int mode = BattleState::shared()->getTutorialMode();
     _flickNavi.exists = true;
@@ -438,12 +449,41 @@ void BattleManager::onFlickNavi(BattleUnit* unit, const engine::Vec2& position) 
         _flickNavi.anime = getFlickNaviFileName(unit);
     }
     _flickNavi.position = engine::Vec2(std::clamp(position.x, kNaviMinX, kNaviMaxX), position.y - kNaviAbove);
+    drawFlickNavi();
+}
+
+void BattleManager::drawFlickNavi() {
+    // A headless battle, or data without the guide's package, keeps the state alone.
+    if (!_battleScene || !LayerManager::getInstance()->get(LAYER_TOP_BUTTONS)) return;
+    if (!CommonUtils::existsFile(_flickNavi.file)) return;
+    SSAnimeList* list = SSAnimeList::shared();
+    const std::string key = CommonUtils::getFileNameWithoutExt(_flickNavi.file);
+    if (!ss::ResourceManager::getInstance()->isDataKeyExists(key)) list->addResource(FilePath(_flickNavi.file));
+    SSAnime* player = list->addPlayer(key, _flickNavi.anime, LAYER_TOP_BUTTONS, _flickNavi.position, FLICK_NAVI_Z, 0,
+                                      0, 0);
+    if (!player) return;
+    // Hidden and held still until the finger has rested long enough.
+    player->setVisible(false);
+    player->setStep(0);
+    _flickNaviPlayer = player;
+}
+
+void BattleManager::removeFlickNaviPlayer() {
+    if (!_flickNaviPlayer) return;
+    _flickNaviPlayer->setVisible(false);
+    SSAnimeList::shared()->removeAnime(_flickNaviPlayer.get());
+    LayerManager::getInstance()->removeChild(_flickNaviPlayer.get(), true);
+    _flickNaviPlayer.reset();
 }
 
 void BattleManager::onFlickAnimeVisibleOn() {
     if (!_flickNavi.exists) return;
     _flickNavi.visible = true;
     _flickNavi.playing = true;
+    if (_flickNaviPlayer) {
+        _flickNaviPlayer->setVisible(true);
+        _flickNaviPlayer->setStep(1);
+    }
 }
 
 void BattleManager::offFlickNavi() {
@@ -451,6 +491,7 @@ void BattleManager::offFlickNavi() {
     if (BattleParty* party = players ? players->getActiveBattleParty() : nullptr) {
         for (BattleUnit* u : party->getBattleUnitList()) u->cancelReserveSkill();
     }
+    removeFlickNaviPlayer();
     _flickNavi = FlickNavi();
     _flickNaviShownFlg = false;
     _longTouchCnt = 0;
@@ -509,27 +550,54 @@ void BattleManager::updateDrawSkillInfo() {
 
 // --- the target lock
 
+void BattleManager::setLockMark(GameSprite* mark) {
+    if (_lockMark && _lockMark.get() != mark) _lockMark->removeFromParent();
+    _lockMark = mark;
+    _lockMarkExists = true;
+    showLockMark();
+}
+
+void BattleManager::showLockMark() {
+    if (!_lockMark) return;
+    _lockMark->setVisible(_lockMarkVisible);
+    if (!_lockMarkVisible) _lockMark->stopAllActions();
+}
+
 void BattleManager::lockOn(BattleUnit* unit) {
     if (isTutoMission() || isPortionTuto() || !unit) return;
     _focusTarget = _lockTarget = unit;
     _lockMarkVisible = true;
+    if (_lockMark) {
+        const engine::Vec2 at = unit->getTargetCursorDispPos();
+        GameLayer* layer = LayerManager::getInstance()->get(LAYER_LOCK_MARK);
+        _lockMark->setPosition(CommonUtils::convertPosition(layer, at.x, at.y));
+        _lockMark->stopAllActions();
+        _lockMark->runAction(
+            engine::RepeatForever::create(engine::RotateBy::create(kLockTurnSeconds, kLockTurnDegrees)));
+    }
+    showLockMark();
 }
 
 void BattleManager::lockOff() {
     _targetIndex = 0;
     _lockTarget = nullptr;
     _lockMarkVisible = false;
+    showLockMark();
 }
 
 void BattleManager::setLockMarkVisible(bool visible) {
     if (_lockMarkExists) _lockMarkVisible = visible;
+    if (_lockMark) _lockMark->setVisible(_lockMarkVisible);
 }
 
 void BattleManager::updateTargetMark() {
     if (!_lockTarget) return;
     if (_lockMarkVisible) {
         if (_lockTarget->isErase()) lockOff();
-        else if (_lockTarget->isMyTurn()) _lockMarkVisible = false;
+        else if (_lockTarget->isMyTurn()) {
+            _lockMarkVisible = false;
+            showLockMark();
+        }
         return;
     }
     PlayerPartyList* players = getPlayerPartyList();

@@ -146,7 +146,9 @@ void BattleUnit::changeFigureLayer(int layer) {
 
 void BattleUnit::followStandIn() {
     // Every unit every frame: only a figure that lacks its file has one.
-    if (_anime && _standIn.getNode()) _standIn.follow(_anime.get(), _anime->getAnimeX(), _anime->getAnimeY());
+    if (!_anime || !_standIn.getNode()) return;
+    _standIn.showName(getUnitName());
+    _standIn.follow(_anime.get(), _anime->getAnimeX(), _anime->getAnimeY());
 }
 
 std::string BattleUnit::standInThumbnail() const {

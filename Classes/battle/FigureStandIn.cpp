@@ -4,13 +4,19 @@
 
 #include "base/Log.h"
 #include "common/CommonUtils.h"
+#include "label/Label.h"
 #include "lib/anime/EdgeAnime.h"
+#include "player/UserFontSetting.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
 
 namespace {
 constexpr const char* kTag = "BattleUnit";
 constexpr float kFrame = 3;
+// The unit's name in the strip below the thumbnail's place, so that the
+// boxes on the field (an enemy's is what a touch locks) tell apart.
+constexpr float kNameSize = 12;
+constexpr float kNameStrip = FigureStandIn::kHeight - FigureStandIn::kWidth;
 
 std::set<std::string>& logged() {
     static std::set<std::string> names;
@@ -63,6 +69,7 @@ void FigureStandIn::dress(BattleAnime* figure, const std::string& unitName, cons
     }
     box->setAnchorPoint(engine::Vec2(0, 1));
     _node = box;
+    showName(unitName);
     LayerManager::getInstance()->addChild(figure->getLayerID(), figure->getZorder(), box);
 }
 
@@ -86,7 +93,27 @@ void FigureStandIn::follow(const BattleAnime* figure, float x, float y) {
     }
 }
 
+void FigureStandIn::showName(const std::string& unitName) {
+    if (!_node || unitName == _name) return;
+    _name = unitName;
+    if (engine::Node* old = _node->getChildByName(kNameLabel)) old->removeFromParent();
+    if (unitName.empty()) return;
+    engine::Label* label =
+        engine::Label::createWithSystemFont(unitName, UserFontSetting::shared()->getFontName(), kNameSize);
+    if (!label) return;
+    label->setName(kNameLabel);
+    label->setColor(engine::Color3B(255, 255, 255));
+    label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    label->setPosition(engine::Vec2(kWidth / 2, kFrame + (kNameStrip - kFrame) / 2));
+    const float room = kWidth - 2 * kFrame;
+    const float width = label->getContentSize().width;
+    if (width > room) label->setScale(room / width);
+    label->setOpacity(_node->getOpacity());
+    _node->addChild(label);
+}
+
 void FigureStandIn::drop() {
+    _name.clear();
     if (!_node) return;
     _node->removeFromParent();
     _node.reset();

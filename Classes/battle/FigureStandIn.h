@@ -7,7 +7,8 @@
 class BattleAnime;
 
 // What stands on the field for a figure whose picture file is missing: the
-// unit's thumbnail, or a box in its side's colour with a dark inner frame.
+// unit's thumbnail, or a box in its side's colour with a dark inner frame,
+// with the unit's name below.
 // It only draws: the figure keeps its animations (which end as a figure
 // without frames ends them), and the stand-in follows its place, visibility
 // and opacity on the figure's layer.
@@ -15,6 +16,8 @@ class FigureStandIn {
 public:
     static constexpr float kWidth = 48;
     static constexpr float kHeight = 64;
+    // The name's label among the box's children.
+    static constexpr const char* kNameLabel = "name";
 
     FigureStandIn() = default;
     ~FigureStandIn() { drop(); }
@@ -31,6 +34,9 @@ public:
     void dress(BattleAnime* figure, const std::string& unitName, const std::string& thumbnail, bool enemy);
     // Follows the figure: (x, y) is where the figure's feet stand (UI).
     void follow(const BattleAnime* figure, float x, float y);
+    // The unit's name on the box, kept in step with the unit (a party names
+    // its monsters after they have their figures).
+    void showName(const std::string& unitName);
     void drop();
 
     engine::Node* getNode() const { return _node.get(); }
@@ -39,4 +45,5 @@ public:
 
 private:
     engine::RefPtr<engine::Node> _node;
+    std::string _name;
 };

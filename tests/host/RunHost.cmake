@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsdemo|effectsmodel|effectsmass|effectspolylineaxis|effectspolylinepath|effectspolylinelinks (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsdemo|effectsmodel|effectsmass|effectspolylineaxis|effectspolylinepath|effectspolylinelinks|battlemarks (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # Leaks are checked at exit, as in the suites: a run must free what its
@@ -5841,6 +5841,50 @@ elseif(MODE STREQUAL "roadlose")
   expect_region_apart("the Titan's figure is not on the field" "${titan}" 60 330 200 200 "${bare}" 50)
   unset(SHOT_VIEW)
   expect_nothing_missing("a fighter of the lost road shows a stand-in" "${HOST_LOG}" "has no file: a stand-in shows")
+elseif(MODE STREQUAL "battlemarks")
+  # The demo mission's marks on the field, each by its touch once the party
+  # waits for its first order: the boxes standing in for the monsters'
+  # figures carry their names; a tap on the first imp turns the lock mark
+  # over it; a finger resting on the leader's panel shows the flick guide
+  # (GUARD down, ALT left: her QB is not yet full); the auto-battle switch
+  # slides the auto option panel in. Regions in units of the 640x1136 view,
+  # each against the shot before the mark stood.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/marks")
+  run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/battle-marks.txt" --frames 420
+           --width 360 --height 640 --scene-shots "${WORK}/marks")
+  expect_in_order("the battle marks" "shows its footer: shot " "road: tap at UI (120, 266)"
+          "battle marks: the lock mark stands at UI (120, 276)" "shows its lock: shot "
+          "road: long press at UI (150, 728)" "battle marks: the flick guide plays ga/anime at UI (150, 328)"
+          "shows its flick: shot " "road: tap at UI (575, 88)" "battle marks: the auto option panel stands at UI y 0"
+          "shows its autopanel: shot ")
+  foreach(moment footer lock flick autopanel)
+    file(GLOB ${moment} "${WORK}/marks/*_scene_10000_${moment}.png")
+    if(NOT ${moment})
+      message(FATAL_ERROR "no shot of the battle's ${moment} was taken:\n${HOST_LOG}")
+    endif()
+  endforeach()
+  set(SHOT_VIEW 640 1136)
+  foreach(box "ImpA;370" "Wisp;458" "ImpB;548")
+    list(GET box 0 who)
+    list(GET box 1 y)
+    expect_region_text("${who}'s box on the field carries no name" "${footer}" 100 ${y} 44 16)
+  endforeach()
+  # The mark's left rim beside the imp's box.
+  expect_region_apart("the lock mark is not drawn over the locked imp" "${lock}" 80 324 16 58 "${footer}" 20)
+  expect_region_apart("the flick guide's GUARD is not drawn" "${flick}" 104 480 92 32 "${lock}" 50)
+  expect_region_text("the flick guide's GUARD has no label" "${flick}" 104 480 92 32)
+  expect_region_apart("the flick guide's ALT is not drawn" "${flick}" 0 400 64 32 "${lock}" 50)
+  # Each option's icon below the caption, over the plate's dark ground.
+  foreach(option "QB;95" "SQB;282" "BOX;469")
+    list(GET option 0 what)
+    list(GET option 1 x)
+    expect_region_colour("the auto option panel's ${what} button is not drawn" "${autopanel}" ${x} 1012 76 32)
+  endforeach()
+  expect_region_text("the auto option panel's caption is not drawn" "${autopanel}" 150 983 250 24)
+  unset(SHOT_VIEW)
+  expect_nothing_missing("the battle's marks lack something in the demo data" "${HOST_LOG}"
+    "no image" "no sprite frame" "cannot be loaded" "NULLANIME" "MissionGameOverScene")
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

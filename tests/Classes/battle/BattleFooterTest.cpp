@@ -16,6 +16,11 @@
 #include "base/AutoreleasePool.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
+#include "battle/BattleUnit.h"
+#include "battle/EnemyPartyList.h"
+#include "common/CommonUtils.h"
+#include "core/ActionManager.h"
+#include "core/Director.h"
 #include "player/BattleEquipItemInfo.h"
 #include "player/LocalSaveData.h"
 #include "player/UserConfigInfo.h"
@@ -24,6 +29,9 @@
 #include "platform/UserDefault.h"
 #include "scene/GameScene.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/GameLayer.h"
+#include "ui/GameSprite.h"
+#include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
 
 using namespace battleharness;
@@ -327,6 +335,121 @@ TEST_F(DrawnFooter, EachButtonStandsAtItsBoxAndShowsItsState) {
     EXPECT_TRUE(manager()->getButtonNode(BattleManager::TAG_MENU_BTN)->getIsEnable());
     manager()->setFooterBtnVisible(false);
     EXPECT_FALSE(manager()->getButtonNode(BattleManager::TAG_GUARD_BTN)->getNormalSprite()->isVisible());
+}
+
+// A wave starts without a battle frame before its opening ends: the footer
+// drawn before the wave's monsters stood takes their state at the wave's
+// start, ITEM and TARGET on beside GUARD.
+TEST_F(DrawnFooter, TheFooterShowsTheWavesSidesFromTheWavesStart) {
+    engine::RefPtr<EnemyPartyList> enemies(manager()->getEnemyPartyList());
+    ASSERT_NE(enemies, nullptr);
+    manager()->setEnemyPartyList(nullptr);
+    manager()->createCommonSprite();
+    const int tags[] = {BattleManager::TAG_ITEM_BTN, BattleManager::TAG_TARGET_BTN, BattleManager::TAG_GUARD_BTN};
+    const bool before[] = {false, false, true};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(tags[i]);
+        EXPECT_EQ(manager()->getButtonState(tags[i]).enabled, before[i]) << "no enemy yet";
+    }
+    manager()->setEnemyPartyList(enemies.get());
+    manager()->initBattle();
+    for (int tag : tags) {
+        SCOPED_TRACE(tag);
+        EXPECT_TRUE(manager()->getButtonState(tag).enabled);
+        ASSERT_NE(manager()->getButtonNode(tag), nullptr);
+        EXPECT_TRUE(manager()->getButtonNode(tag)->getIsEnable()) << "and the picture shows it";
+    }
+    // A wave started under auto battle keeps them off.
+    BattleState::shared()->setAutoBattleFlg(true);
+    manager()->initBattle();
+    for (int tag : tags) EXPECT_FALSE(manager()->getButtonState(tag).enabled) << tag;
+    BattleState::shared()->setAutoBattleFlg(false);
+}
+
+// The lock mark stands over the locked enemy's target cursor, turning,
+// and goes with the lock.
+TEST_F(DrawnFooter, TheLockMarkTurnsOverTheLockedEnemyAndGoesWithTheLock) {
+    addFrames({{BattleManager::LOCK_MARK_FRAME, 80, 80}});
+    manager()->createCommonSprite();
+    GameSprite* mark = manager()->getLockMark();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->getParent(), LayerManager::getInstance()->get(BattleManager::LAYER_LOCK_MARK));
+    EXPECT_EQ(mark->getLocalZOrder(), BattleManager::LOCK_MARK_Z);
+    EXPECT_FALSE(mark->isVisible()) << "hidden until a lock";
+    ASSERT_NE(manager()->getEnemyPartyList(), nullptr);
+    BattleUnit* enemy = manager()->getEnemyPartyList()->getBattleUnitList().at(0);
+    manager()->lockOn(enemy);
+    EXPECT_TRUE(mark->isVisible());
+    const engine::Vec2 cursor = enemy->getTargetCursorDispPos();
+    EXPECT_EQ(mark->getPosition(),
+              CommonUtils::convertPosition(LayerManager::getInstance()->get(BattleManager::LAYER_LOCK_MARK), cursor.x,
+                                           cursor.y));
+    EXPECT_EQ(mark->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    const float before = mark->getRotation();
+    engine::Director::getInstance()->getActionManager()->update(1.0f);
+    EXPECT_NEAR(mark->getRotation() - before, 90, 0.5) << "half round in two seconds";
+    manager()->setLockMarkVisible(false);
+    EXPECT_FALSE(mark->isVisible());
+    manager()->setLockMarkVisible(true);
+    EXPECT_TRUE(mark->isVisible());
+    manager()->lockOff();
+    EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(engine::Director::getInstance()->getActionManager()->getNumberOfRunningActionsInTarget(mark), 0u);
+}
+
+// The auto option panel: its plate and caption and each option's icon with
+// the shadow over it while the option is off, on a layer that stands below
+// its place until auto battle slides it in.
+TEST_F(DrawnFooter, TheAutoOptionPanelShowsEachOptionsStateAndSlidesInWithAutoBattle) {
+    std::vector<controlstest::Picture> frames = {{"battle_item_plate.png", 640, 140},
+                                                 {"c_label_orange24_autoconf.png", 300, 24},
+                                                 {"battle_btn_qb.png", 100, 100},
+                                                 {"battle_btn_sqb.png", 100, 100},
+                                                 {"battle_btn_tb.png", 100, 100},
+                                                 {"battle_btn_shadow.png", 100, 100}};
+    addFrames(frames);
+    UserConfigInfo* config = UserConfigInfo::shared();
+    const int kept[3] = {config->getAutoQB(), config->getAutoSQB(), config->getAutoOpenTreasure()};
+    config->setAutoQB(0);
+    config->setAutoSQB(1);
+    config->setAutoOpenTreasure(1);
+    manager()->createAutoPanel();
+    ASSERT_EQ(manager()->getAutoPanelSprites().size(), 2u) << "the plate and the caption";
+    GameLayer* layer = LayerManager::getInstance()->get(BattleManager::LAYER_AUTO_PANEL);
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(layer->getPositionUI(), engine::Vec2(0, 140));
+    const float centre = static_cast<float>(CommonUtils::getGameCanvasWidth()) / 2;
+    const struct {
+        int tag;
+        float x;
+        bool shown;
+    } cases[] = {{1519, centre - 187, true}, {1520, centre - 187, true},  {1521, centre, true},
+                 {1522, centre, false},      {1523, centre + 187, true}, {1524, centre + 187, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        SpriteButton* button = manager()->getButtonNode(c.tag);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getLayerId(), BattleManager::LAYER_AUTO_PANEL);
+        EXPECT_FLOAT_EQ(button->getPositionX() + 50, c.x) << "centred on its third of the plate";
+        EXPECT_EQ(button->getNormalSprite()->isVisible(), c.shown);
+        EXPECT_EQ(button->getNormalSprite()->getLocalZOrder(), c.tag % 2 == 0 ? 11 : 10) << "the shadow over the icon";
+    }
+    manager()->autoBattlePlay(true);
+    EXPECT_EQ(manager()->getAutoPanelOffsetY(), 0);
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_TRUE(layer->IsInStateSlide());
+    for (int i = 0; i < 6; ++i) engine::Director::getInstance()->getActionManager()->update(0.05f);
+    EXPECT_NEAR(layer->getPositionUI().y, 0, 0.01) << "in its shown place";
+    // Turning an option on takes its shadow away.
+    manager()->autoBattleOptionPlay(1520);
+    EXPECT_FALSE(manager()->getButtonNode(1520)->getNormalSprite()->isVisible());
+    manager()->autoBattlePlay(false);
+    for (int i = 0; i < 6; ++i) engine::Director::getInstance()->getActionManager()->update(0.05f);
+    EXPECT_NEAR(layer->getPositionUI().y, 140, 0.01);
+    EXPECT_FALSE(layer->isVisible()) << "out of sight below the screen";
+    config->setAutoQB(kept[0]);
+    config->setAutoSQB(kept[1]);
+    config->setAutoOpenTreasure(kept[2]);
 }
 
 TEST_F(DrawnFooter, ATapOnTheMenuButtonAsksForTheBattleMenu) {

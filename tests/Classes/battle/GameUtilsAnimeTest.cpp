@@ -25,6 +25,7 @@
 #include "battle/PlayerUnit.h"
 #include "battle/SummonerUnit.h"
 #include "battle/view/SSMonsterAnime.h"
+#include "label/Label.h"
 #include "lib/anime/EdgeAnime.h"
 #include "lib/anime/SSAnime.h"
 #include "master/ArmsMst.h"
@@ -443,6 +444,32 @@ TEST_F(FigureStandIns, OnlyAFigureWithoutItsFileHasAVisibleStandInAtItsFeet) {
     missing->setAnime(drawn->getAnime());
     EXPECT_EQ(missing->getFigureStandIn(), nullptr);
     EXPECT_EQ(box->getParent(), nullptr);
+}
+
+// The box carries the unit's name, taken again when the party renames its
+// monsters after their figures are made ("ImpA", "ImpB").
+TEST_F(FigureStandIns, AStandInCarriesItsUnitsNameAsThePartyGivesIt) {
+    MonsterUnit* missing = monster(kMissing);
+    missing->setPosition(200, 500);
+    engine::Node* box = missing->getFigureStandIn();
+    ASSERT_NE(box, nullptr);
+    for (const char* name : {"Imp", "ImpB"}) {
+        SCOPED_TRACE(name);
+        missing->setMonsterName(name);
+        missing->setPosition(200, 500);
+        auto* label = box->getChildByName<engine::Label>(FigureStandIn::kNameLabel);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), name);
+        // Inside the box, below the thumbnail's place.
+        const engine::Rect at = label->getBoundingBox();
+        EXPECT_GE(at.getMinX(), 0);
+        EXPECT_LE(at.getMaxX(), FigureStandIn::kWidth);
+        EXPECT_GT(at.getMidY(), 0);
+        EXPECT_LT(at.getMidY(), FigureStandIn::kHeight - FigureStandIn::kWidth);
+    }
+    missing->getAnime()->setOpacity(90);
+    missing->setPosition(200, 500);
+    EXPECT_EQ(box->getChildByName(FigureStandIn::kNameLabel)->getOpacity(), 90) << "it fades with its box";
 }
 
 TEST_F(FigureStandIns, AStandInTakesItsFiguresDepthFromTheSortAtOnce) {

@@ -32,6 +32,7 @@
 #include "lib/cri/CriFileSystem.h"
 #include "master/DataMstManager.h"
 #include "script/LayoutMng.h"
+#include "battle/BattleManager.h"
 #include "summon/SummonerTameScene.h"
 #include "label/BMFontConfiguration.h"
 #include "texture/PropertyList.h"
@@ -221,8 +222,8 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
     EXPECT_EQ(writePictures(demoDir("assets/images.src.txt"), demoDir("assets/")), 1) << "the edit box's default frame";
     std::string line;
     const auto sheets = demoSheets();
-    EXPECT_EQ(sheets.size(), 78u)
-        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's and the factory menu's and the storage top's and the QB cut-ins' element effects' and the demo sliding puzzle's and the side games' clear and time-up animations' and the card arena's QB cut-in plates' and the demo code puzzle's and the party edit button's gate sheet and the laboratory screens' lab sheet and the administration's and the shop's and the dedications' achievement sheet and the sound room's playing mark's";
+    EXPECT_EQ(sheets.size(), 79u)
+        << "the five common sheets, the status bar's, the connect animation's, the controls scene's, the home screen's, the thumbnails scene's, the gauges scene's two and its three animations', the story's script sheet, the unit views scene's, the story's mypage sheet, the unit lists' four and their sort dialog's (which the story also loads), the header's, the footer's, the views scene's, the bad-state animations' the sphere choice's, the fusion result animations', the six of the mission result steps and the unit detail page's library sheet and the battle host's quest and arena sheets and the result's rank-up animations' and the arena top's arena2 and the arena's two animations' and the obtained presentations' three and the challenge stars' and the final result's line arrivals' and the party-combo games' xqbtrigger and the arena records' menu sheet and the defence games' packages' texture and the profile card's player sheet and the ranking score step's animations' and the summon result's and the summon gate's and magic circle's animations' and the present box's mail sheet and the combo grade words' sheet and the fairy and thunder games' two and the notice list's info sheet and the summoner screens' skill rows' sheet and the arms skill learning's animation's and the partner screens' sheet and the achievement books' sheet and their completion seal's and the factory menu's and the storage top's and the QB cut-ins' element effects' and the demo sliding puzzle's and the side games' clear and time-up animations' and the card arena's QB cut-in plates' and the demo code puzzle's and the party edit button's gate sheet and the laboratory screens' lab sheet and the administration's and the shop's and the dedications' achievement sheet and the sound room's playing mark's and the battle's flick guide's";
     for (const demodata::Sheet& sheet : sheets) {
         const demodata::PackedSheet packed = demodata::packSheet(sheet);
         expectOutput(base + "/src/" + sheet.plist, packed.plist);
@@ -492,6 +493,10 @@ TEST(DemoData, TheAnimationPackagesHoldTheRoadsAnimations) {
         {"xqb_action.ssbp", {"x_sword_gauge_energy/anime", "x_sword_border_glow/anime"}, false},
         {"minigame_animation.ssbp", {"minigame_clear/anime"}, false},
         {"spritestudio/battle/game_over/game_over.ssbp", {"time_up/anime"}, false},
+        {BattleManager::FLICK_NAVI_FILE,
+         {"gbsa/anime", "sbg/anime", "gba/anime", "gb/anime", "sga/anime", "sg/anime", "ga/anime", "g/anime"},
+         false},
+        {BattleManager::FLICK_NAVI_TUTORIAL_FILE, {"qb/anime", "alt/anime"}, false},
         {"spritestudio/battle/gauge/gauge_full.ssbp",
          {"gauge_full_qb_blink/anime", "gauge_full_sqb_blink/anime", "gauge_full_qb_fx1/anime", "gauge_full_qb_fx2/anime",
           "gauge_full_qb_fx3/anime", "gauge_full_sqb_fx1/anime", "gauge_full_sqb_fx2/anime", "gauge_full_sqb_fx3/anime"},
