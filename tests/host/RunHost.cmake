@@ -1454,6 +1454,18 @@ elseif(MODE STREQUAL "itemdeck")
   expect_region_dark("the second deck's first slot is not free" "${WORK}/swiped.png" 44 470 72 66)
   expect_region_colour("the choice arrow is not over the first slot" "${WORK}/swiped.png" 74 436 14 10)
   expect_region_not(colour "the choice arrow is still over the last slot" "${WORK}/swiped.png" 554 436 14 10)
+  # With the demo's Warden Grove (901) as the last dungeon the decks stand on
+  # its area's map, dimmed: the strip left of the position marks is no
+  # longer the standard background of the first run, and it is dark.
+  run_host(0 --scene 8200 --dungeon 901 --frames 90 --width 360 --height 640 --screenshot "${WORK}/map.png")
+  expect_png("${WORK}/map.png")
+  expect_log("road: last dungeon 901\n")
+  expect_log("ItemEditTopScene: item decks of function type 1, active deck 0, slot 4 chosen, 10 grid entries\n")
+  expect_nothing_missing("the item decks' map lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_apart("the last dungeon's map is not the background" "${WORK}/map.png" 0 600 230 36 "${WORK}/decks.png" 80)
+  expect_region_dark("the map is not dimmed" "${WORK}/map.png" 0 600 230 36)
+  expect_region_colour("the first slot's item is not drawn over the map" "${WORK}/map.png" 44 470 72 66)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitevoroad")
   # The demo evolution from the evolution list: Rina at her maximum level
