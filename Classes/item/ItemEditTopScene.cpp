@@ -94,13 +94,7 @@ void ItemEditTopScene::initialize() {
     _currentDeck = _entryDeck;
     loadLayout(LAYOUT);
     loadLayout(PARTS_LAYOUT);
-    // The last dungeon's map has no background form yet: the standard one stays.
-    static bool backgroundLogged = false;
-    if (!backgroundLogged) {
-        backgroundLogged = true;
-        ENGINE_LOGI(kTag, "no dungeon map background for dungeon %d; the standard background stays",
-                    UserState::shared()->getLastDungeonID());
-    }
+    setBaseLayerDungeonMap(UserState::shared()->getLastDungeonID());
     setNoTabs(true);
     ItemListBaseScene::initialize();
     drawResetBtn();

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include "item/ArmDescriptionScene.h"
+#include "item/ArmsCreateDetailScene.h"
 #include "item/ArmsCreateListScene.h"
 #include "item/ArmDictionaryListScene.h"
 #include "item/ItemDictionaryListScene.h"
 #include "item/SphereDictionaryListScene.h"
 #include "item/DictSortScenes.h"
+#include "item/ItemCreateDetailScene.h"
 #include "item/ItemCreateListScene.h"
 #include "item/DurivizAdminstrationDedicateSphereScene.h"
 #include "item/ItemDetailScene.h"
@@ -18,6 +20,7 @@
 #include "item/ItemSortScene.h"
 #include "item/ItemTopScene.h"
 #include "item/SphereItemDetailScene.h"
+#include "item/SphereCreateDetailScene.h"
 #include "item/SphereCreateListScene.h"
 #include "item/SphereListBaseScene.h"
 #include "item/SphereSellScene.h"
@@ -28,6 +31,7 @@
 #include "item/UnitDictionaryListScene.h"
 #include "item/XqbEffectScene.h"
 #include "master/ItemMst.h"
+#include "master/UnitMst.h"
 #include "master/XQBMst.h"
 #include "scene/DictionaryPages.h"
 #include "scene/ItemDetailPages.h"
@@ -36,6 +40,25 @@
 #include "scene/SpherePages.h"
 #include "scene/UnitDetailSubPages.h"
 #include "scene/XqbListScene.h"
+
+namespace {
+
+// A crafting window by id: the recipe id, the base layer and the back scene
+// id when given (a list pushes it with these); without, the window's own
+// (no recipe, layer 73, back 0).
+template <class Detail>
+void registerCraftingDetail() {
+    SceneUtils::registerGameSceneWithParams(Detail::SCENE_ID, [](int, const std::vector<int>& params) -> GameScene* {
+        auto* detail = new Detail();
+        if (!params.empty()) {
+            const int defaultLayer = detail->getBaseLayer();
+            detail->setParam(params[0], params.size() > 1 ? params[1] : defaultLayer, params.size() > 2 ? params[2] : 0);
+        }
+        return detail;
+    });
+}
+
+}  // namespace
 
 void registerItemScenes() {
     DictionaryPages::setReset(UnitDictBaseScene::initStaticStatus);
@@ -65,6 +88,17 @@ void registerItemScenes() {
                                   [](int) -> GameScene* { return new ItemDictionaryListScene(); });
     SceneUtils::registerGameScene(SphereDictionaryListScene::SCENE_ID,
                                   [](int) -> GameScene* { return new SphereDictionaryListScene(); });
+    registerCraftingDetail<ItemCreateDetailScene>();
+    registerCraftingDetail<SphereCreateDetailScene>();
+    registerCraftingDetail<ArmsCreateDetailScene>();
+    // By id: the unit shown, with no list to page through, and the use layer
+    // when given; without values, the page of the dictionaries' shared unit.
+    SceneUtils::registerGameSceneWithParams(UnitDescriptionScene::SCENE_ID, [](int, const std::vector<int>& params) {
+        auto* page = new UnitDescriptionScene();
+        if (!params.empty()) page->setParams({}, UnitMstList::shared()->getObject(params[0]));
+        if (params.size() > 1) page->setUseLayer(params[1]);
+        return static_cast<GameScene*>(page);
+    });
     SpherePages::setDetailMaker([](UserSphereInfo* sphere, int returnLayer) -> GameScene* {
         SphereItemDetailScene* page = SphereItemDetailScene::create();
         page->setParam(sphere, returnLayer);

@@ -333,6 +333,10 @@ public:
     void setBaseLayerHome();
     void setBaseLayerArena();
     void setBaseLayerDimentionTop();
+    // The map of the area a dungeon lies in (the area select's area above
+    // it), dimmed when the area names a picture; nothing for an id outside
+    // the area tree.
+    void setBaseLayerDungeonMap(int areaId);
     // A full-screen cover of the colour fading out over the duration.
     void fadeIn(int layer, float duration, const engine::Color3B& colour);
 

@@ -2,6 +2,7 @@
 // plate, back button, possession counter), the numbered layers, masks over
 // layers and the background on the background layer.
 #include "base/Log.h"
+#include "master/AreaMst.h"
 #include "core/ActionInterval.h"
 #include "nodes/Sprite.h"
 #include "player/HomeCustomizeInfo.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kMaskAlpha = 180;
 constexpr int kLocalMaskZ = -2;
+constexpr int kDungeonMaskZ = 1;
 constexpr float kPlateHeight = 68;
 constexpr float kShortPlateWidth = 398;
 constexpr float kLongPlateWidth = 471;
@@ -423,6 +425,19 @@ void GameScene::setBaseLayerHome() { setBaseLayer(FileManager::shared()->createS
 
 void GameScene::setBaseLayerArena() { HomeBgView::SetupBGToLayer(100000, LayerManager::LAYER_BACKGROUND); }
 void GameScene::setBaseLayerDimentionTop() { HomeBgView::SetupBGToLayer(100100, LayerManager::LAYER_BACKGROUND); }
+
+void GameScene::setBaseLayerDungeonMap(int areaId) {
+    const AreaMst* area = AreaMstList::shared()->GetDungeonAreaMst(areaId);
+    if (!area) return;
+    const bool named = !area->getImages().empty() && !area->getImages().front().empty();
+    // The area's first picture, as the mission screens' dungeon background.
+    Texture2D* texture = named ? getTextureForCpk(area->getImages().front()) : nullptr;
+    setBaseLayer(texture ? GameSprite::createWithTexture(texture) : nullptr);
+    // Dimmed under the screen's own parts, above the map.
+    if (named) {
+        if (GameSprite* mask = setMask(LayerManager::LAYER_BACKGROUND, kMaskAlpha)) mask->setLocalZOrder(kDungeonMaskZ);
+    }
+}
 
 void GameScene::fadeIn(int layer, float duration, const Color3B& colour) {
     if (_fadeCover) _fadeCover->removeFromParent();

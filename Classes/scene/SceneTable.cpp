@@ -115,6 +115,7 @@ const std::vector<SceneEntry>& sceneTable() {
         plain(4220, "SummonsSelectListScene"),
         none(4230),
         plain(4301, "SummonSetListScene"),
+        plain(4302, "CatalogXqbListScene"),
         // friends and followers
         plain(5000, "FriendTopScene"),
         plain(5001, "FriendSortScene"),
@@ -151,6 +152,7 @@ const std::vector<SceneEntry>& sceneTable() {
         plain(8220, "ItemListScene"),
         plain(8300, "ItemSellScene"),
         plain(8400, "ItemCreateListScene"),
+        plain(8410, "ItemCreateDetailScene"),
         plain(8500, "ItemDetailScene"),
         plain(8610, "SphereListScene"),
         plain(8620, "SphereSellScene"),
@@ -209,6 +211,7 @@ const std::vector<SceneEntry>& sceneTable() {
         create(16508, "MissionCheckDimentionScene", {0}),
         // summoner arms and partner
         plain(21010, "SummonerArmEquipScene"),
+        plain(21110, "ArmsCreateDetailScene"),
         plain(21200, "SummonerArmEvoScene"),
         either(21210, "SummonerArmEvoDetailScene", "SummonerArmEvoScene", true),
         plain(21211, "SummonerArmEvoConnectScene"),

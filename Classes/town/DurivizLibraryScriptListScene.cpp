@@ -10,6 +10,7 @@
 #include "master/ScenarioMstList.h"
 #include "master/SoundMst.h"
 #include "player/UserSwitchInfo.h"
+#include "scene/GameSceneFactory.h"
 #include "script/BaseEventScene.h"
 #include "script/PlayScenarioInfo.h"
 #include "ui/GameNodeBase.h"
@@ -62,7 +63,10 @@ void DurivizLibraryScriptListScene::createListData(int display, int category) {
     std::stable_sort(_rows.begin(), _rows.end(), [](const Row& a, const Row& b) { return a.order < b.order; });
 }
 
-void DurivizLibraryScriptListScene::changeNextList(int id) { changeScene(new DurivizLibraryScriptListScene(id)); }
+void DurivizLibraryScriptListScene::changeNextList(int id) {
+    int sceneId = SCENE_ID;
+    changeScene(GameSceneFactory<DurivizLibraryScriptListScene>::Create(sceneId, id));
+}
 
 void DurivizLibraryScriptListScene::touchCategory(int id) { changeNextList(id); }
 
@@ -198,6 +202,6 @@ bool DurivizLibraryScriptListScene::touchBackPressed() {
     }
     // A level whose record is gone goes back to the top.
     const ScenarioCategoryMst* current = ScenarioCategoryMstList::shared()->getObject(_category);
-    changeScene(new DurivizLibraryScriptListScene(current ? current->getUpperCategoryID() : 0));
+    changeNextList(current ? current->getUpperCategoryID() : 0);
     return true;
 }

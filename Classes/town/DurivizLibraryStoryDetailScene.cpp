@@ -9,6 +9,7 @@
 #include "player/OpeUpdateSwitchInfo.h"
 #include "player/UserSwitchInfo.h"
 #include "protocol/request/PlayerRequests.h"
+#include "scene/GameSceneFactory.h"
 #include "texture/SpriteFrameCache.h"
 #include "town/DurivizLibraryStoryListScene.h"
 #include "ui/GameClippingNode.h"
@@ -198,6 +199,8 @@ void DurivizLibraryStoryDetailScene::onSceneVisible() {
 bool DurivizLibraryStoryDetailScene::touchBackPressed() {
     playCancelSe();
     const StoryMst* story = getStory();
-    changeScene(new DurivizLibraryStoryListScene(story ? story->getParentCategoryId() : 0));
+    int sceneId = DurivizLibraryStoryListScene::SCENE_ID;
+    int parent = story ? story->getParentCategoryId() : 0;
+    changeScene(GameSceneFactory<DurivizLibraryStoryListScene>::Create(sceneId, parent));
     return true;
 }

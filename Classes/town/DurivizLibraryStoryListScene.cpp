@@ -8,6 +8,7 @@
 #include "common/CommonUtils.h"
 #include "master/LibraryMst.h"
 #include "player/UserSwitchInfo.h"
+#include "scene/GameSceneFactory.h"
 #include "rules/GameUtils.h"
 #include "town/DurivizLibraryStoryDetailScene.h"
 #include "ui/GameNodeBase.h"
@@ -94,14 +95,20 @@ void DurivizLibraryStoryListScene::createListData(int parentId) {
     _rowNew.assign(_rows.size(), false);
 }
 
-void DurivizLibraryStoryListScene::changeNextList(int id) { changeScene(new DurivizLibraryStoryListScene(id)); }
+void DurivizLibraryStoryListScene::changeNextList(int id) {
+    int sceneId = SCENE_ID;
+    changeScene(GameSceneFactory<DurivizLibraryStoryListScene>::Create(sceneId, id));
+}
 
 void DurivizLibraryStoryListScene::touchCategory(int id) {
     _done = false;
     changeNextList(id);
 }
 
-void DurivizLibraryStoryListScene::touchStory(int id) { changeScene(new DurivizLibraryStoryDetailScene(id)); }
+void DurivizLibraryStoryListScene::touchStory(int id) {
+    int sceneId = DurivizLibraryStoryDetailScene::SCENE_ID;
+    changeScene(GameSceneFactory<DurivizLibraryStoryDetailScene>::Create(sceneId, id));
+}
 
 const LayoutCache* DurivizLibraryStoryListScene::bannerRect() const {
     return getCacheLayout(_parentId == 0 ? "banner_frame" : "banner_frame_s");
@@ -195,6 +202,6 @@ bool DurivizLibraryStoryListScene::touchBackPressed() {
     }
     // A level whose record is gone goes back to the top.
     const StoryMst* current = StoryMstList::shared()->getObject(_parentId);
-    changeScene(new DurivizLibraryStoryListScene(current ? current->getParentCategoryId() : 0));
+    changeNextList(current ? current->getParentCategoryId() : 0);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
 #include "core/Director.h"
+#include "scene/GameSceneFactory.h"
 #include "scene/SceneUtils.h"
 #include "town/DurivizAdminstrationArchiveScene.h"
 #include "town/DurivizAdminstrationDedicateScene.h"
@@ -80,6 +81,16 @@ std::vector<XqbListScene::DrawnRow> drawXqbRows(XqbListScene* scene, const std::
     return rows;
 }
 
+// A library screen of one level by id: the level id when given (a
+// category, a parent or a story), else the top level 0.
+template <class Scene>
+void registerLevelScene() {
+    SceneUtils::registerGameSceneWithParams(Scene::SCENE_ID, [](int id, const std::vector<int>& params) -> GameScene* {
+        int level = params.empty() ? 0 : params[0];
+        return GameSceneFactory<Scene>::Create(id, level);
+    });
+}
+
 }  // namespace
 
 void registerTownScenes() {
@@ -101,12 +112,9 @@ void registerTownScenes() {
                                   [](int) -> GameScene* { return new DurivizAdminstrationTradeListScene(); });
     SceneUtils::registerGameScene(DurivizLibraryTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizLibraryTopScene(); });
-    SceneUtils::registerGameScene(DurivizLibraryScriptListScene::SCENE_ID,
-                                  [](int) -> GameScene* { return new DurivizLibraryScriptListScene(0); });
-    SceneUtils::registerGameScene(DurivizLibraryStoryListScene::SCENE_ID,
-                                  [](int) -> GameScene* { return new DurivizLibraryStoryListScene(0); });
-    SceneUtils::registerGameScene(DurivizLibraryStoryDetailScene::SCENE_ID,
-                                  [](int) -> GameScene* { return new DurivizLibraryStoryDetailScene(0); });
+    registerLevelScene<DurivizLibraryScriptListScene>();
+    registerLevelScene<DurivizLibraryStoryListScene>();
+    registerLevelScene<DurivizLibraryStoryDetailScene>();
     SceneUtils::registerGameScene(DurivizDictionaryTopScene::SCENE_ID,
                                   [](int) -> GameScene* { return new DurivizDictionaryTopScene(); });
     SceneUtils::registerGameScene(GamecenterTopScene::SCENE_ID,

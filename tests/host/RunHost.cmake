@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsdemo|effectsmodel|effectsmass|effectspolylineaxis|effectspolylinepath|effectspolylinelinks|battlemarks (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsdemo|effectsmodel|effectsmass|effectspolylineaxis|effectspolylinepath|effectspolylinelinks|battlemarks|scene8410 (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # Leaks are checked at exit, as in the suites: a run must free what its
@@ -1473,6 +1473,18 @@ elseif(MODE STREQUAL "itemdeck")
   expect_region_dark("the second deck's first slot is not free" "${WORK}/swiped.png" 44 470 72 66)
   expect_region_colour("the choice arrow is not over the first slot" "${WORK}/swiped.png" 74 436 14 10)
   expect_region_not(colour "the choice arrow is still over the last slot" "${WORK}/swiped.png" 554 436 14 10)
+  # With the demo's Warden Grove (901) as the last dungeon the decks stand on
+  # its area's map, dimmed: the strip left of the position marks is no
+  # longer the standard background of the first run, and it is dark.
+  run_host(0 --scene 8200 --dungeon 901 --frames 90 --width 360 --height 640 --screenshot "${WORK}/map.png")
+  expect_png("${WORK}/map.png")
+  expect_log("road: last dungeon 901\n")
+  expect_log("ItemEditTopScene: item decks of function type 1, active deck 0, slot 4 chosen, 10 grid entries\n")
+  expect_nothing_missing("the item decks' map lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_apart("the last dungeon's map is not the background" "${WORK}/map.png" 0 600 230 36 "${WORK}/decks.png" 80)
+  expect_region_dark("the map is not dimmed" "${WORK}/map.png" 0 600 230 36)
+  expect_region_colour("the first slot's item is not drawn over the map" "${WORK}/map.png" 44 470 72 66)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitevoroad")
   # The demo evolution from the evolution list: Rina at her maximum level
@@ -5885,6 +5897,29 @@ elseif(MODE STREQUAL "battlemarks")
   unset(SHOT_VIEW)
   expect_nothing_missing("the battle's marks lack something in the demo data" "${HOST_LOG}"
     "no image" "no sprite frame" "cannot be loaded" "NULLANIME" "MissionGameOverScene")
+elseif(MODE STREQUAL "scene8410")
+  # The item crafting window opened by its id with the values the item
+  # recipe list pushes it with (the Antidote's recipe 10, base layer 73, back
+  # to the list): its title, the product's name and count, the first
+  # material's name, the count slider and both buttons. Regions in units of
+  # the 640x1136 view (the layout's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 8410 --scene-values 10,73,8400 --frames 60 --width 360 --height 640
+           --screenshot "${WORK}/craft.png")
+  expect_png("${WORK}/craft.png")
+  expect_log("scene id entered: 8410\n")
+  expect_log("running scene: ItemCreateDetailScene")
+  expect_nothing_missing("the crafting window lacks something in the demo data" "${HOST_LOG}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
+  expect_region_text("the window's title is not shown" "${WORK}/craft.png" 240 268 160 32)
+  expect_region_text("the product's name is not shown" "${WORK}/craft.png" 150 300 140 36)
+  expect_region_text("the product's count is not shown" "${WORK}/craft.png" 440 368 80 30)
+  expect_region_text("the first material's name is not shown" "${WORK}/craft.png" 116 458 110 28)
+  expect_region_filled("the count slider is not drawn" "${WORK}/craft.png" 107 750 420 40)
+  expect_region_filled("the return button is not drawn" "${WORK}/craft.png" 50 845 250 70)
+  expect_region_filled("the create button is not drawn" "${WORK}/craft.png" 340 845 250 70)
+  unset(SHOT_VIEW)
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

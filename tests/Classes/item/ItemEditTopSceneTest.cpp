@@ -15,6 +15,7 @@
 #include "item/ItemDeckNameEditScene.h"
 #include "item/ItemEditScroll.h"
 #include "item/ItemEditTopScene.h"
+#include "master/AreaMst.h"
 #include "lib/cri/AdxSoundPlayer.h"
 #include "player/UserActualInfo.h"
 #include "player/UserCarryItemInfo.h"
@@ -24,9 +25,11 @@
 #include "scene/PartyNameEditBaseScene.h"
 #include "scene/StepScene.h"
 #include "texture/SpriteFrameCache.h"
+#include "texture/Texture2D.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/CEditBox.h"
 #include "ui/GameSprite.h"
+#include "ui/LayerManager.h"
 #include "ui/ScrlObjectList.h"
 #include "ui/StringLabelList.h"
 #include "ui/SystemWindow.h"
@@ -710,6 +713,56 @@ TEST_F(ItemEditTest, BackLeavesForTheStorageTopThroughTheStepScreen) {
     auto* step = dynamic_cast<StepScene*>(editor->getChangecSceneInstance());
     ASSERT_NE(step, nullptr);
     EXPECT_EQ(step->getNextSceneID(), ItemListBaseScene::BACK_SCENE_ID);
+}
+
+// ---------------------------------------------------------------- the background
+
+// The last dungeon's map: the picture of the area the dungeon lies in (not
+// the dungeon's own), dimmed by a mask above it; nothing without a dungeon
+// or when the area names no picture.
+TEST_F(ItemEditTest, TheBackgroundIsTheLastDungeonsAreaMapDimmed) {
+    world.pack("areamaps.cpk", {{"area_map.png", tv2test::solidPNG(64, 40, tv2test::colors::kBlue), "", ""},
+                                {"dungeon_own.png", tv2test::solidPNG(32, 20, tv2test::colors::kRed), "", ""}});
+    FileManager::shared()->bindCpkAndWait("areamaps.cpk");
+    auto area = [](int id, int type, int parent, const std::string& images) {
+        auto* a = new AreaMst();
+        a->setAreaID(id);
+        a->setAreaType(type);
+        a->setParentAreaID(parent);
+        a->setImg(images);
+        AreaMstList::shared()->addObject(a);
+    };
+    area(110, AreaMst::AREA_TYPE_STORY, 100, "area_map.png");
+    area(901, AreaMst::AREA_TYPE_DUNGEON, 110, "dungeon_own.png");
+    area(120, AreaMst::AREA_TYPE_STORY, 100, "");
+    area(902, AreaMst::AREA_TYPE_DUNGEON, 120, "dungeon_own.png");
+    usualItems();
+    fiveDecks("");
+    auto background = [] {
+        std::string map;
+        int masks = 0;
+        for (Node* child : tv2test::GameWorld::layer(LayerManager::LAYER_BACKGROUND)->getChildren()) {
+            auto* sprite = dynamic_cast<Sprite*>(child);
+            if (!sprite) continue;
+            if (child->getLocalZOrder() == 1 && child->getOpacity() == 180) {
+                ++masks;
+            } else if (child->getLocalZOrder() == 0 && sprite->getTexture()) {
+                map = std::to_string(sprite->getTexture()->getPixelsWide()) + "x" +
+                      std::to_string(sprite->getTexture()->getPixelsHigh());
+            }
+        }
+        return map + ", " + std::to_string(masks) + " mask";
+    };
+    UserState::shared()->setLastDungeonID(901);
+    open();
+    EXPECT_EQ(background(), "64x40, 1 mask");
+    // No dungeon, or an area without a picture: the layer is left as it was.
+    for (int dungeon : {0, 902}) {
+        SCOPED_TRACE("dungeon " + std::to_string(dungeon));
+        editor->clearLayer(LayerManager::LAYER_BACKGROUND);
+        editor->setBaseLayerDungeonMap(dungeon);
+        EXPECT_EQ(background(), ", 0 mask");
+    }
 }
 
 // ---------------------------------------------------------------- one page

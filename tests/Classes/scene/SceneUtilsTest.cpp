@@ -196,7 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{13010, "ReinforcementMyUnitSelectScene", true, {0, 0, 1}},
                       RowCase{21210, "SummonerArmEvoDetailScene", true, {}},
                       RowCase{52, "TutorialUnitSummonScene", false, {}},
-                      RowCase{53, "TutorialUnitSummonScene", false, {}}, RowCase{22, "AppExitScene", false, {}}),
+                      RowCase{53, "TutorialUnitSummonScene", false, {}}, RowCase{22, "AppExitScene", false, {}},
+                      RowCase{4302, "CatalogXqbListScene", false, {}},
+                      RowCase{8410, "ItemCreateDetailScene", false, {}},
+                      RowCase{21110, "ArmsCreateDetailScene", false, {}}),
     [](const ::testing::TestParamInfo<RowCase>& info) { return "id" + std::to_string(info.param.id); });
 
 TEST_F(SceneUtilsTest, AClassCreatorCoversEveryIdOfItsClassOnly) {
@@ -227,7 +230,7 @@ TEST_F(SceneUtilsTest, AnUnlistedIdWithItsOwnCreatorIsBuiltByIt) {
     EXPECT_EQ(lines.size(), 1u);
 }
 
-TEST_F(SceneUtilsTest, TheTableListsTwoHundredElevenScreensAscendingOnce) {
+TEST_F(SceneUtilsTest, TheTableListsTwoHundredFourteenScreensAscendingOnce) {
     const auto& table = SceneUtils::getSceneTable();
     int withClass = 0;
     for (size_t i = 0; i < table.size(); ++i) {
@@ -237,8 +240,8 @@ TEST_F(SceneUtilsTest, TheTableListsTwoHundredElevenScreensAscendingOnce) {
         withClass += table[i].className != nullptr;
         EXPECT_LE(table[i].argCount, 3);
     }
-    EXPECT_EQ(withClass, 211);
-    EXPECT_EQ(table.size(), 215u);
+    EXPECT_EQ(withClass, 214);
+    EXPECT_EQ(table.size(), 218u);
     // The framework's own directly built screens are not in it, except 22.
     for (int id : {3, 4, 5, 6, 40, 45}) {
         EXPECT_EQ(SceneUtils::findEntry(id), nullptr) << id;
