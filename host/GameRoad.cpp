@@ -45,6 +45,7 @@
 #include "battle/PlayerPartyList.h"
 #include "battle/overlay/BattleBuffListScene.h"
 #include "battle/overlay/BattleXQBCutinScene.h"
+#include "battle/overlay/BattleSkillCutinScene.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
 #include "battle/view/BattleXqbScript.h"
 #include "battle/view/BattleXqbScriptEngine.h"
@@ -351,6 +352,30 @@ std::string cutinFlash(GameScene* scene) {
     ENGINE_LOGI(kTag, "the cut-in plays %zu effects-engine node(s), %zu frame sprite(s) and %zu sprite animation(s)",
                 cutin->getEffectNodeCount(), cutin->getEdgeAnimeCount(), cutin->getSpriteAnimeCount());
     return "flash";
+}
+// The run's first unit skill cut-in, 20 frames after it came over the
+// battle (its plate slid in): "qb".
+std::string skillCutin(GameScene* scene) {
+    static int framesInto = 0;
+    if (!dynamic_cast<BattleSkillCutinScene*>(scene) || framesInto > 20) return "";
+    return ++framesInto == 20 ? "qb" : "";
+}
+// The run's first party unit fallen on the field, 30 frames after its HP
+// ran out (its fall played): "fall"; the unit logged.
+std::string partyFall(GameScene* scene) {
+    static int framesDown = 0;
+    auto* mission = dynamic_cast<MissionScene*>(scene);
+    BattleManager* manager = mission ? mission->getBattleManager() : nullptr;
+    PlayerPartyList* players = manager ? manager->getPlayerPartyList() : nullptr;
+    BattleParty* party = players ? players->getActivePlayerParty() : nullptr;
+    if (!party || framesDown > 30) return "";
+    BattleUnit* fallen = nullptr;
+    for (BattleUnit* unit : party->getBattleUnitList())
+        if (unit && !fallen && unit->getHp() <= 0) fallen = unit;
+    if (!fallen) return "";
+    if (++framesDown != 30) return "";
+    ENGINE_LOGI(kTag, "a party unit has fallen: unit %d", fallen->getUnitID());
+    return "fall";
 }
 // A combo member's strike on the field, 12 frames into the first attack
 // command a unit script runs: "strike".
@@ -740,6 +765,8 @@ const MomentShot kMoments[] = {
     {MissionScene::SCENE_ID, comboOnField},
     {MissionScene::SCENE_ID, comboStrike},
     {BattleXQBCutinScene::SCENE_ID, cutinFlash},
+    {BattleSkillCutinScene::SCENE_ID, skillCutin},
+    {MissionScene::SCENE_ID, partyFall},
     {BattleBuffListScene::SCENE_ID, statusSheet},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},
@@ -813,7 +840,8 @@ bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* conte
     for (const MomentShot& moment : kMoments) {
         if (moment.sceneId != _sceneId) continue;
         // The whole road's own moments: the fights of the other runs keep their shots.
-        if (!_whole && (moment.shows == damageNumber || moment.shows == bossEntry || moment.shows == firstWave))
+        if (!_whole && (moment.shows == damageNumber || moment.shows == bossEntry || moment.shows == firstWave ||
+                        moment.shows == skillCutin || moment.shows == partyFall))
             continue;
         const std::string name = moment.shows(game);
         if (name.empty() || std::find(_momentsShot.begin(), _momentsShot.end(), name) != _momentsShot.end()) continue;
@@ -991,10 +1019,12 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         _scene.mark(running);
         _sceneFrames = 0;
         if (game && id != _sceneId) {
+            // The skill cut-ins come and go over one battle: its moments stay shot.
+            const bool overBattle = id == BattleSkillCutinScene::SCENE_ID || _sceneId == BattleSkillCutinScene::SCENE_ID;
             _sceneId = id;
             _idFrames = 0;
             ++_screens;
-            _momentsShot.clear();
+            if (!overBattle) _momentsShot.clear();
             ENGINE_LOGI(kTag, "frame %d: scene id entered: %d", frame, id);
         }
     }

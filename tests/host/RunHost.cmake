@@ -5690,6 +5690,20 @@ elseif(MODE STREQUAL "roadwhole")
     expect_region_apart("the field of ${moment} shows no figures" "${shot}" 0 130 640 560 "${bare}" 3)
   endforeach()
   expect_region_apart("the boss's figure is not on the field" "${shot}" 30 370 150 150 "${bare}" 30)
+  # The monsters fight back: the first unit skill's cut-in comes over the
+  # battle (its plate where the bare field of the first wave shows sky and
+  # grass), and a party unit falls, its HP run out on its panel.
+  expect_moment_shots("${WORK}/run1" 10040_qb 10000_fall)
+  file(GLOB qb "${WORK}/run1/*_scene_10040_qb.png")
+  file(GLOB field "${WORK}/run1/*_scene_10000_wave1_bare.png")
+  expect_region_apart("the skill cut-in's plate is not over the battle" "${qb}" 0 270 220 290 "${field}" 50)
+  expect_log("a party unit has fallen: unit ")
+  string(REGEX MATCHALL "the field shows [0-9]+ from monster [0-9]+ on unit [0-9]+" taken "${HOST_LOG}")
+  list(LENGTH taken taken_count)
+  if(taken_count LESS 6)
+    message(FATAL_ERROR "the monsters hit the party ${taken_count} time(s):\n${HOST_LOG}")
+  endif()
+  unset(SHOT_VIEW)
   # The result's battle totals are the battle's: the sparks and criticals the
   # battle log counted by its end, as the reward step starts.
   string(REGEX MATCHALL "the battle log counts [0-9]+ spark\\(s\\) and [0-9]+ critical\\(s\\)\n" during "${HOST_LOG}")
