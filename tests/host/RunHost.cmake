@@ -5727,9 +5727,15 @@ elseif(MODE STREQUAL "roadwhole")
       message(FATAL_ERROR "no shot of scene ${id}:\n${HOST_LOG}")
     endif()
   endforeach()
+  # Every piece of data the road reads is in the demo: an archive, a file of
+  # one (a layout, a figure), a sprite frame, a master constant, a cue sheet.
+  set(road_data_missing "cannot bind archive" "is in no bound archive" "no sprite frame" "is missing; read as"
+      "no cue sheet at" "has no file: a stand-in shows" "no texture" "is missing from the archives"
+      "a picture of the button" "a picture is missing" "no cached control")
   expect_nothing_missing("the whole road lacks something in the demo data" "${HOST_LOG}"
-    "cannot bind archive" "no cached control" "runtime error" "refused: line" "MissionGameOverScene")
+    ${road_data_missing} "runtime error" "refused: line" "MissionGameOverScene")
   run_host(0 --whole-road --frames 30000 --width 180 --height 320)
+  expect_nothing_missing("the second whole road lacks something in the demo data" "${HOST_LOG}" ${road_data_missing})
   expect_screens_in_order("the second whole road" 1 7 30 15 20 ${road})
   string(FIND "${HOST_LOG}" "scene id entered: 17\n" download)
   if(NOT download EQUAL -1)
