@@ -68,6 +68,7 @@
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
 #include "ui/BitmapLabelEx.h"
+#include "ui/HomeHeader.h"
 #include "unit/CommonGetScene.h"
 #include "unit/UnitDetailScene.h"
 #include "unit/UnitEvoPlayScene.h"
@@ -187,12 +188,8 @@ engine::Node* waitingPresentation(GameScene* scene) {
     if (SpriteButton* next = get->getNextButton()) return next->getNormalSprite();
     return get->getCaptionPlayer();
 }
-bool isGachaResult(GameScene* scene) { return dynamic_cast<SummonGachaResultScene*>(scene) != nullptr; }
-engine::Node* resultNextButton(GameScene* scene) {
-    auto* result = dynamic_cast<SummonGachaResultScene*>(scene);
-    SpriteButton* next = result ? result->getNextButton() : nullptr;
-    return next && next->getIsEnable() ? next->getNormalSprite() : nullptr;
-}
+// One draw's unit shows its detail page after its presentation: its back button.
+bool isUnitDetail(GameScene* scene) { return dynamic_cast<UnitDetailScene*>(scene) != nullptr; }
 const WalkStep kWalk[] = {
     {GameRoad::HOME_SCENE_ID, "the footer's unit button", footerUnitButton},
     {2000, "the unit list button", unitListButton},
@@ -204,7 +201,7 @@ const WalkStep kWalk[] = {
     {ConfirmScene::SCENE_ID, "the confirmation's yes button", confirmYesButton, nullptr, WalkStep::TALL},
     {GameScene::SCENE_ID_NONE, "the gate", waitingGate, isGate, WalkStep::TALL},
     {GameScene::SCENE_ID_NONE, "the new unit's presentation", waitingPresentation, isPresentation, WalkStep::TALL},
-    {GameScene::SCENE_ID_NONE, "the result's next button", resultNextButton, isGachaResult, WalkStep::TALL},
+    {GameScene::SCENE_ID_NONE, "the unit detail's back button", backButton, isUnitDetail, WalkStep::TALL},
     {4100, "the back button", backButton},
     {4000, "the back button", backButton},
 };
@@ -958,7 +955,12 @@ void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
     }
     if (_walkStep == walkLength()) {
         _walkDone = id == HOME_SCENE_ID && _sceneFrames >= HOME_FRAMES;
-        if (_walkDone && _whole) ENGINE_LOGI(kTag, "the whole road is back home");
+        if (_walkDone && _whole) {
+            ENGINE_LOGI(kTag, "the whole road is back home");
+            // The balance the battle's end brought, as the header shows it.
+            BitmapLabelEx* zod = scene->getHeader() ? scene->getHeader()->getZodLabel() : nullptr;
+            ENGINE_LOGI(kTag, "home's header shows %s Zod", zod ? zod->getString().c_str() : "no");
+        }
         if (!_whole || !view) return;
         if (id == kLastResultStep) _resultShown = true;
         if (id == MissionGameOverScene::SCENE_ID && !_lost) {
@@ -1000,7 +1002,8 @@ void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
         return;
     }
     const WalkStep& step = walkStep(_walkStep);
-    const int first = step.sceneId == HOME_SCENE_ID ? HOME_FRAMES : LEG_FRAMES;
+    // The detail page is left once its own shot (60 frames in) is taken.
+    const int first = step.sceneId == HOME_SCENE_ID ? HOME_FRAMES : step.isScreen == isUnitDetail ? 70 : LEG_FRAMES;
     if (!onScreen(step, id, scene) || !view || _sceneFrames < first || (_sceneFrames - first) % TAP_EVERY != 0)
         return;
     engine::Node* node = step.find(scene);

@@ -398,9 +398,9 @@ elseif(MODE STREQUAL "road")
           "tap on the confirmation's yes button" "request a6KFWm8d" "scene id entered: 4110\n"
           "scene entered: SummonsGachaAnimeScene" "shows its gate: shot " "tap on the gate"
           "scene entered: SummonGachaResultScene" "scene entered: SummonGachaUnitGetScene"
-          "tap on the new unit's presentation" "shows its thumbnails: shot " "tap on the result's next button"
+          "tap on the new unit's presentation" "shows its detail: shot " "tap on the unit detail's back button"
           "scene id entered: 4100\n" "tap on the back button" "scene id entered: 4000\n")
-  expect_moment_shots("${WORK}/screens" -1_gate -1_thumbnails)
+  expect_moment_shots("${WORK}/screens" -1_gate -1_detail)
   # What the player sees on home, the unit menu and the unit list, in units
   # of the 640x1136 view.
   file(GLOB home "${WORK}/screens/*_scene_1000.png")
@@ -435,18 +435,18 @@ elseif(MODE STREQUAL "road")
   expect_region_filled("the friend summon's background is not drawn" "${gacha}" 200 344 240 40)
   expect_region_filled("the draw panel's title is not drawn" "${gacha}" 200 693 240 30)
   expect_region_filled("the draw panel's summon button is not drawn" "${gacha}" 230 925 260 65)
-  # The gate in the first unit's colour over its fog; the result's caption,
-  # its three thumbnails in the first row and the next button.
+  # The gate in the unit's colour over its fog; the one draw the panel asks
+  # (100 of the 950 friend points) gives one unit, whose detail page follows
+  # its presentation: its BACK button, its figure and its tabs.
   file(GLOB gate "${WORK}/screens/*_scene_-1_gate.png")
-  expect_region_colour("the gate is not drawn" "${gate}" 215 480 210 175)
+  expect_region_differs("the gate is not drawn" "${gate}" 215 480 210 175 20 900 120 120)
   expect_region_differs("the gate's fog is not drawn" "${gate}" 190 735 260 65 20 900 120 120)
-  file(GLOB result "${WORK}/screens/*_scene_-1_thumbnails.png")
-  expect_region_filled("the result's caption is not drawn" "${result}" 80 175 480 50)
-  foreach(column 0 1 2)
-    math(EXPR x "30 + 122 * ${column}")
-    expect_region_colour("the result's thumbnail ${column} is not drawn" "${result}" ${x} 335 88 85)
-  endforeach()
-  expect_region_filled("the result's next button is not drawn" "${result}" 230 1008 260 65)
+  file(GLOB detail "${WORK}/screens/*_scene_-1_detail.png")
+  expect_region_filled("the drawn unit's BACK button is not drawn" "${detail}" 8 172 105 52)
+  expect_region_colour("the drawn unit's figure is not drawn" "${detail}" 330 310 150 270)
+  expect_region_filled("the drawn unit's tabs are not drawn" "${detail}" 22 618 596 40)
+  expect_log("request a6KFWm8d")
+  expect_nothing_missing("the one draw showed a result list" "${HOST_LOG}" "shows its thumbnails: shot ")
   foreach(pair "1000 3" "2000 2" "4000 2" "4100 3")
     separate_arguments(pair)
     list(GET pair 0 id)
@@ -5668,11 +5668,21 @@ elseif(MODE STREQUAL "roadwhole")
   set(road 1000 2000 2100 2000 1000 15000 15100 15200 15300 13000 12000 10000
       11000 11001 11010 11100 11300 11200 11700 1000)
   expect_screens_in_order("the whole road" 1 7 30 15 17 20 ${road})
-  expect_log("the whole road: 22 touch(es) from ")
+  expect_log("the whole road: 20 touch(es) from ")
   expect_log("MissionCheck: mission 9001: start request sent")
   expect_log("MissionScene: mission 9001 ends with result 2")
   expect_log("the whole road is back home")
   expect_log("the home scene runs: the road is done after ")
+  # The battle's end brought its Zod (777 and the 450 won) to home's header;
+  # the forest's story, its switch reported and kept, plays at the first
+  # entry of the forest's map only.
+  expect_log("home's header shows 1227 Zod")
+  expect_log("demo game server: 1 reported switch(es) kept on")
+  string(REGEX MATCHALL "scene id entered: 310\n" stories "${HOST_LOG}")
+  list(LENGTH stories story_count)
+  if(NOT story_count EQUAL 1)
+    message(FATAL_ERROR "the forest's story played ${story_count} time(s) on the road:\n${HOST_LOG}")
+  endif()
   # The waves after the first have their banners; the third is the warden's.
   expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_wave1 10000_damage 10000_boss)
   # The fighters stand on the field: in each wave's banner shot, the first
