@@ -5644,13 +5644,15 @@ elseif(MODE STREQUAL "defence")
     message(FATAL_ERROR "${MISSION}: a second win logged\n${again_lines}\nnot\n${win_lines}")
   endif()
   if(kind STREQUAL "card")
-    # Another calendar second deals the hits to other cells.
+    # Another calendar second deals the hits to other cells (two seconds on:
+    # the next second's deal may fall on the same three cells, as it does
+    # over the demo data whose battles drop crystals).
     string(REGEX MATCH "deals its hits to [^\n]*" first_deal "${HOST_LOG}")
-    file(WRITE "${WORK}/later.txt" "host.frame_clock = 1767225601000\nhost.battle_seed = 7\n")
+    file(WRITE "${WORK}/later.txt" "host.frame_clock = 1767225602000\nhost.battle_seed = 7\n")
     file(REMOVE_RECURSE "${WORK}/later" "${WORK}/data")
     run_host(0 --settings "${WORK}/later.txt" --scene 10000 --mission ${MISSION} --taps "${DEMO}/taps/defence.txt"
              --autoplay win --frames 1800 --width 180 --height 320 --no-render)
-    expect_log("the card game's calendar second is fixed at 1767225601")
+    expect_log("the card game's calendar second is fixed at 1767225602")
     string(REGEX MATCH "deals its hits to [^\n]*" later_deal "${HOST_LOG}")
     if(NOT later_deal OR later_deal STREQUAL first_deal)
       message(FATAL_ERROR "${MISSION}: a second later the game still ${first_deal}:\n${HOST_LOG}")
