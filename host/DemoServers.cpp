@@ -15,6 +15,7 @@
 #include "gameserver/BoxExtensionLedger.h"
 #include "gameserver/GameServer.h"
 #include "gameserver/ShopUseRoutes.h"
+#include "gameserver/SwitchLedger.h"
 #include "gameserver/UnitShopLedger.h"
 #include "lib/cri/FileManager.h"
 #include "player/LocalSaveData.h"
@@ -143,6 +144,32 @@ void logCraftReports(gameserver::GameServer& game, const std::string& demoDir) {
     }
 }
 
+// The switches the game reports are kept: the report's answer and every
+// later user information carry the groups as they stand (from the user
+// information the run answers with), so a story seen once stays seen.
+void keepSwitches(gameserver::GameServer& game, const std::string& demoDir, const std::string& extraDir) {
+    using gameserver::SwitchLedger;
+    const char* const kUserInfo = "cTZ3W2JG";
+    gameserver::GameServer::Handler report = game.handlerOf(SwitchLedger::REPORT_REQUEST);
+    gameserver::GameServer::Handler userInfo = game.handlerOf(kUserInfo);
+    if (!report || !userInfo) return;
+    std::string userText = extraDir.empty() ? std::string() : gameserver::readFile(extraDir + "/user_info.src.json");
+    if (userText.empty()) userText = gameserver::readFile(demoDir + "/replies/user_info.src.json");
+    picojson::value user;
+    if (userText.empty() || !engine::parseJson(user, userText).empty() || !user.is<picojson::object>()) return;
+    auto ledger = std::make_shared<SwitchLedger>();
+    const int mapped = ledger->readSwitchTable(gameserver::readFile(demoDir + "/resource/mst/switch_mst.src.jsonl"));
+    ledger->readUserInfo(user.get("body"));
+    game.handle(SwitchLedger::REPORT_REQUEST,
+                SwitchLedger::answering(ledger, report, game.keyFor(SwitchLedger::REPORT_REQUEST),
+                                        [](SwitchLedger& kept, const gameserver::ReceivedRequest& request) {
+                                            const int on = kept.turnOnReported(request);
+                                            ENGINE_LOGI(kTag, "demo game server: %d reported switch(es) kept on", on);
+                                        }));
+    game.handle(kUserInfo, SwitchLedger::answering(ledger, userInfo, game.keyFor(kUserInfo)));
+    ENGINE_LOGI(kTag, "demo game server: the player's switches kept (%d in the switch table)", mapped);
+}
+
 void pointAt(const char* setting, const std::string& url) {
     engine::Settings& settings = engine::Settings::shared();
     if (settings.isOverridden(setting)) {
@@ -188,6 +215,7 @@ bool DemoServers::start(const std::string& demoDir) {
     routeShopUse(*_game, demoDir, extra);
     routeExchange(*_game, demoDir);
     logCraftReports(*_game, demoDir);
+    keepSwitches(*_game, demoDir, extra);
     _resources = std::make_unique<tv2test::LoopbackResourceServer>();
     const int files = _resources->addDirectory(demoDir + "/resource");
     if (files < 0) {

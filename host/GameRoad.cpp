@@ -46,6 +46,7 @@
 #include "battle/PlayerPartyList.h"
 #include "battle/overlay/BattleBuffListScene.h"
 #include "battle/overlay/BattleXQBCutinScene.h"
+#include "battle/overlay/BattleSkillCutinScene.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
 #include "battle/view/BattleXqbScript.h"
 #include "battle/view/BattleXqbScriptEngine.h"
@@ -68,6 +69,7 @@
 #include "render/FrameCapture.h"
 #include "scene/GameScene.h"
 #include "ui/BitmapLabelEx.h"
+#include "ui/HomeHeader.h"
 #include "unit/CommonGetScene.h"
 #include "unit/UnitDetailScene.h"
 #include "unit/UnitEvoPlayScene.h"
@@ -189,12 +191,8 @@ engine::Node* waitingPresentation(GameScene* scene) {
     if (SpriteButton* next = get->getNextButton()) return next->getNormalSprite();
     return get->getCaptionPlayer();
 }
-bool isGachaResult(GameScene* scene) { return dynamic_cast<SummonGachaResultScene*>(scene) != nullptr; }
-engine::Node* resultNextButton(GameScene* scene) {
-    auto* result = dynamic_cast<SummonGachaResultScene*>(scene);
-    SpriteButton* next = result ? result->getNextButton() : nullptr;
-    return next && next->getIsEnable() ? next->getNormalSprite() : nullptr;
-}
+// One draw's unit shows its detail page after its presentation: its back button.
+bool isUnitDetail(GameScene* scene) { return dynamic_cast<UnitDetailScene*>(scene) != nullptr; }
 const WalkStep kWalk[] = {
     {GameRoad::HOME_SCENE_ID, "the footer's unit button", footerUnitButton},
     {2000, "the unit list button", unitListButton},
@@ -206,7 +204,7 @@ const WalkStep kWalk[] = {
     {ConfirmScene::SCENE_ID, "the confirmation's yes button", confirmYesButton, nullptr, WalkStep::TALL},
     {GameScene::SCENE_ID_NONE, "the gate", waitingGate, isGate, WalkStep::TALL},
     {GameScene::SCENE_ID_NONE, "the new unit's presentation", waitingPresentation, isPresentation, WalkStep::TALL},
-    {GameScene::SCENE_ID_NONE, "the result's next button", resultNextButton, isGachaResult, WalkStep::TALL},
+    {GameScene::SCENE_ID_NONE, "the unit detail's back button", backButton, isUnitDetail, WalkStep::TALL},
     {4100, "the back button", backButton},
     {4000, "the back button", backButton},
 };
@@ -354,6 +352,30 @@ std::string cutinFlash(GameScene* scene) {
     ENGINE_LOGI(kTag, "the cut-in plays %zu effects-engine node(s), %zu frame sprite(s) and %zu sprite animation(s)",
                 cutin->getEffectNodeCount(), cutin->getEdgeAnimeCount(), cutin->getSpriteAnimeCount());
     return "flash";
+}
+// The run's first unit skill cut-in, 20 frames after it came over the
+// battle (its plate slid in): "qb".
+std::string skillCutin(GameScene* scene) {
+    static int framesInto = 0;
+    if (!dynamic_cast<BattleSkillCutinScene*>(scene) || framesInto > 20) return "";
+    return ++framesInto == 20 ? "qb" : "";
+}
+// The run's first party unit fallen on the field, 30 frames after its HP
+// ran out (its fall played): "fall"; the unit logged.
+std::string partyFall(GameScene* scene) {
+    static int framesDown = 0;
+    auto* mission = dynamic_cast<MissionScene*>(scene);
+    BattleManager* manager = mission ? mission->getBattleManager() : nullptr;
+    PlayerPartyList* players = manager ? manager->getPlayerPartyList() : nullptr;
+    BattleParty* party = players ? players->getActivePlayerParty() : nullptr;
+    if (!party || framesDown > 30) return "";
+    BattleUnit* fallen = nullptr;
+    for (BattleUnit* unit : party->getBattleUnitList())
+        if (unit && !fallen && unit->getHp() <= 0) fallen = unit;
+    if (!fallen) return "";
+    if (++framesDown != 30) return "";
+    ENGINE_LOGI(kTag, "a party unit has fallen: unit %d", fallen->getUnitID());
+    return "fall";
 }
 // A combo member's strike on the field, 12 frames into the first attack
 // command a unit script runs: "strike".
@@ -767,6 +789,8 @@ const MomentShot kMoments[] = {
     {MissionScene::SCENE_ID, battleFlickGuide},
     {MissionScene::SCENE_ID, battleAutoPanel},
     {BattleXQBCutinScene::SCENE_ID, cutinFlash},
+    {BattleSkillCutinScene::SCENE_ID, skillCutin},
+    {MissionScene::SCENE_ID, partyFall},
     {BattleBuffListScene::SCENE_ID, statusSheet},
     {AreaSelectScene::SCENE_ID, areaPlates},
     {310, storyTalk},
@@ -840,7 +864,8 @@ bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* conte
     for (const MomentShot& moment : kMoments) {
         if (moment.sceneId != _sceneId) continue;
         // The whole road's own moments: the fights of the other runs keep their shots.
-        if (!_whole && (moment.shows == damageNumber || moment.shows == bossEntry || moment.shows == firstWave))
+        if (!_whole && (moment.shows == damageNumber || moment.shows == bossEntry || moment.shows == firstWave ||
+                        moment.shows == skillCutin || moment.shows == partyFall))
             continue;
         const std::string name = moment.shows(game);
         if (name.empty() || std::find(_momentsShot.begin(), _momentsShot.end(), name) != _momentsShot.end()) continue;
@@ -968,7 +993,12 @@ void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
     }
     if (_walkStep == walkLength()) {
         _walkDone = id == HOME_SCENE_ID && _sceneFrames >= HOME_FRAMES;
-        if (_walkDone && _whole) ENGINE_LOGI(kTag, "the whole road is back home");
+        if (_walkDone && _whole) {
+            ENGINE_LOGI(kTag, "the whole road is back home");
+            // The balance the battle's end brought, as the header shows it.
+            BitmapLabelEx* zod = scene->getHeader() ? scene->getHeader()->getZodLabel() : nullptr;
+            ENGINE_LOGI(kTag, "home's header shows %s Zod", zod ? zod->getString().c_str() : "no");
+        }
         if (!_whole || !view) return;
         if (id == kLastResultStep) _resultShown = true;
         if (id == MissionGameOverScene::SCENE_ID && !_lost) {
@@ -1010,7 +1040,8 @@ void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
         return;
     }
     const WalkStep& step = walkStep(_walkStep);
-    const int first = step.sceneId == HOME_SCENE_ID ? HOME_FRAMES : LEG_FRAMES;
+    // The detail page is left once its own shot (60 frames in) is taken.
+    const int first = step.sceneId == HOME_SCENE_ID ? HOME_FRAMES : step.isScreen == isUnitDetail ? 70 : LEG_FRAMES;
     if (!onScreen(step, id, scene) || !view || _sceneFrames < first || (_sceneFrames - first) % TAP_EVERY != 0)
         return;
     engine::Node* node = step.find(scene);
@@ -1029,10 +1060,12 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         _scene.mark(running);
         _sceneFrames = 0;
         if (game && id != _sceneId) {
+            // The skill cut-ins come and go over one battle: its moments stay shot.
+            const bool overBattle = id == BattleSkillCutinScene::SCENE_ID || _sceneId == BattleSkillCutinScene::SCENE_ID;
             _sceneId = id;
             _idFrames = 0;
             ++_screens;
-            _momentsShot.clear();
+            if (!overBattle) _momentsShot.clear();
             ENGINE_LOGI(kTag, "frame %d: scene id entered: %d", frame, id);
         }
     }

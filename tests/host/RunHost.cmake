@@ -398,9 +398,9 @@ elseif(MODE STREQUAL "road")
           "tap on the confirmation's yes button" "request a6KFWm8d" "scene id entered: 4110\n"
           "scene entered: SummonsGachaAnimeScene" "shows its gate: shot " "tap on the gate"
           "scene entered: SummonGachaResultScene" "scene entered: SummonGachaUnitGetScene"
-          "tap on the new unit's presentation" "shows its thumbnails: shot " "tap on the result's next button"
+          "tap on the new unit's presentation" "shows its detail: shot " "tap on the unit detail's back button"
           "scene id entered: 4100\n" "tap on the back button" "scene id entered: 4000\n")
-  expect_moment_shots("${WORK}/screens" -1_gate -1_thumbnails)
+  expect_moment_shots("${WORK}/screens" -1_gate -1_detail)
   # The summon's yes/no question: between its two buttons and right of NO
   # the window's own ground shows, as in its margin left of YES.
   set(SHOT_VIEW 640 1136)
@@ -448,18 +448,18 @@ elseif(MODE STREQUAL "road")
   expect_region_filled("the friend summon's background is not drawn" "${gacha}" 200 344 240 40)
   expect_region_filled("the draw panel's title is not drawn" "${gacha}" 200 693 240 30)
   expect_region_filled("the draw panel's summon button is not drawn" "${gacha}" 230 925 260 65)
-  # The gate in the first unit's colour over its fog; the result's caption,
-  # its three thumbnails in the first row and the next button.
+  # The gate in the unit's colour over its fog; the one draw the panel asks
+  # (100 of the 950 friend points) gives one unit, whose detail page follows
+  # its presentation: its BACK button, its figure and its tabs.
   file(GLOB gate "${WORK}/screens/*_scene_-1_gate.png")
-  expect_region_colour("the gate is not drawn" "${gate}" 215 480 210 175)
+  expect_region_differs("the gate is not drawn" "${gate}" 215 480 210 175 20 900 120 120)
   expect_region_differs("the gate's fog is not drawn" "${gate}" 190 735 260 65 20 900 120 120)
-  file(GLOB result "${WORK}/screens/*_scene_-1_thumbnails.png")
-  expect_region_filled("the result's caption is not drawn" "${result}" 80 175 480 50)
-  foreach(column 0 1 2)
-    math(EXPR x "30 + 122 * ${column}")
-    expect_region_colour("the result's thumbnail ${column} is not drawn" "${result}" ${x} 335 88 85)
-  endforeach()
-  expect_region_filled("the result's next button is not drawn" "${result}" 230 1008 260 65)
+  file(GLOB detail "${WORK}/screens/*_scene_-1_detail.png")
+  expect_region_filled("the drawn unit's BACK button is not drawn" "${detail}" 8 172 105 52)
+  expect_region_colour("the drawn unit's figure is not drawn" "${detail}" 330 310 150 270)
+  expect_region_filled("the drawn unit's tabs are not drawn" "${detail}" 22 618 596 40)
+  expect_log("request a6KFWm8d")
+  expect_nothing_missing("the one draw showed a result list" "${HOST_LOG}" "shows its thumbnails: shot ")
   foreach(pair "1000 3" "2000 2" "4000 2" "4100 3")
     separate_arguments(pair)
     list(GET pair 0 id)
@@ -5687,13 +5687,15 @@ elseif(MODE STREQUAL "defence")
     message(FATAL_ERROR "${MISSION}: a second win logged\n${again_lines}\nnot\n${win_lines}")
   endif()
   if(kind STREQUAL "card")
-    # Another calendar second deals the hits to other cells.
+    # Another calendar second deals the hits to other cells (two seconds on:
+    # the next second's deal may fall on the same three cells, as it does
+    # over the demo data whose battles drop crystals).
     string(REGEX MATCH "deals its hits to [^\n]*" first_deal "${HOST_LOG}")
-    file(WRITE "${WORK}/later.txt" "host.frame_clock = 1767225601000\nhost.battle_seed = 7\n")
+    file(WRITE "${WORK}/later.txt" "host.frame_clock = 1767225602000\nhost.battle_seed = 7\n")
     file(REMOVE_RECURSE "${WORK}/later" "${WORK}/data")
     run_host(0 --settings "${WORK}/later.txt" --scene 10000 --mission ${MISSION} --taps "${DEMO}/taps/defence.txt"
              --autoplay win --frames 1800 --width 180 --height 320 --no-render)
-    expect_log("the card game's calendar second is fixed at 1767225601")
+    expect_log("the card game's calendar second is fixed at 1767225602")
     string(REGEX MATCH "deals its hits to [^\n]*" later_deal "${HOST_LOG}")
     if(NOT later_deal OR later_deal STREQUAL first_deal)
       message(FATAL_ERROR "${MISSION}: a second later the game still ${first_deal}:\n${HOST_LOG}")
@@ -5712,11 +5714,21 @@ elseif(MODE STREQUAL "roadwhole")
   set(road 1000 2000 2100 2000 1000 15000 15100 15200 15300 13000 12000 10000
       11000 11001 11010 11100 11300 11200 11700 1000)
   expect_screens_in_order("the whole road" 1 7 30 15 17 20 ${road})
-  expect_log("the whole road: 22 touch(es) from ")
+  expect_log("the whole road: 20 touch(es) from ")
   expect_log("MissionCheck: mission 9001: start request sent")
   expect_log("MissionScene: mission 9001 ends with result 2")
   expect_log("the whole road is back home")
   expect_log("the home scene runs: the road is done after ")
+  # The battle's end brought its Zod (777 and the 450 won) to home's header;
+  # the forest's story, its switch reported and kept, plays at the first
+  # entry of the forest's map only.
+  expect_log("home's header shows 1227 Zod")
+  expect_log("demo game server: 1 reported switch(es) kept on")
+  string(REGEX MATCHALL "scene id entered: 310\n" stories "${HOST_LOG}")
+  list(LENGTH stories story_count)
+  if(NOT story_count EQUAL 1)
+    message(FATAL_ERROR "the forest's story played ${story_count} time(s) on the road:\n${HOST_LOG}")
+  endif()
   # The waves after the first have their banners; the third is the warden's.
   expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_wave1 10000_damage 10000_boss)
   # The fighters stand on the field: in each wave's banner shot, the first
@@ -5734,6 +5746,20 @@ elseif(MODE STREQUAL "roadwhole")
     expect_region_apart("the field of ${moment} shows no figures" "${shot}" 0 130 640 560 "${bare}" 3)
   endforeach()
   expect_region_apart("the boss's figure is not on the field" "${shot}" 30 370 150 150 "${bare}" 30)
+  # The monsters fight back: the first unit skill's cut-in comes over the
+  # battle (its plate where the bare field of the first wave shows sky and
+  # grass), and a party unit falls, its HP run out on its panel.
+  expect_moment_shots("${WORK}/run1" 10040_qb 10000_fall)
+  file(GLOB qb "${WORK}/run1/*_scene_10040_qb.png")
+  file(GLOB field "${WORK}/run1/*_scene_10000_wave1_bare.png")
+  expect_region_apart("the skill cut-in's plate is not over the battle" "${qb}" 0 270 220 290 "${field}" 50)
+  expect_log("a party unit has fallen: unit ")
+  string(REGEX MATCHALL "the field shows [0-9]+ from monster [0-9]+ on unit [0-9]+" taken "${HOST_LOG}")
+  list(LENGTH taken taken_count)
+  if(taken_count LESS 6)
+    message(FATAL_ERROR "the monsters hit the party ${taken_count} time(s):\n${HOST_LOG}")
+  endif()
+  unset(SHOT_VIEW)
   # The result's battle totals are the battle's: the sparks and criticals the
   # battle log counted by its end, as the reward step starts.
   string(REGEX MATCHALL "the battle log counts [0-9]+ spark\\(s\\) and [0-9]+ critical\\(s\\)\n" during "${HOST_LOG}")
@@ -5757,8 +5783,13 @@ elseif(MODE STREQUAL "roadwhole")
       message(FATAL_ERROR "no shot of scene ${id}:\n${HOST_LOG}")
     endif()
   endforeach()
+  # Every piece of data the road reads is in the demo: an archive, a file of
+  # one (a layout, a figure), a sprite frame, a master constant, a cue sheet.
+  set(road_data_missing "cannot bind archive" "is in no bound archive" "no sprite frame" "is missing; read as"
+      "no cue sheet at" "has no file: a stand-in shows" "no texture" "is missing from the archives"
+      "a picture of the button" "a picture is missing" "no cached control")
   expect_nothing_missing("the whole road lacks something in the demo data" "${HOST_LOG}"
-    "cannot bind archive" "no cached control" "runtime error" "refused: line" "MissionGameOverScene")
+    ${road_data_missing} "runtime error" "refused: line" "MissionGameOverScene")
   # The result's challenge list (the layout's y plus the view's 88-unit
   # margin): the mission's name above the list shows whole (the list's top
   # edge stays below it), the caption, each row's plate and unlit star stand
@@ -5777,6 +5808,7 @@ elseif(MODE STREQUAL "roadwhole")
   endforeach()
   unset(SHOT_VIEW)
   run_host(0 --whole-road --frames 30000 --width 640 --height 1136)
+  expect_nothing_missing("the second whole road lacks something in the demo data" "${HOST_LOG}" ${road_data_missing})
   expect_screens_in_order("the second whole road" 1 7 30 15 20 ${road})
   string(FIND "${HOST_LOG}" "scene id entered: 17\n" download)
   if(NOT download EQUAL -1)

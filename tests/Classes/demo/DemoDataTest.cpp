@@ -243,7 +243,7 @@ TEST(DemoData, TheBaseArchivesSayWhatTheirSourcesSay) {
                      std::string(packed.png.begin(), packed.png.end()));
         ++fontCount;
     }
-    EXPECT_EQ(fontCount, 19) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two and damage numbers, one font for the battle's turn counter and the drop step's item counts, and the status sheet's parameters, and the defence games' start count, and the side games' timer, and the crafting windows' two one-width fonts (the wider one also the Zod dedication's points)";
+    EXPECT_EQ(fontCount, 20) << "the status bar's clock font, the count badges' two, the header's three number colours and its timer font, the views scene's two, the unit panels' numbers, the battle's wave banner's two, damage and recovery numbers, one font for the battle's turn counter and the drop step's item counts, and the status sheet's parameters, and the defence games' start count, and the side games' timer, and the crafting windows' two one-width fonts (the wider one also the Zod dedication's points)";
     tv2test::ScopedTempDir dir;
     for (const char* name : kArchives) {
         const std::string manifest = base + "/" + name + ".manifest";
@@ -675,7 +675,8 @@ TEST(DemoData, TheSoundFilesReadAndEveryResourceRowHasItsFile) {
             EXPECT_TRUE(cues[0].loop) << path;
         }
     }
-    for (const char* music : {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb", "TV2_011_home.acb", "SE.acb", "JINGLE.acb"})
+    for (const char* music :
+         {"TV2_029_scr_korv.acb", "TV2_009_qst_top.acb", "TV2_011_home.acb", "bgm_battle_01.acb", "SE.acb", "JINGLE.acb"})
         EXPECT_TRUE(files.count(music)) << music;
     // The banner lists show their pictures from local storage: the login fetches each.
     ASSERT_TRUE(mstfixture::readSource(demoDir("resource/mst/banner_mst.src.jsonl"), &source, &why)) << why;
