@@ -202,11 +202,15 @@ void HostRun::startServers() {
 }
 
 void HostRun::fixClock() {
-    if (_options.wholeRoad) {
+    // A run that ends when what it shows is over (a README row) fights the
+    // same battle every time, as the whole road does: its end must not hang
+    // on the battle's luck.
+    if (_options.wholeRoad || _options.untilDone) {
         for (const RoadSetting& row : wholeRoadSettings()) {
             if (!settingUnset(_settings.get(row.name))) continue;
             _settings.set(row.name, row.value);
-            ENGINE_LOGI(kTag, "the whole road is repeatable: %s = %s", row.name, row.value);
+            ENGINE_LOGI(kTag, "the %s is repeatable: %s = %s", _options.wholeRoad ? "whole road" : "run", row.name,
+                        row.value);
         }
     }
     // Repeatable runs: a clock fixed at the start instant, moved a frame's time each frame.
