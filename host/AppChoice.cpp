@@ -19,7 +19,6 @@
 #include "UnitEvoDetailDemo.h"
 #include "UnitPageDemo.h"
 #include "UnitFusionPlayDemo.h"
-#include "ResultChainDemo.h"
 #include "UnitViewsDemo.h"
 #include "ViewsDemo.h"
 #include "app/AppDelegate.h"
@@ -74,10 +73,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";
         return std::make_unique<UnitFusionPlayDemoApplication>();
-    }
-    if (options.scene == "result-chain") {
-        if (description) *description = "mission result chain";
-        return std::make_unique<ResultChainDemoApplication>();
     }
     if (options.scene == "mission-decks") {
         if (description) *description = "mission check party strip";

@@ -2244,37 +2244,6 @@ elseif(MODE STREQUAL "story_puzzle")
     "the puzzle of gimmick 12 popped: holder state 5, value 3\n"
     "outcome record: gimmick 12, state \"3\", result \"3\""
     "line of Rina: \"Branch code given up: the door stays shut.\"" "the story left for scene 1000")
-elseif(MODE STREQUAL "resultchain")
-  # A cleared dimension mission: its requests answered by the demo server,
-  # the chain's steps in their order (the reward step shot once counted and
-  # the units' step once levelled, each then tapped on), home at the end.
-  file(REMOVE_RECURSE "${WORK}/resultchain")
-  run_host(0 --scene result-chain --frames 3000 --width 180 --height 320 --scene-shots "${WORK}/resultchain")
-  expect_png("${WORK}/resultchain/01_result_11010.png")
-  expect_png("${WORK}/resultchain/02_result_11100.png")
-  expect_log("demo game server on http://127.0.0.1:")
-  expect_log("11010 counted Zod 600, rank exp 250 to level 5, rest 450; tap")
-  expect_log("11100 levelled 901 level 4, 902 level 5; tap")
-  expect_log("result-chain: the chain went 11000 4 11001 11010 11100 11700 4 1000\n")
-  # The mission end, the helper's friend search and the helper list, in order.
-  string(REGEX MATCHALL "HttpConnector: request [0-9A-Za-z]+" sent "${HOST_LOG}")
-  string(REPLACE "HttpConnector: request " "" sent "${sent}")
-  if(NOT sent STREQUAL "9TvyNR5H;umNt8M7i;c8g1VnqQ")
-    message(FATAL_ERROR "the chain's requests are not the three in their order: ${sent}")
-  endif()
-  expect_log("the result chain returns to 1000")
-  # Each step's RESULT banner at the top of the 640x1136 view, its next button at the bottom.
-  foreach(step 01_result_11010 02_result_11100)
-    expect_region_differs("${step}: the RESULT banner is not at the top" "${WORK}/resultchain/${step}.png"
-                          40 130 560 60 0 300 20 200)
-    expect_region_filled("${step}: the NEXT button is not drawn" "${WORK}/resultchain/${step}.png" 200 870 240 50)
-  endforeach()
-  expect_nothing_missing("the result chain lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive")
-  string(REGEX MATCH "ran ([0-9]+) frames" ran "${HOST_LOG}")
-  if(NOT CMAKE_MATCH_1 LESS 3000)
-    message(FATAL_ERROR "the chain did not reach home before the frame cap:\n${HOST_LOG}")
-  endif()
 elseif(MODE STREQUAL "resultroad")
   # The result road: the dimension mission 20101 won in auto battle, then its
   # result chain over the demo server's mission end (a rank-up, the challenge
@@ -2288,7 +2257,7 @@ elseif(MODE STREQUAL "resultroad")
   expect_log("MissionScene: mission 20101 ends with result 2")
   # Each screen after the one before it, from the battle on.
   expect_screens_in_order("the result road" 10000 11000 4 11001 11010 11100 11300 11200 11700 4 1000)
-  expect_moment_shots("${WORK}/road" 11300_challenges -1_presentation 11200_drops)
+  expect_moment_shots("${WORK}/road" 11010_counted 11100_levelled 11300_challenges -1_presentation 11200_drops)
   # The mission's name at its font size on the start step; the drop grids'
   # first cells with their pictures and the potion's count below its cell
   # (the layouts' y plus the tall frame's upper margin of 88), in units of
@@ -2297,6 +2266,16 @@ elseif(MODE STREQUAL "resultroad")
   file(GLOB start "${WORK}/road/*_scene_11001.png")
   list(GET start -1 start)
   expect_region_text("the mission's name" "${start}" 40 298 560 40)
+  # The reward step counted: the RESULT banner, the Zod's count at the
+  # right of its row, the NEXT button; the units' step levelled: the first
+  # unit's thumbnail and the NEXT button.
+  file(GLOB counted "${WORK}/road/*_scene_11010_counted.png")
+  expect_region_text("the reward step's RESULT banner" "${counted}" 220 225 200 50)
+  expect_region_text("the reward step's counted Zod" "${counted}" 500 380 110 45)
+  expect_region_filled("the reward step's NEXT button" "${counted}" 200 955 240 60)
+  file(GLOB levelled "${WORK}/road/*_scene_11100_levelled.png")
+  expect_region_colour("the first unit's thumbnail on the units' step" "${levelled}" 15 370 80 80)
+  expect_region_filled("the units' step's NEXT button" "${levelled}" 200 955 240 60)
   file(GLOB drops "${WORK}/road/*_scene_11200_drops.png")
   expect_region_colour("the potion's picture (above its name)" "${drops}" 45 398 90 34)
   expect_region_text("the potion's count" "${drops}" 90 492 50 30)
