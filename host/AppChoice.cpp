@@ -15,7 +15,6 @@
 #include "StoryMenuDemo.h"
 #include "SummonerViewsDemo.h"
 #include "ThumbnailsDemo.h"
-#include "UnitConfirmDemo.h"
 #include "UnitEvoDetailDemo.h"
 #include "UnitPageDemo.h"
 #include "UnitFusionPlayDemo.h"
@@ -57,10 +56,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "battle-panels") {
         if (description) *description = "battle panels scene";
         return std::make_unique<BattlePanelsDemoApplication>();
-    }
-    if (options.scene == "unit-confirm") {
-        if (description) *description = "unit confirmation scene";
-        return std::make_unique<UnitConfirmDemoApplication>();
     }
     if (options.scene == "unit-evo-detail") {
         if (description) *description = "unit evolution detail scene";

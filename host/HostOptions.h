@@ -46,7 +46,7 @@ struct HostOptions {
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
-                                                   "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
+                                                   "ui-unit-views", "ui-views", "battle-panels",
                                                    "story-menu", "unit-fusion-play",
                                                    "unit-detail", "mission-decks", "unit-comment",
                                                    "summoner-views",

@@ -1040,26 +1040,27 @@ elseif(MODE STREQUAL "battlepanels")
   expect_nothing_missing("the battle panels scene lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
 elseif(MODE STREQUAL "unitconfirm")
-  # The arms sale over the unit box's stand-in, then after its No the fusion
-  # to the maximum level; every picture and text is in the demo data.
-  run_host(0 --scene unit-confirm --frames 30 --width 180 --height 320 --screenshot "${WORK}/sale.png")
-  expect_png("${WORK}/sale.png")
-  expect_log("unit-confirm: arms sale of 4 pushed")
-  # Regions in units of the 640x1136 view: the sale's SELL and RETURN buttons.
-  expect_region_colour("the SELL button is not drawn" "${WORK}/sale.png" 65 685 260 75)
-  expect_region_colour("the sale's RETURN button is not drawn" "${WORK}/sale.png" 342 685 265 75)
+  # The fusion's confirmation from the base choice: two materials chosen,
+  # FUSE, its question answered YES, then the confirmation screen; every
+  # picture and text it draws is in the demo data. (The sale's confirmation
+  # is checked on the unit sale's road.)
+  file(REMOVE_RECURSE "${WORK}/confirm")
+  run_host(0 --scene 2310 --taps "${DEMO}/taps/unit-fusion-confirm.taps" --frames 500 --width 180 --height 320
+           --scene-shots "${WORK}/confirm")
+  expect_screens_in_order("the fusion's confirmation road" 2310 2320 6 2320 2005)
+  expect_log("tap at UI (540, 990), frame 140 of scene id 2320")
   expect_log("running scene: UnitListConfirmScene")
+  file(GLOB shot "${WORK}/confirm/*_scene_2005.png")
+  # Regions in units of the 640x1136 view: the first thumbnail of the
+  # materials' row, the FUSE and RETURN buttons under it.
+  set(SHOT_VIEW 640 1136)
+  expect_region_colour("the first thumbnail is not drawn" "${shot}" 75 660 55 50)
+  expect_region_colour("the FUSE button is not drawn" "${shot}" 110 840 220 50)
+  expect_region_colour("the RETURN button is not drawn" "${shot}" 350 840 210 50)
+  unset(SHOT_VIEW)
   expect_nothing_missing("the confirmation lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
-  run_host(0 --scene unit-confirm --frames 100 --width 180 --height 320 --screenshot "${WORK}/fusion.png")
-  expect_png("${WORK}/fusion.png")
-  expect_log("unit-confirm: answered: the unit box shows again")
-  expect_log("unit-confirm: unit fusion of 6 to the maximum level pushed")
-  # The fusion's first material's thumbnail and its FUSE and RETURN buttons.
-  expect_region_colour("the first material's thumbnail is not drawn" "${WORK}/fusion.png" 65 378 95 55)
-  expect_region_colour("the FUSE button is not drawn" "${WORK}/fusion.png" 65 795 260 90)
-  expect_region_colour("the fusion's RETURN button is not drawn" "${WORK}/fusion.png" 345 795 260 90)
-  expect_log("running scene: UnitListConfirmScene")
+    "no sprite frame" "UnitListConfirm.csv\" is in no bound archive" "UnitListConfThum.csv\" is in no bound archive"
+    "UnitListConfMix.csv\" is in no bound archive" "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "scenearena")
   # The road home, then the arena by its name: the entry keeps the arena
   # decks the demo's user info holds and goes on through the step scene (the deck
