@@ -12,7 +12,6 @@
 #include "MissionDecksDemo.h"
 #include "PuzzleSlideDemo.h"
 #include "StoryDemo.h"
-#include "StoryMenuDemo.h"
 #include "SummonerViewsDemo.h"
 #include "ThumbnailsDemo.h"
 #include "UnitEvoDetailDemo.h"
@@ -60,10 +59,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "unit-evo-detail") {
         if (description) *description = "unit evolution detail scene";
         return std::make_unique<UnitEvoDetailDemoApplication>();
-    }
-    if (options.scene == "story-menu") {
-        if (description) *description = "story menu scene";
-        return std::make_unique<StoryMenuDemoApplication>();
     }
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";

@@ -47,7 +47,7 @@ struct HostOptions {
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
                                                    "ui-unit-views", "ui-views", "battle-panels",
-                                                   "story-menu", "unit-fusion-play",
+                                                   "unit-fusion-play",
                                                    "unit-detail", "mission-decks", "unit-comment",
                                                    "summoner-views",
                                                    "unit-evo-detail", "description-page", "unit-page", "arms-page",
@@ -131,9 +131,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   player's summoner holding it, its story, the story tab only)\n"
            "                   or unit-evo-detail (the unit evolution detail page: both sides, the\n"
            "                   materials with a short one, the Zod, the refusal and the Evolve button)\n"
-           "                   or story-menu (a story whose menu button is pressed after 30 frames:\n"
-           "                   the dimmed stage under the menu's panel, its title, five items\n"
-           "                   and skip caption)\n"
            "                   or unit-fusion-play (the unit fusion result: two level-ups, the SQB\n"
            "                   opening; the host taps at each wait, the run ends when it leaves)\n"
            "                   or unit-detail (the game's road home, then the demo unit's detail\n"

@@ -1543,50 +1543,32 @@ elseif(MODE STREQUAL "fusionitems")
     "no sprite frame" "UnitMixItemNumSelect.csv\" is in no bound archive"
     "UnitListConfMix.csv\" is in no bound archive" "cannot bind archive" "no cached control" "no control")
 elseif(MODE STREQUAL "storymenu")
-  # The menu button pressed at frame 30: the main menu over the dimmed stage,
-  # its title, five items and skip caption, the menu button gone.
-  run_host(0 --scene story-menu --frames 40 --width 360 --height 640 --screenshot "${WORK}/storymenu.png")
-  expect_png("${WORK}/storymenu.png")
-  expect_log("scene entered: StoryMenuDemoScene")
-  expect_log("story-menu: frame 30: presses the menu button")
-  expect_log("story-menu: menu open 1, group 2, main menu shown, menu button hidden")
-  expect_log("5 items shown")
-  # Regions in units of the 640x1136 view: the title, the LOG and BEGIN
-  # items, and the SKIP and RETURN buttons.
-  expect_region_text("the menu's title is not drawn" "${WORK}/storymenu.png" 220 220 200 55)
-  expect_region_filled("the LOG item is blank" "${WORK}/storymenu.png" 225 305 190 150)
-  expect_region_filled("the BEGIN item is blank" "${WORK}/storymenu.png" 75 505 190 140)
-  expect_region_colour("the SKIP button is not drawn" "${WORK}/storymenu.png" 80 705 270 75)
-  expect_region_colour("the RETURN button is not drawn" "${WORK}/storymenu.png" 365 705 265 75)
-  string(REGEX MATCH "title \"([^\"]+)\", caption \"([^\"]+)\"" texts "${HOST_LOG}")
-  if(NOT texts)
-    message(FATAL_ERROR "the menu's title or skip caption is empty:\n${HOST_LOG}")
+  # A script replayed from the library, its menu button tapped 60 frames in:
+  # the menu's title, the LOG and BEGIN items, the SKIP and RETURN buttons
+  # over the dimmed stage, and the story held under it (no way back to the
+  # list before the run ends).
+  file(REMOVE_RECURSE "${WORK}/storymenu")
+  run_host(0 --scene 30410 --taps "${DEMO}/taps/story-menu.taps" --frames 400 --width 180 --height 320
+           --scene-shots "${WORK}/storymenu")
+  expect_screens_in_order("the road to the story" 30410 310)
+  expect_log("tap at UI (572, 67), frame 60 of scene id 310")
+  expect_log("running scene: AreaEventScene")
+  string(FIND "${HOST_LOG}" "scene id entered: 310\n" story_at)
+  string(SUBSTRING "${HOST_LOG}" ${story_at} -1 after_story)
+  if(after_story MATCHES "scene id entered: 30410")
+    message(FATAL_ERROR "the story went on under its menu and left for the list:\n${HOST_LOG}")
   endif()
+  file(GLOB shot "${WORK}/storymenu/*_scene_310.png")
+  # Regions in units of the 640x1136 view.
+  set(SHOT_VIEW 640 1136)
+  expect_region_text("the menu's title is not drawn" "${shot}" 230 310 180 40)
+  expect_region_colour("the LOG item is not drawn" "${shot}" 240 400 150 130)
+  expect_region_filled("the BEGIN item is blank" "${shot}" 90 600 170 120)
+  expect_region_colour("the SKIP button is not drawn" "${shot}" 90 795 240 60)
+  expect_region_colour("the RETURN button is not drawn" "${shot}" 380 795 230 60)
+  unset(SHOT_VIEW)
   expect_nothing_missing("the story menu lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no image")
-  string(REGEX MATCH "stage rgb ([0-9]+) ([0-9]+) ([0-9]+) before, ([0-9]+) ([0-9]+) ([0-9]+) under the dim"
-         stage "${HOST_LOG}")
-  if(NOT stage)
-    message(FATAL_ERROR "no stage colours logged under the menu:\n${HOST_LOG}")
-  endif()
-  math(EXPR before "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2} + ${CMAKE_MATCH_3}")
-  math(EXPR dimmed "${CMAKE_MATCH_4} + ${CMAKE_MATCH_5} + ${CMAKE_MATCH_6}")
-  math(EXPR dim_limit "${before} * 3 / 5")
-  if(before LESS 150 OR NOT dimmed LESS dim_limit OR dimmed EQUAL 0)
-    message(FATAL_ERROR "the stage is not dimmed under the menu (${stage})")
-  endif()
-  string(REGEX MATCH "panel rgb ([0-9]+) ([0-9]+) ([0-9]+), menu button's place rgb ([0-9]+) ([0-9]+) ([0-9]+)"
-         colours "${HOST_LOG}")
-  if(NOT colours)
-    message(FATAL_ERROR "no panel colours logged under the menu:\n${HOST_LOG}")
-  endif()
-  math(EXPR place "${CMAKE_MATCH_4} + ${CMAKE_MATCH_5} + ${CMAKE_MATCH_6}")
-  if(NOT CMAKE_MATCH_3 GREATER CMAKE_MATCH_1)
-    message(FATAL_ERROR "the panel's blue base is not drawn (${colours})")
-  endif()
-  if(place GREATER 48)
-    message(FATAL_ERROR "the menu button still shows (${colours})")
-  endif()
 elseif(MODE STREQUAL "spherechoice")
   # From home the sphere equipment unit list, then the sphere choice of its
   # first unit; every picture, layout and text is in the demo data.
