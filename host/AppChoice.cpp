@@ -9,7 +9,6 @@
 #include "GaugesDemo.h"
 #include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
-#include "MissionDecksDemo.h"
 #include "PuzzleSlideDemo.h"
 #include "StoryDemo.h"
 #include "SummonerViewsDemo.h"
@@ -63,10 +62,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";
         return std::make_unique<UnitFusionPlayDemoApplication>();
-    }
-    if (options.scene == "mission-decks") {
-        if (description) *description = "mission check party strip";
-        return std::make_unique<MissionDecksDemoApplication>();
     }
     if (options.scene == "description-page") {
         if (description) *description = "library description page";

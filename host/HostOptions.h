@@ -48,7 +48,7 @@ inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
                                                    "ui-unit-views", "ui-views", "battle-panels",
                                                    "unit-fusion-play",
-                                                   "unit-detail", "mission-decks", "unit-comment",
+                                                   "unit-detail", "unit-comment",
                                                    "summoner-views",
                                                    "unit-evo-detail", "description-page", "unit-page", "arms-page",
                                                    "puzzle-slide", "card-pieces", "story-puzzle",
@@ -135,8 +135,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   opening; the host taps at each wait, the run ends when it leaves)\n"
            "                   or unit-detail (the game's road home, then the demo unit's detail\n"
            "                   over it with a slide list of three; a shot, a 150-unit swipe, a shot)\n"
-           "                   or mission-decks (the mission check's party strip of demo mission\n"
-           "                   9003 on a bare screen: deck name, icons, arrows and indicators)\n"
            "                   or unit-comment (the game's road home, then the unit comment scene\n"
            "                   of the demo unit over it; the run ends once its flash has faded)\n"
            "                   or summoner-views (the hero's illustration by its face and by its foot\n"
