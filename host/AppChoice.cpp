@@ -13,7 +13,6 @@
 #include "StoryDemo.h"
 #include "SummonerViewsDemo.h"
 #include "ThumbnailsDemo.h"
-#include "UnitEvoDetailDemo.h"
 #include "UnitPageDemo.h"
 #include "UnitFusionPlayDemo.h"
 #include "UnitViewsDemo.h"
@@ -54,10 +53,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "battle-panels") {
         if (description) *description = "battle panels scene";
         return std::make_unique<BattlePanelsDemoApplication>();
-    }
-    if (options.scene == "unit-evo-detail") {
-        if (description) *description = "unit evolution detail scene";
-        return std::make_unique<UnitEvoDetailDemoApplication>();
     }
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";

@@ -1283,33 +1283,28 @@ elseif(MODE STREQUAL "unitfusion")
     "no sprite frame" "UnitMix.csv\" is in no bound archive" "UnitMixUnitInfo.csv\" is in no bound archive"
     "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "unitevodetail")
-  # The demo unit's evolution detail page, refused for a missing material:
-  # both sides with their labels and the arrow, the material thumbnails with
-  # owned and needed counts and the shortage label, the Zod owned and needed,
-  # the refusal label and the masked Evolve button.
-  run_host(0 --scene unit-evo-detail --frames 60 --width 180 --height 320 --screenshot "${WORK}/evo.png")
-  expect_png("${WORK}/evo.png")
-  expect_log("unit-evo-detail: unit 101 (unit 10011) to unit 10012, refusal code 3")
+  # An evolution refused on its detail page: the first Rina of the
+  # evolution list, below her maximum level, tapped. Both sides' labels and
+  # figures, the refusal label, the material thumbnails, the Zod owned and
+  # the (masked) Evolve button, in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/evo")
+  run_host(0 --scene 2400 --taps "${DEMO}/taps/unit-evo-detail.taps" --frames 220 --width 360 --height 640
+           --scene-shots "${WORK}/evo")
+  expect_screens_in_order("the evolution list to the detail page" 2400 2410)
   expect_log("running scene: UnitEvoDetailScene")
-  set(shot "${WORK}/evo.png")
-  expect_region_differs("the BEFORE label is not drawn" "${shot}" 40 250 130 35 250 300 40 40)
-  expect_region_differs("the AFTER label is not drawn" "${shot}" 380 250 130 35 250 300 40 40)
-  expect_region_differs("the figure before evolution is not drawn" "${shot}" 95 310 110 100 250 300 40 40)
-  expect_region_colour("the figure after evolution is not drawn" "${shot}" 470 300 50 70)
-  expect_region_filled("the arrow is not drawn" "${shot}" 305 325 30 50)
-  expect_region_text("the before side's name row is not drawn" "${shot}" 110 430 80 30)
-  expect_region_text("the after side's name row is not drawn" "${shot}" 445 430 90 30)
-  # The unit material greyed over its thumbnail, the items' thumbnails (their frames) apart from the window.
-  foreach(x 36 132 228)
-    expect_region_differs("the material thumbnail at ${x} is not drawn" "${shot}" ${x} 560 88 88 520 570 60 60)
-  endforeach()
-  expect_region_differs("the shortage label is not drawn" "${shot}" 40 622 90 20 350 680 90 20)
-  expect_region_text("the owned counts are not drawn" "${shot}" 36 652 280 28)
-  expect_region_text("the needed counts are not drawn" "${shot}" 36 682 280 28)
-  expect_region_text("the Zod owned is not drawn" "${shot}" 170 751 150 30)
-  expect_region_differs("the Zod needed is not drawn" "${shot}" 500 751 80 30 250 300 40 40)
-  expect_region_colour("the refusal label is not drawn" "${shot}" 170 465 300 30)
-  expect_region_filled("the Evolve button is blank" "${shot}" 180 785 280 64)
+  file(GLOB shot "${WORK}/evo/*_scene_2410.png")
+  set(SHOT_VIEW 640 1136)
+  expect_region_colour("the BEFORE label is not drawn" "${shot}" 44 340 110 25)
+  expect_region_colour("the AFTER label is not drawn" "${shot}" 382 340 110 25)
+  expect_region_colour("the figure before evolution is not drawn" "${shot}" 95 380 60 90)
+  expect_region_colour("the figure after evolution is not drawn" "${shot}" 455 380 55 90)
+  expect_region_colour("the refusal label is not drawn" "${shot}" 180 550 280 28)
+  expect_region_filled("the first material's thumbnail is blank" "${shot}" 40 650 80 80)
+  expect_region_filled("the second material's thumbnail is blank" "${shot}" 135 650 80 80)
+  expect_region_text("the Zod owned is not drawn" "${shot}" 215 835 60 35)
+  expect_region_filled("the Evolve button is blank" "${shot}" 190 885 260 55)
+  unset(SHOT_VIEW)
   expect_nothing_missing("the evolution detail page lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no item row")
 elseif(MODE STREQUAL "itembox")
