@@ -1,6 +1,5 @@
 #include "AppChoice.h"
 
-#include "ArmsPageDemo.h"
 #include "CardPiecesDemo.h"
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
@@ -61,10 +60,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "description-page") {
         if (description) *description = "library description page";
         return std::make_unique<DescriptionPageDemoApplication>();
-    }
-    if (options.scene == "arms-page") {
-        if (description) *description = "library arms page";
-        return std::make_unique<ArmsPageDemoApplication>();
     }
     if (options.scene == "unit-page") {
         if (description) *description = "library unit page";

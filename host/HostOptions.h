@@ -50,7 +50,7 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "unit-fusion-play",
                                                    "unit-detail", "unit-comment",
                                                    "summoner-views",
-                                                   "description-page", "unit-page", "arms-page",
+                                                   "description-page", "unit-page",
                                                    "puzzle-slide", "card-pieces", "story-puzzle",
                                                    "effects-simple", "effects-sprite", "effects-line",
                                                    "effects-laser", "effects-quad", "effects-trail", "effects-emitters",
@@ -127,8 +127,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   animation buttons; --tap and --taps count frames from the start)\n"
            "                   or unit-page (the library's unit page of Rina in a list of three:\n"
            "                   sub-header, series picture, story, the party-combo button)\n"
-           "                   or arms-page (the library's arms page of the Hero Sword: the\n"
-           "                   player's summoner holding it, its story, the story tab only)\n"
            "                   or unit-fusion-play (the unit fusion result: two level-ups, the SQB\n"
            "                   opening; the host taps at each wait, the run ends when it leaves)\n"
            "                   or unit-detail (the game's road home, then the demo unit's detail\n"

@@ -1845,22 +1845,28 @@ elseif(MODE STREQUAL "itemdict")
   expect_region_text("the sphere pop-up has no name" "${WORK}/spheres-page.png" 186 452 200 40)
   expect_region_text("the sphere pop-up has no explanation" "${WORK}/spheres-page.png" 66 605 200 34)
 elseif(MODE STREQUAL "armspage")
-  # The library's arms page of the Hero Sword: the player's summoner holding
-  # it on the stage, the sub-header, the story tab alone with its story, and
-  # the motion button 50 units lower than on the unit page.
-  run_host(0 --scene arms-page --frames 60 --width 360 --height 640 --screenshot "${WORK}/arms.png")
-  expect_log("scene entered: ArmDescriptionScene")
-  expect_log("arms-page: arms 101 \"Hero Sword\" of a list of 3: summoner figure yes, words tab no, story \"The hero's first sword\"\n")
+  # The library's arms page of the Hero Sword, opened from the arms
+  # dictionary's grid: the player's summoner holding it on the stage, the
+  # sub-header's name and stars, the story tab alone with its story, and the
+  # motion button (units of the 640x1136 view).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 30700 --taps "${DEMO}/taps/arms-page.taps" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/arms.png")
+  expect_screens_in_order("the dictionary to the arms page" 30700 30701)
+  expect_log("running scene: ArmDescriptionScene")
   expect_nothing_missing("the arms page lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
     "cannot load texture")
   set(shot "${WORK}/arms.png")
-  expect_region_differs("the summoner is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
-  expect_region_text("the sub-header's name is not drawn on its plate" "${shot}" 210 180 150 30)
-  expect_region_text("the story tab's label is not drawn" "${shot}" 44 622 160 30)
-  expect_region_not(filled "the arms page shows a words tab" "${shot}" 248 622 160 30)
-  expect_region_text("the story is not in the window" "${shot}" 40 682 300 36)
-  expect_region_filled("the motion button is not 50 units lower" "${shot}" 548 490 88 96)
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the summoner is not on the stage" "${shot}" 280 590 80 90)
+  expect_region_text("the sub-header's name is not drawn on its plate" "${shot}" 210 268 150 30)
+  expect_region_colour("the sub-header has no stars on its plate" "${shot}" 205 304 56 20)
+  expect_region_text("the story tab's label is not drawn" "${shot}" 30 704 180 40)
+  expect_region_not(filled "the arms page shows a words tab" "${shot}" 248 710 160 30)
+  expect_region_text("the story is not in the window" "${shot}" 40 765 300 40)
+  expect_region_filled("the motion button is not drawn" "${shot}" 548 578 88 96)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "missiondecks")
   # Demo mission 9003's mission check reached from home: its party strip
   # (UI units of the 640x1136 view) with the first of the ten temporary
