@@ -1,6 +1,5 @@
 #include "AppChoice.h"
 
-#include "ArmsPageDemo.h"
 #include "CardPiecesDemo.h"
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
@@ -9,17 +8,12 @@
 #include "GaugesDemo.h"
 #include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
-#include "MissionDecksDemo.h"
 #include "PuzzleSlideDemo.h"
 #include "StoryDemo.h"
-#include "StoryMenuDemo.h"
 #include "SummonerViewsDemo.h"
 #include "ThumbnailsDemo.h"
-#include "UnitConfirmDemo.h"
-#include "UnitEvoDetailDemo.h"
 #include "UnitPageDemo.h"
 #include "UnitFusionPlayDemo.h"
-#include "ResultChainDemo.h"
 #include "UnitViewsDemo.h"
 #include "ViewsDemo.h"
 #include "app/AppDelegate.h"
@@ -59,37 +53,13 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
         if (description) *description = "battle panels scene";
         return std::make_unique<BattlePanelsDemoApplication>();
     }
-    if (options.scene == "unit-confirm") {
-        if (description) *description = "unit confirmation scene";
-        return std::make_unique<UnitConfirmDemoApplication>();
-    }
-    if (options.scene == "unit-evo-detail") {
-        if (description) *description = "unit evolution detail scene";
-        return std::make_unique<UnitEvoDetailDemoApplication>();
-    }
-    if (options.scene == "story-menu") {
-        if (description) *description = "story menu scene";
-        return std::make_unique<StoryMenuDemoApplication>();
-    }
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";
         return std::make_unique<UnitFusionPlayDemoApplication>();
     }
-    if (options.scene == "result-chain") {
-        if (description) *description = "mission result chain";
-        return std::make_unique<ResultChainDemoApplication>();
-    }
-    if (options.scene == "mission-decks") {
-        if (description) *description = "mission check party strip";
-        return std::make_unique<MissionDecksDemoApplication>();
-    }
     if (options.scene == "description-page") {
         if (description) *description = "library description page";
         return std::make_unique<DescriptionPageDemoApplication>();
-    }
-    if (options.scene == "arms-page") {
-        if (description) *description = "library arms page";
-        return std::make_unique<ArmsPageDemoApplication>();
     }
     if (options.scene == "unit-page") {
         if (description) *description = "library unit page";

@@ -25,6 +25,7 @@
 #include "mission/ArenaResultRoundScene.h"
 #include "mission/MissionResultBonusScene.h"
 #include "mission/MissionResultDropScene.h"
+#include "mission/MissionResultExpScene.h"
 #include "mission/MissionResultFriendRequestScene.h"
 #include "mission/MissionResultQuelhunAchieveScene.h"
 #include "mission/MissionResultQuelhunScoreScene.h"
@@ -533,6 +534,22 @@ std::string resultDrops(GameScene* scene) {
     auto* step = dynamic_cast<MissionResultDropScene*>(scene);
     return step && step->getState() == MissionResultDropScene::DROP_CONFIG && step->isPlayerWaiting() ? "drops" : "";
 }
+// The reward step with its counts over, 10 frames into its wait for the
+// touch that slides it out: "counted".
+std::string rewardCounted(GameScene* scene) {
+    static int waited = 0;
+    auto* step = dynamic_cast<MissionResultRewardScene*>(scene);
+    if (!step || step->getState() != MissionResultRewardScene::SLIDE_OUT_INIT) return (waited = 0), "";
+    return ++waited == 10 ? "counted" : "";
+}
+// The units' step with their exp, QB and bonus counted up, 10 frames into
+// its wait: "levelled".
+std::string unitsLevelled(GameScene* scene) {
+    static int waited = 0;
+    auto* step = dynamic_cast<MissionResultExpScene*>(scene);
+    if (!step || step->getState() != MissionResultExpScene::BONUS_END) return (waited = 0), "";
+    return ++waited == 10 ? "levelled" : "";
+}
 // The bonus step's banner half way through its stand: "banner"; its rows all
 // credited with the Next button in, waiting for the player: "rows".
 std::string bonusBanner(GameScene* scene) {
@@ -761,6 +778,8 @@ const MomentShot kMoments[] = {
     {MissionResultQuelhunAchieveScene::SCENE_ID, quelhunRecords},
     {MissionResultQuelhunScoreScene::SCENE_ID, quelhunScores},
     {MissionResultFriendRequestScene::SCENE_ID, friendCard},
+    {MissionResultRewardScene::SCENE_ID, rewardCounted},
+    {MissionResultExpScene::SCENE_ID, unitsLevelled},
     {MissionResultRequirementScene::SCENE_ID, resultChallenges},
     {MissionResultDropScene::SCENE_ID, resultDrops},
     {MissionResultBonusScene::SCENE_ID, bonusBanner},

@@ -51,11 +51,11 @@ struct HostOptions {
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
-                                                   "ui-unit-views", "ui-views", "battle-panels", "unit-confirm",
-                                                   "story-menu", "unit-fusion-play",
-                                                   "result-chain", "unit-detail", "mission-decks", "unit-comment",
+                                                   "ui-unit-views", "ui-views", "battle-panels",
+                                                   "unit-fusion-play",
+                                                   "unit-detail", "unit-comment",
                                                    "summoner-views",
-                                                   "unit-evo-detail", "description-page", "unit-page", "arms-page",
+                                                   "description-page", "unit-page",
                                                    "puzzle-slide", "card-pieces", "story-puzzle",
                                                    "effects-simple", "effects-sprite", "effects-line",
                                                    "effects-laser", "effects-quad", "effects-trail", "effects-emitters",
@@ -137,21 +137,10 @@ inline std::string hostUsage(const std::string& program) {
            "                   animation buttons; --tap and --taps count frames from the start)\n"
            "                   or unit-page (the library's unit page of Rina in a list of three:\n"
            "                   sub-header, series picture, story, the party-combo button)\n"
-           "                   or arms-page (the library's arms page of the Hero Sword: the\n"
-           "                   player's summoner holding it, its story, the story tab only)\n"
-           "                   or unit-evo-detail (the unit evolution detail page: both sides, the\n"
-           "                   materials with a short one, the Zod, the refusal and the Evolve button)\n"
-           "                   or story-menu (a story whose menu button is pressed after 30 frames:\n"
-           "                   the dimmed stage under the menu's panel, its title, five items\n"
-           "                   and skip caption)\n"
            "                   or unit-fusion-play (the unit fusion result: two level-ups, the SQB\n"
            "                   opening; the host taps at each wait, the run ends when it leaves)\n"
-           "                   or result-chain (a given-up mission's result screens over the demo\n"
-           "                   game server, through to the home screen)\n"
            "                   or unit-detail (the game's road home, then the demo unit's detail\n"
            "                   over it with a slide list of three; a shot, a 150-unit swipe, a shot)\n"
-           "                   or mission-decks (the mission check's party strip of demo mission\n"
-           "                   9003 on a bare screen: deck name, icons, arrows and indicators)\n"
            "                   or unit-comment (the game's road home, then the unit comment scene\n"
            "                   of the demo unit over it; the run ends once its flash has faded)\n"
            "                   or summoner-views (the hero's illustration by its face and by its foot\n"
@@ -210,7 +199,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   the story scene: one PNG per wait for a tap, DIR/NN_story_wait_PC.png;\n"
            "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png;\n"
            "                   unit-detail: the page and the next, DIR/NN_unit_detail_STEP.png;\n"
-           "                   result-chain: each counted step, DIR/NN_result_ID.png;\n"
            "                   puzzle-slide: the board, the menu and the end, DIR/NN_puzzle_STEP.png\n"
            "  --all-shots      with --scene-shots: the connect, step and wait screens, which\n"
            "                   pass by on their own, leave their shots too\n"
@@ -431,13 +419,13 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (r.options.dungeonId != 0 && r.options.sceneId == 0) return fail("--dungeon needs --scene with a scene id");
     if (r.options.sceneId != 0 && r.options.noServers)
         return fail("--scene with a scene id runs the road to the home screen: drop --no-servers");
-    // The story scene shoots each wait for a tap, the fusion result, the unit detail and the result chain their
-    // steps; the other scenes have one screen only.
+    // The story scene shoots each wait for a tap, the fusion result and the unit detail their steps; the other
+    // scenes have one screen only.
     const bool shootsSteps = r.options.scene == "story" || r.options.scene == "unit-fusion-play" ||
-                             r.options.scene == "unit-detail" || r.options.scene == "result-chain" ||
+                             r.options.scene == "unit-detail" ||
                              r.options.scene == "puzzle-slide" || r.options.scene == "story-puzzle";
     if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
-        return fail("--scene-shots is for the game, the story scene, unit-fusion-play, unit-detail, result-chain and "
+        return fail("--scene-shots is for the game, the story scene, unit-fusion-play, unit-detail and "
                     "puzzle-slide; "
                     "drop --demo or --scene");
     if ((r.options.scene == "unit-detail" || r.options.scene == "unit-comment") && r.options.noServers)

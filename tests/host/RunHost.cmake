@@ -1059,26 +1059,27 @@ elseif(MODE STREQUAL "battlepanels")
   expect_nothing_missing("the battle panels scene lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
 elseif(MODE STREQUAL "unitconfirm")
-  # The arms sale over the unit box's stand-in, then after its No the fusion
-  # to the maximum level; every picture and text is in the demo data.
-  run_host(0 --scene unit-confirm --frames 30 --width 180 --height 320 --screenshot "${WORK}/sale.png")
-  expect_png("${WORK}/sale.png")
-  expect_log("unit-confirm: arms sale of 4 pushed")
-  # Regions in units of the 640x1136 view: the sale's SELL and RETURN buttons.
-  expect_region_colour("the SELL button is not drawn" "${WORK}/sale.png" 65 685 260 75)
-  expect_region_colour("the sale's RETURN button is not drawn" "${WORK}/sale.png" 342 685 265 75)
+  # The fusion's confirmation from the base choice: two materials chosen,
+  # FUSE, its question answered YES, then the confirmation screen; every
+  # picture and text it draws is in the demo data. (The sale's confirmation
+  # is checked on the unit sale's road.)
+  file(REMOVE_RECURSE "${WORK}/confirm")
+  run_host(0 --scene 2310 --taps "${DEMO}/taps/unit-fusion-confirm.taps" --frames 500 --width 180 --height 320
+           --scene-shots "${WORK}/confirm")
+  expect_screens_in_order("the fusion's confirmation road" 2310 2320 6 2320 2005)
+  expect_log("tap at UI (540, 990), frame 140 of scene id 2320")
   expect_log("running scene: UnitListConfirmScene")
+  file(GLOB shot "${WORK}/confirm/*_scene_2005.png")
+  # Regions in units of the 640x1136 view: the first thumbnail of the
+  # materials' row, the FUSE and RETURN buttons under it.
+  set(SHOT_VIEW 640 1136)
+  expect_region_colour("the first thumbnail is not drawn" "${shot}" 75 660 55 50)
+  expect_region_colour("the FUSE button is not drawn" "${shot}" 110 840 220 50)
+  expect_region_colour("the RETURN button is not drawn" "${shot}" 350 840 210 50)
+  unset(SHOT_VIEW)
   expect_nothing_missing("the confirmation lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
-  run_host(0 --scene unit-confirm --frames 100 --width 180 --height 320 --screenshot "${WORK}/fusion.png")
-  expect_png("${WORK}/fusion.png")
-  expect_log("unit-confirm: answered: the unit box shows again")
-  expect_log("unit-confirm: unit fusion of 6 to the maximum level pushed")
-  # The fusion's first material's thumbnail and its FUSE and RETURN buttons.
-  expect_region_colour("the first material's thumbnail is not drawn" "${WORK}/fusion.png" 65 378 95 55)
-  expect_region_colour("the FUSE button is not drawn" "${WORK}/fusion.png" 65 795 260 90)
-  expect_region_colour("the fusion's RETURN button is not drawn" "${WORK}/fusion.png" 345 795 260 90)
-  expect_log("running scene: UnitListConfirmScene")
+    "no sprite frame" "UnitListConfirm.csv\" is in no bound archive" "UnitListConfThum.csv\" is in no bound archive"
+    "UnitListConfMix.csv\" is in no bound archive" "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "scenearena")
   # The road home, then the arena by its name: the entry keeps the arena
   # decks the demo's user info holds and goes on through the step scene (the deck
@@ -1301,33 +1302,28 @@ elseif(MODE STREQUAL "unitfusion")
     "no sprite frame" "UnitMix.csv\" is in no bound archive" "UnitMixUnitInfo.csv\" is in no bound archive"
     "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "unitevodetail")
-  # The demo unit's evolution detail page, refused for a missing material:
-  # both sides with their labels and the arrow, the material thumbnails with
-  # owned and needed counts and the shortage label, the Zod owned and needed,
-  # the refusal label and the masked Evolve button.
-  run_host(0 --scene unit-evo-detail --frames 60 --width 180 --height 320 --screenshot "${WORK}/evo.png")
-  expect_png("${WORK}/evo.png")
-  expect_log("unit-evo-detail: unit 101 (unit 10011) to unit 10012, refusal code 3")
+  # An evolution refused on its detail page: the first Rina of the
+  # evolution list, below her maximum level, tapped. Both sides' labels and
+  # figures, the refusal label, the material thumbnails, the Zod owned and
+  # the (masked) Evolve button, in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/evo")
+  run_host(0 --scene 2400 --taps "${DEMO}/taps/unit-evo-detail.taps" --frames 220 --width 360 --height 640
+           --scene-shots "${WORK}/evo")
+  expect_screens_in_order("the evolution list to the detail page" 2400 2410)
   expect_log("running scene: UnitEvoDetailScene")
-  set(shot "${WORK}/evo.png")
-  expect_region_differs("the BEFORE label is not drawn" "${shot}" 40 250 130 35 250 300 40 40)
-  expect_region_differs("the AFTER label is not drawn" "${shot}" 380 250 130 35 250 300 40 40)
-  expect_region_differs("the figure before evolution is not drawn" "${shot}" 95 310 110 100 250 300 40 40)
-  expect_region_colour("the figure after evolution is not drawn" "${shot}" 470 300 50 70)
-  expect_region_filled("the arrow is not drawn" "${shot}" 305 325 30 50)
-  expect_region_text("the before side's name row is not drawn" "${shot}" 110 430 80 30)
-  expect_region_text("the after side's name row is not drawn" "${shot}" 445 430 90 30)
-  # The unit material greyed over its thumbnail, the items' thumbnails (their frames) apart from the window.
-  foreach(x 36 132 228)
-    expect_region_differs("the material thumbnail at ${x} is not drawn" "${shot}" ${x} 560 88 88 520 570 60 60)
-  endforeach()
-  expect_region_differs("the shortage label is not drawn" "${shot}" 40 622 90 20 350 680 90 20)
-  expect_region_text("the owned counts are not drawn" "${shot}" 36 652 280 28)
-  expect_region_text("the needed counts are not drawn" "${shot}" 36 682 280 28)
-  expect_region_text("the Zod owned is not drawn" "${shot}" 170 751 150 30)
-  expect_region_differs("the Zod needed is not drawn" "${shot}" 500 751 80 30 250 300 40 40)
-  expect_region_colour("the refusal label is not drawn" "${shot}" 170 465 300 30)
-  expect_region_filled("the Evolve button is blank" "${shot}" 180 785 280 64)
+  file(GLOB shot "${WORK}/evo/*_scene_2410.png")
+  set(SHOT_VIEW 640 1136)
+  expect_region_colour("the BEFORE label is not drawn" "${shot}" 44 340 110 25)
+  expect_region_colour("the AFTER label is not drawn" "${shot}" 382 340 110 25)
+  expect_region_colour("the figure before evolution is not drawn" "${shot}" 95 380 60 90)
+  expect_region_colour("the figure after evolution is not drawn" "${shot}" 455 380 55 90)
+  expect_region_colour("the refusal label is not drawn" "${shot}" 180 550 280 28)
+  expect_region_filled("the first material's thumbnail is blank" "${shot}" 40 650 80 80)
+  expect_region_filled("the second material's thumbnail is blank" "${shot}" 135 650 80 80)
+  expect_region_text("the Zod owned is not drawn" "${shot}" 215 835 60 35)
+  expect_region_filled("the Evolve button is blank" "${shot}" 190 885 260 55)
+  unset(SHOT_VIEW)
   expect_nothing_missing("the evolution detail page lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no item row")
 elseif(MODE STREQUAL "itembox")
@@ -1573,50 +1569,32 @@ elseif(MODE STREQUAL "fusionitems")
     "no sprite frame" "UnitMixItemNumSelect.csv\" is in no bound archive"
     "UnitListConfMix.csv\" is in no bound archive" "cannot bind archive" "no cached control" "no control")
 elseif(MODE STREQUAL "storymenu")
-  # The menu button pressed at frame 30: the main menu over the dimmed stage,
-  # its title, five items and skip caption, the menu button gone.
-  run_host(0 --scene story-menu --frames 40 --width 360 --height 640 --screenshot "${WORK}/storymenu.png")
-  expect_png("${WORK}/storymenu.png")
-  expect_log("scene entered: StoryMenuDemoScene")
-  expect_log("story-menu: frame 30: presses the menu button")
-  expect_log("story-menu: menu open 1, group 2, main menu shown, menu button hidden")
-  expect_log("5 items shown")
-  # Regions in units of the 640x1136 view: the title, the LOG and BEGIN
-  # items, and the SKIP and RETURN buttons.
-  expect_region_text("the menu's title is not drawn" "${WORK}/storymenu.png" 220 220 200 55)
-  expect_region_filled("the LOG item is blank" "${WORK}/storymenu.png" 225 305 190 150)
-  expect_region_filled("the BEGIN item is blank" "${WORK}/storymenu.png" 75 505 190 140)
-  expect_region_colour("the SKIP button is not drawn" "${WORK}/storymenu.png" 80 705 270 75)
-  expect_region_colour("the RETURN button is not drawn" "${WORK}/storymenu.png" 365 705 265 75)
-  string(REGEX MATCH "title \"([^\"]+)\", caption \"([^\"]+)\"" texts "${HOST_LOG}")
-  if(NOT texts)
-    message(FATAL_ERROR "the menu's title or skip caption is empty:\n${HOST_LOG}")
+  # A script replayed from the library, its menu button tapped 60 frames in:
+  # the menu's title, the LOG and BEGIN items, the SKIP and RETURN buttons
+  # over the dimmed stage, and the story held under it (no way back to the
+  # list before the run ends).
+  file(REMOVE_RECURSE "${WORK}/storymenu")
+  run_host(0 --scene 30410 --taps "${DEMO}/taps/story-menu.taps" --frames 400 --width 180 --height 320
+           --scene-shots "${WORK}/storymenu")
+  expect_screens_in_order("the road to the story" 30410 310)
+  expect_log("tap at UI (572, 67), frame 60 of scene id 310")
+  expect_log("running scene: AreaEventScene")
+  string(FIND "${HOST_LOG}" "scene id entered: 310\n" story_at)
+  string(SUBSTRING "${HOST_LOG}" ${story_at} -1 after_story)
+  if(after_story MATCHES "scene id entered: 30410")
+    message(FATAL_ERROR "the story went on under its menu and left for the list:\n${HOST_LOG}")
   endif()
+  file(GLOB shot "${WORK}/storymenu/*_scene_310.png")
+  # Regions in units of the 640x1136 view.
+  set(SHOT_VIEW 640 1136)
+  expect_region_text("the menu's title is not drawn" "${shot}" 230 310 180 40)
+  expect_region_colour("the LOG item is not drawn" "${shot}" 240 400 150 130)
+  expect_region_filled("the BEGIN item is blank" "${shot}" 90 600 170 120)
+  expect_region_colour("the SKIP button is not drawn" "${shot}" 90 795 240 60)
+  expect_region_colour("the RETURN button is not drawn" "${shot}" 380 795 230 60)
+  unset(SHOT_VIEW)
   expect_nothing_missing("the story menu lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no image")
-  string(REGEX MATCH "stage rgb ([0-9]+) ([0-9]+) ([0-9]+) before, ([0-9]+) ([0-9]+) ([0-9]+) under the dim"
-         stage "${HOST_LOG}")
-  if(NOT stage)
-    message(FATAL_ERROR "no stage colours logged under the menu:\n${HOST_LOG}")
-  endif()
-  math(EXPR before "${CMAKE_MATCH_1} + ${CMAKE_MATCH_2} + ${CMAKE_MATCH_3}")
-  math(EXPR dimmed "${CMAKE_MATCH_4} + ${CMAKE_MATCH_5} + ${CMAKE_MATCH_6}")
-  math(EXPR dim_limit "${before} * 3 / 5")
-  if(before LESS 150 OR NOT dimmed LESS dim_limit OR dimmed EQUAL 0)
-    message(FATAL_ERROR "the stage is not dimmed under the menu (${stage})")
-  endif()
-  string(REGEX MATCH "panel rgb ([0-9]+) ([0-9]+) ([0-9]+), menu button's place rgb ([0-9]+) ([0-9]+) ([0-9]+)"
-         colours "${HOST_LOG}")
-  if(NOT colours)
-    message(FATAL_ERROR "no panel colours logged under the menu:\n${HOST_LOG}")
-  endif()
-  math(EXPR place "${CMAKE_MATCH_4} + ${CMAKE_MATCH_5} + ${CMAKE_MATCH_6}")
-  if(NOT CMAKE_MATCH_3 GREATER CMAKE_MATCH_1)
-    message(FATAL_ERROR "the panel's blue base is not drawn (${colours})")
-  endif()
-  if(place GREATER 48)
-    message(FATAL_ERROR "the menu button still shows (${colours})")
-  endif()
 elseif(MODE STREQUAL "spherechoice")
   # From home the sphere equipment unit list, then the sphere choice of its
   # first unit; every picture, layout and text is in the demo data.
@@ -1898,46 +1876,50 @@ elseif(MODE STREQUAL "itemdict")
   expect_region_text("the sphere pop-up has no name" "${WORK}/spheres-page.png" 186 452 200 40)
   expect_region_text("the sphere pop-up has no explanation" "${WORK}/spheres-page.png" 66 605 200 34)
 elseif(MODE STREQUAL "armspage")
-  # The library's arms page of the Hero Sword: the player's summoner holding
-  # it on the stage, the sub-header, the story tab alone with its story, and
-  # the motion button 50 units lower than on the unit page.
-  run_host(0 --scene arms-page --frames 60 --width 360 --height 640 --screenshot "${WORK}/arms.png")
-  expect_log("scene entered: ArmDescriptionScene")
-  expect_log("arms-page: arms 101 \"Hero Sword\" of a list of 3: summoner figure yes, words tab no, story \"The hero's first sword\"\n")
+  # The library's arms page of the Hero Sword, opened from the arms
+  # dictionary's grid: the player's summoner holding it on the stage, the
+  # sub-header's name and stars, the story tab alone with its story, and the
+  # motion button (units of the 640x1136 view).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 30700 --taps "${DEMO}/taps/arms-page.taps" --frames 300 --width 360 --height 640
+           --screenshot "${WORK}/arms.png")
+  expect_screens_in_order("the dictionary to the arms page" 30700 30701)
+  expect_log("running scene: ArmDescriptionScene")
   expect_nothing_missing("the arms page lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
     "cannot load texture")
   set(shot "${WORK}/arms.png")
-  expect_region_differs("the summoner is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
-  expect_region_text("the sub-header's name is not drawn on its plate" "${shot}" 210 180 150 30)
-  expect_region_text("the story tab's label is not drawn" "${shot}" 44 622 160 30)
-  expect_region_not(filled "the arms page shows a words tab" "${shot}" 248 622 160 30)
-  expect_region_text("the story is not in the window" "${shot}" 40 682 300 36)
-  expect_region_filled("the motion button is not 50 units lower" "${shot}" 548 490 88 96)
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the summoner is not on the stage" "${shot}" 280 590 80 90)
+  expect_region_text("the sub-header's name is not drawn on its plate" "${shot}" 210 268 150 30)
+  expect_region_colour("the sub-header has no stars on its plate" "${shot}" 205 304 56 20)
+  expect_region_text("the story tab's label is not drawn" "${shot}" 30 704 180 40)
+  expect_region_not(filled "the arms page shows a words tab" "${shot}" 248 710 160 30)
+  expect_region_text("the story is not in the window" "${shot}" 40 765 300 40)
+  expect_region_filled("the motion button is not drawn" "${shot}" 548 578 88 96)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "missiondecks")
-  # Demo mission 9003's party strip where the mission check puts it (UI
-  # units of the 640x1136 view): the first of the ten temporary decks named
-  # "Main", its five members and the empty helper slot, the series slot's
-  # ORDER label and the guest's badge, both arrows and the page indicators.
+  # Demo mission 9003's mission check reached from home: its party strip
+  # (UI units of the 640x1136 view) with the first of the ten temporary
+  # decks named "Main", its five members and the empty helper slot, and
+  # both arrows.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
-  run_host(0 --scene mission-decks --frames 30 --width 360 --height 640 --screenshot "${WORK}/decks.png")
-  expect_png("${WORK}/decks.png")
-  expect_log("scene entered: MissionDecksScreen")
-  expect_log("strip of mission 9003: 10 decks, deck 0 in view named \"Main\", arrows yes, fixed no\n")
-  expect_log("slot 1: unit ")
-  expect_log("slot 3: guest 10020\n")
+  file(REMOVE_RECURSE "${WORK}/decks")
+  run_host(0 --scene 12000 --mission 9003 --frames 120 --width 360 --height 640 --scene-shots "${WORK}/decks")
+  expect_screens_in_order("the road to the mission check" 1000 12000)
+  expect_log("mission 9003 started")
+  expect_log("running scene: MissionCheckScene")
   expect_nothing_missing("the party strip lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "no \"")
-  set(shot "${WORK}/decks.png")
-  expect_region_text("the deck's name is not drawn" "${shot}" 220 187 200 30)
-  foreach(x 34 132 230 328 426 510)
-    expect_region_filled("the deck's icon at x ${x} is blank" "${shot}" ${x} 246 96 96)
+    "no sprite frame" "UIPartsPartyDeck.csv\" is in no bound archive" "cannot bind archive" "cannot be loaded")
+  file(GLOB shot "${WORK}/decks/*_scene_12000.png")
+  set(SHOT_VIEW 640 1136)
+  expect_region_text("the deck's name is not drawn" "${shot}" 200 330 150 35)
+  foreach(x 34 132 230 328 426 524)
+    expect_region_filled("the deck's icon at x ${x} is blank" "${shot}" ${x} 400 96 96)
   endforeach()
-  expect_region_differs("the series slot shows no ORDER label" "${shot}" 132 286 96 20 426 286 96 20)
-  expect_region_differs("the guest shows no badge" "${shot}" 328 286 96 20 426 286 96 20)
-  expect_region_differs("the left arrow is not drawn" "${shot}" 0 330 30 50 0 600 30 50)
-  expect_region_differs("the right arrow is not drawn" "${shot}" 606 330 30 50 606 600 30 50)
-  expect_region_differs("the page indicators are not drawn" "${shot}" 270 476 200 30 270 600 200 30)
+  expect_region_white("the left arrow is not drawn" "${shot}" 0 486 22 40)
+  expect_region_white("the right arrow is not drawn" "${shot}" 618 486 22 40)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "puzzleslide")
   # The demo sliding puzzle (gimmick 1: 3 x 3 cells of 200 from (20, 280),
   # two moves from solved, 90 seconds) over a bare screen, in UI units of
@@ -2275,37 +2257,6 @@ elseif(MODE STREQUAL "story_puzzle")
     "the puzzle of gimmick 12 popped: holder state 5, value 3\n"
     "outcome record: gimmick 12, state \"3\", result \"3\""
     "line of Rina: \"Branch code given up: the door stays shut.\"" "the story left for scene 1000")
-elseif(MODE STREQUAL "resultchain")
-  # A cleared dimension mission: its requests answered by the demo server,
-  # the chain's steps in their order (the reward step shot once counted and
-  # the units' step once levelled, each then tapped on), home at the end.
-  file(REMOVE_RECURSE "${WORK}/resultchain")
-  run_host(0 --scene result-chain --frames 3000 --width 180 --height 320 --scene-shots "${WORK}/resultchain")
-  expect_png("${WORK}/resultchain/01_result_11010.png")
-  expect_png("${WORK}/resultchain/02_result_11100.png")
-  expect_log("demo game server on http://127.0.0.1:")
-  expect_log("11010 counted Zod 600, rank exp 250 to level 5, rest 450; tap")
-  expect_log("11100 levelled 901 level 4, 902 level 5; tap")
-  expect_log("result-chain: the chain went 11000 4 11001 11010 11100 11700 4 1000\n")
-  # The mission end, the helper's friend search and the helper list, in order.
-  string(REGEX MATCHALL "HttpConnector: request [0-9A-Za-z]+" sent "${HOST_LOG}")
-  string(REPLACE "HttpConnector: request " "" sent "${sent}")
-  if(NOT sent STREQUAL "9TvyNR5H;umNt8M7i;c8g1VnqQ")
-    message(FATAL_ERROR "the chain's requests are not the three in their order: ${sent}")
-  endif()
-  expect_log("the result chain returns to 1000")
-  # Each step's RESULT banner at the top of the 640x1136 view, its next button at the bottom.
-  foreach(step 01_result_11010 02_result_11100)
-    expect_region_differs("${step}: the RESULT banner is not at the top" "${WORK}/resultchain/${step}.png"
-                          40 130 560 60 0 300 20 200)
-    expect_region_filled("${step}: the NEXT button is not drawn" "${WORK}/resultchain/${step}.png" 200 870 240 50)
-  endforeach()
-  expect_nothing_missing("the result chain lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive")
-  string(REGEX MATCH "ran ([0-9]+) frames" ran "${HOST_LOG}")
-  if(NOT CMAKE_MATCH_1 LESS 3000)
-    message(FATAL_ERROR "the chain did not reach home before the frame cap:\n${HOST_LOG}")
-  endif()
 elseif(MODE STREQUAL "resultroad")
   # The result road: the dimension mission 20101 won in auto battle, then its
   # result chain over the demo server's mission end (a rank-up, the challenge
@@ -2319,7 +2270,7 @@ elseif(MODE STREQUAL "resultroad")
   expect_log("MissionScene: mission 20101 ends with result 2")
   # Each screen after the one before it, from the battle on.
   expect_screens_in_order("the result road" 10000 11000 4 11001 11010 11100 11300 11200 11700 4 1000)
-  expect_moment_shots("${WORK}/road" 11300_challenges -1_presentation 11200_drops)
+  expect_moment_shots("${WORK}/road" 11010_counted 11100_levelled 11300_challenges -1_presentation 11200_drops)
   # The mission's name at its font size on the start step; the drop grids'
   # first cells with their pictures and the potion's count below its cell
   # (the layouts' y plus the tall frame's upper margin of 88), in units of
@@ -2328,6 +2279,16 @@ elseif(MODE STREQUAL "resultroad")
   file(GLOB start "${WORK}/road/*_scene_11001.png")
   list(GET start -1 start)
   expect_region_text("the mission's name" "${start}" 40 298 560 40)
+  # The reward step counted: the RESULT banner, the Zod's count at the
+  # right of its row, the NEXT button; the units' step levelled: the first
+  # unit's thumbnail and the NEXT button.
+  file(GLOB counted "${WORK}/road/*_scene_11010_counted.png")
+  expect_region_text("the reward step's RESULT banner" "${counted}" 220 225 200 50)
+  expect_region_text("the reward step's counted Zod" "${counted}" 500 380 110 45)
+  expect_region_filled("the reward step's NEXT button" "${counted}" 200 955 240 60)
+  file(GLOB levelled "${WORK}/road/*_scene_11100_levelled.png")
+  expect_region_colour("the first unit's thumbnail on the units' step" "${levelled}" 15 370 80 80)
+  expect_region_filled("the units' step's NEXT button" "${levelled}" 200 955 240 60)
   file(GLOB drops "${WORK}/road/*_scene_11200_drops.png")
   expect_region_colour("the potion's picture (above its name)" "${drops}" 45 398 90 34)
   expect_region_text("the potion's count" "${drops}" 90 492 50 30)

@@ -981,9 +981,6 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto partner = gameserver::listFixtureSources(demoDir("partner"));
     ASSERT_EQ(partner.size(), 1u) << "the user info with the summoners' partners";
     sources.insert(sources.end(), partner.begin(), partner.end());
-    const auto resultChain = gameserver::listFixtureSources(demoDir("result-chain"));
-    ASSERT_EQ(resultChain.size(), 1u) << "the result chain scene's own mission end";
-    sources.insert(sources.end(), resultChain.begin(), resultChain.end());
     const auto evoRefused = gameserver::listFixtureSources(demoDir("unit-evo-refused"));
     ASSERT_EQ(evoRefused.size(), 1u) << "the evolution refused by a server message";
     sources.insert(sources.end(), evoRefused.begin(), evoRefused.end());

@@ -31,7 +31,7 @@ TEST(HostSceneOption, SceneShotsGoWithTheGameAndTheStoryScene) {
     const struct { std::vector<std::string> args; bool ok; } cases[] = {
         {{"--scene-shots", "d"}, true},
         {{"--scene", "story", "--scene-shots", "d"}, true},
-        {{"--scene", "result-chain", "--scene-shots", "d"}, true},
+        {{"--scene", "unit-fusion-play", "--scene-shots", "d"}, true},
         {{"--scene", "layers-demo", "--scene-shots", "d"}, false},
         {{"--demo", "--scene-shots", "d"}, false},
         {{"--scene", "story", "--scene-shots", "d", "--no-render"}, false},

@@ -1,5 +1,5 @@
-// The party strip of the host's mission-decks scene over the demo's own
-// data (named host scenes take no taps, so the tap is played here): its
+// The mission check's party strip of demo mission 9003 over the demo's own
+// data, placed as the check places it: its
 // layouts, sheets and pictures from the demo's base archives, the masters
 // from the demo sources and the decks from the demo player's user info.
 // Slot 1, fixed to Rina's series from rank four, opens the member choice
@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <string>
 
-#include "../../../host/MissionDecksDemo.h"
 #include "UnitListFixture.h"
 #include "fixtures/MstFixtureWriter.h"
 #include "master/AreaMst.h"
@@ -33,7 +32,21 @@ using namespace engine;
 
 namespace {
 
-using host::MissionDecksDemo;
+// Demo mission 9003 of dungeon 901, its strip where the check puts it: at
+// (x of "party_area", y of "party_edit_btn") on layer 9.
+struct MissionDecksDemo {
+    static constexpr int MISSION = 9003;
+    static constexpr int DUNGEON = 901;
+    static constexpr float STRIP_X = 0;
+    static constexpr float STRIP_Y = 180;
+    static constexpr int STRIP_LAYER = 9;
+    // The deck part's layout; the demo's holds the unit icon's controls too.
+    static constexpr const char* DECK_LAYOUT = "layout/mission/UIPartsPartyDeck.csv";
+    // The master tables the strip reads, by their demo source names.
+    static constexpr const char* TABLES[] = {"unit_mst",           "area_mst",          "mission_mst",
+                                             "mission_terms_mst",  "mission_deck_mst", "mission_deck_terms_mst",
+                                             "leader_skill_mst"};
+};
 
 std::string demoDir(const std::string& sub) {
     const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
@@ -78,7 +91,7 @@ public:
     RefPtr<UIPartsMissionCheckPartyDecks> strip;
 };
 
-class MissionDecksDemoTest : public unittest::UnitListFixture {
+class MissionCheckPartyStripTest : public unittest::UnitListFixture {
 protected:
     void SetUp() override {
         UnitListFixture::SetUp();
@@ -122,7 +135,7 @@ protected:
     RefPtr<DecksScreen> screen;
 };
 
-TEST_F(MissionDecksDemoTest, SlotOneOpensTheMemberChoiceOverTheDungeonWithOnlyTheSeriesUnits) {
+TEST_F(MissionCheckPartyStripTest, SlotOneOpensTheMemberChoiceOverTheDungeonWithOnlyTheSeriesUnits) {
     screen = new DecksScreen();
     runScene(screen.get());
     ASSERT_TRUE(stepUntil([&] { return screen->isInitialized(); }));
