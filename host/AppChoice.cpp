@@ -6,7 +6,6 @@
 #include "DescriptionPageDemo.h"
 #include "EffectsDemo.h"
 #include "GaugesDemo.h"
-#include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
 #include "PuzzleSlideDemo.h"
 #include "StoryDemo.h"
@@ -48,10 +47,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "ui-views") {
         if (description) *description = "UI views scene";
         return std::make_unique<ViewsDemoApplication>();
-    }
-    if (options.scene == "battle-panels") {
-        if (description) *description = "battle panels scene";
-        return std::make_unique<BattlePanelsDemoApplication>();
     }
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";

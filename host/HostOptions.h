@@ -51,7 +51,7 @@ struct HostOptions {
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
-                                                   "ui-unit-views", "ui-views", "battle-panels",
+                                                   "ui-unit-views", "ui-views",
                                                    "unit-fusion-play",
                                                    "unit-detail", "unit-comment",
                                                    "summoner-views",
@@ -130,8 +130,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   or ui-views (a background with an animated effect, status panels\n"
            "                   against a comparison, an explanation, a skill title bar, a\n"
            "                   comment balloon, the pager and the sort button)\n"
-           "                   or battle-panels (a strip of player unit panels: HP, gauges,\n"
-           "                   full-gauge plates, a fallen unit and two empty slots)\n"
            "                   or description-page (the library's description page of the demo\n"
            "                   unit Rina: the stage, the story tab, the motion, full-image and\n"
            "                   animation buttons; --tap and --taps count frames from the start)\n"

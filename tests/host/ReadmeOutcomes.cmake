@@ -31,3 +31,5 @@ outcome("unit-evo-detail.taps" IDS 2400 2410 END 2410)
 outcome("unit-fusion-confirm.taps" IDS 2310 2320 6 2320 2005 END 2005)
 outcome("mission-20101.txt" IDS 10000 11000 11001 11010 11100 11300 11200 11700 1000 END 1000)
 outcome("arms-page.taps" IDS 30700 30701 END 30701)
+outcome("--mission 9001 --frames 200" IDS 1000 10000 END 10000
+  SHOTS "10000_footer text 100 690 110 24" "10000_footer text 370 902 220 40" "10000_footer colour 292 607 74 74")

@@ -1044,19 +1044,26 @@ elseif(MODE STREQUAL "gameovershot")
   expect_region_colour("the YES button is not drawn" "${shots}" 65 672 270 75)
   expect_region_colour("the NO button is not drawn" "${shots}" 345 672 270 75)
 elseif(MODE STREQUAL "battlepanels")
-  run_host(0 --scene battle-panels --frames 30 --width 360 --height 640 --screenshot "${WORK}/panels.png")
-  expect_png("${WORK}/panels.png")
-  expect_log("scene entered: BattlePanelsDemoScene")
-  expect_log("battle-panels: slot 3: Corvin, HP 0 of 1000")
-  expect_log("battle-panels: slot 4: Dalia, HP 150 of 1000")
-  expect_log("battle-panels: 6 panels,")
-  # Regions in units of the 640x1136 view: the title, the first unit's
-  # panel, an empty slot's panel and the gauge's button.
-  expect_region_text("the battle panels' title is not drawn" "${WORK}/panels.png" 38 42 290 50)
-  expect_region_filled("the first unit's panel is blank" "${WORK}/panels.png" 10 688 295 80)
-  expect_region_filled("the fifth, empty slot's panel is blank" "${WORK}/panels.png" 335 780 290 80)
-  expect_region_colour("the gauge's button is not drawn" "${WORK}/panels.png" 295 606 70 72)
-  expect_nothing_missing("the battle panels scene lacks something in the demo data" "${HOST_LOG}"
+  # The demo mission's battle at the player's first order: the strip of
+  # player unit panels under the field (the leader's panel with her name,
+  # the sixth slot's empty frame) and the party's XQB gauge between the
+  # columns, in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  file(REMOVE_RECURSE "${WORK}/panels")
+  run_host(0 --scene 10000 --mission 9001 --frames 200 --width 360 --height 640 --scene-shots "${WORK}/panels")
+  expect_screens_in_order("the road to the battle" 1000 10000)
+  string(REGEX MATCH "shows its footer: shot ([0-9][0-9])_scene_10000_footer.png\n" footer "${HOST_LOG}")
+  if(NOT footer)
+    message(FATAL_ERROR "no shot of the player's first order was taken:\n${HOST_LOG}")
+  endif()
+  set(shot "${WORK}/panels/${CMAKE_MATCH_1}_scene_10000_footer.png")
+  set(SHOT_VIEW 640 1136)
+  expect_region_filled("the first unit's panel is blank" "${shot}" 10 775 290 75)
+  expect_region_text("the first unit's panel has no name" "${shot}" 100 780 120 30)
+  expect_region_text("the sixth, empty slot's frame has no label" "${shot}" 370 990 220 40)
+  expect_region_colour("the XQB gauge's button is not drawn" "${shot}" 292 695 74 74)
+  unset(SHOT_VIEW)
+  expect_nothing_missing("the battle panels lack something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
 elseif(MODE STREQUAL "unitconfirm")
   # The fusion's confirmation from the base choice: two materials chosen,
