@@ -5,7 +5,6 @@
 #include "DemoApplication.h"
 #include "DescriptionPageDemo.h"
 #include "EffectsDemo.h"
-#include "GaugesDemo.h"
 #include "LayersDemo.h"
 #include "PuzzleSlideDemo.h"
 #include "StoryDemo.h"
@@ -31,10 +30,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "ui-thumbnails") {
         if (description) *description = "UI thumbnails scene";
         return std::make_unique<ThumbnailsDemoApplication>();
-    }
-    if (options.scene == "ui-gauges") {
-        if (description) *description = "UI gauges scene";
-        return std::make_unique<GaugesDemoApplication>();
     }
     if (options.scene == "story") {
         if (description) *description = "story scene";

@@ -33,3 +33,5 @@ outcome("mission-20101.txt" IDS 10000 11000 11001 11010 11100 11300 11200 11700 
 outcome("arms-page.taps" IDS 30700 30701 END 30701)
 outcome("--mission 9001 --frames 200" IDS 1000 10000 END 10000
   SHOTS "10000_footer text 100 690 110 24" "10000_footer text 370 902 220 40" "10000_footer colour 292 607 74 74")
+outcome("--autoplay win --frames 2400 --scene-shots DIR" IDS 1000 10000 10010 10000 -1 10000
+  SHOTS "-1_play colour 280 412 80 360" "10010 filled 40 162 400 40")

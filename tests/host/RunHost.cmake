@@ -175,20 +175,30 @@ elseif(MODE STREQUAL "thumbnails")
     "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load"
     "no texture" "the background only" "no picture")
 elseif(MODE STREQUAL "gauges")
-  run_host(0 --scene ui-gauges --frames 30 --width 360 --height 640 --screenshot "${WORK}/gauges.png")
-  expect_png("${WORK}/gauges.png")
-  expect_log("scene entered: GaugesDemoScene")
-  expect_log("ui-gauges: battle gauge at 100, full 1")
-  expect_log("ui-gauges: sword gauge at 80")
-  expect_log("ui-gauges: window at y 700, 300 high, button at y 790")
-  # Regions in units of the 640x1136 view: the full battle gauge's fill, its
-  # button, a sword gauge apart from the empty ground and the window's button.
-  expect_region_colour("the full battle gauge is not filled" "${WORK}/gauges.png" 68 225 24 180)
-  expect_region_filled("the first gauge's button is blank" "${WORK}/gauges.png" 40 445 80 70)
-  expect_region_differs("the first sword gauge is not drawn" "${WORK}/gauges.png" 415 200 50 280 360 535 240 50)
-  expect_region_colour("the window's button is not drawn" "${WORK}/gauges.png" 80 800 170 50)
-  expect_nothing_missing("the gauges scene lacks something in the demo data" "${HOST_LOG}"
-    "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load")
+  # The party-combo gauges as the combo road shows them: mission 9021's
+  # battle gauge fills over the first turn, so a touch on its core opens the
+  # combo choice (10010, its rows of combos), and combo 2's game stands the
+  # sword gauge in its frame over the dimmed field (units of the 640x1136
+  # view).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_HOST_FRAME_CLOCK} "1767225600000")
+  set(ENV{TV2_HOST_BATTLE_SEED} "9021")
+  file(REMOVE_RECURSE "${WORK}/gauges")
+  run_host(0 --scene 10000 --mission 9021 --taps "${DEMO}/taps/xqb-sword.txt" --autoplay win --frames 2400
+           --width 360 --height 640 --scene-shots "${WORK}/gauges")
+  expect_screens_in_order("the combo road" 1000 10000 10010 10000 -1)
+  expect_moment_shots("${WORK}/gauges" "-1_play")
+  set(SHOT_VIEW 640 1136)
+  file(GLOB shot "${WORK}/gauges/*_scene_10010.png")
+  expect_region_filled("the combo choice lists no combo" "${shot}" 40 250 400 40)
+  file(GLOB shot "${WORK}/gauges/*_scene_-1_play.png")
+  expect_region_colour("the sword gauge is not drawn" "${shot}" 280 500 80 360)
+  expect_region_differs("the sword gauge stands not apart from the field" "${shot}" 280 500 80 360 40 300 100 100)
+  unset(SHOT_VIEW)
+  unset(ENV{TV2_HOST_FRAME_CLOCK})
+  unset(ENV{TV2_HOST_BATTLE_SEED})
+  expect_nothing_missing("the gauges lack something in the demo data" "${HOST_LOG}"
+    "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
 elseif(MODE STREQUAL "story")
   # Frame 40 shows the first wait, before the host taps.
   run_host(0 --scene story --frames 40 --width 360 --height 640 --screenshot "${WORK}/story.png")
