@@ -9,7 +9,6 @@
 #include "PuzzleSlideDemo.h"
 #include "StoryDemo.h"
 #include "SummonerViewsDemo.h"
-#include "ThumbnailsDemo.h"
 #include "UnitPageDemo.h"
 #include "UnitFusionPlayDemo.h"
 #include "UnitViewsDemo.h"
@@ -26,10 +25,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "ui-controls") {
         if (description) *description = "UI controls scene";
         return std::make_unique<ControlsDemoApplication>();
-    }
-    if (options.scene == "ui-thumbnails") {
-        if (description) *description = "UI thumbnails scene";
-        return std::make_unique<ThumbnailsDemoApplication>();
     }
     if (options.scene == "story") {
         if (description) *description = "story scene";

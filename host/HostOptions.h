@@ -50,7 +50,7 @@ struct HostOptions {
 
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
-    static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "story",
+    static const std::vector<std::string> names = {"layers-demo", "ui-controls", "story",
                                                    "ui-unit-views", "ui-views",
                                                    "unit-fusion-play",
                                                    "unit-detail", "unit-comment",
@@ -119,8 +119,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   (numbered layers, a clipped scrolling list with its scroll bar)\n"
            "                   or ui-controls (edit box, check box, slider, switches and\n"
            "                   variable-width buttons; a drag and a tap of its own from frame 40)\n"
-           "                   or ui-thumbnails (a filling gauge, sliced frames, unit, arms,\n"
-           "                   item, type and secret thumbnails, rarity stars, icon rows and a balloon)\n"
            "                   or story (a story script: a fade in, a background picture, a mask,\n"
            "                   a shake of the stage, then a wait for a tap; the host taps at each\n"
            "                   wait and the run ends when the scene leaves)\n"

@@ -35,3 +35,5 @@ outcome("--mission 9001 --frames 200" IDS 1000 10000 END 10000
   SHOTS "10000_footer text 100 690 110 24" "10000_footer text 370 902 220 40" "10000_footer colour 292 607 74 74")
 outcome("--autoplay win --frames 2400 --scene-shots DIR" IDS 1000 10000 10010 10000 -1 10000
   SHOTS "-1_play colour 280 412 80 360" "10010 filled 40 162 400 40")
+outcome("--scene 8220 --frames 60 --screenshot items.png" IDS 1000 8220 END 8220
+  SHOTS "screenshot filled 30 378 100 100" "screenshot text 44 482 88 22")

@@ -156,24 +156,35 @@ elseif(MODE STREQUAL "controls")
       "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load")
   endforeach()
 elseif(MODE STREQUAL "thumbnails")
-  run_host(0 --scene ui-thumbnails --frames 30 --width 360 --height 640 --screenshot "${WORK}/thumbnails.png")
-  expect_png("${WORK}/thumbnails.png")
-  expect_log("scene entered: ThumbnailsDemoScene")
-  expect_log("ui-thumbnails: gauge filled to 75")
-  expect_log("ui-thumbnails: balloon of 2 runs, 540 by 52")
-  # The unit, arms, item and type cells each show a picture, the secret cell its mark.
-  foreach(x 40 160 280 395)
-    expect_region_filled("a thumbnail cell is blank" "${WORK}/thumbnails.png" ${x} 430 70 60)
+  # The thumbnails as the boxes show them (units of the 640x1136 view): the
+  # unit box's first row of unit thumbnails in their element frames, apart
+  # from the grid's ground, with the first one's level under its picture;
+  # the item box's first row of item thumbnails in their frames, with the
+  # first one's count, name and rarity star.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 2100 --frames 60 --width 360 --height 640 --screenshot "${WORK}/units.png")
+  expect_screens_in_order("the road to the unit box" 1000 2100)
+  set(units_log "${HOST_LOG}")
+  foreach(x 32 151 270 389 510)
+    expect_region_differs("a unit thumbnail of the box's first row is not drawn" "${WORK}/units.png" ${x} 395 90 85
+      14 400 12 200)
   endforeach()
-  expect_region_filled("the secret cell is blank" "${WORK}/thumbnails.png" 530 440 40 40)
-  # The second pass under the same keys finds every sprite again.
-  string(REGEX MATCH "thumbnails drawn twice: ([0-9]+) nodes, then ([0-9]+)" twice "${HOST_LOG}")
-  if(NOT twice OR NOT CMAKE_MATCH_1 EQUAL CMAKE_MATCH_2)
-    message(FATAL_ERROR "the second pass made new nodes (\"${twice}\"):\n${HOST_LOG}")
-  endif()
-  expect_nothing_missing("the thumbnails scene lacks something in the demo data" "${HOST_LOG}"
-    "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load"
-    "no texture" "the background only" "no picture")
+  expect_region_text("the first unit's level is not shown" "${WORK}/units.png" 50 470 60 20)
+  run_host(0 --scene 8220 --frames 60 --width 360 --height 640 --screenshot "${WORK}/items.png")
+  expect_screens_in_order("the road to the item box" 1000 8220)
+  foreach(x 30 148 266 384 502)
+    expect_region_filled("an item thumbnail of the box's first row is blank" "${WORK}/items.png" ${x} 466 100 100)
+  endforeach()
+  expect_region_text("the first item's count is not shown" "${WORK}/items.png" 84 464 44 26)
+  expect_region_text("the first item's name is not shown" "${WORK}/items.png" 44 570 88 22)
+  expect_region_colour("the first item's rarity star is not drawn" "${WORK}/items.png" 76 558 8 7)
+  unset(SHOT_VIEW)
+  foreach(log IN ITEMS "${units_log}" "${HOST_LOG}")
+    expect_nothing_missing("the boxes' thumbnails lack something in the demo data" "${log}"
+      "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load" "no texture"
+      "drawItemThumbnail" "drawUnitThumbnail")
+  endforeach()
 elseif(MODE STREQUAL "gauges")
   # The party-combo gauges as the combo road shows them: mission 9021's
   # battle gauge fills over the first turn, so a touch on its core opens the

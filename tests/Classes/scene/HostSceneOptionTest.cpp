@@ -15,7 +15,6 @@ TEST(HostSceneOption, NamesABuiltInSceneAndRefusesOthers) {
     EXPECT_EQ(r.options.scene, "layers-demo");
     EXPECT_EQ(host::parseHostArguments({"--scene=layers-demo"}).options.scene, "layers-demo");
     EXPECT_EQ(host::parseHostArguments({"--scene", "ui-controls"}).options.scene, "ui-controls");
-    EXPECT_EQ(host::parseHostArguments({"--scene", "ui-thumbnails"}).options.scene, "ui-thumbnails");
 
     auto unknown = host::parseHostArguments({"--scene", "title"});
     EXPECT_FALSE(unknown.ok);
