@@ -5,7 +5,6 @@
 #include "DemoApplication.h"
 #include "DescriptionPageDemo.h"
 #include "EffectsDemo.h"
-#include "LayersDemo.h"
 #include "PuzzleSlideDemo.h"
 #include "StoryDemo.h"
 #include "SummonerViewsDemo.h"
@@ -18,10 +17,6 @@
 namespace host {
 
 std::unique_ptr<engine::Application> makeApplication(const HostOptions& options, std::string* description) {
-    if (options.scene == "layers-demo") {
-        if (description) *description = "layers demo scene";
-        return std::make_unique<LayersDemoApplication>();
-    }
     if (options.scene == "ui-controls") {
         if (description) *description = "UI controls scene";
         return std::make_unique<ControlsDemoApplication>();

@@ -37,3 +37,4 @@ outcome("--autoplay win --frames 2400 --scene-shots DIR" IDS 1000 10000 10010 10
   SHOTS "-1_play colour 280 412 80 360" "10010 filled 40 162 400 40")
 outcome("--scene 8220 --frames 60 --screenshot items.png" IDS 1000 8220 END 8220
   SHOTS "screenshot filled 30 378 100 100" "screenshot text 44 482 88 22")
+outcome("unit-box-scroll.taps" IDS 1000 2100 END 2100)

@@ -117,20 +117,26 @@ elseif(MODE STREQUAL "game")
   expect_log("console topics: ECHO FILE HELLO HELP HIGH_AND_LOW NODE SPRITE TEXTURE VIRTUAL_FILE")
   expect_log("scene ids registered: 1 7 10 11 15 17 20 21 22 30 31 32 33 34 35 36 37 50 51 52 53 100 101 102 103 104 140 141 142 143 144 145 1000 1900 2000 2005 2010 2100 2200 2310 2320 2330 2340 2400 2410 2420 2430 2500 2510 2600 2610 2612 2900 3000 3001 3300 3310 3320 3330 3340 3400 3410 4000 4100 4110 4120 4220 4301 4302 5000 5001 5010 5011 5020 5100 5110 5400 5401 5410 5420 5500 5510 7000 7100 7110 7120 7130 7200 7300 7302 7400 7420 7500 7510 7800 7900 8000 8200 8220 8300 8400 8410 8510 8610 8620 8630 8631 8650 8700 9000 9001 9500 9501 10000 10010 10020 10040 10050 10080 10100 11000 11001 11010 11100 11200 11300 11400 11500 11600 11700 11800 11900 12000 12010 12011 12100 12101 12111 13000 13001 13010 13020 13200 14000 14001 14002 14005 14007 15000 15100 15200 15300 16500 16504 16505 16507 16508 21010 21110 21200 21210 21211 21300 21310 21320 21330 21331 21340 21402 21403 21404 24000 24010 24040 24050 30000 30100 30110 30111 30112 30113 30120 30130 30400 30410 30420 30430 30440 30500 30600 30601 30602 30603 30700 31010 31011 31020 31030 31040 32000 32001 32002 33000 33100 33200 33300 35000 35010 35020 41000 41100 50000 50010 50110 50200 50210 50220 50221 50230 50300 50330 50400 50410 50500 80020\n")
 elseif(MODE STREQUAL "layers")
-  run_host(0 --scene layers-demo --frames 90 --width 360 --height 640 --screenshot "${WORK}/layers.png")
-  expect_png("${WORK}/layers.png")
-  expect_log("scene entered: LayersDemoScene")
-  expect_log("list scrolled to y 560")
-  # Regions in units of the 640x1136 view: the title, a row of the list and
-  # the slide button.
-  expect_region_text("the layers scene's title is not drawn" "${WORK}/layers.png" 60 95 430 60)
-  expect_region_colour("the list's first row is not drawn" "${WORK}/layers.png" 75 255 470 60)
-  expect_region_colour("the slide button is not drawn" "${WORK}/layers.png" 425 905 150 80)
-  # The demo data holds every picture, sheet and font the scene draws.
-  expect_nothing_missing("the layers demo lacks something in the demo data" "${HOST_LOG}"
+  # The unit box's clipped, scrolling grid (units of the 640x1136 view): a
+  # drag up over it carries the rows up, so the grid shows other cells than
+  # at its entry, while the category tabs above it and the footer below stay
+  # as they were: the clip keeps the list inside its window.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 2100 --frames 60 --width 360 --height 640 --screenshot "${WORK}/still.png")
+  expect_screens_in_order("the road to the unit box" 1000 2100)
+  file(REMOVE_RECURSE "${WORK}/scroll")
+  run_host(0 --scene 2100 --taps "${DEMO}/taps/unit-box-scroll.taps" --until-done --frames 3000 --width 360
+           --height 640 --scene-shots "${WORK}/scroll")
+  expect_in_order("the drag over the grid" "scene id entered: 2100\n" "road: drag at UI (320, 700), frame 60 of scene id 2100"
+    "the run ends on scene id 2100\n")
+  file(GLOB shot "${WORK}/scroll/*_scene_2100.png")
+  expect_region_apart("the grid did not scroll" "${shot}" 32 395 560 500 "${WORK}/still.png" 50)
+  expect_region_not(apart "the list is drawn over the category tabs" "${shot}" 20 320 580 40 "${WORK}/still.png" 1)
+  expect_region_not(apart "the list is drawn over the footer" "${shot}" 0 955 640 90 "${WORK}/still.png" 5)
+  unset(SHOT_VIEW)
+  expect_nothing_missing("the unit box lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive")
-  run_host(2 --scene no-such-scene)
-  run_host(2 --demo --scene layers-demo)
 elseif(MODE STREQUAL "controls")
   # A shot before the scene's own touches and one after them.
   run_host(0 --scene ui-controls --frames 30 --width 360 --height 640 --screenshot "${WORK}/before.png")
@@ -631,7 +637,9 @@ elseif(MODE STREQUAL "badargs")
   run_host(2 --no-such-option)
   run_host(2 --frames)
   run_host(2 --demo --scene-shots "${WORK}/x")
-  run_host(2 --scene layers-demo --scene-shots "${WORK}/x")
+  run_host(2 --scene effects-simple --scene-shots "${WORK}/x")
+  run_host(2 --scene no-such-scene)
+  run_host(2 --demo --scene effects-simple)
   run_host(2 --no-render --scene-shots "${WORK}/x")
 elseif(MODE STREQUAL "scene2100")
   # The road to the home screen, then the unit box by its scene id; frames

@@ -10,10 +10,10 @@ namespace {
 
 TEST(HostSceneOption, NamesABuiltInSceneAndRefusesOthers) {
     EXPECT_TRUE(host::parseHostArguments(std::vector<std::string>{}).options.scene.empty());
-    auto r = host::parseHostArguments({"--scene", "layers-demo", "--frames", "3"});
+    auto r = host::parseHostArguments({"--scene", "effects-simple", "--frames", "3"});
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.options.scene, "layers-demo");
-    EXPECT_EQ(host::parseHostArguments({"--scene=layers-demo"}).options.scene, "layers-demo");
+    EXPECT_EQ(r.options.scene, "effects-simple");
+    EXPECT_EQ(host::parseHostArguments({"--scene=effects-simple"}).options.scene, "effects-simple");
     EXPECT_EQ(host::parseHostArguments({"--scene", "ui-controls"}).options.scene, "ui-controls");
 
     auto unknown = host::parseHostArguments({"--scene", "title"});
@@ -21,7 +21,7 @@ TEST(HostSceneOption, NamesABuiltInSceneAndRefusesOthers) {
     for (const std::string& name : host::hostScenes())
         EXPECT_NE(unknown.error.find(name), std::string::npos) << "names the scenes it knows: " << name;
     EXPECT_FALSE(host::parseHostArguments({"--scene"}).ok);
-    auto both = host::parseHostArguments({"--demo", "--scene", "layers-demo"});
+    auto both = host::parseHostArguments({"--demo", "--scene", "effects-simple"});
     EXPECT_FALSE(both.ok);
     EXPECT_NE(host::hostUsage("talvessa2").find("--scene NAME"), std::string::npos);
 }
@@ -31,7 +31,7 @@ TEST(HostSceneOption, SceneShotsGoWithTheGameAndTheStoryScene) {
         {{"--scene-shots", "d"}, true},
         {{"--scene", "story", "--scene-shots", "d"}, true},
         {{"--scene", "unit-fusion-play", "--scene-shots", "d"}, true},
-        {{"--scene", "layers-demo", "--scene-shots", "d"}, false},
+        {{"--scene", "effects-simple", "--scene-shots", "d"}, false},
         {{"--demo", "--scene-shots", "d"}, false},
         {{"--scene", "story", "--scene-shots", "d", "--no-render"}, false},
         {{"--scene", "unit-detail", "--scene-shots", "d"}, true},
