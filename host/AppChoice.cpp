@@ -7,7 +7,6 @@
 #include "EffectsDemo.h"
 #include "PuzzleSlideDemo.h"
 #include "StoryDemo.h"
-#include "SummonerViewsDemo.h"
 #include "UnitPageDemo.h"
 #include "UnitFusionPlayDemo.h"
 #include "UnitViewsDemo.h"
@@ -56,10 +55,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "story-puzzle") {
         if (description) *description = "story puzzle scene";
         return std::make_unique<PuzzleSlideDemoApplication>(options.taps, true);
-    }
-    if (options.scene == "summoner-views") {
-        if (description) *description = "summoner views scene";
-        return std::make_unique<SummonerViewsDemoApplication>();
     }
     if (options.scene == "effects-demo") {
         if (description) *description = "effects demo grid";

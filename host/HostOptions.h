@@ -54,7 +54,6 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "ui-unit-views", "ui-views",
                                                    "unit-fusion-play",
                                                    "unit-detail", "unit-comment",
-                                                   "summoner-views",
                                                    "description-page", "unit-page",
                                                    "puzzle-slide", "card-pieces", "story-puzzle",
                                                    "effects-simple", "effects-sprite", "effects-line",
@@ -137,10 +136,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   over it with a slide list of three; a shot, a 150-unit swipe, a shot)\n"
            "                   or unit-comment (the game's road home, then the unit comment scene\n"
            "                   of the demo unit over it; the run ends once its flash has faded)\n"
-           "                   or summoner-views (the hero's illustration by its face and by its foot\n"
-           "                   point, mirrored, a two-file one, two summoner figures on their\n"
-           "                   circles, the summoner row, an arms skill row of each kind and a\n"
-           "                   skill icon strip)\n"
            "  --scene puzzle-slide  the demo sliding puzzle (gimmick 1) pushed with a holder over a\n"
            "                   bare screen; --tap and --taps play it (frames from its entry), and\n"
            "                   the holder and the outcome record are logged when it pops\n"

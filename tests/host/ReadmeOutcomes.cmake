@@ -38,3 +38,7 @@ outcome("--autoplay win --frames 2400 --scene-shots DIR" IDS 1000 10000 10010 10
 outcome("--scene 8220 --frames 60 --screenshot items.png" IDS 1000 8220 END 8220
   SHOTS "screenshot filled 30 378 100 100" "screenshot text 44 482 88 22")
 outcome("unit-box-scroll.taps" IDS 1000 2100 END 2100)
+outcome("--scene 21010 --frames 60 --screenshot equip.png" IDS 1000 21010 END 21010
+  SHOTS "screenshot filled 430 372 180 120" "screenshot filled 280 262 70 60")
+outcome("--scene 24040 --frames 120 --screenshot learn.png" IDS 1000 24040 END 24040
+  SHOTS "screenshot text 60 382 200 30" "screenshot lit 522 426 56 26")

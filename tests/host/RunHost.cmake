@@ -316,44 +316,38 @@ elseif(MODE STREQUAL "unitviews")
   expect_nothing_missing("the unit views scene lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
 elseif(MODE STREQUAL "summonerviews")
-  run_host(0 --scene summoner-views --frames 30 --width 360 --height 640 --screenshot "${WORK}/summoners.png")
-  set(shot "${WORK}/summoners.png")
-  expect_log("scene entered: SummonerViewsDemoScene")
-  # Face point (120, 80) and foot point (150, 400) of a 300 x 420 picture at
-  # half size on the marked bases; the two-file one at 45% (its row for
-  # screen kind 1 at 90%) moved by that row's (-20, -10).
-  expect_log("summoner-views: face anchor: set 5, 1 sprite(s), scale 0.50, rect 30,90 150x210")
-  expect_log("summoner-views: foot anchor mirrored: set 5, 1 sprite(s), scale 0.50, rect 225,300 150x210")
-  expect_log("summoner-views: two-file image: set 6, 2 sprite(s), scale 0.45, rect 417,90 135x225")
-  expect_log("summoner-views: select row of 2, summoner 1 active")
-  expect_log("summoner-views: learning row: price 90, EP 100, button enabled")
-  expect_log("summoner-views: choice row: the arms' thumbnail over the set button")
-  expect_log("summoner-views: learnable row: unlocked at level 20")
-  expect_log("summoner-views: icon strip: 3 of 4 icons")
-  # Regions in units of the 640x1136 view: the three pictures (the lower file
-  # of the two-file one too), both figures, both faces and names of the
-  # summoner row, the learning row's cost, description and price button, the
-  # arms' thumbnail over the choice row's set button, the learnable row's
-  # state and unlock level, and the icon strip.
-  expect_region_colour("the face-anchored picture is not drawn" "${shot}" 40 100 130 190)
-  expect_region_colour("the foot-anchored mirrored picture is not drawn" "${shot}" 235 310 130 190)
-  expect_region_colour("the two-file picture's upper file is not drawn" "${shot}" 425 100 120 110)
-  expect_region_text("the two-file picture's lower file is not drawn" "${shot}" 445 255 80 30)
-  expect_region_colour("the hero's figure is not drawn" "${shot}" 75 580 35 80)
-  expect_region_colour("the heroine's figure is not drawn" "${shot}" 300 585 34 70)
-  expect_region_filled("the summoner row's first face is blank" "${shot}" 410 590 85 40)
-  expect_region_filled("the summoner row's second face is blank" "${shot}" 515 590 85 40)
-  expect_region_text("the summoner row's first name is not drawn" "${shot}" 420 566 70 22)
-  expect_region_text("the summoner row's second name is not drawn" "${shot}" 520 566 80 22)
-  expect_region_text("the learning row's cost is not drawn" "${shot}" 420 758 80 26)
-  expect_region_text("the learning row's description is not drawn" "${shot}" 34 800 200 34)
-  expect_region_filled("the learning row's button and price are not drawn" "${shot}" 520 750 94 94)
-  expect_region_filled("the choice row's arms thumbnail is not drawn" "${shot}" 518 868 94 94)
-  expect_region_filled("the learnable row's state is not drawn" "${shot}" 410 996 90 26)
-  expect_region_text("the learnable row's unlock level is not drawn" "${shot}" 502 996 40 26)
-  expect_region_colour("the icon strip is not drawn" "${shot}" 162 1098 90 28)
-  expect_nothing_missing("the summoner views scene lacks something in the demo data" "${HOST_LOG}"
-    "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load" "ERROR[MSTDATA]")
+  # The summoner views as the summoner screens show them (units of the
+  # 640x1136 view). The arms equipment (21010): the hero's illustration
+  # standing by its point, his figure on its circle apart from the ground
+  # beside it, his face in the summoner row. The arms skill learning list
+  # (24040): the summoner row's face, the EP held, the learning rows with
+  # their names, costs, descriptions and price buttons; the first price
+  # (100) lit, the third (600, more than the 450 EP held) greyed.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 21010 --frames 60 --width 360 --height 640 --screenshot "${WORK}/equip.png")
+  expect_screens_in_order("the road to the arms equipment" 1000 21010)
+  set(shot "${WORK}/equip.png")
+  expect_region_filled("the hero's illustration is not drawn" "${shot}" 430 460 180 120)
+  expect_region_differs("the hero's figure is not drawn" "${shot}" 80 495 80 25 190 495 60 25)
+  expect_region_filled("the summoner row shows no face" "${shot}" 280 350 70 60)
+  set(equip_log "${HOST_LOG}")
+  run_host(0 --scene 24040 --frames 120 --width 360 --height 640 --screenshot "${WORK}/learn.png")
+  expect_screens_in_order("the road to the learning list" 1000 24040)
+  set(shot "${WORK}/learn.png")
+  expect_region_filled("the summoner row shows no face" "${shot}" 285 345 60 60)
+  expect_region_text("the EP held is not drawn" "${shot}" 388 305 44 28)
+  expect_region_text("the first learning row's name is not drawn" "${shot}" 60 470 200 30)
+  expect_region_text("the first learning row's cost is not drawn" "${shot}" 415 472 80 26)
+  expect_region_text("the first learning row's description is not drawn" "${shot}" 25 515 200 26)
+  expect_region_filled("the first learning row's button is not drawn" "${shot}" 514 468 40 40)
+  expect_region_lit("the first learning row's price is not lit" "${shot}" 522 514 56 26)
+  expect_region_not(lit "the third learning row's price is lit beyond the EP held" "${shot}" 522 762 56 26)
+  unset(SHOT_VIEW)
+  foreach(log IN ITEMS "${equip_log}" "${HOST_LOG}")
+    expect_nothing_missing("the summoner screens lack something in the demo data" "${log}"
+      "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load" "ERROR[MSTDATA]")
+  endforeach()
 elseif(MODE STREQUAL "views")
   # Two shots of one screen: only the background's animation moves between them.
   run_host(0 --scene ui-views --frames 30 --width 360 --height 640 --screenshot "${WORK}/views_30.png")
