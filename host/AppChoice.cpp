@@ -9,7 +9,6 @@
 #include "StoryDemo.h"
 #include "UnitPageDemo.h"
 #include "UnitFusionPlayDemo.h"
-#include "UnitViewsDemo.h"
 #include "ViewsDemo.h"
 #include "app/AppDelegate.h"
 
@@ -23,10 +22,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "story") {
         if (description) *description = "story scene";
         return std::make_unique<StoryDemoApplication>();
-    }
-    if (options.scene == "ui-unit-views") {
-        if (description) *description = "UI unit views scene";
-        return std::make_unique<UnitViewsDemoApplication>();
     }
     if (options.scene == "ui-views") {
         if (description) *description = "UI views scene";

@@ -299,21 +299,28 @@ elseif(MODE STREQUAL "story")
     message(FATAL_ERROR "the characters are not drawn lit and dimmed (sums ${RINA_sum}, ${MIRA_sum})")
   endif()
 elseif(MODE STREQUAL "unitviews")
-  run_host(0 --scene ui-unit-views --frames 30 --width 360 --height 640 --screenshot "${WORK}/unitviews.png")
-  expect_png("${WORK}/unitviews.png")
-  expect_log("scene entered: UnitViewsDemoScene")
-  expect_log("ui-unit-views: unit figure drawn")
-  expect_log("ui-unit-views: evolution side: 5 stars, figure drawn")
-  expect_log("ui-unit-views: card in mode 1, picture shown")
-  expect_log("ui-unit-views: badge of 150 holds 99")
-  expect_log("ui-unit-views: pager of 10 pages on page 4")
-  expect_log("ui-unit-views: result panel, balloon shown")
-  expect_region_filled("the first card is blank" "${WORK}/unitviews.png" 440 110 80 80)
-  expect_region_filled("the result panel's illustration is blank" "${WORK}/unitviews.png" 220 620 200 250)
-  # The figure's sequence changes its frame every 20 steps.
-  expect_log("ui-unit-views: evolution figure on frame 1")
-  # The sprite helpers name a missing frame as "no sprite frame '<name>'".
-  expect_nothing_missing("the unit views scene lacks something in the demo data" "${HOST_LOG}"
+  # The unit views as the evolution detail page shows them, opened from the
+  # evolution list (units of the 640x1136 view): each side's figure on its
+  # circle apart from the field beside it, its rarity stars and its name
+  # (Rina before, Rina+ after).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 2400 --taps "${DEMO}/taps/unit-evo-detail.taps" --frames 220 --width 360 --height 640
+           --screenshot "${WORK}/evo.png")
+  expect_screens_in_order("the evolution list to its detail page" 2400 2410)
+  expect_log("running scene: UnitEvoDetailScene")
+  set(shot "${WORK}/evo.png")
+  set(SHOT_VIEW 640 1136)
+  foreach(side "before;95;119;140" "after;455;450;474")
+    list(GET side 0 which)
+    list(GET side 1 figure_x)
+    list(GET side 2 stars_x)
+    list(GET side 3 name_x)
+    expect_region_differs("the figure ${which} evolution is not drawn" "${shot}" ${figure_x} 380 55 90 240 380 40 30)
+    expect_region_differs("the stars ${which} evolution are not drawn" "${shot}" ${stars_x} 499 60 22 260 499 60 22)
+    expect_region_text("the name ${which} evolution is not drawn" "${shot}" ${name_x} 524 48 22)
+  endforeach()
+  unset(SHOT_VIEW)
+  expect_nothing_missing("the unit views lack something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
 elseif(MODE STREQUAL "summonerviews")
   # The summoner views as the summoner screens show them (units of the
