@@ -9,7 +9,6 @@
 #include "StoryDemo.h"
 #include "UnitPageDemo.h"
 #include "UnitFusionPlayDemo.h"
-#include "ViewsDemo.h"
 #include "app/AppDelegate.h"
 
 namespace host {
@@ -22,10 +21,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "story") {
         if (description) *description = "story scene";
         return std::make_unique<StoryDemoApplication>();
-    }
-    if (options.scene == "ui-views") {
-        if (description) *description = "UI views scene";
-        return std::make_unique<ViewsDemoApplication>();
     }
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";

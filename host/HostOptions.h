@@ -51,7 +51,6 @@ struct HostOptions {
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"ui-controls", "story",
-                                                   "ui-views",
                                                    "unit-fusion-play",
                                                    "unit-detail", "unit-comment",
                                                    "description-page", "unit-page",
@@ -120,9 +119,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   or story (a story script: a fade in, a background picture, a mask,\n"
            "                   a shake of the stage, then a wait for a tap; the host taps at each\n"
            "                   wait and the run ends when the scene leaves)\n"
-           "                   or ui-views (a background with an animated effect, status panels\n"
-           "                   against a comparison, an explanation, a skill title bar, a\n"
-           "                   comment balloon, the pager and the sort button)\n"
            "                   or description-page (the library's description page of the demo\n"
            "                   unit Rina: the stage, the story tab, the motion, full-image and\n"
            "                   animation buttons; --tap and --taps count frames from the start)\n"

@@ -42,3 +42,5 @@ outcome("--scene 21010 --frames 60 --screenshot equip.png" IDS 1000 21010 END 21
   SHOTS "screenshot filled 430 372 180 120" "screenshot filled 280 262 70 60")
 outcome("--scene 24040 --frames 120 --screenshot learn.png" IDS 1000 24040 END 24040
   SHOTS "screenshot text 60 382 200 30" "screenshot lit 522 426 56 26")
+outcome("arms-preview.taps" IDS 1000 21010 END 21010 SHOTS "21010 text 66 492 130 20")
+outcome("--scene 5400 --frames 90 --screenshot followers.png" IDS 1000 5400 END 5400)

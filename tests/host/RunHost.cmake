@@ -356,32 +356,37 @@ elseif(MODE STREQUAL "summonerviews")
       "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load" "ERROR[MSTDATA]")
   endforeach()
 elseif(MODE STREQUAL "views")
-  # Two shots of one screen: only the background's animation moves between them.
-  run_host(0 --scene ui-views --frames 30 --width 360 --height 640 --screenshot "${WORK}/views_30.png")
-  expect_png("${WORK}/views_30.png")
-  expect_log("scene entered: ViewsDemoScene")
-  expect_log("ui-views: background drawn with 1 effect(s)")
-  expect_log("ui-views: explanation \"Deals heavy damage to one foe Raises defence\"")
-  expect_log("ui-views: skill title with level shown and exp bar shown")
-  expect_log("ui-views: pager of 3 pages, box \"2\"")
-  expect_log("ui-views: pager on page index 1")
-  expect_log("ui-views: sort button shown")
-  # Regions in units of the 640x1136 view: the sort button, the status
-  # panel, the explanation's text and the pager's page box.
-  expect_region_filled("the sort button is blank" "${WORK}/views_30.png" 555 180 80 80)
-  expect_region_filled("the status panel is blank" "${WORK}/views_30.png" 25 480 195 70)
-  expect_region_text("the explanation's text is not drawn" "${WORK}/views_30.png" 20 595 500 40)
-  expect_region_filled("the pager's page box is blank" "${WORK}/views_30.png" 270 905 100 45)
-  set(first_log "${HOST_LOG}")
-  run_host(0 --scene ui-views --frames 45 --width 360 --height 640 --screenshot "${WORK}/views_45.png")
-  expect_png("${WORK}/views_45.png")
-  file(SHA256 "${WORK}/views_30.png" early)
-  file(SHA256 "${WORK}/views_45.png" late)
-  if(early STREQUAL late)
-    message(FATAL_ERROR "the background's effect did not move between frames 30 and 45")
-  endif()
-  foreach(log IN ITEMS "${first_log}" "${HOST_LOG}")
-    expect_nothing_missing("the views scene lacks something in the demo data" "${log}"
+  # The status and page views as the game's screens show them (units of the
+  # 640x1136 view). The arms equipment's status panel: with the worn arms its
+  # figures stand in plain light digits; a tap on the second arms previews
+  # it, and the panel shows the previewed arms' name and figures against the
+  # worn one's, a higher attack in colour. The follower list's page control
+  # under its rows: the page box with its number and the arrows either side.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 21010 --frames 60 --width 360 --height 640 --screenshot "${WORK}/worn.png")
+  expect_screens_in_order("the road to the arms equipment" 1000 21010)
+  expect_region_text("the status panel shows no arms name" "${WORK}/worn.png" 66 580 130 20)
+  expect_region_not(colour "the worn arms' attack is compared with itself" "${WORK}/worn.png" 98 656 22 13)
+  file(REMOVE_RECURSE "${WORK}/preview")
+  run_host(0 --scene 21010 --taps "${DEMO}/taps/arms-preview.taps" --until-done --frames 3000 --width 360 --height 640
+           --scene-shots "${WORK}/preview")
+  expect_in_order("the preview" "scene id entered: 21010\n" "road: tap at UI (195, 687), frame 30 of scene id 21010"
+    "chosen 800005 (worn 800001)" "the run ends on scene id 21010\n")
+  file(GLOB shot "${WORK}/preview/*_scene_21010.png")
+  expect_region_apart("the status panel does not name the previewed arms" "${shot}" 66 580 130 20 "${WORK}/worn.png" 5)
+  expect_region_apart("the status panel's figures are the worn arms'" "${shot}" 96 624 30 50 "${WORK}/worn.png" 20)
+  expect_region_colour("the previewed arms' higher attack is not shown in colour" "${shot}" 98 656 22 13)
+  set(preview_log "${HOST_LOG}")
+  run_host(0 --scene 5400 --frames 90 --width 360 --height 640 --screenshot "${WORK}/followers.png")
+  expect_screens_in_order("the road to the follower list" 1000 5400)
+  expect_region_filled("the pager's page box is not drawn" "${WORK}/followers.png" 270 885 100 47)
+  expect_region_text("the pager's page count is not drawn" "${WORK}/followers.png" 370 900 40 30)
+  expect_region_filled("the pager's first-page arrow is not drawn" "${WORK}/followers.png" 10 885 58 47)
+  expect_region_filled("the pager's last-page arrow is not drawn" "${WORK}/followers.png" 580 885 56 47)
+  unset(SHOT_VIEW)
+  foreach(log IN ITEMS "${preview_log}" "${HOST_LOG}")
+    expect_nothing_missing("the views lack something in the demo data" "${log}"
       "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
   endforeach()
 elseif(MODE STREQUAL "road")
