@@ -1,7 +1,6 @@
 #include "AppChoice.h"
 
 #include "CardPiecesDemo.h"
-#include "ControlsDemo.h"
 #include "DemoApplication.h"
 #include "DescriptionPageDemo.h"
 #include "EffectsDemo.h"
@@ -14,10 +13,6 @@
 namespace host {
 
 std::unique_ptr<engine::Application> makeApplication(const HostOptions& options, std::string* description) {
-    if (options.scene == "ui-controls") {
-        if (description) *description = "UI controls scene";
-        return std::make_unique<ControlsDemoApplication>();
-    }
     if (options.scene == "story") {
         if (description) *description = "story scene";
         return std::make_unique<StoryDemoApplication>();

@@ -50,7 +50,7 @@ struct HostOptions {
 
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
-    static const std::vector<std::string> names = {"ui-controls", "story",
+    static const std::vector<std::string> names = {"story",
                                                    "unit-fusion-play",
                                                    "unit-detail", "unit-comment",
                                                    "description-page", "unit-page",
@@ -113,10 +113,8 @@ inline std::string hostUsage(const std::string& program) {
            "  --height PX      frame height in pixels (default: setting engine.frame_height, 1920)\n"
            "  --settings FILE  'name = value' lines applied to the settings table\n"
            "  --demo           run the built-in demo scene instead of the game\n"
-           "  --scene NAME     run a built-in game scene instead of the game: ui-controls\n"
-           "                   (edit box, check box, slider, switches and\n"
-           "                   variable-width buttons; a drag and a tap of its own from frame 40)\n"
-           "                   or story (a story script: a fade in, a background picture, a mask,\n"
+           "  --scene NAME     run a built-in game scene instead of the game: story\n"
+           "                   (a story script: a fade in, a background picture, a mask,\n"
            "                   a shake of the stage, then a wait for a tap; the host taps at each\n"
            "                   wait and the run ends when the scene leaves)\n"
            "                   or description-page (the library's description page of the demo\n"

@@ -44,3 +44,4 @@ outcome("--scene 24040 --frames 120 --screenshot learn.png" IDS 1000 24040 END 2
   SHOTS "screenshot text 60 382 200 30" "screenshot lit 522 426 56 26")
 outcome("arms-preview.taps" IDS 1000 21010 END 21010 SHOTS "21010 text 66 492 130 20")
 outcome("--scene 5400 --frames 90 --screenshot followers.png" IDS 1000 5400 END 5400)
+outcome("repeat-options-controls.taps" IDS 1000 12100 END 12100 SHOTS "12100 colour 156 412 123 33" "12100 colour 165 600 240 12")

@@ -138,28 +138,42 @@ elseif(MODE STREQUAL "layers")
   expect_nothing_missing("the unit box lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive")
 elseif(MODE STREQUAL "controls")
-  # A shot before the scene's own touches and one after them.
-  run_host(0 --scene ui-controls --frames 30 --width 360 --height 640 --screenshot "${WORK}/before.png")
-  expect_png("${WORK}/before.png")
-  expect_log("scene entered: ControlsDemoScene")
+  # The toolkit's controls as the repetition options (12100) show them,
+  # before and after the player's touches (units of the 640x1136 view):
+  # the switch's lit half moves from OFF to ON, the count slider's knob
+  # dragged right leaves its bar filled, and the helper radio group's mark
+  # moves from the first choice to the second.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 12100 --frames 200 --width 360 --height 640 --screenshot "${WORK}/before.png")
+  expect_screens_in_order("the road to the repetition options" 1000 12100)
   set(first_log "${HOST_LOG}")
-  run_host(0 --scene ui-controls --frames 60 --width 360 --height 640 --screenshot "${WORK}/after.png")
-  expect_png("${WORK}/after.png")
-  expect_log("ui-controls: slider at 8")
-  expect_log("ui-controls: switch turned to state 0")
-  # Regions in units of the 640x1136 view: the buttons and the slider drawn.
-  foreach(region "60 955 150 60" "80 1050 300 60" "290 470 150 50" "140 325 380 40")
-    separate_arguments(r UNIX_COMMAND "${region}")
-    expect_region_filled("a control of the controls scene is blank" "${WORK}/after.png" ${r})
+  file(REMOVE_RECURSE "${WORK}/after")
+  run_host(0 --scene 12100 --taps "${DEMO}/taps/repeat-options-controls.taps" --until-done --frames 3000 --width 360
+           --height 640 --scene-shots "${WORK}/after")
+  expect_in_order("the touches" "scene id entered: 12100\n" "road: tap at UI (217, 428), frame 60 of scene id 12100"
+    "road: drag at UI (156, 609), frame 80 of scene id 12100" "road: tap at UI (44, 765), frame 120 of scene id 12100"
+    "the run ends on scene id 12100\n")
+  file(GLOB after "${WORK}/after/*_scene_12100.png")
+  set(before "${WORK}/before.png")
+  # Each control's region lit in colour on one shot and not on the other.
+  foreach(control "the switch's ON half;156 500 123 33;${after};${before}"
+                  "the switch's OFF half;336 500 123 33;${before};${after}"
+                  "the count slider's bar;165 688 240 12;${after};${before}"
+                  "the first helper choice's mark;30 790 40 30;${before};${after}"
+                  "the second helper choice's mark;30 840 40 30;${after};${before}")
+    list(GET control 0 what)
+    list(GET control 1 region)
+    list(GET control 2 lit)
+    list(GET control 3 unlit)
+    separate_arguments(region)
+    expect_region_colour("${what} is not lit where it should be" "${lit}" ${region})
+    expect_region_not(colour "${what} is lit where it should not be" "${unlit}" ${region})
   endforeach()
-  file(SHA256 "${WORK}/before.png" before)
-  file(SHA256 "${WORK}/after.png" after)
-  if(before STREQUAL after)
-    message(FATAL_ERROR "the shot after the touches is the shot before them")
-  endif()
+  unset(SHOT_VIEW)
   foreach(log IN ITEMS "${first_log}" "${HOST_LOG}")
-    expect_nothing_missing("the controls scene lacks something in the demo data" "${log}"
-      "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load")
+    expect_nothing_missing("the repetition options lack something in the demo data" "${log}"
+      "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load" "no cached control")
   endforeach()
 elseif(MODE STREQUAL "thumbnails")
   # The thumbnails as the boxes show them (units of the 640x1136 view): the

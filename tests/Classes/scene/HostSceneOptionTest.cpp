@@ -14,7 +14,6 @@ TEST(HostSceneOption, NamesABuiltInSceneAndRefusesOthers) {
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.options.scene, "effects-simple");
     EXPECT_EQ(host::parseHostArguments({"--scene=effects-simple"}).options.scene, "effects-simple");
-    EXPECT_EQ(host::parseHostArguments({"--scene", "ui-controls"}).options.scene, "ui-controls");
 
     auto unknown = host::parseHostArguments({"--scene", "title"});
     EXPECT_FALSE(unknown.ok);
