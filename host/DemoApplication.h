@@ -3,7 +3,7 @@
 
 namespace host {
 
-// Stands in for the game until its application class is linked: a colour
+// The host's built-in demo, run instead of the game when asked for: a colour
 // layer, a node moved by an action and a scheduled counter, enough to show
 // that scenes, actions, the scheduler and drawing run.
 class DemoApplication : public engine::Application {

@@ -14,7 +14,7 @@ namespace host {
 // goes to each answer's line, and the script ends. The host taps at each
 // wait and takes the second answer (a shot first with --scene-shots) and
 // stops once the scene leaves, logging where it went: the home screen
-// (1000), a plain stand-in here.
+// (1000), an empty host scene here.
 class StoryDemoApplication : public HostSceneApplication {
 public:
     static constexpr const char* SCRIPT = "script_story.csv";

@@ -10,7 +10,7 @@ namespace host {
 // from level 10 to 12 (level 11 grants bonus points), its QB skill from 9
 // to its last level with the SQB opening at level 1, a great success and
 // the unit's comment. The host taps whenever the scene waits for a tap and
-// stops once it leaves for the base choice (2310, a plain stand-in here);
+// stops once it leaves for the base choice (2310, an empty host scene here);
 // with --scene-shots it shoots the panel sliding in, the first level-up with
 // its after-values, the SQB opening and the final panel with the next button.
 class UnitFusionPlayDemoApplication : public HostSceneApplication {

@@ -6,7 +6,7 @@
 // The resets of the process-wide stores, tables and session state, by name.
 // Each directory adds its own from its registration function, so one call
 // puts every one of them back as a new process finds it. The test suites
-// call it between cases; the game itself does not yet. Main thread only.
+// call it between cases; the game itself never calls it. Main thread only.
 class ResetRegistry {
 public:
     using Reset = std::function<void()>;

@@ -48,10 +48,12 @@ void UnitIllustView::createView() {
     if (!_unit) return;
 
     // Where the picture is held: the face or the foot point, moved by the
-    // screen kind's placement when there is one.
+    // screen kind's placement when there is one. A unit without face data
+    // keeps its default placement (base plus detail position, detail scale),
+    // whatever scale the screen asks for.
     const UnitDispPosMst* placement = UnitDispPosMstList::shared()->getObject(_unit->getUnitID(), _settings->getDispMode());
-    _offset = Vec2(0, 0);
-    _scale = 1.0f;
+    _offset = _unit->getBaseImgPos() + _unit->getDetailImgPos();
+    _scale = _unit->getDetailImgScale();
     if (_unit->isLoadFaceDispStatus()) {
         const bool foot = _settings->getDispAnchor() == 1;
         _offset = foot ? _unit->getFootDispPos() : _unit->getFaceDispPos();

@@ -42,9 +42,8 @@ private:
 // node), placed so that its face or foot point lands on the given UI position.
 // The sprite stays on its parent until the screen removes it or clears the
 // layer; the view itself holds no touch targets.
-// Without the unit's face and foot data the picture is drawn at offset
-// (0, 0) and scale 1: no field of the unit table carries a default offset or
-// scale for it.
+// Without the unit's face and foot data the picture is held by its default
+// placement: the base and detail positions added, at the detail scale.
 class UnitIllustView : public BaseView {
 public:
     static UnitIllustView* create(int layer, const UnitMst* unit, const engine::Vec2& position,

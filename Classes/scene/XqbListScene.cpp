@@ -171,7 +171,7 @@ void XqbListScene::drawInfoList(int, int) {
         list->setScrollPosition(engine::Vec2(0, 0));
         const LayoutCache* area = getCacheLayout("scroll_area");
         if (ScrollBar* bar = list->getScrollBar())
-            if (area && static_cast<float>(listHeight) < area->rect.size.height) bar->setVisible(false);
+            if (area && static_cast<float>(listHeight) < aboveFooter(area->rect).size.height) bar->setVisible(false);
     }
 }
 
@@ -268,18 +268,19 @@ void XqbListScene::drawPlainRows() {
     }
     LayerManager* layers = LayerManager::getInstance();
     if (!area || !clip || !bar || !layers->get(listLayer) || !layers->get(getControlLayer())) return;
-    // The frame ends at the footer's top, so that the last row scrolls
-    // into sight above it on the short design too.
-    const float footerTop = Screen::UIViewHeight() - NormalFooter::statusRecord().height;
-    const auto aboveFooter = [footerTop](engine::Rect r) {
-        if (r.getMaxY() > footerTop && footerTop > r.origin.y) r.size.height = footerTop - r.origin.y;
-        return r;
-    };
     layers->get(listLayer)->setScrollPosition(engine::Vec2(0, 0));
     _touchClip = aboveFooter(clip->rect);
     LayerScrollCreater::CreateScroll(layers->get(listLayer), layers->get(getControlLayer()), aboveFooter(area->rect),
                                      aboveFooter(bar->rect), aboveFooter(clip->rect),
                                      static_cast<int>(ROW_GAP + static_cast<float>(_infoList.size()) * ROW_PITCH));
+}
+
+// The frame ends at the footer's top, so that the last row scrolls into
+// sight above it on the short design too.
+engine::Rect XqbListScene::aboveFooter(engine::Rect rect) {
+    const float footerTop = Screen::UIViewHeight() - NormalFooter::statusRecord().height;
+    if (rect.getMaxY() > footerTop && footerTop > rect.origin.y) rect.size.height = footerTop - rect.origin.y;
+    return rect;
 }
 
 bool XqbListScene::isRowComplete(int row) const {

@@ -89,6 +89,8 @@ public:
     using RowDrawer = std::function<std::vector<DrawnRow>(XqbListScene* scene, const std::vector<XQBMst*>& combos,
                                                           int listLayer, int controlLayer, XqbListExt* ext)>;
     static void setRowDrawer(RowDrawer drawer);
+    // A list rectangle cut at the footer's top when the footer covers its end.
+    static engine::Rect aboveFooter(engine::Rect rect);
 
     static constexpr int MEMBER_TAG_BASE = 10000;
     static constexpr int ROW_TOUCH_BASE = 100000;

@@ -6,7 +6,9 @@
 // The party combos a unit's evolution line takes part in (4302), pushed
 // from a catalogue or guest unit page over the layers from its base layer;
 // back pops it. A combo several units of the line take part in is listed
-// once for each of them; members the player does not own are disabled.
+// once for each of them; members the player does not own are disabled. The
+// rows are the library's drawn rows in their catalogue variant: a combo the
+// unit itself takes no part in says so where the cost gauge would stand.
 class CatalogXqbListScene : public XqbListScene {
 public:
     static constexpr int SCENE_ID = 4302;
@@ -30,8 +32,6 @@ public:
     bool isXqbAnime() const override { return false; }
     bool isDescDispXqbBtn() const override { return false; }
     XqbListExt* getXqbListExt() const override;
-    // Its rows stay the plain ones for now.
-    bool isRowDrawerUsed() const override { return false; }
 
     void initialize() override;
     void initSubHeader() override;

@@ -192,7 +192,7 @@ void SummonsGachaActionScene::noticeOK(int id) {
     changeStepScene(4000, false, 0);
 }
 
-// ---------------------------------------------------------------- the placeholder
+// ---------------------------------------------------------------- the result list
 
 SummonsGachaResultListScene::SummonsGachaResultListScene() : GameScene(TOP_LAYER) {
     setName("SummonsGachaResultListScene");

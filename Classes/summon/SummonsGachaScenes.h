@@ -96,7 +96,8 @@ private:
     bool _changed = false;
 };
 
-// A placeholder (4120): any touch goes to the summon top; back does nothing.
+// The summon result list (4120): an empty screen whose work layers are
+// cleared; any touch goes to the summon top and back does nothing.
 class SummonsGachaResultListScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 4120;

@@ -57,12 +57,20 @@ bool startScriptMiniGame(int gimmickId, int layer, MiniGameBaseScene::CResult* r
 }
 
 // The library's combo rows: the party-combo rows of the battle's list,
-// scrolling inside the list's clip.
+// scrolling inside the list's clip, which ends above the footer.
 std::vector<XqbListScene::DrawnRow> drawXqbRows(XqbListScene* scene, const std::vector<XQBMst*>& combos, int listLayer,
                                                 int controlLayer, XqbListExt* ext) {
-    const LayoutCache* area = scene->getCacheLayout("scroll_area");
-    const LayoutCache* clip = scene->getCacheLayout("clip_area");
-    const LayoutCache* bar = scene->getCacheLayout("scroll_bar");
+    const auto aboveFooter = [scene](const char* name) {
+        const LayoutCache* entry = scene->getCacheLayout(name);
+        return entry ? engine::adoptRef(new LayoutCache(XqbListScene::aboveFooter(entry->rect), entry->id))
+                     : engine::RefPtr<LayoutCache>();
+    };
+    const engine::RefPtr<LayoutCache> areaEntry = aboveFooter("scroll_area");
+    const engine::RefPtr<LayoutCache> clipEntry = aboveFooter("clip_area");
+    const engine::RefPtr<LayoutCache> barEntry = aboveFooter("scroll_bar");
+    const LayoutCache* area = areaEntry.get();
+    const LayoutCache* clip = clipEntry.get();
+    const LayoutCache* bar = barEntry.get();
     const UserTeamInfo* team = UserTeamInfo::shared();
     const float x = area ? area->rect.origin.x : 0;
     const float y = area ? area->rect.origin.y : 0;

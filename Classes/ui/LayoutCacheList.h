@@ -43,7 +43,7 @@ public:
     void addLayout(const std::string& name, const engine::Rect& rect, int id);
     // The entry, or null.
     LayoutCache* getObject(const std::string& name) const { return _entries.at(name); }
-    // The placeholder (0, 0, 10, 10), id 10, under name.
+    // A dummy entry (0, 0, 10, 10), id 10, under name.
     void dummyCreate(const std::string& name) { addLayout(name, engine::Rect(0, 0, 10, 10), 10); }
     bool remove(const std::string& name) { return _entries.erase(name); }
     void clear() { _entries.clear(); }

@@ -3771,12 +3771,14 @@ elseif(MODE STREQUAL "scene5100")
   expect_region_filled("the random search button is not drawn" "${WORK}/search.png" 200 770 240 60)
 elseif(MODE STREQUAL "scene4302")
   # The road to home, then the party combo list of the demo's Rina (unit
-  # 10011) built with her id and base layer 2: the title, a row per combo of
-  # her line in table order (Blade Chorus names her and her evolution),
-  # the members' thumbnails, in a frame that ends at the footer's top; drags
-  # bring the last row, Seven Stars, above the footer with its members, the
-  # unit she lacks dimmed; a tap on her thumbnail opens her page. Regions in
-  # units of the 640x960 view.
+  # 10011) built with her id and base layer 2: the title, a drawn row per
+  # combo of her line in table order (Blade Chorus names her and her
+  # evolution), each with its name, explanation lines and members' framed
+  # thumbnails; drags bring the last row, Seven Stars, above the footer with
+  # its members, the unit she lacks dimmed; a combo of her evolutions only
+  # (Triple Cadence) says she takes no part, where a row naming her says
+  # nothing; a tap on her thumbnail opens her page. Regions in units of the
+  # 640x960 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --scene 4302 --scene-values 10011,2 --frames 90 --width 360 --height 640 --screenshot "${WORK}/xqb.png")
   expect_png("${WORK}/xqb.png")
@@ -3785,26 +3787,40 @@ elseif(MODE STREQUAL "scene4302")
     "no sprite frame" "is in no bound archive" "no button frames" "no cached control")
   set(shot "${WORK}/xqb.png")
   expect_region_text("the list has no title" "${shot}" 130 180 240 40)
-  foreach(y 352 502 652)
-    math(EXPR thumb "${y} + 54")
-    expect_region_text("the row at ${y} has no combo name" "${shot}" 40 ${y} 200 36)
-    expect_region_colour("the row at ${y} has no Rina" "${shot}" 50 ${thumb} 80 80)
+  foreach(y 348 507)
+    math(EXPR ey "${y} + 46")
+    math(EXPR thumb "${y} + 88")
+    expect_region_text("the row at ${y} has no combo name" "${shot}" 20 ${y} 170 32)
+    expect_region_text("the row at ${y} has no explanation line" "${shot}" 62 ${ey} 300 26)
+    expect_region_colour("the row at ${y} has no Rina" "${shot}" 20 ${thumb} 70 34)
   endforeach()
-  expect_region_colour("Blade Chorus has no second member" "${shot}" 160 556 80 80)
-  # Scrolled to its end: the last row's name and members stand above the
-  # footer, Rina in colour and unit 10020, which she lacks, dimmed.
+  expect_region_colour("Blade Chorus has no second member" "${shot}" 108 595 70 34)
+  # Scrolled to its end: the last row's name, explanation and members stand
+  # above the footer, Rina and Sol in colour and unit 10020, which she
+  # lacks, dimmed.
   file(WRITE "${WORK}/drag.txt" "4302:320,750>0,-400@40~20\n4302:320,750>0,-400@70~20\n"
        "4302:320,750>0,-400@100~20\n4302:320,750>0,-400@130~20\n")
   run_host(0 --scene 4302 --scene-values 10011,2 --taps "${WORK}/drag.txt" --frames 220 --width 360 --height 640
            --screenshot "${WORK}/end.png")
   expect_in_order("the drags over the list" "scene entered: CatalogXqbListScene\n" "drag at UI (320, 750), frame 130")
   set(shot "${WORK}/end.png")
-  expect_region_text("the last row has no combo name" "${shot}" 40 700 200 36)
-  expect_region_colour("the last row has no Rina" "${shot}" 50 754 80 80)
-  expect_region_colour("the last row has no Sol" "${shot}" 490 754 80 80)
-  expect_region_not(colour "the unit Rina lacks looks owned" "${shot}" 380 754 80 80)
-  run_host(0 --scene 4302 --scene-values 10011,2 --tap 90,446@30 --frames 60 --width 360 --height 640)
-  expect_in_order("a tap on Rina" "scene entered: CatalogXqbListScene\n" "tap at UI (90, 446)"
+  expect_region_text("the last row has no combo name" "${shot}" 20 698 170 32)
+  expect_region_text("the last row has no explanation line" "${shot}" 62 742 300 26)
+  expect_region_colour("the last row has no Rina" "${shot}" 20 788 70 34)
+  expect_region_colour("the last row has no Sol" "${shot}" 372 788 70 34)
+  expect_region_not(colour "the unit Rina lacks looks owned" "${shot}" 282 788 70 34)
+  # Back up a little from the end: Triple Cadence's notice stands where a
+  # cost gauge would, against the bare row of the first shot; Sword Vow,
+  # which names her, has none.
+  file(APPEND "${WORK}/drag.txt" "4302:320,500>0,120@160~20\n")
+  run_host(0 --scene 4302 --scene-values 10011,2 --taps "${WORK}/drag.txt" --frames 260 --width 360 --height 640
+           --screenshot "${WORK}/back.png")
+  expect_in_order("the drag back" "drag at UI (320, 750), frame 130" "drag at UI (320, 500), frame 160")
+  expect_region_apart("Triple Cadence does not say she takes no part" "${WORK}/back.png" 470 460 150 16
+    "${WORK}/xqb.png" 30)
+  expect_region_not(apart "Sword Vow says she takes no part" "${WORK}/back.png" 470 620 150 16 "${WORK}/xqb.png" 30)
+  run_host(0 --scene 4302 --scene-values 10011,2 --tap 55,452@30 --frames 60 --width 360 --height 640)
+  expect_in_order("a tap on Rina" "scene entered: CatalogXqbListScene\n" "tap at UI (55, 452)"
     "scene entered: UnitDescriptionScene\n")
 elseif(MODE STREQUAL "scene5420")
   # The road to home, the follower list, then a tap on Cora's row (a

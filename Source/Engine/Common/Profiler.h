@@ -2,7 +2,8 @@
 
 namespace MIRNEngine {
 
-// Placeholder for timing hooks; this engine records nothing.
+// The engine-wide profiler singleton; this engine times nothing, so it
+// holds no state and offers no operations beyond Instance().
 class Profiler {
 public:
     static Profiler& Instance() {

@@ -1,5 +1,5 @@
-// The repetition options' least form: it goes back to the check screen that
-// opened it, or to the one remembered for it.
+// The repetition options' way back: to the check screen that opened it, or
+// to the one remembered for it.
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"

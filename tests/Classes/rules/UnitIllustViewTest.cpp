@@ -77,9 +77,12 @@ protected:
         }
         tv2test::GameRenderSceneFixture::TearDown();
     }
-    static UnitMst* addUnit(int id, const std::string& face, const std::string& foot) {
+    static UnitMst* addUnit(int id, const std::string& face, const std::string& foot, const std::string& base = "",
+                            const std::string& detail = "") {
         auto* unit = new UnitMst();
         unit->setUnitID(id);
+        if (!base.empty()) unit->setBaseImgPos(base);
+        if (!detail.empty()) unit->setDetailImgPos(detail);
         if (!face.empty()) unit->setFaceDispStatus(face);
         if (!foot.empty()) unit->setFootDispStatus(foot);
         UnitMstList::shared()->addObject(unit);
@@ -94,6 +97,7 @@ TEST_F(UnitIllustViewTest, ThePictureHoldsTheFaceOrFootPointOnThePosition) {
     struct Case {
         const char* what;
         std::string face, foot;
+        std::string base, detail;  // the default placement
         float scale;
         int anchor;
         std::string placement;  // for display mode 3
@@ -101,17 +105,21 @@ TEST_F(UnitIllustViewTest, ThePictureHoldsTheFaceOrFootPointOnThePosition) {
         float expectedScale;
     };
     const Case cases[] = {
-        {"no face or foot data: no offset, the settings' scale unused", "", "", 0.95f, 0, "", Vec2(0, 0), 1.0f},
-        {"the face point, its scale times the settings'", "10,20,50", "4,8,200", 2.0f, 0, "", Vec2(10, 20), 1.0f},
-        {"the foot point", "10,20,50", "4,8,200", 0.5f, 1, "", Vec2(4, 8), 1.0f},
-        {"moved and scaled by the screen kind's placement", "10,20,100", "4,8,100", 1.0f, 0, "2,4,50", Vec2(8, 16),
-         0.5f},
+        {"no face or foot data: the base and detail positions added, the detail scale, the settings' scale unused",
+         "", "", "10,20", "5,-4,150", 0.95f, 0, "", Vec2(15, 16), 1.5f},
+        {"no face data and no default placement: no offset, scale 1", "", "", "", "", 0.95f, 0, "", Vec2(0, 0),
+         1.0f},
+        {"the face point, its scale times the settings'", "10,20,50", "4,8,200", "7,7", "3,3,300", 2.0f, 0, "",
+         Vec2(10, 20), 1.0f},
+        {"the foot point", "10,20,50", "4,8,200", "", "", 0.5f, 1, "", Vec2(4, 8), 1.0f},
+        {"moved and scaled by the screen kind's placement", "10,20,100", "4,8,100", "", "", 1.0f, 0, "2,4,50",
+         Vec2(8, 16), 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UnitMstList::shared()->removeAllObjects();
         UnitDispPosMstList::shared()->removeAllObjects();
-        const UnitMst* unit = addUnit(kUnit, c.face, c.foot);
+        const UnitMst* unit = addUnit(kUnit, c.face, c.foot, c.base, c.detail);
         RefPtr<UnitIllustSettings> settings(UnitIllustSettings::create());
         settings->setScale(c.scale);
         settings->setDispAnchor(c.anchor);

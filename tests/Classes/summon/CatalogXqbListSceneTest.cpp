@@ -21,6 +21,7 @@
 #include "scene/SceneUtils.h"
 #include "summon/CatalogXqbListScene.h"
 #include "summon/SummonScenes.h"
+#include "ui/GameSprite.h"
 
 using namespace engine;
 
@@ -52,6 +53,7 @@ protected:
         }
     }
     void TearDown() override {
+        XqbListScene::setRowDrawer(nullptr);
         XqbListScene::setUnitPageMaker(nullptr);
         XqbListScene::setArmsPageMaker(nullptr);
         XqbListScene::setHowToGetMaker(nullptr);
@@ -139,6 +141,42 @@ TEST_F(CatalogXqbListTest, TheCatalogueAnswersAndItsExtensionRecord) {
     ASSERT_NE(ext, nullptr);
     EXPECT_EQ(ext->getUnitID(), 100);
     EXPECT_TRUE(ext->isCatalog());
+}
+
+// The rows go to the installed drawer, in the catalogue variant for the
+// list's unit, and their members are tagged from what it drew.
+TEST_F(CatalogXqbListTest, TheRowsAreDrawnInTheCatalogueVariantOfTheUnit) {
+    combo(1, "10:101,10:200");
+    combo(2, "10:100,10:102");
+    int calls = 0;
+    std::vector<int> drawn;
+    int extUnit = -1;
+    bool extCatalog = false;
+    RefPtr<GameSprite> thum(GameSprite::create());
+    XqbListScene::setRowDrawer([&](XqbListScene*, const std::vector<XQBMst*>& combos, int listLayer, int, XqbListExt* ext) {
+        ++calls;
+        drawn = comboIds(combos);
+        EXPECT_EQ(listLayer, 3) << "the list layer over base layer 2";
+        if (ext) {
+            extUnit = ext->getUnitID();
+            extCatalog = ext->isCatalog();
+        }
+        std::vector<XqbListScene::DrawnRow> rows(combos.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            rows[i].area = Rect(0, 340 + 160 * static_cast<float>(i), 600, 150);
+            rows[i].height = 150;
+        }
+        rows[0].thums["10102"] = thum.get();
+        return rows;
+    });
+    RefPtr<CatalogXqbListScene> list(new CatalogXqbListScene());
+    list->setParams(2, 100);
+    list->initialize();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(drawn, (std::vector<int>{2, 1, 2}));
+    EXPECT_EQ(extUnit, 100);
+    EXPECT_TRUE(extCatalog);
+    EXPECT_EQ(thum->getTag(), XqbListScene::getUnitTouchTag(0, 1)) << "the drawn thumbnail takes its member's tag";
 }
 
 TEST_F(CatalogXqbListTest, TheListKeepsACopyOfEachCombo) {

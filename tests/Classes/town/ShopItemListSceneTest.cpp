@@ -1,4 +1,4 @@
-// The shop's item list in its least form: its scene id by the shop type,
+// The shop's item list: its scene id by the shop type,
 // the type and back scene it keeps, and the back key taking the player
 // back once however often it is pressed.
 #include <gtest/gtest.h>
