@@ -17,8 +17,8 @@ class UserCarryItemInfo;
 // touched cell puts its item into the chosen slot. Every change is written
 // to the stores at once and one item edit request waits in the queue for
 // the step screen, built from the stores when it is sent. The page the list
-// comes to rest on becomes the active deck. Not yet: the last dungeon's map
-// as the background (the standard background stays, logged once).
+// comes to rest on becomes the active deck. The last dungeon's map stands
+// behind it, under a mask.
 class ItemEditTopScene : public ItemListBaseScene {
 public:
     static constexpr int SCENE_ID = 8200;
