@@ -89,10 +89,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
         if (description) *description = "effects demo: " + effectsDemoKind(options.scene);
         return std::make_unique<EffectsDemoApplication>(effectsDemoKind(options.scene));
     }
-    if (options.scene == UNIT_DETAIL_SCENE) {
-        if (description) *description = "game application, then the unit detail over home";
-        return std::make_unique<AppDelegate>();
-    }
     if (options.scene == UNIT_COMMENT_SCENE) {
         if (description) *description = "game application, then the unit comment scene over home";
         return std::make_unique<AppDelegate>();
@@ -106,8 +102,7 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
 }
 
 bool runsGameRoad(const HostOptions& options) {
-    return !options.demo && (options.scene.empty() || options.scene == UNIT_DETAIL_SCENE ||
-                              options.scene == UNIT_COMMENT_SCENE);
+    return !options.demo && (options.scene.empty() || options.scene == UNIT_COMMENT_SCENE);
 }
 
 }  // namespace host

@@ -53,7 +53,7 @@ inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
                                                    "ui-unit-views", "ui-views", "battle-panels",
                                                    "unit-fusion-play",
-                                                   "unit-detail", "unit-comment",
+                                                   "unit-comment",
                                                    "summoner-views",
                                                    "description-page", "unit-page",
                                                    "puzzle-slide", "card-pieces", "story-puzzle",
@@ -70,8 +70,7 @@ inline const std::vector<std::string>& hostScenes() {
 inline bool hostScenePlaysItsOwnTaps(const std::string& scene) { return scene == "puzzle-slide" || scene == "story-puzzle"; }
 // The built-in scenes whose run is over when they say so.
 inline bool hostSceneEndsByItself(const std::string& scene) {
-    return scene == "story" || scene == "unit-fusion-play" || scene == "result-chain" || scene == "unit-detail" ||
-           scene == "unit-comment" || scene == "puzzle-slide" || scene == "story-puzzle";
+    return scene == "story" || scene == "unit-fusion-play" || scene == "result-chain" || scene == "unit-comment" || scene == "puzzle-slide" || scene == "story-puzzle";
 }
 inline bool hostSceneTakesTaps(const std::string& scene) {
     return scene == "description-page" || scene == "unit-page" || hostScenePlaysItsOwnTaps(scene);
@@ -139,8 +138,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   sub-header, series picture, story, the party-combo button)\n"
            "                   or unit-fusion-play (the unit fusion result: two level-ups, the SQB\n"
            "                   opening; the host taps at each wait, the run ends when it leaves)\n"
-           "                   or unit-detail (the game's road home, then the demo unit's detail\n"
-           "                   over it with a slide list of three; a shot, a 150-unit swipe, a shot)\n"
            "                   or unit-comment (the game's road home, then the unit comment scene\n"
            "                   of the demo unit over it; the run ends once its flash has faded)\n"
            "                   or summoner-views (the hero's illustration by its face and by its foot\n"
@@ -198,7 +195,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   battle's wave banner: NN_scene_10000_waveN.png);\n"
            "                   the story scene: one PNG per wait for a tap, DIR/NN_story_wait_PC.png;\n"
            "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png;\n"
-           "                   unit-detail: the page and the next, DIR/NN_unit_detail_STEP.png;\n"
            "                   puzzle-slide: the board, the menu and the end, DIR/NN_puzzle_STEP.png\n"
            "  --all-shots      with --scene-shots: the connect, step and wait screens, which\n"
            "                   pass by on their own, leave their shots too\n"
@@ -419,16 +415,15 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (r.options.dungeonId != 0 && r.options.sceneId == 0) return fail("--dungeon needs --scene with a scene id");
     if (r.options.sceneId != 0 && r.options.noServers)
         return fail("--scene with a scene id runs the road to the home screen: drop --no-servers");
-    // The story scene shoots each wait for a tap, the fusion result and the unit detail their steps; the other
+    // The story scene shoots each wait for a tap, the fusion result its steps; the other
     // scenes have one screen only.
     const bool shootsSteps = r.options.scene == "story" || r.options.scene == "unit-fusion-play" ||
-                             r.options.scene == "unit-detail" ||
                              r.options.scene == "puzzle-slide" || r.options.scene == "story-puzzle";
     if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
-        return fail("--scene-shots is for the game, the story scene, unit-fusion-play, unit-detail and "
+        return fail("--scene-shots is for the game, the story scene, unit-fusion-play and "
                     "puzzle-slide; "
                     "drop --demo or --scene");
-    if ((r.options.scene == "unit-detail" || r.options.scene == "unit-comment") && r.options.noServers)
+    if (r.options.scene == "unit-comment" && r.options.noServers)
         return fail("--scene " + r.options.scene + " runs the road to the home screen: drop --no-servers");
     if (!r.options.sceneValues.empty() && r.options.sceneId == 0)
         return fail("--scene-values is for a scene id given with --scene ID");

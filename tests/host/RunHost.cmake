@@ -1636,40 +1636,35 @@ elseif(MODE STREQUAL "unitfusionplay")
   expect_nothing_missing("the fusion result lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded")
 elseif(MODE STREQUAL "unitdetail")
-  # The road home, then the demo unit's detail over it with a slide list of
-  # three: the last frame as the screenshot; once more with the page's shot,
-  # a 150-unit swipe and the shot of the page it goes on to.
+  # The road home, the unit box, a tap on its first unit: her detail page (a
+  # step screen, scene id -1) with the box's units as its slide list; then a
+  # flick of 150 units to the left pages on to another unit of the box.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
-  run_host(0 --scene unit-detail --width 180 --height 320 --screenshot "${WORK}/detail.png")
-  expect_png("${WORK}/detail.png")
-  expect_log("unit-detail: frame ")
-  expect_log("unit 900001 (unit 10011, 4 unallocated bonus points) opened over home, a slide list of 3\n")
-  expect_log("scene entered: UnitDetailStepScene\n")
-  expect_log("a swipe of 150 units to the left\n")
-  # The swipe pages on to the next unit of the slide list.
-  expect_log("the page of unit 900001\n")
-  expect_log("the page of unit 900002\n")
-  string(FIND "${HOST_LOG}" "the page of unit 900001" first_at)
-  string(FIND "${HOST_LOG}" "the page of unit 900002" next_at)
-  if(next_at LESS first_at)
-    message(FATAL_ERROR "the next unit's page showed before the first's:\n${HOST_LOG}")
-  endif()
-  expect_log("the unit detail over home is done after ")
+  run_host(0 --scene 2100 --taps "${DEMO}/taps/unit-detail.taps" --until-done --width 360 --height 640
+           --scene-shots "${WORK}/detail")
+  expect_screens_in_order("the unit box to the unit's page" 2100 -1)
+  expect_in_order("the page, the flick, the next page" "scene entered: UnitDetailScene\n"
+    "scene id -1 shows its detail: shot " "flick at UI (480, 400), frame 90 of scene id -1\n"
+    "scene entered: UnitDetailStepScene\n" "scene entered: UnitDetailScene\n"
+    "every touch has played and scene id -1 stands")
   expect_nothing_missing("the unit detail lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no layout entry")
-  file(REMOVE_RECURSE "${WORK}/detail")
-  run_host(0 --scene unit-detail --width 180 --height 320 --scene-shots "${WORK}/detail")
-  foreach(shot 01_unit_detail_page 02_unit_detail_next)
-    expect_png("${WORK}/detail/${shot}.png")
-  endforeach()
-  # The page (units of the 640x1136 view): the BACK and FAV buttons, the
-  # unit's illustration, the BONUS button and the ATTACK tab.
-  set(page "${WORK}/detail/01_unit_detail_page.png")
+  # The first page (units of the 640x1136 view): the BACK and FAV buttons,
+  # the unit's illustration, the BONUS button and the ATTACK tab.
+  expect_moment_shots("${WORK}/detail" "-1_detail")
+  file(GLOB page "${WORK}/detail/*_scene_-1_detail.png")
+  string(REPLACE "_detail.png" ".png" next "${page}")
+  set(SHOT_VIEW 640 1136)
   expect_region_filled("the BACK button is blank" "${page}" 8 262 100 48)
   expect_region_filled("the FAV button is blank" "${page}" 555 270 80 70)
   expect_region_colour("the unit's illustration is not drawn" "${page}" 370 440 220 200)
   expect_region_filled("the BONUS button is blank" "${page}" 30 615 185 55)
   expect_region_filled("the ATTACK tab is blank" "${page}" 30 705 180 40)
+  # The page the flick went to (the screen's last frame): another unit's
+  # level over the same page.
+  expect_region_filled("the next page's BONUS button is blank" "${next}" 30 615 185 55)
+  expect_region_apart("the flick did not page on to another unit" "${next}" 130 335 100 40 "${page}" 5)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "descriptionpage")
   # The library's description page of the demo unit Rina in dictionary mode:
   # her figure on the stage, the tab window with the story tab selected and

@@ -35,8 +35,8 @@ TEST(HostSceneOption, SceneShotsGoWithTheGameAndTheStoryScene) {
         {{"--scene", "layers-demo", "--scene-shots", "d"}, false},
         {{"--demo", "--scene-shots", "d"}, false},
         {{"--scene", "story", "--scene-shots", "d", "--no-render"}, false},
-        {{"--scene", "unit-detail", "--scene-shots", "d"}, true},
-        {{"--scene", "unit-detail", "--no-servers"}, false},
+        {{"--scene", "unit-detail", "--scene-shots", "d"}, false},
+        {{"--scene", "unit-comment", "--no-servers"}, false},
     };
     for (const auto& c : cases) {
         const host::HostParse r = host::parseHostArguments(c.args);
