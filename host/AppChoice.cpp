@@ -12,7 +12,6 @@
 #include "StoryDemo.h"
 #include "SummonerViewsDemo.h"
 #include "ThumbnailsDemo.h"
-#include "UnitPageDemo.h"
 #include "UnitFusionPlayDemo.h"
 #include "UnitViewsDemo.h"
 #include "ViewsDemo.h"
@@ -60,10 +59,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "description-page") {
         if (description) *description = "library description page";
         return std::make_unique<DescriptionPageDemoApplication>();
-    }
-    if (options.scene == "unit-page") {
-        if (description) *description = "library unit page";
-        return std::make_unique<UnitPageDemoApplication>();
     }
     if (options.scene == "card-pieces") {
         if (description) *description = "card arena pieces scene";

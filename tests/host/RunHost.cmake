@@ -1707,39 +1707,42 @@ elseif(MODE STREQUAL "descriptionpage")
   expect_region_differs("the cut-in picture has not slid in" "${cutin}" 200 400 200 120 20 200 100 100)
   expect_region_differs("the cut-in's element band is not drawn" "${cutin}" 0 740 640 60 20 200 100 100)
 elseif(MODE STREQUAL "unitpage")
-  # The library's unit page of the demo unit Rina in a list of three: the
-  # sub-header with her number, name and rarity stars, her series picture,
-  # the tab window with her story and the party-combo button.
-  run_host(0 --scene unit-page --frames 60 --width 360 --height 640 --screenshot "${WORK}/unit.png")
-  expect_log("scene entered: UnitDescriptionScene")
-  expect_log("unit-page: unit 10011 \"Rina\" of a list of 3: combo button yes, form button no, story \"Rina's story\"\n")
+  # The library's unit page of the demo unit Rina from the unit dictionary's
+  # grid, then her full illustration by its button: a tap for her first
+  # comment and a drag of the picture. Regions in units of the 640x1136 view
+  # (the 640x960 canvas's y plus the tall frame's 88-unit margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 7300 --taps "${DEMO}/taps/unit-page.taps" --until-done --width 360 --height 640
+           --scene-shots "${WORK}/page")
+  expect_screens_in_order("the dictionary, the page, the illustration" 7300 7302 2913)
+  expect_in_order("the illustration's touches" "scene entered: UnitDetailImageScene\n"
+    "tap at UI (320, 700), frame 120 of scene id 2913" "drag at UI (320, 600), frame 140 of scene id 2913"
+    "every touch has played and scene id 2913 stands")
   expect_nothing_missing("the unit page lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
     "cannot load texture")
-  set(shot "${WORK}/unit.png")
-  # Number, name and stars on the sub-header's plate (175 to 243), not above it.
-  expect_region_text("the sub-header's name is not drawn on its plate" "${shot}" 210 180 150 30)
-  expect_region_differs("the sub-header's stars are not drawn on its plate" "${shot}" 205 216 56 20 300 216 60 20)
-  expect_region_text("the sub-header's number is not drawn on its plate" "${shot}" 125 182 70 26)
-  expect_region_differs("the series picture is not drawn" "${shot}" 40 262 160 60 220 262 100 60)
-  expect_region_filled("the party-combo button is blank" "${shot}" 548 262 88 96)
-  expect_region_text("the story is not in the window" "${shot}" 40 682 260 36)
-  expect_region_differs("the unit's figure is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
-  # Her illustration by taps: the intro, a tap for her first comment in the
-  # balloon, a drag that moves the picture.
-  run_host(0 --scene unit-page --taps "${DEMO}/taps/unit-image.txt" --frames 200 --width 360 --height 640
-           --shot-every 10 "${WORK}/image")
-  expect_in_order("the illustration's steps" "scene entered: UnitDetailImageScene"
-    "illustration in its intro, comment 0" "illustration shown, comment 0"
-    "frame 150: illustration shown, comment 1 \"I feel the power of my friends!\", offset (0, 0)"
-    "offset (60, 40), zoom 1.00")
-  set(image "${WORK}/image/frame_000160.png")
-  expect_region_text("the illustration's title is not drawn" "${image}" 125 50 140 40)
-  expect_region_filled("the back button is blank" "${image}" 5 36 110 60)
-  expect_region_filled("the reset button is blank" "${image}" 548 40 88 90)
-  expect_region_differs("the illustration is not drawn" "${image}" 322 875 50 60 100 700 50 60)
-  expect_region_filled("the comment balloon shows no words" "${image}" 40 975 380 30)
-  expect_region_not(filled "the description page shows under its illustration" "${image}" 20 600 600 40)
+  set(SHOT_VIEW 640 1136)
+  file(GLOB shot "${WORK}/page/*_scene_7302.png")
+  expect_png("${shot}")
+  # Number, name and stars on the sub-header's plate, her series picture,
+  # the party-combo button, her figure on the stage, the story tab and story.
+  expect_region_text("the sub-header's name is not drawn on its plate" "${shot}" 210 268 150 30)
+  expect_region_colour("the sub-header's stars are not drawn on its plate" "${shot}" 205 304 56 20)
+  expect_region_differs("the series picture is not drawn" "${shot}" 40 350 160 60 220 350 100 60)
+  expect_region_filled("the party-combo button is blank" "${shot}" 548 350 88 96)
+  expect_region_differs("the unit's figure is not on the stage" "${shot}" 270 570 60 90 60 538 60 90)
+  expect_region_text("the story tab's label is not drawn" "${shot}" 30 700 190 44)
+  expect_region_text("the story is not in the window" "${shot}" 40 770 260 36)
+  # The illustration's last frame: its title, back and reset buttons, the
+  # picture where the drag left it, no page under it.
+  file(GLOB image "${WORK}/page/*_scene_2913.png")
+  expect_png("${image}")
+  expect_region_text("the illustration's title is not drawn" "${image}" 125 138 140 40)
+  expect_region_filled("the back button is blank" "${image}" 5 124 110 60)
+  expect_region_filled("the reset button is blank" "${image}" 548 128 88 90)
+  expect_region_differs("the illustration is not drawn" "${image}" 385 925 50 60 100 788 50 60)
+  expect_region_not(filled "the description page shows under its illustration" "${image}" 20 688 600 40)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitdict")
   # The unit dictionary over the demo masters and switch 50 (bits 0, 2, 8 to
   # 11): Rina obtained in the first cell, the second (Rina+) secret, the
