@@ -3,7 +3,6 @@
 #include "CardPiecesDemo.h"
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
-#include "DescriptionPageDemo.h"
 #include "EffectsDemo.h"
 #include "GaugesDemo.h"
 #include "BattlePanelsDemo.h"
@@ -55,10 +54,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";
         return std::make_unique<UnitFusionPlayDemoApplication>();
-    }
-    if (options.scene == "description-page") {
-        if (description) *description = "library description page";
-        return std::make_unique<DescriptionPageDemoApplication>();
     }
     if (options.scene == "card-pieces") {
         if (description) *description = "card arena pieces scene";

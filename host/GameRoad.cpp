@@ -93,6 +93,7 @@
 #include "scene/ScreenFader.h"
 #include "common/Screen.h"
 #include "StoryReader.h"
+#include "item/UnitDescriptionScene.h"
 #include "ui/LayerManager.h"
 #include "ui/GameLayer.h"
 
@@ -750,6 +751,31 @@ std::string thunderDamage(GameScene* scene) {
     return "damage";
 }
 
+// A library page in effect mode with its entry home again after a cycle,
+// the dummy standing: "idle".
+std::string effectIdle(GameScene* scene) {
+    auto* page = dynamic_cast<DescriptionBaseScene*>(scene);
+    if (!page || page->getMode() != DescriptionBaseScene::MODE_EFFECT || page->isCutIn() || !page->getEnemyAnime())
+        return "";
+    return page->getState() == DescriptionBaseScene::STATE_IDLE && page->getActionType() == -1 ? "idle" : "";
+}
+// A library page's skill cut-in 30 frames in, its picture slid in: "cutin".
+std::string effectCutin(GameScene* scene) {
+    static const DescriptionBaseScene* seen = nullptr;
+    static int framesInto = 0;
+    auto* page = dynamic_cast<DescriptionBaseScene*>(scene);
+    if (!page || !page->isCutIn()) return "";
+    if (page != seen) seen = page, framesInto = 0;
+    return ++framesInto == 30 ? "cutin" : "";
+}
+// A library page's entry playing its action or its cut-in, which go on by themselves.
+bool pagePlaysItsEntry(GameScene* game) {
+    auto* page = dynamic_cast<DescriptionBaseScene*>(game);
+    if (!page || page->getMode() != DescriptionBaseScene::MODE_EFFECT) return false;
+    const int state = page->getState();
+    return page->isCutIn() || (state >= DescriptionBaseScene::STATE_MOVE && state < DescriptionBaseScene::STATE_IDLE);
+}
+
 // The screen stands and waits for the player: set up, not connecting or
 // changing, no fade, slide-in or request under way. A battle waits only for
 // the player's order; the timing games, the cut-ins, the arena's battle and
@@ -761,7 +787,8 @@ bool waitsForPlayer(GameScene* game) {
     HttpConnector* connector = HttpConnector::shared();
     if (connector->count() > 0 && !connector->isFinished() && !connector->isError()) return false;
     if (dynamic_cast<MissionScene*>(game)) return battleFooter(game) == "footer";
-    return !dynamic_cast<XQBActionBaseScene*>(game) && !dynamic_cast<BattledefActionBaseScene*>(game) &&
+    return !pagePlaysItsEntry(game) && !dynamic_cast<XQBActionBaseScene*>(game) &&
+           !dynamic_cast<BattledefActionBaseScene*>(game) &&
            !dynamic_cast<BattleXQBCutinScene*>(game) && !dynamic_cast<ArenaBattleScene*>(game) &&
            !dynamic_cast<BaseEventScene*>(game);
 }
@@ -817,6 +844,8 @@ const MomentShot kMoments[] = {
     {DungeonSelectScene::SCENE_ID, dungeonRoute},
     {DungeonSelectScene::SCENE_ID, dungeonRevealed},
     {ReinforcementSelectScene::SCENE_ID, helperList},
+    {UnitDescriptionScene::SCENE_ID, effectIdle},
+    {UnitDescriptionScene::SCENE_ID, effectCutin},
 };
 }  // namespace
 

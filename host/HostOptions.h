@@ -55,7 +55,6 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "unit-fusion-play",
                                                    "unit-comment",
                                                    "summoner-views",
-                                                   "description-page",
                                                    "puzzle-slide", "card-pieces", "story-puzzle",
                                                    "effects-simple", "effects-sprite", "effects-line",
                                                    "effects-laser", "effects-quad", "effects-trail", "effects-emitters",
@@ -73,7 +72,7 @@ inline bool hostSceneEndsByItself(const std::string& scene) {
     return scene == "story" || scene == "unit-fusion-play" || scene == "result-chain" || scene == "unit-comment" || scene == "puzzle-slide" || scene == "story-puzzle";
 }
 inline bool hostSceneTakesTaps(const std::string& scene) {
-    return scene == "description-page" || hostScenePlaysItsOwnTaps(scene);
+    return hostScenePlaysItsOwnTaps(scene);
 }
 
 // The named screens of the game reached by the road home and a change to
@@ -131,9 +130,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   comment balloon, the pager and the sort button)\n"
            "                   or battle-panels (a strip of player unit panels: HP, gauges,\n"
            "                   full-gauge plates, a fallen unit and two empty slots)\n"
-           "                   or description-page (the library's description page of the demo\n"
-           "                   unit Rina: the stage, the story tab, the motion, full-image and\n"
-           "                   animation buttons; --tap and --taps count frames from the start)\n"
            "                   or unit-fusion-play (the unit fusion result: two level-ups, the SQB\n"
            "                   opening; the host taps at each wait, the run ends when it leaves)\n"
            "                   or unit-comment (the game's road home, then the unit comment scene\n"
@@ -402,9 +398,9 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (r.options.wholeRoad && r.options.noRender) return fail("--whole-road needs drawing: drop --no-render");
     const bool takesTaps = r.options.sceneId != 0 || hostSceneTakesTaps(r.options.scene) || r.options.wholeRoad;
     if (!r.options.tapsFile.empty() && !takesTaps)
-        return fail("--taps needs --scene with a scene id or a scene that takes taps (description-page, puzzle-slide, story-puzzle)");
+        return fail("--taps needs --scene with a scene id or a scene that takes taps (puzzle-slide, story-puzzle)");
     if (!r.options.taps.empty() && !takesTaps)
-        return fail("--tap needs --scene with a scene id or a scene that takes taps (description-page, puzzle-slide, story-puzzle)");
+        return fail("--tap needs --scene with a scene id or a scene that takes taps (puzzle-slide, story-puzzle)");
     if (r.options.allShots && r.options.sceneShotDir.empty()) return fail("--all-shots needs --scene-shots");
     if (r.options.untilDone && r.options.sceneId == 0 && r.options.scene.empty())
         return fail("--until-done needs --scene");

@@ -33,3 +33,4 @@ outcome("mission-20101.txt" IDS 10000 11000 11001 11010 11100 11300 11200 11700 
 outcome("arms-page.taps" IDS 30700 30701 END 30701)
 outcome("unit-detail.taps" IDS 2100 -1 END -1)
 outcome("unit-page.taps" IDS 7300 7302 2913 END 2913)
+outcome("description-page.taps" IDS 7300 7302 END 7302 SHOTS "7302_idle filled 466 778 128 70" "7302_cutin filled 0 828 640 60")

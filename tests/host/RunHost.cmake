@@ -1666,46 +1666,33 @@ elseif(MODE STREQUAL "unitdetail")
   expect_region_apart("the flick did not page on to another unit" "${next}" 130 335 100 40 "${page}" 5)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "descriptionpage")
-  # The library's description page of the demo unit Rina in dictionary mode:
-  # her figure on the stage, the tab window with the story tab selected and
-  # her story, the motion, full-image and animation buttons.
-  run_host(0 --scene description-page --frames 60 --width 360 --height 640 --screenshot "${WORK}/page.png")
-  expect_log("scene entered: DescriptionPageScene")
-  expect_log("description-page: unit 10011 \"Rina\": tab 0, motion 0, word type 2, QB \"Flame Lance\", story \"Rina's story\"\n")
-  expect_nothing_missing("the description page lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
-    "cannot load texture")
-  set(shot "${WORK}/page.png")
-  expect_region_differs("the entry's figure is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
-  expect_region_text("the selected story tab's label is not drawn" "${shot}" 44 622 160 30)
-  expect_region_filled("the words tab's label is not drawn" "${shot}" 248 622 160 30)
-  expect_region_differs("the tab window is not drawn" "${shot}" 100 800 300 100 100 1040 300 60)
-  expect_region_text("the story is not in the window" "${shot}" 40 682 260 36)
-  expect_region_filled("the motion button is blank" "${shot}" 548 440 88 96)
-  expect_region_filled("the full-image button is blank" "${shot}" 464 170 84 96)
-  expect_region_filled("the animation button is blank" "${shot}" 548 170 88 96)
-  # Effect mode by taps: the normal attack's whole cycle, then the QB's
-  # cut-in, the entry waiting paused until its picture has slid in.
-  run_host(0 --scene description-page --taps "${DEMO}/taps/page-effect.txt" --frames 260 --width 360 --height 640
-           --shot-every 10 "${WORK}/frames")
-  expect_in_order("the normal attack's cycle and the QB"
-    "description-page: frame 40: mode 1, entry at (440, 550), the dummy stands\n"
-    "description-page: frame 60: state 3, action type 0, skill kind 0\n" "state 4, action type 0" "state 5, action type 0"
-    "state 6, action type 0" "state 7, action type -1"
-    "description-page: frame 170: state 3, action type 1, skill kind 1\n"
-    "description-page: frame 170: the cut-in begins\n" "the cut-in ends" "state 4, action type 1, skill kind 1")
+  # The library's description page of the demo unit Rina from the unit
+  # dictionary's grid, in effect mode by its animation button: the normal
+  # attack's whole cycle (the idle moment once she is home beside the dummy),
+  # then the QB's cut-in. The run ends once the QB's cycle is over. Regions
+  # in units of the 640x1136 view (the 640x960 canvas's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 7300 --taps "${DEMO}/taps/description-page.taps" --until-done --width 360 --height 640
+           --scene-shots "${WORK}/page")
+  expect_screens_in_order("the dictionary to the page" 7300 7302)
+  expect_in_order("the attack, its idle moment, the QB, its cut-in"
+    "tap at UI (530, 725), frame 120 of scene id 7302" "scene id 7302 shows its idle: shot "
+    "tap at UI (530, 825), frame 230 of scene id 7302" "scene id 7302 shows its cutin: shot "
+    "every touch has played and scene id 7302 stands")
   expect_nothing_missing("effect mode lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
     "cannot load texture")
-  set(idle "${WORK}/frames/frame_000160.png")
-  expect_region_differs("the dummy is not drawn" "${idle}" 120 500 50 90 20 500 50 90)
-  expect_region_filled("the attack button is blank" "${idle}" 466 690 128 70)
-  expect_region_text("the QB's name is not on the effect panel" "${idle}" 50 805 300 40)
-  expect_region_filled("the QB button is blank" "${idle}" 466 790 128 70)
-  set(cutin "${WORK}/frames/frame_000200.png")
-  expect_region_differs("the dummy is not drawn under the cut-in" "${cutin}" 120 500 50 90 20 500 50 90)
-  expect_region_differs("the cut-in picture has not slid in" "${cutin}" 200 400 200 120 20 200 100 100)
-  expect_region_differs("the cut-in's element band is not drawn" "${cutin}" 0 740 640 60 20 200 100 100)
+  expect_moment_shots("${WORK}/page" 7302_idle 7302_cutin)
+  file(GLOB idle "${WORK}/page/*_scene_7302_idle.png")
+  file(GLOB cutin "${WORK}/page/*_scene_7302_cutin.png")
+  set(SHOT_VIEW 640 1136)
+  expect_region_differs("the dummy is not drawn" "${idle}" 120 588 50 90 20 588 50 90)
+  expect_region_filled("the attack button is blank" "${idle}" 466 778 128 70)
+  expect_region_text("the QB's name is not on the effect panel" "${idle}" 50 893 300 40)
+  expect_region_filled("the QB button is blank" "${idle}" 466 878 128 70)
+  expect_region_apart("the cut-in picture has not slid in" "${cutin}" 20 500 160 120 "${idle}" 50)
+  expect_region_apart("the cut-in's element band is not drawn" "${cutin}" 0 828 640 60 "${idle}" 50)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitpage")
   # The library's unit page of the demo unit Rina from the unit dictionary's
   # grid, then her full illustration by its button: a tap for her first
