@@ -8,7 +8,6 @@
 #include "BattlePanelsDemo.h"
 #include "LayersDemo.h"
 #include "PuzzleSlideDemo.h"
-#include "StoryDemo.h"
 #include "SummonerViewsDemo.h"
 #include "ThumbnailsDemo.h"
 #include "UnitFusionPlayDemo.h"
@@ -34,10 +33,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "ui-gauges") {
         if (description) *description = "UI gauges scene";
         return std::make_unique<GaugesDemoApplication>();
-    }
-    if (options.scene == "story") {
-        if (description) *description = "story scene";
-        return std::make_unique<StoryDemoApplication>();
     }
     if (options.scene == "ui-unit-views") {
         if (description) *description = "UI unit views scene";

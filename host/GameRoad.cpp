@@ -751,6 +751,23 @@ std::string thunderDamage(GameScene* scene) {
     return "damage";
 }
 
+// A story (one without a scene id of its own, as the login plays) 30 frames
+// into each of its waits, before the reader taps: "waitPC" at a line or a
+// pause, "choicePC" at a choice, PC the waiting command.
+std::string storyWait(GameScene* scene) {
+    static int waitingAt = -1;
+    static int framesWaiting = 0;
+    auto* story = dynamic_cast<BaseEventScene*>(scene);
+    const bool answer = story && isWaitingForAnswer(story);
+    if (!story || (!answer && !isReadyToRead(story))) {
+        waitingAt = -1;
+        return "";
+    }
+    const int pc = story->getCScript().getProgramCounter();
+    if (pc != waitingAt) waitingAt = pc, framesWaiting = 0;
+    if (++framesWaiting != 30) return "";
+    return (answer ? "choice" : "wait") + std::to_string(pc);
+}
 // A library page in effect mode with its entry home again after a cycle,
 // the dummy standing: "idle".
 std::string effectIdle(GameScene* scene) {
@@ -846,6 +863,7 @@ const MomentShot kMoments[] = {
     {ReinforcementSelectScene::SCENE_ID, helperList},
     {UnitDescriptionScene::SCENE_ID, effectIdle},
     {UnitDescriptionScene::SCENE_ID, effectCutin},
+    {GameScene::SCENE_ID_NONE, storyWait},
 };
 }  // namespace
 

@@ -50,7 +50,7 @@ struct HostOptions {
 
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
-    static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges", "story",
+    static const std::vector<std::string> names = {"layers-demo", "ui-controls", "ui-thumbnails", "ui-gauges",
                                                    "ui-unit-views", "ui-views", "battle-panels",
                                                    "unit-fusion-play",
                                                    "unit-comment",
@@ -69,7 +69,7 @@ inline const std::vector<std::string>& hostScenes() {
 inline bool hostScenePlaysItsOwnTaps(const std::string& scene) { return scene == "puzzle-slide" || scene == "story-puzzle"; }
 // The built-in scenes whose run is over when they say so.
 inline bool hostSceneEndsByItself(const std::string& scene) {
-    return scene == "story" || scene == "unit-fusion-play" || scene == "result-chain" || scene == "unit-comment" || scene == "puzzle-slide" || scene == "story-puzzle";
+    return scene == "unit-fusion-play" || scene == "result-chain" || scene == "unit-comment" || scene == "puzzle-slide" || scene == "story-puzzle";
 }
 inline bool hostSceneTakesTaps(const std::string& scene) {
     return hostScenePlaysItsOwnTaps(scene);
@@ -120,9 +120,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   or ui-thumbnails (a filling gauge, sliced frames, unit, arms,\n"
            "                   item, type and secret thumbnails, rarity stars, icon rows and a balloon)\n"
            "                   or ui-gauges (the party combo gauges, a window that moves and grows)\n"
-           "                   or story (a story script: a fade in, a background picture, a mask,\n"
-           "                   a shake of the stage, then a wait for a tap; the host taps at each\n"
-           "                   wait and the run ends when the scene leaves)\n"
            "                   or ui-unit-views (unit figures, cards, a name plate, a result\n"
            "                   panel, badges, a pager and a running count-down)\n"
            "                   or ui-views (a background with an animated effect, status panels\n"
@@ -187,7 +184,7 @@ inline std::string hostUsage(const std::string& program) {
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"
            "                   and one per moment of a screen, DIR/NN_scene_ID_MOMENT.png (the\n"
            "                   battle's wave banner: NN_scene_10000_waveN.png);\n"
-           "                   the story scene: one PNG per wait for a tap, DIR/NN_story_wait_PC.png;\n"
+           "                   a story without a scene id: one per wait, NN_scene_-1_waitPC.png;\n"
            "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png;\n"
            "                   puzzle-slide: the board, the menu and the end, DIR/NN_puzzle_STEP.png\n"
            "  --all-shots      with --scene-shots: the connect, step and wait screens, which\n"
@@ -409,12 +406,12 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (r.options.dungeonId != 0 && r.options.sceneId == 0) return fail("--dungeon needs --scene with a scene id");
     if (r.options.sceneId != 0 && r.options.noServers)
         return fail("--scene with a scene id runs the road to the home screen: drop --no-servers");
-    // The story scene shoots each wait for a tap, the fusion result its steps; the other
+    // The fusion result shoots its steps, the puzzles theirs; the other
     // scenes have one screen only.
-    const bool shootsSteps = r.options.scene == "story" || r.options.scene == "unit-fusion-play" ||
+    const bool shootsSteps = r.options.scene == "unit-fusion-play" ||
                              r.options.scene == "puzzle-slide" || r.options.scene == "story-puzzle";
     if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
-        return fail("--scene-shots is for the game, the story scene, unit-fusion-play and "
+        return fail("--scene-shots is for the game, unit-fusion-play and "
                     "puzzle-slide; "
                     "drop --demo or --scene");
     if (r.options.scene == "unit-comment" && r.options.noServers)

@@ -190,87 +190,42 @@ elseif(MODE STREQUAL "gauges")
   expect_nothing_missing("the gauges scene lacks something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame named" "cannot bind archive" "cannot load")
 elseif(MODE STREQUAL "story")
-  # Frame 40 shows the first wait, before the host taps.
-  run_host(0 --scene story --frames 40 --width 360 --height 640 --screenshot "${WORK}/story.png")
-  expect_log("running scene: StoryDemoScene")
-  expect_png("${WORK}/story.png")
-  expect_log("scene entered: StoryDemoScene")
-  expect_nothing_missing("the story scene lacks its archive" "${HOST_LOG}"
-    "story.cpk\": cannot" "image/story/story_bg.jpg\" is in no bound archive"
-    "image/ui/script/script.plist\" is in no bound archive" "script_story.csv\" is in no bound archive")
-  # The host taps at each wait, a shot first: the first wait, a line of each
-  # character, the choice (the second answer tapped) and that answer's line;
-  # the scene then leaves for home.
-  run_host(0 --scene story --frames 3000 --width 360 --height 640 --scene-shots "${WORK}/waits")
-  expect_in_order("the story" "waits for a tap at command 9: shot 01_story_wait_9.png"
-          "shot 02_story_wait_" "line of Rina: \"" "balloon of RINA open: face picture shown, feed arrow shown"
-          "shot 03_story_wait_" "line of Mira: \"" "balloon of MIRA open: face picture shown, feed arrow shown"
-          "waits for an answer at command " "taps answer 2 of 2 at"
-          "the stage darkened" "shot 05_story_wait_" "line of Mira: \"West it is. Slow and safe.\""
-          "the story scene left for scene 1000 after 5 tap(s)")
+  # The demo story (script_story.csv) as the login plays it when the user
+  # info names its scenario: the reader taps at each wait and takes the
+  # second answer, and the story goes home. Each wait's moment is shot 30
+  # frames in, before the tap. Regions in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "story-login")
+  run_host(0 --scene 1000 --until-done --width 360 --height 640 --scene-shots "${WORK}/waits")
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+  expect_log("on to the story of scenario 3001")
+  expect_in_order("the story" "scene id entered: 20\n" "scene entered: BaseEventScene\n"
+    "scene id -1 shows its wait9: shot " "line of Rina: \"" "balloon of RINA open: face picture shown, feed arrow shown"
+    "line of Mira: \"" "scene id -1 shows its choice12: shot " "taps answer 2 of 2 at" "the stage darkened"
+    "line of Mira: \"West it is. Slow and safe.\"" "scene id entered: 1000\n")
   string(FIND "${HOST_LOG}" "East it is" east)
   if(NOT east EQUAL -1)
     message(FATAL_ERROR "the first answer's line was played too:\n${HOST_LOG}")
   endif()
-  file(GLOB shots RELATIVE "${WORK}/waits" "${WORK}/waits/*.png")
-  list(SORT shots)
-  string(REGEX REPLACE "_[0-9]+\\.png" "" kinds "${shots}")
-  if(NOT kinds STREQUAL "01_story_wait;02_story_wait;03_story_wait;04_story_choice;05_story_wait")
-    message(FATAL_ERROR "the shots are not the waits in their order: ${shots}")
-  endif()
-  foreach(s IN LISTS shots)
-    expect_png("${WORK}/waits/${s}")
-  endforeach()
-  # Rina's line (units of the 640x1136 view): she stands apart from the sky,
-  # her balloon holds its text, the menu and AUTO buttons are drawn.
-  list(GET shots 1 line)
-  set(line "${WORK}/waits/${line}")
-  expect_region_differs("Rina does not stand on the stage" "${line}" 80 430 220 280 60 220 520 130)
-  expect_region_filled("the balloon's text is not drawn" "${line}" 225 835 370 75)
-  expect_region_filled("the MENU button is blank" "${line}" 545 40 55 55)
-  expect_region_filled("the AUTO button is blank" "${line}" 35 1080 190 50)
-  expect_nothing_missing("the story's talk or choice lacks something" "${HOST_LOG}"
-    "not found fukidasi" "Msg Res not enough" "over MesMng!!" "no sprite frame" "not found Rina" "not found Mira")
-  string(REGEX MATCH "ran ([0-9]+) frames" ran "${HOST_LOG}")
-  if(NOT CMAKE_MATCH_1 LESS 3000)
-    message(FATAL_ERROR "the story run went on to its frame cap after the scene left:\n${HOST_LOG}")
-  endif()
-  # The shot shows the letterbox bands (black) over the stage (the picture's sky).
-  string(REGEX MATCH "top band rgb ([0-9]+) ([0-9]+) ([0-9]+), stage below it rgb ([0-9]+) ([0-9]+) ([0-9]+), bottom band rgb ([0-9]+) ([0-9]+) ([0-9]+)"
-         colours "${HOST_LOG}")
-  if(NOT colours)
-    message(FATAL_ERROR "no colours logged at the wait:\n${HOST_LOG}")
-  endif()
-  foreach(i 1 2 3 7 8 9)
-    if(CMAKE_MATCH_${i} GREATER 16)
-      message(FATAL_ERROR "a letterbox band is not drawn over the stage (${colours})")
-    endif()
-  endforeach()
-  math(EXPR stage "${CMAKE_MATCH_4} + ${CMAKE_MATCH_5} + ${CMAKE_MATCH_6}")
-  if(stage LESS 150)
-    message(FATAL_ERROR "the stage below the top band is dark (${colours})")
-  endif()
-  # Both characters stand on the picture, shown; the second is dimmed and
-  # draws darker than the first.
-  foreach(who RINA MIRA)
-    string(REGEX MATCH "character ${who} brightness ([0-9]+) opacity ([0-9]+) rgb ([0-9]+) ([0-9]+) ([0-9]+)"
-           seen "${HOST_LOG}")
-    if(NOT seen)
-      message(FATAL_ERROR "character ${who} not logged at the wait:\n${HOST_LOG}")
-    endif()
-    if(NOT CMAKE_MATCH_2 EQUAL 255)
-      message(FATAL_ERROR "character ${who} is not fully shown (${seen})")
-    endif()
-    set(${who}_brightness ${CMAKE_MATCH_1})
-    math(EXPR ${who}_sum "${CMAKE_MATCH_3} + ${CMAKE_MATCH_4} + ${CMAKE_MATCH_5}")
-  endforeach()
-  if(NOT RINA_brightness EQUAL 255 OR NOT MIRA_brightness EQUAL 100)
-    message(FATAL_ERROR "the first character should be lit and the second dimmed (${RINA_brightness}, ${MIRA_brightness})")
-  endif()
-  math(EXPR dimmed_limit "${RINA_sum} * 3 / 4")
-  if(RINA_sum LESS 150 OR NOT MIRA_sum LESS dimmed_limit)
-    message(FATAL_ERROR "the characters are not drawn lit and dimmed (sums ${RINA_sum}, ${MIRA_sum})")
-  endif()
+  expect_nothing_missing("the story lacks its archive" "${HOST_LOG}"
+    "story.cpk\": cannot" "image/story/story_bg.jpg\" is in no bound archive"
+    "image/ui/script/script.plist\" is in no bound archive" "script_story.csv\" is in no bound archive")
+  expect_moment_shots("${WORK}/waits" -1_wait9 -1_wait10 -1_wait11 -1_choice12 -1_wait19)
+  set(SHOT_VIEW 640 1136)
+  # The first wait: Rina stands apart from the sky, the MENU button is drawn,
+  # no line yet; then Rina's line in her balloon.
+  file(GLOB first "${WORK}/waits/*_scene_-1_wait9.png")
+  expect_region_differs("Rina does not stand on the stage" "${first}" 80 520 220 280 80 200 440 150)
+  expect_region_filled("the MENU button is blank" "${first}" 545 130 55 50)
+  expect_region_not(filled "a line shows before the first one is said" "${first}" 225 928 270 30)
+  file(GLOB line "${WORK}/waits/*_scene_-1_wait10.png")
+  expect_region_filled("Rina's line is not in her balloon" "${line}" 225 928 270 30)
+  # The choice: its title over the darkened stage and both answers.
+  file(GLOB choice "${WORK}/waits/*_scene_-1_choice12.png")
+  expect_region_text("the choice's title is not drawn" "${choice}" 150 600 340 60)
+  expect_region_filled("the first answer's word is not drawn" "${choice}" 285 808 70 28)
+  expect_region_filled("the second answer's word is not drawn" "${choice}" 285 898 70 28)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitviews")
   run_host(0 --scene ui-unit-views --frames 30 --width 360 --height 640 --screenshot "${WORK}/unitviews.png")
   expect_png("${WORK}/unitviews.png")
