@@ -1,6 +1,5 @@
 #include "AppChoice.h"
 
-#include "CardPiecesDemo.h"
 #include "ControlsDemo.h"
 #include "DemoApplication.h"
 #include "EffectsDemo.h"
@@ -49,10 +48,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";
         return std::make_unique<UnitFusionPlayDemoApplication>();
-    }
-    if (options.scene == "card-pieces") {
-        if (description) *description = "card arena pieces scene";
-        return std::make_unique<CardPiecesDemoApplication>();
     }
     if (options.scene == "puzzle-slide") {
         if (description) *description = "sliding puzzle scene";

@@ -94,6 +94,8 @@
 #include "common/Screen.h"
 #include "StoryReader.h"
 #include "item/UnitDescriptionScene.h"
+#include "town/cardarena/CardArenaManager.h"
+#include "town/cardarena/GamecenterCardArenaBattleScene.h"
 #include "ui/LayerManager.h"
 #include "ui/GameLayer.h"
 
@@ -768,6 +770,26 @@ std::string storyWait(GameScene* scene) {
     if (++framesWaiting != 30) return "";
     return (answer ? "choice" : "wait") + std::to_string(pc);
 }
+// The card battle's first QB cut-in 6 frames into its slide: "cutin".
+std::string cardCutin(GameScene* scene) {
+    static int framesInto = 0;
+    if (!dynamic_cast<GamecenterCardArenaBattleScene*>(scene) || !CardArenaManager::getInstance()->IsCutInRunning()) {
+        framesInto = 0;
+        return "";
+    }
+    return ++framesInto == 6 ? "cutin" : "";
+}
+// The card battle's first round decided, both field cards with their result
+// labels, 20 frames into the wait before they go back: "round".
+std::string cardRound(GameScene* scene) {
+    static int framesInto = 0;
+    auto* battle = dynamic_cast<GamecenterCardArenaBattleScene*>(scene);
+    if (!battle || battle->GetStateRoundBattleStep() != GamecenterCardArenaBattleScene::ROUND_STEP_WAIT_RESULT) {
+        framesInto = 0;
+        return "";
+    }
+    return ++framesInto == 20 ? "round" : "";
+}
 // A library page in effect mode with its entry home again after a cycle,
 // the dummy standing: "idle".
 std::string effectIdle(GameScene* scene) {
@@ -864,6 +886,8 @@ const MomentShot kMoments[] = {
     {UnitDescriptionScene::SCENE_ID, effectIdle},
     {UnitDescriptionScene::SCENE_ID, effectCutin},
     {GameScene::SCENE_ID_NONE, storyWait},
+    {GamecenterCardArenaBattleScene::SCENE_ID, cardCutin},
+    {GamecenterCardArenaBattleScene::SCENE_ID, cardRound},
 };
 }  // namespace
 

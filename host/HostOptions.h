@@ -55,7 +55,7 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "unit-fusion-play",
                                                    "unit-comment",
                                                    "summoner-views",
-                                                   "puzzle-slide", "card-pieces", "story-puzzle",
+                                                   "puzzle-slide", "story-puzzle",
                                                    "effects-simple", "effects-sprite", "effects-line",
                                                    "effects-laser", "effects-quad", "effects-trail", "effects-emitters",
                                                    "effects-model", "effects-mass", "effects-polygon", "effects-ring", "effects-axis-trail", "effects-cross-trail",
@@ -140,9 +140,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   the holder and the outcome record are logged when it pops\n"
            "  --scene story-puzzle  a demo story that starts the sliding gimmick 11 and the code\n"
            "                   gimmick 12 and branches on each outcome; --taps plays the puzzles\n"
-           "  --scene card-pieces  the card arena's pieces stopped in mid-play: both hands, the\n"
-           "                   field cards with a crystal, a raised candidate with its buttons,\n"
-           "                   a QB cut-in sliding in, both deck panels and the result panel\n"
            "  --scene arena    the road home, then the arena entry (as --scene 50010): the arena\n"
            "                   decks made from the normal ones, then the arena top\n"
            "  --scene arena-run  the road home, then an arena run from its router (as --scene\n"

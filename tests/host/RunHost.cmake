@@ -2116,39 +2116,35 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
     expect_region_not(differs "the bottom does not keep the background" "${shot}" 200 900 240 120 ${bg})
   endif()
 elseif(MODE STREQUAL "cardpieces")
-  # The card arena's pieces stopped in mid-play on the 640x1136 view (UI
-  # units): the computer's hand face down at the top, the player's face up
-  # at the bottom under the candidate's three buttons, each side's first
-  # field card at the left with the player's crystal on it, the candidate
-  # raised at the centre under the result panel, the QB cut-in sliding in
-  # and both deck panels. The pictures are named from the archives' root.
+  # The card arena's pieces in the seeded card battle against the computer
+  # (the taps are the 640x960 design's points, which this frame size gives):
+  # its first QB cut-in 6 frames into its slide, then its first round
+  # decided, both hands, both panels and the two field cards with their
+  # result labels. Regions in units of the 640x960 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
-  run_host(0 --scene card-pieces --frames 300 --width 360 --height 640 --screenshot "${WORK}/cards.png")
+  set(ENV{TV2_HOST_RANDOM_SEED} "218")
+  run_host(0 --scene 32002 --taps "${DEMO}/taps/card-battle.taps" --until-done --width 640 --height 960
+           --scene-shots "${WORK}/cards")
+  unset(ENV{TV2_HOST_RANDOM_SEED})
   expect_nothing_missing("the card arena's pieces lack something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
-    "has no pictures" "is missing" "no \"")
-  expect_log("card-pieces: player's panel: \"プレイヤー\", \"Win : 3\", \"BC : 2\"\n")
-  expect_log("card-pieces: computer's panel: \"コンピューター\", \"Win : 1\", \"BC : 1\"\n")
-  expect_log("the candidate's buttons at (0, 813), QB shown\n")
-  expect_log("cut-in of unit 1000122 slides in\n")
-  expect_log("player's deck: 4 in hand, 1 on the field\n")
-  expect_log("computer's deck: 4 in hand, 1 on the field\n")
-  expect_log("the crystal rests at (46, 708)\n")
-  expect_log("the cut-in plays at (0, 428)\n")
-  expect_log("the result panel at (140, 518)\n")
-  set(shot "${WORK}/cards.png")
-  expect_png("${shot}")
-  expect_region_differs("the computer's hand is not drawn" "${shot}" 100 90 380 110 520 90 100 110)
-  expect_region_colour("the player's hand is not face up" "${shot}" 200 1016 280 36)
-  expect_region_colour("the raised candidate is not drawn" "${shot}" 170 340 300 150)
-  expect_region_text("the result panel shows no result" "${shot}" 160 530 320 76)
-  expect_region_differs("the crystal does not rest on the field card" "${shot}" 26 692 40 30 26 742 40 30)
-  expect_region_differs("the computer's field card is not drawn" "${shot}" 0 370 80 120 540 370 80 120)
-  expect_region_colour("the cut-in's picture is not drawn" "${shot}" 320 720 160 210)
-  expect_region_text("the cut-in's skill name is not drawn" "${shot}" 0 1000 110 40)
-  expect_region_differs("the candidate's first button is not drawn" "${shot}" 60 840 100 60 520 560 100 60)
-  expect_region_text("the computer's panel shows no name" "${shot}" 0 288 110 24)
-  expect_region_differs("the computer's panel shows no crystals" "${shot}" 200 300 70 26 560 300 70 26)
+    "has no pictures" "is missing" "could not be made")
+  expect_in_order("the cut-in, then the first round's result" "scene id 32002 shows its cutin: shot "
+    "CardArena: round 0: " "scene id 32002 shows its round: shot " "battle result after 5 round(s): ")
+  expect_moment_shots("${WORK}/cards" 32002_cutin 32002_round)
+  file(GLOB cutin "${WORK}/cards/*_scene_32002_cutin.png")
+  file(GLOB round "${WORK}/cards/*_scene_32002_round.png")
+  set(SHOT_VIEW 640 960)
+  expect_region_colour("the cut-in's card is not sliding in" "${cutin}" 100 210 90 220)
+  expect_region_text("the cut-in's skill name is not sliding in" "${cutin}" 555 495 80 40)
+  expect_region_apart("the cut-in is still on the round's result" "${round}" 100 210 90 220 "${cutin}" 50)
+  expect_region_apart("the computer's card shows no result label" "${round}" 270 300 90 30 "${cutin}" 20)
+  expect_region_apart("the player's card shows no result label" "${round}" 270 650 90 30 "${cutin}" 20)
+  expect_region_filled("the computer's hand is not drawn" "${round}" 10 10 80 110)
+  expect_region_colour("the player's hand is not face up" "${round}" 5 840 190 110)
+  expect_region_text("the computer's panel has no name" "${round}" 0 205 160 30)
+  expect_region_text("the player's panel has no name" "${round}" 0 765 120 30)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "story_puzzle")
   # The demo story of two puzzles through the story host (UI units of the
   # 640x1136 view): each CALL_MGAME00 pushes its gimmick's puzzle over the
