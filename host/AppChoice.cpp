@@ -1,37 +1,17 @@
 #include "AppChoice.h"
 
-#include "CardPiecesDemo.h"
 #include "DemoApplication.h"
-#include "DescriptionPageDemo.h"
 #include "EffectsDemo.h"
 #include "PuzzleSlideDemo.h"
-#include "StoryDemo.h"
-#include "UnitPageDemo.h"
 #include "UnitFusionPlayDemo.h"
 #include "app/AppDelegate.h"
 
 namespace host {
 
 std::unique_ptr<engine::Application> makeApplication(const HostOptions& options, std::string* description) {
-    if (options.scene == "story") {
-        if (description) *description = "story scene";
-        return std::make_unique<StoryDemoApplication>();
-    }
     if (options.scene == "unit-fusion-play") {
         if (description) *description = "unit fusion result scene";
         return std::make_unique<UnitFusionPlayDemoApplication>();
-    }
-    if (options.scene == "description-page") {
-        if (description) *description = "library description page";
-        return std::make_unique<DescriptionPageDemoApplication>();
-    }
-    if (options.scene == "unit-page") {
-        if (description) *description = "library unit page";
-        return std::make_unique<UnitPageDemoApplication>();
-    }
-    if (options.scene == "card-pieces") {
-        if (description) *description = "card arena pieces scene";
-        return std::make_unique<CardPiecesDemoApplication>();
     }
     if (options.scene == "puzzle-slide") {
         if (description) *description = "sliding puzzle scene";
@@ -49,10 +29,6 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
         if (description) *description = "effects demo: " + effectsDemoKind(options.scene);
         return std::make_unique<EffectsDemoApplication>(effectsDemoKind(options.scene));
     }
-    if (options.scene == UNIT_DETAIL_SCENE) {
-        if (description) *description = "game application, then the unit detail over home";
-        return std::make_unique<AppDelegate>();
-    }
     if (options.scene == UNIT_COMMENT_SCENE) {
         if (description) *description = "game application, then the unit comment scene over home";
         return std::make_unique<AppDelegate>();
@@ -66,8 +42,7 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
 }
 
 bool runsGameRoad(const HostOptions& options) {
-    return !options.demo && (options.scene.empty() || options.scene == UNIT_DETAIL_SCENE ||
-                              options.scene == UNIT_COMMENT_SCENE);
+    return !options.demo && (options.scene.empty() || options.scene == UNIT_COMMENT_SCENE);
 }
 
 }  // namespace host

@@ -6,9 +6,7 @@
 
 namespace host {
 
-// The named scenes the game runs to: the unit detail over the home screen.
-constexpr const char* UNIT_DETAIL_SCENE = "unit-detail";
-// The unit comment scene over the home screen.
+// The named scene the game runs to: the unit comment scene over the home screen.
 constexpr const char* UNIT_COMMENT_SCENE = "unit-comment";
 
 // The application the host runs: the game's, the built-in demo scene, or a

@@ -93,6 +93,9 @@
 #include "scene/ScreenFader.h"
 #include "common/Screen.h"
 #include "StoryReader.h"
+#include "item/UnitDescriptionScene.h"
+#include "town/cardarena/CardArenaManager.h"
+#include "town/cardarena/GamecenterCardArenaBattleScene.h"
 #include "ui/LayerManager.h"
 #include "ui/GameLayer.h"
 
@@ -750,6 +753,68 @@ std::string thunderDamage(GameScene* scene) {
     return "damage";
 }
 
+// A story (one without a scene id of its own, as the login plays) 30 frames
+// into each of its waits, before the reader taps: "waitPC" at a line or a
+// pause, "choicePC" at a choice, PC the waiting command.
+std::string storyWait(GameScene* scene) {
+    static int waitingAt = -1;
+    static int framesWaiting = 0;
+    auto* story = dynamic_cast<BaseEventScene*>(scene);
+    const bool answer = story && isWaitingForAnswer(story);
+    if (!story || (!answer && !isReadyToRead(story))) {
+        waitingAt = -1;
+        return "";
+    }
+    const int pc = story->getCScript().getProgramCounter();
+    if (pc != waitingAt) waitingAt = pc, framesWaiting = 0;
+    if (++framesWaiting != 30) return "";
+    return (answer ? "choice" : "wait") + std::to_string(pc);
+}
+// The card battle's first QB cut-in 6 frames into its slide: "cutin".
+std::string cardCutin(GameScene* scene) {
+    static int framesInto = 0;
+    if (!dynamic_cast<GamecenterCardArenaBattleScene*>(scene) || !CardArenaManager::getInstance()->IsCutInRunning()) {
+        framesInto = 0;
+        return "";
+    }
+    return ++framesInto == 6 ? "cutin" : "";
+}
+// The card battle's first round decided, both field cards with their result
+// labels, 20 frames into the wait before they go back: "round".
+std::string cardRound(GameScene* scene) {
+    static int framesInto = 0;
+    auto* battle = dynamic_cast<GamecenterCardArenaBattleScene*>(scene);
+    if (!battle || battle->GetStateRoundBattleStep() != GamecenterCardArenaBattleScene::ROUND_STEP_WAIT_RESULT) {
+        framesInto = 0;
+        return "";
+    }
+    return ++framesInto == 20 ? "round" : "";
+}
+// A library page in effect mode with its entry home again after a cycle,
+// the dummy standing: "idle".
+std::string effectIdle(GameScene* scene) {
+    auto* page = dynamic_cast<DescriptionBaseScene*>(scene);
+    if (!page || page->getMode() != DescriptionBaseScene::MODE_EFFECT || page->isCutIn() || !page->getEnemyAnime())
+        return "";
+    return page->getState() == DescriptionBaseScene::STATE_IDLE && page->getActionType() == -1 ? "idle" : "";
+}
+// A library page's skill cut-in 30 frames in, its picture slid in: "cutin".
+std::string effectCutin(GameScene* scene) {
+    static const DescriptionBaseScene* seen = nullptr;
+    static int framesInto = 0;
+    auto* page = dynamic_cast<DescriptionBaseScene*>(scene);
+    if (!page || !page->isCutIn()) return "";
+    if (page != seen) seen = page, framesInto = 0;
+    return ++framesInto == 30 ? "cutin" : "";
+}
+// A library page's entry playing its action or its cut-in, which go on by themselves.
+bool pagePlaysItsEntry(GameScene* game) {
+    auto* page = dynamic_cast<DescriptionBaseScene*>(game);
+    if (!page || page->getMode() != DescriptionBaseScene::MODE_EFFECT) return false;
+    const int state = page->getState();
+    return page->isCutIn() || (state >= DescriptionBaseScene::STATE_MOVE && state < DescriptionBaseScene::STATE_IDLE);
+}
+
 // The screen stands and waits for the player: set up, not connecting or
 // changing, no fade, slide-in or request under way. A battle waits only for
 // the player's order; the timing games, the cut-ins, the arena's battle and
@@ -761,7 +826,8 @@ bool waitsForPlayer(GameScene* game) {
     HttpConnector* connector = HttpConnector::shared();
     if (connector->count() > 0 && !connector->isFinished() && !connector->isError()) return false;
     if (dynamic_cast<MissionScene*>(game)) return battleFooter(game) == "footer";
-    return !dynamic_cast<XQBActionBaseScene*>(game) && !dynamic_cast<BattledefActionBaseScene*>(game) &&
+    return !pagePlaysItsEntry(game) && !dynamic_cast<XQBActionBaseScene*>(game) &&
+           !dynamic_cast<BattledefActionBaseScene*>(game) &&
            !dynamic_cast<BattleXQBCutinScene*>(game) && !dynamic_cast<ArenaBattleScene*>(game) &&
            !dynamic_cast<BaseEventScene*>(game);
 }
@@ -817,6 +883,11 @@ const MomentShot kMoments[] = {
     {DungeonSelectScene::SCENE_ID, dungeonRoute},
     {DungeonSelectScene::SCENE_ID, dungeonRevealed},
     {ReinforcementSelectScene::SCENE_ID, helperList},
+    {UnitDescriptionScene::SCENE_ID, effectIdle},
+    {UnitDescriptionScene::SCENE_ID, effectCutin},
+    {GameScene::SCENE_ID_NONE, storyWait},
+    {GamecenterCardArenaBattleScene::SCENE_ID, cardCutin},
+    {GamecenterCardArenaBattleScene::SCENE_ID, cardRound},
 };
 }  // namespace
 

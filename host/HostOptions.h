@@ -50,11 +50,9 @@ struct HostOptions {
 
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
-    static const std::vector<std::string> names = {"story",
-                                                   "unit-fusion-play",
-                                                   "unit-detail", "unit-comment",
-                                                   "description-page", "unit-page",
-                                                   "puzzle-slide", "card-pieces", "story-puzzle",
+    static const std::vector<std::string> names = {"unit-fusion-play",
+                                                   "unit-comment",
+                                                   "puzzle-slide", "story-puzzle",
                                                    "effects-simple", "effects-sprite", "effects-line",
                                                    "effects-laser", "effects-quad", "effects-trail", "effects-emitters",
                                                    "effects-model", "effects-mass", "effects-polygon", "effects-ring", "effects-axis-trail", "effects-cross-trail",
@@ -68,11 +66,10 @@ inline const std::vector<std::string>& hostScenes() {
 inline bool hostScenePlaysItsOwnTaps(const std::string& scene) { return scene == "puzzle-slide" || scene == "story-puzzle"; }
 // The built-in scenes whose run is over when they say so.
 inline bool hostSceneEndsByItself(const std::string& scene) {
-    return scene == "story" || scene == "unit-fusion-play" || scene == "result-chain" || scene == "unit-detail" ||
-           scene == "unit-comment" || scene == "puzzle-slide" || scene == "story-puzzle";
+    return scene == "unit-fusion-play" || scene == "result-chain" || scene == "unit-comment" || scene == "puzzle-slide" || scene == "story-puzzle";
 }
 inline bool hostSceneTakesTaps(const std::string& scene) {
-    return scene == "description-page" || scene == "unit-page" || hostScenePlaysItsOwnTaps(scene);
+    return hostScenePlaysItsOwnTaps(scene);
 }
 
 // The named screens of the game reached by the road home and a change to
@@ -113,19 +110,9 @@ inline std::string hostUsage(const std::string& program) {
            "  --height PX      frame height in pixels (default: setting engine.frame_height, 1920)\n"
            "  --settings FILE  'name = value' lines applied to the settings table\n"
            "  --demo           run the built-in demo scene instead of the game\n"
-           "  --scene NAME     run a built-in game scene instead of the game: story\n"
-           "                   (a story script: a fade in, a background picture, a mask,\n"
-           "                   a shake of the stage, then a wait for a tap; the host taps at each\n"
-           "                   wait and the run ends when the scene leaves)\n"
-           "                   or description-page (the library's description page of the demo\n"
-           "                   unit Rina: the stage, the story tab, the motion, full-image and\n"
-           "                   animation buttons; --tap and --taps count frames from the start)\n"
-           "                   or unit-page (the library's unit page of Rina in a list of three:\n"
-           "                   sub-header, series picture, story, the party-combo button)\n"
-           "                   or unit-fusion-play (the unit fusion result: two level-ups, the SQB\n"
+           "  --scene NAME     run a built-in game scene instead of the game:\n"
+           "                   unit-fusion-play (the unit fusion result: two level-ups, the SQB\n"
            "                   opening; the host taps at each wait, the run ends when it leaves)\n"
-           "                   or unit-detail (the game's road home, then the demo unit's detail\n"
-           "                   over it with a slide list of three; a shot, a 150-unit swipe, a shot)\n"
            "                   or unit-comment (the game's road home, then the unit comment scene\n"
            "                   of the demo unit over it; the run ends once its flash has faded)\n"
            "  --scene puzzle-slide  the demo sliding puzzle (gimmick 1) pushed with a holder over a\n"
@@ -133,9 +120,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   the holder and the outcome record are logged when it pops\n"
            "  --scene story-puzzle  a demo story that starts the sliding gimmick 11 and the code\n"
            "                   gimmick 12 and branches on each outcome; --taps plays the puzzles\n"
-           "  --scene card-pieces  the card arena's pieces stopped in mid-play: both hands, the\n"
-           "                   field cards with a crystal, a raised candidate with its buttons,\n"
-           "                   a QB cut-in sliding in, both deck panels and the result panel\n"
            "  --scene arena    the road home, then the arena entry (as --scene 50010): the arena\n"
            "                   decks made from the normal ones, then the arena top\n"
            "  --scene arena-run  the road home, then an arena run from its router (as --scene\n"
@@ -177,9 +161,8 @@ inline std::string hostUsage(const std::string& program) {
            "  --scene-shots DIR  the game: one PNG per screen entered, DIR/NN_scene_ID.png;\n"
            "                   and one per moment of a screen, DIR/NN_scene_ID_MOMENT.png (the\n"
            "                   battle's wave banner: NN_scene_10000_waveN.png);\n"
-           "                   the story scene: one PNG per wait for a tap, DIR/NN_story_wait_PC.png;\n"
+           "                   a story without a scene id: one per wait, NN_scene_-1_waitPC.png;\n"
            "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png;\n"
-           "                   unit-detail: the page and the next, DIR/NN_unit_detail_STEP.png;\n"
            "                   puzzle-slide: the board, the menu and the end, DIR/NN_puzzle_STEP.png\n"
            "  --all-shots      with --scene-shots: the connect, step and wait screens, which\n"
            "                   pass by on their own, leave their shots too\n"
@@ -389,9 +372,9 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (r.options.wholeRoad && r.options.noRender) return fail("--whole-road needs drawing: drop --no-render");
     const bool takesTaps = r.options.sceneId != 0 || hostSceneTakesTaps(r.options.scene) || r.options.wholeRoad;
     if (!r.options.tapsFile.empty() && !takesTaps)
-        return fail("--taps needs --scene with a scene id or a scene that takes taps (description-page, unit-page, puzzle-slide, story-puzzle)");
+        return fail("--taps needs --scene with a scene id or a scene that takes taps (puzzle-slide, story-puzzle)");
     if (!r.options.taps.empty() && !takesTaps)
-        return fail("--tap needs --scene with a scene id or a scene that takes taps (description-page, unit-page, puzzle-slide, story-puzzle)");
+        return fail("--tap needs --scene with a scene id or a scene that takes taps (puzzle-slide, story-puzzle)");
     if (r.options.allShots && r.options.sceneShotDir.empty()) return fail("--all-shots needs --scene-shots");
     if (r.options.untilDone && r.options.sceneId == 0 && r.options.scene.empty())
         return fail("--until-done needs --scene");
@@ -400,16 +383,15 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (r.options.dungeonId != 0 && r.options.sceneId == 0) return fail("--dungeon needs --scene with a scene id");
     if (r.options.sceneId != 0 && r.options.noServers)
         return fail("--scene with a scene id runs the road to the home screen: drop --no-servers");
-    // The story scene shoots each wait for a tap, the fusion result and the unit detail their steps; the other
+    // The fusion result shoots its steps, the puzzles theirs; the other
     // scenes have one screen only.
-    const bool shootsSteps = r.options.scene == "story" || r.options.scene == "unit-fusion-play" ||
-                             r.options.scene == "unit-detail" ||
+    const bool shootsSteps = r.options.scene == "unit-fusion-play" ||
                              r.options.scene == "puzzle-slide" || r.options.scene == "story-puzzle";
     if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
-        return fail("--scene-shots is for the game, the story scene, unit-fusion-play, unit-detail and "
+        return fail("--scene-shots is for the game, unit-fusion-play and "
                     "puzzle-slide; "
                     "drop --demo or --scene");
-    if ((r.options.scene == "unit-detail" || r.options.scene == "unit-comment") && r.options.noServers)
+    if (r.options.scene == "unit-comment" && r.options.noServers)
         return fail("--scene " + r.options.scene + " runs the road to the home screen: drop --no-servers");
     if (!r.options.sceneValues.empty() && r.options.sceneId == 0)
         return fail("--scene-values is for a scene id given with --scene ID");

@@ -20,7 +20,6 @@
 #include "HostSceneApplication.h"
 #include "RepeatableRun.h"
 #include "UnitCommentDemo.h"
-#include "UnitDetailDemo.h"
 #include "Android/host/HostJavaSide.h"
 #include "base/Log.h"
 #include "base/SeenRef.h"
@@ -107,7 +106,7 @@ private:
     void startEngineConsole(Scene* running);
     bool _engineConsoleStarted = false;
     bool done() const {
-        return (_game && _road.isDone()) || (_screen && _screen->isDone()) || (_overHome && _overHome->isDone()) ||
+        return (_game && _road.isDone()) || (_screen && _screen->isDone()) ||
                (_commentOverHome && _commentOverHome->isDone());
     }
 
@@ -122,7 +121,6 @@ private:
     GLView* _view = nullptr;
     GLContext* _context = nullptr;
     GameRoad _road;
-    std::unique_ptr<UnitDetailDemo> _overHome;
     std::unique_ptr<UnitCommentDemo> _commentOverHome;
     int _frameCap = 0;
     int _ran = 0;
@@ -334,15 +332,11 @@ bool HostRun::setUpRoad() {
         _road.setWholeRoad(std::move(taps));
     }
     // A scene over home ends when it is over; the road to it has the same cap.
-    if (_options.scene == UNIT_DETAIL_SCENE) {
-        _overHome = std::make_unique<UnitDetailDemo>(_options.sceneShotDir);
-        _road.stayHome();
-    }
     if (_options.scene == UNIT_COMMENT_SCENE) {
         _commentOverHome = std::make_unique<UnitCommentDemo>();
         _road.stayHome();
     }
-    _frameCap = _options.sceneId != 0 || _overHome || _commentOverHome ? kRoadCap + _options.frames : _options.frames;
+    _frameCap = _options.sceneId != 0 || _commentOverHome ? kRoadCap + _options.frames : _options.frames;
     // A built-in screen run until it is done: its own end within the cap;
     // one that only draws has no end, so it runs the default count.
     if (_options.untilDone && _options.sceneId == 0 && !hostSceneEndsByItself(_options.scene))
@@ -392,7 +386,6 @@ void HostRun::afterFrame(int frame) {
     if (_game && !_road.afterFrame(frame, running, _view, _context)) ++_roadShotsFailed;
     if (_screen) _screen->playTaps(frame, _view);
     if (_screen && !_screen->afterFrame(frame, _view, _context)) ++_roadShotsFailed;
-    if (_overHome && !_overHome->afterFrame(frame, running, _view, _context)) ++_roadShotsFailed;
     if (_commentOverHome) _commentOverHome->afterFrame(frame, running);
 }
 
@@ -451,19 +444,12 @@ void HostRun::reportEnd() {
     } else if (_game && _road.isDone() && _road.hasTarget()) {
         ENGINE_LOGI(kTag, "scene id %d ran %d frames: the road is done after %d frames", _options.sceneId,
                     _road.targetFrames(), _ran);
-    } else if (_overHome && _overHome->isDone() && !_overHome->failed()) {
-        ENGINE_LOGI(kTag, "the unit detail over home is done after %d frames", _ran);
     } else if (_commentOverHome && _commentOverHome->isDone() && !_commentOverHome->failed()) {
         ENGINE_LOGI(kTag, "the unit comment scene over home is done after %d frames", _ran);
     } else if (_commentOverHome && _road.reachedHome()) {
         _roadStopped = true;
         ENGINE_LOGE(kTag, "the unit comment scene over home did not finish: %s after %d frames",
                     _commentOverHome->failed() ? "it failed" : "the frame cap ended the run", _ran);
-    } else if (_overHome && _road.reachedHome()) {
-        _roadStopped = true;
-        ENGINE_LOGE(kTag, "the unit detail over home did not finish: %s after %d frames, on %s",
-                    _overHome->failed() ? "it could not be opened" : "the frame cap ended the run", _ran,
-                    onScene.c_str());
     } else if (_game && _road.isDone()) {
         ENGINE_LOGI(kTag, "the home scene runs: the road is done after %d frames", _ran);
     } else if (_game && _road.hasTarget() && _road.untilDone() && _road.reachedHome()) {
@@ -485,7 +471,6 @@ void HostRun::reportEnd() {
     if (_game) ENGINE_LOGI(kTag, "the run ends on scene id %d", _road.sceneId());
     if (_game && !_road.finish()) ++_roadShotsFailed;
     if (_screen && !_screen->finish()) ++_roadShotsFailed;
-    if (_overHome && !_overHome->finish()) ++_roadShotsFailed;
     _shotsFailed += _roadShotsFailed;
     if (_game && !_options.sceneShotDir.empty()) {
         ENGINE_LOGI(kTag, "screen shots: %d frames read, %d files written (each screen's last frame)",

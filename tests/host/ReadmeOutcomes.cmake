@@ -45,3 +45,7 @@ outcome("--scene 24040 --frames 120 --screenshot learn.png" IDS 1000 24040 END 2
 outcome("arms-preview.taps" IDS 1000 21010 END 21010 SHOTS "21010 text 66 492 130 20")
 outcome("--scene 5400 --frames 90 --screenshot followers.png" IDS 1000 5400 END 5400)
 outcome("repeat-options-controls.taps" IDS 1000 12100 END 12100 SHOTS "12100 colour 156 412 123 33" "12100 colour 165 600 240 12")
+outcome("unit-detail.taps" IDS 2100 -1 END -1)
+outcome("unit-page.taps" IDS 7300 7302 2913 END 2913)
+outcome("description-page.taps" IDS 7300 7302 END 7302 SHOTS "7302_idle filled 466 778 128 70" "7302_cutin filled 0 828 640 60")
+outcome("--scene 1000 --scene-shots DIR" IDS 20 -1 1000 END 1000 SHOTS "-1_choice12 filled 285 898 70 28")

@@ -231,87 +231,42 @@ elseif(MODE STREQUAL "gauges")
   expect_nothing_missing("the gauges lack something in the demo data" "${HOST_LOG}"
     "no image" "is in no bound archive" "no sprite frame" "cannot bind archive" "cannot load")
 elseif(MODE STREQUAL "story")
-  # Frame 40 shows the first wait, before the host taps.
-  run_host(0 --scene story --frames 40 --width 360 --height 640 --screenshot "${WORK}/story.png")
-  expect_log("running scene: StoryDemoScene")
-  expect_png("${WORK}/story.png")
-  expect_log("scene entered: StoryDemoScene")
-  expect_nothing_missing("the story scene lacks its archive" "${HOST_LOG}"
-    "story.cpk\": cannot" "image/story/story_bg.jpg\" is in no bound archive"
-    "image/ui/script/script.plist\" is in no bound archive" "script_story.csv\" is in no bound archive")
-  # The host taps at each wait, a shot first: the first wait, a line of each
-  # character, the choice (the second answer tapped) and that answer's line;
-  # the scene then leaves for home.
-  run_host(0 --scene story --frames 3000 --width 360 --height 640 --scene-shots "${WORK}/waits")
-  expect_in_order("the story" "waits for a tap at command 9: shot 01_story_wait_9.png"
-          "shot 02_story_wait_" "line of Rina: \"" "balloon of RINA open: face picture shown, feed arrow shown"
-          "shot 03_story_wait_" "line of Mira: \"" "balloon of MIRA open: face picture shown, feed arrow shown"
-          "waits for an answer at command " "taps answer 2 of 2 at"
-          "the stage darkened" "shot 05_story_wait_" "line of Mira: \"West it is. Slow and safe.\""
-          "the story scene left for scene 1000 after 5 tap(s)")
+  # The demo story (script_story.csv) as the login plays it when the user
+  # info names its scenario: the reader taps at each wait and takes the
+  # second answer, and the story goes home. Each wait's moment is shot 30
+  # frames in, before the tap. Regions in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "story-login")
+  run_host(0 --scene 1000 --until-done --width 360 --height 640 --scene-shots "${WORK}/waits")
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+  expect_log("on to the story of scenario 3001")
+  expect_in_order("the story" "scene id entered: 20\n" "scene entered: BaseEventScene\n"
+    "scene id -1 shows its wait9: shot " "line of Rina: \"" "balloon of RINA open: face picture shown, feed arrow shown"
+    "line of Mira: \"" "scene id -1 shows its choice12: shot " "taps answer 2 of 2 at" "the stage darkened"
+    "line of Mira: \"West it is. Slow and safe.\"" "scene id entered: 1000\n")
   string(FIND "${HOST_LOG}" "East it is" east)
   if(NOT east EQUAL -1)
     message(FATAL_ERROR "the first answer's line was played too:\n${HOST_LOG}")
   endif()
-  file(GLOB shots RELATIVE "${WORK}/waits" "${WORK}/waits/*.png")
-  list(SORT shots)
-  string(REGEX REPLACE "_[0-9]+\\.png" "" kinds "${shots}")
-  if(NOT kinds STREQUAL "01_story_wait;02_story_wait;03_story_wait;04_story_choice;05_story_wait")
-    message(FATAL_ERROR "the shots are not the waits in their order: ${shots}")
-  endif()
-  foreach(s IN LISTS shots)
-    expect_png("${WORK}/waits/${s}")
-  endforeach()
-  # Rina's line (units of the 640x1136 view): she stands apart from the sky,
-  # her balloon holds its text, the menu and AUTO buttons are drawn.
-  list(GET shots 1 line)
-  set(line "${WORK}/waits/${line}")
-  expect_region_differs("Rina does not stand on the stage" "${line}" 80 430 220 280 60 220 520 130)
-  expect_region_filled("the balloon's text is not drawn" "${line}" 225 835 370 75)
-  expect_region_filled("the MENU button is blank" "${line}" 545 40 55 55)
-  expect_region_filled("the AUTO button is blank" "${line}" 35 1080 190 50)
-  expect_nothing_missing("the story's talk or choice lacks something" "${HOST_LOG}"
-    "not found fukidasi" "Msg Res not enough" "over MesMng!!" "no sprite frame" "not found Rina" "not found Mira")
-  string(REGEX MATCH "ran ([0-9]+) frames" ran "${HOST_LOG}")
-  if(NOT CMAKE_MATCH_1 LESS 3000)
-    message(FATAL_ERROR "the story run went on to its frame cap after the scene left:\n${HOST_LOG}")
-  endif()
-  # The shot shows the letterbox bands (black) over the stage (the picture's sky).
-  string(REGEX MATCH "top band rgb ([0-9]+) ([0-9]+) ([0-9]+), stage below it rgb ([0-9]+) ([0-9]+) ([0-9]+), bottom band rgb ([0-9]+) ([0-9]+) ([0-9]+)"
-         colours "${HOST_LOG}")
-  if(NOT colours)
-    message(FATAL_ERROR "no colours logged at the wait:\n${HOST_LOG}")
-  endif()
-  foreach(i 1 2 3 7 8 9)
-    if(CMAKE_MATCH_${i} GREATER 16)
-      message(FATAL_ERROR "a letterbox band is not drawn over the stage (${colours})")
-    endif()
-  endforeach()
-  math(EXPR stage "${CMAKE_MATCH_4} + ${CMAKE_MATCH_5} + ${CMAKE_MATCH_6}")
-  if(stage LESS 150)
-    message(FATAL_ERROR "the stage below the top band is dark (${colours})")
-  endif()
-  # Both characters stand on the picture, shown; the second is dimmed and
-  # draws darker than the first.
-  foreach(who RINA MIRA)
-    string(REGEX MATCH "character ${who} brightness ([0-9]+) opacity ([0-9]+) rgb ([0-9]+) ([0-9]+) ([0-9]+)"
-           seen "${HOST_LOG}")
-    if(NOT seen)
-      message(FATAL_ERROR "character ${who} not logged at the wait:\n${HOST_LOG}")
-    endif()
-    if(NOT CMAKE_MATCH_2 EQUAL 255)
-      message(FATAL_ERROR "character ${who} is not fully shown (${seen})")
-    endif()
-    set(${who}_brightness ${CMAKE_MATCH_1})
-    math(EXPR ${who}_sum "${CMAKE_MATCH_3} + ${CMAKE_MATCH_4} + ${CMAKE_MATCH_5}")
-  endforeach()
-  if(NOT RINA_brightness EQUAL 255 OR NOT MIRA_brightness EQUAL 100)
-    message(FATAL_ERROR "the first character should be lit and the second dimmed (${RINA_brightness}, ${MIRA_brightness})")
-  endif()
-  math(EXPR dimmed_limit "${RINA_sum} * 3 / 4")
-  if(RINA_sum LESS 150 OR NOT MIRA_sum LESS dimmed_limit)
-    message(FATAL_ERROR "the characters are not drawn lit and dimmed (sums ${RINA_sum}, ${MIRA_sum})")
-  endif()
+  expect_nothing_missing("the story lacks its archive" "${HOST_LOG}"
+    "story.cpk\": cannot" "image/story/story_bg.jpg\" is in no bound archive"
+    "image/ui/script/script.plist\" is in no bound archive" "script_story.csv\" is in no bound archive")
+  expect_moment_shots("${WORK}/waits" -1_wait9 -1_wait10 -1_wait11 -1_choice12 -1_wait19)
+  set(SHOT_VIEW 640 1136)
+  # The first wait: Rina stands apart from the sky, the MENU button is drawn,
+  # no line yet; then Rina's line in her balloon.
+  file(GLOB first "${WORK}/waits/*_scene_-1_wait9.png")
+  expect_region_differs("Rina does not stand on the stage" "${first}" 80 520 220 280 80 200 440 150)
+  expect_region_filled("the MENU button is blank" "${first}" 545 130 55 50)
+  expect_region_not(filled "a line shows before the first one is said" "${first}" 225 928 270 30)
+  file(GLOB line "${WORK}/waits/*_scene_-1_wait10.png")
+  expect_region_filled("Rina's line is not in her balloon" "${line}" 225 928 270 30)
+  # The choice: its title over the darkened stage and both answers.
+  file(GLOB choice "${WORK}/waits/*_scene_-1_choice12.png")
+  expect_region_text("the choice's title is not drawn" "${choice}" 150 600 340 60)
+  expect_region_filled("the first answer's word is not drawn" "${choice}" 285 808 70 28)
+  expect_region_filled("the second answer's word is not drawn" "${choice}" 285 898 70 28)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitviews")
   # The unit views as the evolution detail page shows them, opened from the
   # evolution list (units of the 640x1136 view): each side's figure on its
@@ -1692,115 +1647,100 @@ elseif(MODE STREQUAL "unitfusionplay")
   expect_nothing_missing("the fusion result lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded")
 elseif(MODE STREQUAL "unitdetail")
-  # The road home, then the demo unit's detail over it with a slide list of
-  # three: the last frame as the screenshot; once more with the page's shot,
-  # a 150-unit swipe and the shot of the page it goes on to.
+  # The road home, the unit box, a tap on its first unit: her detail page (a
+  # step screen, scene id -1) with the box's units as its slide list; then a
+  # flick of 150 units to the left pages on to another unit of the box.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
-  run_host(0 --scene unit-detail --width 180 --height 320 --screenshot "${WORK}/detail.png")
-  expect_png("${WORK}/detail.png")
-  expect_log("unit-detail: frame ")
-  expect_log("unit 900001 (unit 10011, 4 unallocated bonus points) opened over home, a slide list of 3\n")
-  expect_log("scene entered: UnitDetailStepScene\n")
-  expect_log("a swipe of 150 units to the left\n")
-  # The swipe pages on to the next unit of the slide list.
-  expect_log("the page of unit 900001\n")
-  expect_log("the page of unit 900002\n")
-  string(FIND "${HOST_LOG}" "the page of unit 900001" first_at)
-  string(FIND "${HOST_LOG}" "the page of unit 900002" next_at)
-  if(next_at LESS first_at)
-    message(FATAL_ERROR "the next unit's page showed before the first's:\n${HOST_LOG}")
-  endif()
-  expect_log("the unit detail over home is done after ")
+  run_host(0 --scene 2100 --taps "${DEMO}/taps/unit-detail.taps" --until-done --width 360 --height 640
+           --scene-shots "${WORK}/detail")
+  expect_screens_in_order("the unit box to the unit's page" 2100 -1)
+  expect_in_order("the page, the flick, the next page" "scene entered: UnitDetailScene\n"
+    "scene id -1 shows its detail: shot " "flick at UI (480, 400), frame 90 of scene id -1\n"
+    "scene entered: UnitDetailStepScene\n" "scene entered: UnitDetailScene\n"
+    "every touch has played and scene id -1 stands")
   expect_nothing_missing("the unit detail lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no layout entry")
-  file(REMOVE_RECURSE "${WORK}/detail")
-  run_host(0 --scene unit-detail --width 180 --height 320 --scene-shots "${WORK}/detail")
-  foreach(shot 01_unit_detail_page 02_unit_detail_next)
-    expect_png("${WORK}/detail/${shot}.png")
-  endforeach()
-  # The page (units of the 640x1136 view): the BACK and FAV buttons, the
-  # unit's illustration, the BONUS button and the ATTACK tab.
-  set(page "${WORK}/detail/01_unit_detail_page.png")
+  # The first page (units of the 640x1136 view): the BACK and FAV buttons,
+  # the unit's illustration, the BONUS button and the ATTACK tab.
+  expect_moment_shots("${WORK}/detail" "-1_detail")
+  file(GLOB page "${WORK}/detail/*_scene_-1_detail.png")
+  string(REPLACE "_detail.png" ".png" next "${page}")
+  set(SHOT_VIEW 640 1136)
   expect_region_filled("the BACK button is blank" "${page}" 8 262 100 48)
   expect_region_filled("the FAV button is blank" "${page}" 555 270 80 70)
   expect_region_colour("the unit's illustration is not drawn" "${page}" 370 440 220 200)
   expect_region_filled("the BONUS button is blank" "${page}" 30 615 185 55)
   expect_region_filled("the ATTACK tab is blank" "${page}" 30 705 180 40)
+  # The page the flick went to (the screen's last frame): another unit's
+  # level over the same page.
+  expect_region_filled("the next page's BONUS button is blank" "${next}" 30 615 185 55)
+  expect_region_apart("the flick did not page on to another unit" "${next}" 130 335 100 40 "${page}" 5)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "descriptionpage")
-  # The library's description page of the demo unit Rina in dictionary mode:
-  # her figure on the stage, the tab window with the story tab selected and
-  # her story, the motion, full-image and animation buttons.
-  run_host(0 --scene description-page --frames 60 --width 360 --height 640 --screenshot "${WORK}/page.png")
-  expect_log("scene entered: DescriptionPageScene")
-  expect_log("description-page: unit 10011 \"Rina\": tab 0, motion 0, word type 2, QB \"Flame Lance\", story \"Rina's story\"\n")
-  expect_nothing_missing("the description page lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
-    "cannot load texture")
-  set(shot "${WORK}/page.png")
-  expect_region_differs("the entry's figure is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
-  expect_region_text("the selected story tab's label is not drawn" "${shot}" 44 622 160 30)
-  expect_region_filled("the words tab's label is not drawn" "${shot}" 248 622 160 30)
-  expect_region_differs("the tab window is not drawn" "${shot}" 100 800 300 100 100 1040 300 60)
-  expect_region_text("the story is not in the window" "${shot}" 40 682 260 36)
-  expect_region_filled("the motion button is blank" "${shot}" 548 440 88 96)
-  expect_region_filled("the full-image button is blank" "${shot}" 464 170 84 96)
-  expect_region_filled("the animation button is blank" "${shot}" 548 170 88 96)
-  # Effect mode by taps: the normal attack's whole cycle, then the QB's
-  # cut-in, the entry waiting paused until its picture has slid in.
-  run_host(0 --scene description-page --taps "${DEMO}/taps/page-effect.txt" --frames 260 --width 360 --height 640
-           --shot-every 10 "${WORK}/frames")
-  expect_in_order("the normal attack's cycle and the QB"
-    "description-page: frame 40: mode 1, entry at (440, 550), the dummy stands\n"
-    "description-page: frame 60: state 3, action type 0, skill kind 0\n" "state 4, action type 0" "state 5, action type 0"
-    "state 6, action type 0" "state 7, action type -1"
-    "description-page: frame 170: state 3, action type 1, skill kind 1\n"
-    "description-page: frame 170: the cut-in begins\n" "the cut-in ends" "state 4, action type 1, skill kind 1")
+  # The library's description page of the demo unit Rina from the unit
+  # dictionary's grid, in effect mode by its animation button: the normal
+  # attack's whole cycle (the idle moment once she is home beside the dummy),
+  # then the QB's cut-in. The run ends once the QB's cycle is over. Regions
+  # in units of the 640x1136 view (the 640x960 canvas's y plus 88).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 7300 --taps "${DEMO}/taps/description-page.taps" --until-done --width 360 --height 640
+           --scene-shots "${WORK}/page")
+  expect_screens_in_order("the dictionary to the page" 7300 7302)
+  expect_in_order("the attack, its idle moment, the QB, its cut-in"
+    "tap at UI (530, 725), frame 120 of scene id 7302" "scene id 7302 shows its idle: shot "
+    "tap at UI (530, 825), frame 230 of scene id 7302" "scene id 7302 shows its cutin: shot "
+    "every touch has played and scene id 7302 stands")
   expect_nothing_missing("effect mode lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
     "cannot load texture")
-  set(idle "${WORK}/frames/frame_000160.png")
-  expect_region_differs("the dummy is not drawn" "${idle}" 120 500 50 90 20 500 50 90)
-  expect_region_filled("the attack button is blank" "${idle}" 466 690 128 70)
-  expect_region_text("the QB's name is not on the effect panel" "${idle}" 50 805 300 40)
-  expect_region_filled("the QB button is blank" "${idle}" 466 790 128 70)
-  set(cutin "${WORK}/frames/frame_000200.png")
-  expect_region_differs("the dummy is not drawn under the cut-in" "${cutin}" 120 500 50 90 20 500 50 90)
-  expect_region_differs("the cut-in picture has not slid in" "${cutin}" 200 400 200 120 20 200 100 100)
-  expect_region_differs("the cut-in's element band is not drawn" "${cutin}" 0 740 640 60 20 200 100 100)
+  expect_moment_shots("${WORK}/page" 7302_idle 7302_cutin)
+  file(GLOB idle "${WORK}/page/*_scene_7302_idle.png")
+  file(GLOB cutin "${WORK}/page/*_scene_7302_cutin.png")
+  set(SHOT_VIEW 640 1136)
+  expect_region_differs("the dummy is not drawn" "${idle}" 120 588 50 90 20 588 50 90)
+  expect_region_filled("the attack button is blank" "${idle}" 466 778 128 70)
+  expect_region_text("the QB's name is not on the effect panel" "${idle}" 50 893 300 40)
+  expect_region_filled("the QB button is blank" "${idle}" 466 878 128 70)
+  expect_region_apart("the cut-in picture has not slid in" "${cutin}" 20 500 160 120 "${idle}" 50)
+  expect_region_apart("the cut-in's element band is not drawn" "${cutin}" 0 828 640 60 "${idle}" 50)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitpage")
-  # The library's unit page of the demo unit Rina in a list of three: the
-  # sub-header with her number, name and rarity stars, her series picture,
-  # the tab window with her story and the party-combo button.
-  run_host(0 --scene unit-page --frames 60 --width 360 --height 640 --screenshot "${WORK}/unit.png")
-  expect_log("scene entered: UnitDescriptionScene")
-  expect_log("unit-page: unit 10011 \"Rina\" of a list of 3: combo button yes, form button no, story \"Rina's story\"\n")
+  # The library's unit page of the demo unit Rina from the unit dictionary's
+  # grid, then her full illustration by its button: a tap for her first
+  # comment and a drag of the picture. Regions in units of the 640x1136 view
+  # (the 640x960 canvas's y plus the tall frame's 88-unit margin).
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 7300 --taps "${DEMO}/taps/unit-page.taps" --until-done --width 360 --height 640
+           --scene-shots "${WORK}/page")
+  expect_screens_in_order("the dictionary, the page, the illustration" 7300 7302 2913)
+  expect_in_order("the illustration's touches" "scene entered: UnitDetailImageScene\n"
+    "tap at UI (320, 700), frame 120 of scene id 2913" "drag at UI (320, 600), frame 140 of scene id 2913"
+    "every touch has played and scene id 2913 stands")
   expect_nothing_missing("the unit page lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "cannot be loaded"
     "cannot load texture")
-  set(shot "${WORK}/unit.png")
-  # Number, name and stars on the sub-header's plate (175 to 243), not above it.
-  expect_region_text("the sub-header's name is not drawn on its plate" "${shot}" 210 180 150 30)
-  expect_region_differs("the sub-header's stars are not drawn on its plate" "${shot}" 205 216 56 20 300 216 60 20)
-  expect_region_text("the sub-header's number is not drawn on its plate" "${shot}" 125 182 70 26)
-  expect_region_differs("the series picture is not drawn" "${shot}" 40 262 160 60 220 262 100 60)
-  expect_region_filled("the party-combo button is blank" "${shot}" 548 262 88 96)
-  expect_region_text("the story is not in the window" "${shot}" 40 682 260 36)
-  expect_region_differs("the unit's figure is not on the stage" "${shot}" 290 500 60 90 60 450 60 90)
-  # Her illustration by taps: the intro, a tap for her first comment in the
-  # balloon, a drag that moves the picture.
-  run_host(0 --scene unit-page --taps "${DEMO}/taps/unit-image.txt" --frames 200 --width 360 --height 640
-           --shot-every 10 "${WORK}/image")
-  expect_in_order("the illustration's steps" "scene entered: UnitDetailImageScene"
-    "illustration in its intro, comment 0" "illustration shown, comment 0"
-    "frame 150: illustration shown, comment 1 \"I feel the power of my friends!\", offset (0, 0)"
-    "offset (60, 40), zoom 1.00")
-  set(image "${WORK}/image/frame_000160.png")
-  expect_region_text("the illustration's title is not drawn" "${image}" 125 50 140 40)
-  expect_region_filled("the back button is blank" "${image}" 5 36 110 60)
-  expect_region_filled("the reset button is blank" "${image}" 548 40 88 90)
-  expect_region_differs("the illustration is not drawn" "${image}" 322 875 50 60 100 700 50 60)
-  expect_region_filled("the comment balloon shows no words" "${image}" 40 975 380 30)
-  expect_region_not(filled "the description page shows under its illustration" "${image}" 20 600 600 40)
+  set(SHOT_VIEW 640 1136)
+  file(GLOB shot "${WORK}/page/*_scene_7302.png")
+  expect_png("${shot}")
+  # Number, name and stars on the sub-header's plate, her series picture,
+  # the party-combo button, her figure on the stage, the story tab and story.
+  expect_region_text("the sub-header's name is not drawn on its plate" "${shot}" 210 268 150 30)
+  expect_region_colour("the sub-header's stars are not drawn on its plate" "${shot}" 205 304 56 20)
+  expect_region_differs("the series picture is not drawn" "${shot}" 40 350 160 60 220 350 100 60)
+  expect_region_filled("the party-combo button is blank" "${shot}" 548 350 88 96)
+  expect_region_differs("the unit's figure is not on the stage" "${shot}" 270 570 60 90 60 538 60 90)
+  expect_region_text("the story tab's label is not drawn" "${shot}" 30 700 190 44)
+  expect_region_text("the story is not in the window" "${shot}" 40 770 260 36)
+  # The illustration's last frame: its title, back and reset buttons, the
+  # picture where the drag left it, no page under it.
+  file(GLOB image "${WORK}/page/*_scene_2913.png")
+  expect_png("${image}")
+  expect_region_text("the illustration's title is not drawn" "${image}" 125 138 140 40)
+  expect_region_filled("the back button is blank" "${image}" 5 124 110 60)
+  expect_region_filled("the reset button is blank" "${image}" 548 128 88 90)
+  expect_region_differs("the illustration is not drawn" "${image}" 385 925 50 60 100 788 50 60)
+  expect_region_not(filled "the description page shows under its illustration" "${image}" 20 688 600 40)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitdict")
   # The unit dictionary over the demo masters and switch 50 (bits 0, 2, 8 to
   # 11): Rina obtained in the first cell, the second (Rina+) secret, the
@@ -2232,39 +2172,35 @@ elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polyg
     expect_region_not(differs "the bottom does not keep the background" "${shot}" 200 900 240 120 ${bg})
   endif()
 elseif(MODE STREQUAL "cardpieces")
-  # The card arena's pieces stopped in mid-play on the 640x1136 view (UI
-  # units): the computer's hand face down at the top, the player's face up
-  # at the bottom under the candidate's three buttons, each side's first
-  # field card at the left with the player's crystal on it, the candidate
-  # raised at the centre under the result panel, the QB cut-in sliding in
-  # and both deck panels. The pictures are named from the archives' root.
+  # The card arena's pieces in the seeded card battle against the computer
+  # (the taps are the 640x960 design's points, which this frame size gives):
+  # its first QB cut-in 6 frames into its slide, then its first round
+  # decided, both hands, both panels and the two field cards with their
+  # result labels. Regions in units of the 640x960 view.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
-  run_host(0 --scene card-pieces --frames 300 --width 360 --height 640 --screenshot "${WORK}/cards.png")
+  set(ENV{TV2_HOST_RANDOM_SEED} "218")
+  run_host(0 --scene 32002 --taps "${DEMO}/taps/card-battle.taps" --until-done --width 640 --height 960
+           --scene-shots "${WORK}/cards")
+  unset(ENV{TV2_HOST_RANDOM_SEED})
   expect_nothing_missing("the card arena's pieces lack something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
-    "has no pictures" "is missing" "no \"")
-  expect_log("card-pieces: player's panel: \"プレイヤー\", \"Win : 3\", \"BC : 2\"\n")
-  expect_log("card-pieces: computer's panel: \"コンピューター\", \"Win : 1\", \"BC : 1\"\n")
-  expect_log("the candidate's buttons at (0, 813), QB shown\n")
-  expect_log("cut-in of unit 1000122 slides in\n")
-  expect_log("player's deck: 4 in hand, 1 on the field\n")
-  expect_log("computer's deck: 4 in hand, 1 on the field\n")
-  expect_log("the crystal rests at (46, 708)\n")
-  expect_log("the cut-in plays at (0, 428)\n")
-  expect_log("the result panel at (140, 518)\n")
-  set(shot "${WORK}/cards.png")
-  expect_png("${shot}")
-  expect_region_differs("the computer's hand is not drawn" "${shot}" 100 90 380 110 520 90 100 110)
-  expect_region_colour("the player's hand is not face up" "${shot}" 200 1016 280 36)
-  expect_region_colour("the raised candidate is not drawn" "${shot}" 170 340 300 150)
-  expect_region_text("the result panel shows no result" "${shot}" 160 530 320 76)
-  expect_region_differs("the crystal does not rest on the field card" "${shot}" 26 692 40 30 26 742 40 30)
-  expect_region_differs("the computer's field card is not drawn" "${shot}" 0 370 80 120 540 370 80 120)
-  expect_region_colour("the cut-in's picture is not drawn" "${shot}" 320 720 160 210)
-  expect_region_text("the cut-in's skill name is not drawn" "${shot}" 0 1000 110 40)
-  expect_region_differs("the candidate's first button is not drawn" "${shot}" 60 840 100 60 520 560 100 60)
-  expect_region_text("the computer's panel shows no name" "${shot}" 0 288 110 24)
-  expect_region_differs("the computer's panel shows no crystals" "${shot}" 200 300 70 26 560 300 70 26)
+    "has no pictures" "is missing" "could not be made")
+  expect_in_order("the cut-in, then the first round's result" "scene id 32002 shows its cutin: shot "
+    "CardArena: round 0: " "scene id 32002 shows its round: shot " "battle result after 5 round(s): ")
+  expect_moment_shots("${WORK}/cards" 32002_cutin 32002_round)
+  file(GLOB cutin "${WORK}/cards/*_scene_32002_cutin.png")
+  file(GLOB round "${WORK}/cards/*_scene_32002_round.png")
+  set(SHOT_VIEW 640 960)
+  expect_region_colour("the cut-in's card is not sliding in" "${cutin}" 100 210 90 220)
+  expect_region_text("the cut-in's skill name is not sliding in" "${cutin}" 555 495 80 40)
+  expect_region_apart("the cut-in is still on the round's result" "${round}" 100 210 90 220 "${cutin}" 50)
+  expect_region_apart("the computer's card shows no result label" "${round}" 270 300 90 30 "${cutin}" 20)
+  expect_region_apart("the player's card shows no result label" "${round}" 270 650 90 30 "${cutin}" 20)
+  expect_region_filled("the computer's hand is not drawn" "${round}" 10 10 80 110)
+  expect_region_colour("the player's hand is not face up" "${round}" 5 840 190 110)
+  expect_region_text("the computer's panel has no name" "${round}" 0 205 160 30)
+  expect_region_text("the player's panel has no name" "${round}" 0 765 120 30)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "story_puzzle")
   # The demo story of two puzzles through the story host (UI units of the
   # 640x1136 view): each CALL_MGAME00 pushes its gimmick's puzzle over the

@@ -25,16 +25,16 @@ TEST(HostSceneOption, NamesABuiltInSceneAndRefusesOthers) {
     EXPECT_NE(host::hostUsage("talvessa2").find("--scene NAME"), std::string::npos);
 }
 
-TEST(HostSceneOption, SceneShotsGoWithTheGameAndTheStoryScene) {
+TEST(HostSceneOption, SceneShotsGoWithTheGameAndTheScenesThatShootTheirSteps) {
     const struct { std::vector<std::string> args; bool ok; } cases[] = {
         {{"--scene-shots", "d"}, true},
-        {{"--scene", "story", "--scene-shots", "d"}, true},
+        {{"--scene", "story", "--scene-shots", "d"}, false},
         {{"--scene", "unit-fusion-play", "--scene-shots", "d"}, true},
         {{"--scene", "effects-simple", "--scene-shots", "d"}, false},
         {{"--demo", "--scene-shots", "d"}, false},
-        {{"--scene", "story", "--scene-shots", "d", "--no-render"}, false},
-        {{"--scene", "unit-detail", "--scene-shots", "d"}, true},
-        {{"--scene", "unit-detail", "--no-servers"}, false},
+        {{"--scene", "unit-fusion-play", "--scene-shots", "d", "--no-render"}, false},
+        {{"--scene", "unit-detail", "--scene-shots", "d"}, false},
+        {{"--scene", "unit-comment", "--no-servers"}, false},
     };
     for (const auto& c : cases) {
         const host::HostParse r = host::parseHostArguments(c.args);
@@ -106,7 +106,7 @@ TEST(HostSceneOption, SceneValuesGoWithASceneIdAsWholeNumbers) {
     EXPECT_EQ(one.options.sceneValues, (std::vector<int>{0}));
     const std::vector<std::string> refused[] = {
         {"--scene-values", "1,2"},
-        {"--scene", "story", "--scene-values", "1"},
+        {"--scene", "puzzle-slide", "--scene-values", "1"},
         {"--scene", "4302", "--scene-values", "1,,2"},
         {"--scene", "4302", "--scene-values", "-1"},
         {"--scene", "4302", "--scene-values", "a"},

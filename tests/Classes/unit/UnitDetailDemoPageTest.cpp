@@ -10,7 +10,6 @@
 #include <set>
 #include <string>
 
-#include "../../../host/UnitDetailDemo.h"
 #include "../../../host/ViewTap.h"
 #include "UnitDetailFixture.h"
 #include "fixtures/MstFixtureWriter.h"
@@ -33,9 +32,15 @@ namespace {
 using unittest::DetailBelow;
 
 constexpr int kBase = 60;
-// The demo unit with unallocated bonus points, first of the host's slide list.
+// The demo unit with unallocated bonus points, first of a slide list of three.
 constexpr const char* kDemoUnit = "900001";
 const char* const kSlideUnits[] = {kDemoUnit, "900002", "900003"};
+// The flick of the unit detail's taps file (demo/taps/unit-detail.taps):
+// 150 units to the left across the status area, here within one frame.
+constexpr float kSwipeFromX = 480;
+constexpr float kSwipeY = 400;
+constexpr float kSwipeDistance = 150;
+constexpr int kSwipeSteps = 10;
 
 std::string demoDir(const std::string& sub) {
     const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
@@ -233,9 +238,8 @@ TEST_F(UnitDetailDemoPageTest, TheHostsSwipePagesOnTheUsualFrames) {
         step->createSlideList(0, units);
         DemoDetailPage* detail = open();
         ASSERT_NE(detail, nullptr);
-        const Vec2 from(host::UnitDetailDemo::SWIPE_FROM_X, host::UnitDetailDemo::SWIPE_Y);
-        host::swipeUiAt(view, from, from - Vec2(host::UnitDetailDemo::SWIPE_DISTANCE, 0),
-                        host::UnitDetailDemo::SWIPE_STEPS);
+        const Vec2 from(kSwipeFromX, kSwipeY);
+        host::swipeUiAt(view, from, from - Vec2(kSwipeDistance, 0), kSwipeSteps);
         EXPECT_TRUE(detail->isLeftByPaging()) << frame.width << " x " << frame.height;
         EXPECT_TRUE(stepUntil([&] { return running() == below.get() && !SceneManager::getInstance()->isSwitching(); }))
             << frame.width;
