@@ -448,6 +448,11 @@ elseif(MODE STREQUAL "road")
   expect_region_filled("the friend summon's background is not drawn" "${gacha}" 200 344 240 40)
   expect_region_filled("the draw panel's title is not drawn" "${gacha}" 200 693 240 30)
   expect_region_filled("the draw panel's summon button is not drawn" "${gacha}" 230 925 260 65)
+  # The need and own counts (100 and 950) start right of their friend-point
+  # icons: their last digits reach past where a count centred on its place
+  # would end, under the icon.
+  expect_region_text("the need count does not start right of its icon" "${gacha}" 200 878 14 22)
+  expect_region_text("the own count does not start right of its icon" "${gacha}" 520 878 14 22)
   # The gate in the unit's colour over its fog; the one draw the panel asks
   # (100 of the 950 friend points) gives one unit, whose detail page follows
   # its presentation: its BACK button, its figure and its tabs.
