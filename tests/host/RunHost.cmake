@@ -415,6 +415,10 @@ elseif(MODE STREQUAL "road")
   file(GLOB home "${WORK}/screens/*_scene_1000.png")
   list(GET home 0 home)
   expect_region_filled("home's header is blank" "${home}" 10 42 620 100)
+  # The fame count stands in its own place right of the title's box, not
+  # over the title: the box's end beyond the title's text is bare.
+  expect_region_text("home's header shows no fame count beside the title" "${home}" 270 86 16 24)
+  expect_region_not(filled "something stands over the end of home's title box" "${home}" 259 86 9 26)
   expect_region_filled("home's banner is blank" "${home}" 40 192 560 90)
   expect_region_filled("home's QUEST item is blank" "${home}" 250 617 140 60)
   # The footer's summon badge stands on the GACHA button's corner, red as the
