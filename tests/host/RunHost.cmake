@@ -5922,6 +5922,22 @@ elseif(MODE STREQUAL "scene8410")
   expect_region_filled("the return button is not drawn" "${WORK}/craft.png" 50 845 250 70)
   expect_region_filled("the create button is not drawn" "${WORK}/craft.png" 340 845 250 70)
   unset(SHOT_VIEW)
+elseif(MODE STREQUAL "worldselectback")
+  # The world select left by its back button, which stands over the gate
+  # part's top: the step scene on the way home shows the world's vision with
+  # its name, no warp opened by the same tap over it. Regions in units of
+  # the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 15000 --tap 61,198@30 --until-done --frames 3000 --width 640 --height 1136 --all-shots
+           --scene-shots "${WORK}/shots")
+  expect_in_order("the way back home" "scene id entered: 15000\n" "tap at UI (61, 198)" "scene id entered: 4\n"
+          "scene id entered: 1000\n")
+  file(GLOB steps "${WORK}/shots/*_scene_4.png")
+  list(GET steps -1 step)
+  expect_region_text("the world's name is not shown on the way back" "${step}" 260 335 120 30)
+  expect_region_colour("the world's vision is covered on the way back" "${step}" 285 375 70 40)
+  unset(SHOT_VIEW)
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()
