@@ -5704,6 +5704,14 @@ elseif(MODE STREQUAL "roadwhole")
   endif()
   # The waves after the first have their banners; the third is the warden's.
   expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_wave1 10000_damage 10000_boss)
+  # The forest's story: the fast-forward toggle fits the 132 its row leaves
+  # at the right, 32 from the edge, its label whole; beyond it the bare
+  # screen. Regions in units of the 640x1136 view.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB talk "${WORK}/run1/*_scene_310_talk.png")
+  expect_region_text("the story's FAST is not shown" "${talk}" 500 1086 90 28)
+  expect_region_not(filled "the story's FAST runs past its place" "${talk}" 614 1070 26 60)
+  unset(SHOT_VIEW)
   # The fighters stand on the field: in each wave's banner shot, the first
   # damage number's and the boss's entry, the field (in units of the
   # 640x1136 view) differs from the same frame's bare field, drawn the frame
