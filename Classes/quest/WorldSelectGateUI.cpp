@@ -5,6 +5,7 @@
 #include "common/CommonUtils.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
+#include "core/Director.h"
 #include "core/Touch.h"
 #include "lib/anime/SSAnime.h"
 #include "lib/anime/SSAnimeList.h"
@@ -17,6 +18,7 @@
 #include "quest/NodeHorizontalScroll.h"
 #include "scene/GameScene.h"
 #include "ui/GameSprite.h"
+#include "ui/SpriteButton.h"
 #include "ui/TouchComponent.h"
 
 using namespace engine;
@@ -516,6 +518,10 @@ void WorldSelectGateUI::touchTapped() {
         _moved = false;
         return;
     }
+    // The screen's back button stands over the part's top and takes its taps
+    // by tag, after the part has seen them: a tap there leaves the screen
+    // and opens no gate.
+    if (isOverBackButton(_touchStart)) return;
     if (_scroll && _scroll->IsInStateScrolling()) return;
     if (_scroll) _scroll->setLock(true);
     if (_state == STATE_IDLE) {
@@ -523,6 +529,14 @@ void WorldSelectGateUI::touchTapped() {
     } else if (_state == STATE_WARPING) {
         _state = STATE_WARP_FINISH;
     }
+}
+
+bool WorldSelectGateUI::isOverBackButton(const Vec2& viewPoint) const {
+    SpriteButton* back = _owner ? _owner->getBackBtn() : nullptr;
+    GameSprite* face = back && back->getIsEnable() ? back->getNormalSprite() : nullptr;
+    if (!face || !face->isVisible() || !face->getParent()) return false;
+    const Vec2 at = face->getParent()->convertToNodeSpace(Director::getInstance()->convertToGL(viewPoint));
+    return face->getBoundingBox().containsPoint(at);
 }
 
 void WorldSelectGateUI::touchMoveEnded(const Vec2& viewPoint) {

@@ -133,6 +133,7 @@ public:
     void touchBegan(const engine::Vec2& viewPoint);
     void touchMoved();
     void touchTapped();
+    bool isOverBackButton(const engine::Vec2& viewPoint) const;
     void touchMoveEnded(const engine::Vec2& viewPoint);
     void tapArrow(UIArrowInterface::ArrowType type);
 

@@ -23,9 +23,19 @@ struct ToggleRow {
 const ToggleRow kFastForwardToggle = {476, 1076, "sort_btn_long_label_fastforward.png"};
 const ToggleRow kAutoFeedToggle = {32, 1076, "sort_btn_long_label_autoplay.png"};
 
+// The toggles stand at both ends of the row, 32 from each edge of the
+// 640-wide view: each has the 132 the fast-forward toggle leaves at the
+// right. The shared short button picture may be wider; the toggle is drawn
+// (and touched) at that width, the picture scaled down evenly.
+constexpr float kToggleWidth = 132;
+
 CButtonMng::Button makeToggle(int layer, const ToggleRow& row, CButtonMng::Callback on, CButtonMng::Callback off) {
-    return CButtonMng::createSpriteLongTgStButton(layer, engine::Vec2(row.x, row.y), row.label, std::move(on),
-                                                  std::move(off), false);
+    CButtonMng::Button button = CButtonMng::createSpriteLongTgStButton(layer, engine::Vec2(row.x, row.y), row.label,
+                                                                       std::move(on), std::move(off), false);
+    engine::Node* base = button ? button->getBaseNode() : nullptr;
+    const float width = base ? base->getContentSize().width : 0;
+    if (width > kToggleWidth) base->setScale(kToggleWidth / width);
+    return button;
 }
 
 void colourItem(const CButtonMng::Button& item, bool on) {

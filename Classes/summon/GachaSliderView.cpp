@@ -12,6 +12,18 @@
 
 using namespace engine;
 
+namespace {
+// Middle-left: the count's x is its left edge, its y its middle.
+constexpr int COUNT_ALIGN = 4;
+constexpr float COUNT_GAP = 4;
+
+// The left edge of a count beside its icon centred at iconX.
+float countLeft(GameSprite* icon, float iconX) {
+    const float half = icon ? icon->getContentSize().width * icon->getScaleX() / 2 : 0;
+    return iconX + half + COUNT_GAP;
+}
+}  // namespace
+
 int GachaSliderView::maxDrawCount(int costPerDraw, long long balance, const std::string& limitText) {
     if (costPerDraw <= 0 || balance <= 0) return 0;
     long long most = balance / costPerDraw;
@@ -54,13 +66,18 @@ void GachaSliderView::createView() {
     }
     createCacheSprite(CACHE_KEY, "need_label", _layer, a + 60, b + 196, "c_label_yellow17_necessarybonds.png",
                       Vec2(0, 0.5f));
-    createCacheSprite(CACHE_KEY, "need_icon", _layer, a + 160, b + 196, "friend_icon_small.png", Vec2(0.5f, 0.5f));
-    _needLabel = createCacheStringLabel(CACHE_KEY, "need", _layer, a + 180, b + 196, std::to_string(_cost),
-                                        COLOR_WHITE, 0, 20);
+    GameSprite* needIcon = createCacheSprite(CACHE_KEY, "need_icon", _layer, a + 160, b + 196,
+                                             "friend_icon_small.png", Vec2(0.5f, 0.5f));
+    // The counts start right of their icons and grow rightwards, so the
+    // icon never covers a first digit however many digits there are.
+    _needLabel = createCacheStringLabel(CACHE_KEY, "need", _layer, countLeft(needIcon, a + 160), b + 196,
+                                        std::to_string(_cost), COLOR_WHITE, COUNT_ALIGN, 20);
     createCacheSprite(CACHE_KEY, "own_label", _layer, a + 380, b + 196, "c_label_orange17_possessionbonds.png",
                       Vec2(0, 0.5f));
-    createCacheSprite(CACHE_KEY, "own_icon", _layer, a + 480, b + 196, "friend_icon_small.png", Vec2(0.5f, 0.5f));
-    createCacheStringLabel(CACHE_KEY, "own", _layer, a + 500, b + 196, std::to_string(_balance), COLOR_WHITE, 0, 20);
+    GameSprite* ownIcon = createCacheSprite(CACHE_KEY, "own_icon", _layer, a + 480, b + 196, "friend_icon_small.png",
+                                            Vec2(0.5f, 0.5f));
+    createCacheStringLabel(CACHE_KEY, "own", _layer, countLeft(ownIcon, a + 480), b + 196, std::to_string(_balance),
+                           COLOR_WHITE, COUNT_ALIGN, 20);
     _summonButton = SpriteButton::createWithSpriteFrameName(_layer, a + 218, b + 224, "btn_middle1.png",
                                                             "btn_middle_label_summon.png", "btn_middle2.png",
                                                             "btn_middle_label_summon.png", [this] { pressSummon(); });

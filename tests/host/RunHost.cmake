@@ -417,6 +417,10 @@ elseif(MODE STREQUAL "road")
   file(GLOB home "${WORK}/screens/*_scene_1000.png")
   list(GET home 0 home)
   expect_region_filled("home's header is blank" "${home}" 10 42 620 100)
+  # The fame count stands in its own place right of the title's box, not
+  # over the title: the box's end beyond the title's text is bare.
+  expect_region_text("home's header shows no fame count beside the title" "${home}" 270 86 16 24)
+  expect_region_not(filled "something stands over the end of home's title box" "${home}" 259 86 9 26)
   expect_region_filled("home's banner is blank" "${home}" 40 192 560 90)
   expect_region_filled("home's QUEST item is blank" "${home}" 250 617 140 60)
   # The footer's summon badge stands on the GACHA button's corner, red as the
@@ -450,6 +454,11 @@ elseif(MODE STREQUAL "road")
   expect_region_filled("the friend summon's background is not drawn" "${gacha}" 200 344 240 40)
   expect_region_filled("the draw panel's title is not drawn" "${gacha}" 200 693 240 30)
   expect_region_filled("the draw panel's summon button is not drawn" "${gacha}" 230 925 260 65)
+  # The need and own counts (100 and 950) start right of their friend-point
+  # icons: their last digits reach past where a count centred on its place
+  # would end, under the icon.
+  expect_region_text("the need count does not start right of its icon" "${gacha}" 200 878 14 22)
+  expect_region_text("the own count does not start right of its icon" "${gacha}" 520 878 14 22)
   # The gate in the unit's colour over its fog; the one draw the panel asks
   # (100 of the 950 friend points) gives one unit, whose detail page follows
   # its presentation: its BACK button, its figure and its tabs.
@@ -4095,10 +4104,12 @@ elseif(MODE STREQUAL "shop")
   expect_log("scene id entered: 3400\n")
   expect_log("shop 90: 3 row(s), fits")
   expect_nothing_missing("the gem shop lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no explanation row")
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no explanation row"
+    "is not in the icon table")
   expect_region_text("the first good's name is not shown" "${WORK}/gems.png" 160 392 200 36)
   expect_region_text("the first good's price is not shown" "${WORK}/gems.png" 192 356 60 30)
   expect_region_lit("the second good's thumbnail is not drawn" "${WORK}/gems.png" 50 540 80 70)
+  expect_region_colour("the Ore Crate's thumbnail is empty" "${WORK}/gems.png" 55 385 70 60)
   expect_region_text("the second good's count is not shown" "${WORK}/gems.png" 570 560 34 26)
   expect_region_differs("the Ring shows no new mark" "${WORK}/gems.png" 12 638 60 24 12 478 60 24)
   run_host(0 --scene 3410 --frames 90 --width 360 --height 640 --screenshot "${WORK}/zod.png")
@@ -4106,6 +4117,7 @@ elseif(MODE STREQUAL "shop")
   expect_log("shop 30: 2 row(s), fits")
   expect_region_text("the Spirit's name is not shown" "${WORK}/zod.png" 160 392 200 36)
   expect_region_text("the Spirit's 999+ is not shown" "${WORK}/zod.png" 540 400 66 28)
+  expect_region_colour("the Spirit's thumbnail is empty" "${WORK}/zod.png" 55 385 70 60)
   expect_region_lit("the Ether's thumbnail is not drawn" "${WORK}/zod.png" 50 540 80 70)
   foreach(tap IN ITEMS "480,340:3400" "480,460:3410")
     string(REPLACE ":" ";" parts "${tap}")
@@ -5700,6 +5712,14 @@ elseif(MODE STREQUAL "roadwhole")
   endif()
   # The waves after the first have their banners; the third is the warden's.
   expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_wave1 10000_damage 10000_boss)
+  # The forest's story: the fast-forward toggle fits the 132 its row leaves
+  # at the right, 32 from the edge, its label whole; beyond it the bare
+  # screen. Regions in units of the 640x1136 view.
+  set(SHOT_VIEW 640 1136)
+  file(GLOB talk "${WORK}/run1/*_scene_310_talk.png")
+  expect_region_text("the story's FAST is not shown" "${talk}" 500 1086 90 28)
+  expect_region_not(filled "the story's FAST runs past its place" "${talk}" 614 1070 26 60)
+  unset(SHOT_VIEW)
   # The fighters stand on the field: in each wave's banner shot, the first
   # damage number's and the boss's entry, the field (in units of the
   # 640x1136 view) differs from the same frame's bare field, drawn the frame
@@ -5920,6 +5940,65 @@ elseif(MODE STREQUAL "scene8410")
   expect_region_filled("the count slider is not drawn" "${WORK}/craft.png" 107 750 420 40)
   expect_region_filled("the return button is not drawn" "${WORK}/craft.png" 50 845 250 70)
   expect_region_filled("the create button is not drawn" "${WORK}/craft.png" 340 845 250 70)
+  unset(SHOT_VIEW)
+elseif(MODE STREQUAL "worldselectback")
+  # The world select left by its back button, which stands over the gate
+  # part's top: the step scene on the way home shows the world's vision with
+  # its name, no warp opened by the same tap over it. Regions in units of
+  # the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(0 --scene 15000 --tap 61,198@30 --until-done --frames 3000 --width 640 --height 1136 --all-shots
+           --scene-shots "${WORK}/shots")
+  expect_in_order("the way back home" "scene id entered: 15000\n" "tap at UI (61, 198)" "scene id entered: 4\n"
+          "scene id entered: 1000\n")
+  file(GLOB steps "${WORK}/shots/*_scene_4.png")
+  list(GET steps -1 step)
+  expect_region_text("the world's name is not shown on the way back" "${step}" 260 335 120 30)
+  expect_region_colour("the world's vision is covered on the way back" "${step}" 285 375 70 40)
+  unset(SHOT_VIEW)
+elseif(MODE STREQUAL "loginloading")
+  # The login's loading plate fades in below its emblem, not over it: among
+  # the frames of the login that leads to the download screen, the plate's
+  # LOADING shows in its place under the emblem (the emblem stands on the
+  # canvas middle, 568). Regions in units of the 640x1136 view.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(SHOT_VIEW 640 1136)
+  run_host(1 --frames 700 --width 640 --height 1136 --shot-every 2 "${WORK}/frames")
+  string(REGEX MATCHALL "host: frame [0-9]+: scene entered: [A-Za-z]+" entries "${HOST_LOG}")
+  set(from "")
+  set(until "")
+  foreach(entry IN LISTS entries)
+    string(REGEX MATCH "frame ([0-9]+): scene entered: ([A-Za-z]+)" _ "${entry}")
+    if(CMAKE_MATCH_2 STREQUAL "LoginScene")
+      set(from ${CMAKE_MATCH_1})
+    elseif(CMAKE_MATCH_2 STREQUAL "InitialDownloadScene" AND from)
+      set(until ${CMAKE_MATCH_1})
+      break()
+    endif()
+  endforeach()
+  if(NOT until)
+    message(FATAL_ERROR "no login led to the download screen:\n${HOST_LOG}")
+  endif()
+  set(shown 0)
+  foreach(frame RANGE ${from} ${until})
+    string(LENGTH "${frame}" digits)
+    math(EXPR pad "6 - ${digits}")
+    string(REPEAT "0" ${pad} zeros)
+    set(shot "${WORK}/frames/frame_${zeros}${frame}.png")
+    if(NOT EXISTS "${shot}")
+      continue()
+    endif()
+    execute_process(COMMAND "${REGION}" "${shot}" 640 1136 text 240 606 160 36 RESULT_VARIABLE code
+                    OUTPUT_QUIET ERROR_QUIET)
+    if(code EQUAL 0)
+      set(shown 1)
+      break()
+    endif()
+  endforeach()
+  if(NOT shown)
+    message(FATAL_ERROR "the login's LOADING never shows below its emblem (frames ${from} to ${until})")
+  endif()
   unset(SHOT_VIEW)
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
