@@ -472,6 +472,8 @@ public:
                                      BattleUnit* single);
     // The process parameter split at "@", three "0" appended.
     static std::vector<std::string> getCommandParams(const std::string& processParam);
+    // The same into a list the caller keeps: its strings are written over.
+    static void getCommandParams(const std::string& processParam, std::vector<std::string>& out);
     // Advances and fires the skill commands (every frame of the action;
     // once with reserve from the reserve pass).
     void procSkill(bool reserve);

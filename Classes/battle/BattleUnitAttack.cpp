@@ -176,7 +176,8 @@ void BattleUnit::playBattleEffect(BattleUnit* attacker, BattleUnit* target, cons
 engine::RefVector<DamageDivData> BattleUnit::getDamageList(float physical, float magic, const std::string& damageFrames,
                                                            int frameOffset) {
     engine::RefVector<DamageDivData> hits;
-    const std::string text = damageFrames.empty() ? std::string(kDefaultDamageFrames) : damageFrames;
+    const std::string_view text = damageFrames.empty() ? std::string_view(kDefaultDamageFrames) : damageFrames;
+    hits.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
     const bool swap = UserArenaRuleInfo::shared()->checkEnable(kRuleSwapRates);
     double sum = 0;
     int lastPhysical = 0;
@@ -489,9 +490,21 @@ void BattleUnit::calcActDebuffAdd(BattleUnit* attacker, BattleUnit* target) {
 // --- skills
 
 std::vector<std::string> BattleUnit::getCommandParams(const std::string& processParam) {
-    std::vector<std::string> params = CommonUtils::split(processParam, "@");
-    for (int i = 0; i < 3; ++i) params.push_back("0");
+    std::vector<std::string> params;
+    getCommandParams(processParam, params);
     return params;
+}
+
+void BattleUnit::getCommandParams(const std::string& processParam, std::vector<std::string>& out) {
+    size_t n = 0;
+    auto put = [&](std::string_view piece) {
+        if (n < out.size()) out[n].assign(piece.data(), piece.size());
+        else out.emplace_back(piece);
+        ++n;
+    };
+    text_lists::forEachPiece(processParam, "@", put);
+    for (int i = 0; i < 3; ++i) put("0");
+    out.resize(n);
 }
 
 BattleParty* BattleUnit::getSkillTargetParty(int targetType) {
@@ -541,7 +554,8 @@ void BattleUnit::readySkill() {
         BattleParty* party = getSkillTargetParty(targetType);
         if (party) {
             if (processID == kProcessRandomHits) {
-                const std::vector<std::string> params = getCommandParams(command->getProcessParam());
+                static std::vector<std::string> params;
+                getCommandParams(command->getProcessParam(), params);
                 const int count = text_numbers::readInt(params[6]);
                 const int first = text_numbers::readInt(params[7]);
                 const int step = text_numbers::readInt(params[8]);
@@ -700,14 +714,19 @@ void BattleUnit::exitAttack() { removeBrokenBarriers(); }
 
 void BattleUnit::removeBrokenBarriers() {
     const DamageLogList* logs = DamageLogList::shared();
-    std::vector<BattleUnit*> struck;
-    for (int i = 0; i < logs->getCount(); ++i) {
+    // Each unit this one struck, once, in the order of its first log: the
+    // logs are few, so an earlier one is looked for rather than listed.
+    auto struckAt = [&](int i) -> BattleUnit* {
         const ::DamageLog* log = logs->getObject(i);
-        BattleUnit* target = log->getActionUnit() == this ? log->getDamageUnit() : nullptr;
-        if (!target || std::find(struck.begin(), struck.end(), target) != struck.end()) continue;
-        struck.push_back(target);
-    }
-    for (BattleUnit* target : struck) {
+        return log->getActionUnit() == this ? log->getDamageUnit() : nullptr;
+    };
+    const int count = logs->getCount();
+    for (int i = 0; i < count; ++i) {
+        BattleUnit* target = struckAt(i);
+        if (!target) continue;
+        bool seen = false;
+        for (int j = 0; j < i && !seen; ++j) seen = struckAt(j) == target;
+        if (seen) continue;
         if (!target->isElemBarrier() || !target->isElemBarrierBreak()) continue;
         BattleBarrierEffect::createBreak(kBarrierBreakLayer, target, 0, kBarrierBreakZ);
         target->getBuffList().elemBarrierRemove();
