@@ -1023,6 +1023,10 @@ public:
     // The AI text: flags, execution history, seven action values and the
     // damage logs, four sections each closed by ",".
     std::string getSuspendAI() const;
+    // The same three texts written over a buffer the caller keeps.
+    void getSuspendPassiveLimitDataStr(std::string& out) const;
+    void getSuspendUnitStatusStr(std::string& out) const;
+    void getSuspendAI(std::string& out) const;
     virtual std::string getSuspendStatusStr() const { return std::string(); }
     virtual std::string getScriptAddUnitInfo() const { return std::string(); }
     void parseSuspendPassiveStr(const std::string& text);
