@@ -458,6 +458,9 @@ public:
     // joined by ","; frames relative to frameOffset.
     engine::RefVector<DamageDivData> getDamageList(float physical, float magic, const std::string& damageFrames,
                                                    int frameOffset);
+    // The same hits as plain values over a list the caller keeps.
+    void getDamageParts(float physical, float magic, const std::string& damageFrames, int frameOffset,
+                        std::vector<DamageHitParts>& out);
     // The extra hits of buffs (kind 65) and passives (process 25); frame unchanged.
     int damageHitInc(BattleUnit* attacker, BattleUnit* target, int damage, int frame, float x, float y, int element,
                      float strongResistRate, int dropCount);

@@ -128,7 +128,7 @@ struct Bound {
 // texts, the read-back) is most of what is left; without it, the battle's
 // own frames, most of that the damage numbers' timed actions.
 TEST_F(BattleAllocationTest, SixOnSixFightsAllocateLittleEachHalfTurn) {
-    for (const Bound& bound : {Bound{true, 240}, Bound{false, 115}}) {
+    for (const Bound& bound : {Bound{true, 220}, Bound{false, 95}}) {
         long total = 0;
         int halfTurns = 0;
         int writes = 0;
