@@ -357,20 +357,38 @@ bool BattleParty::isUseActionCount(int count) const {
 // --- targeting
 
 std::vector<BattleUnit*> BattleParty::getTargetUnitList() const {
-    std::vector<BattleUnit*> marked;
-    std::vector<BattleUnit*> all;
+    std::vector<BattleUnit*> out;
+    getTargetUnitList(out);
+    return out;
+}
+
+void BattleParty::getTargetUnitList(std::vector<BattleUnit*>& out) const {
+    out.clear();
+    bool marked = false;
+    for (BattleUnit* u : _units) marked = marked || (u->isTargetSelect() && u->isSummonstie());
     for (BattleUnit* u : _units) {
-        if (!u->isTargetSelect()) continue;
-        all.push_back(u);
-        if (u->isSummonstie()) marked.push_back(u);
+        if (u->isTargetSelect() && (!marked || u->isSummonstie())) out.push_back(u);
     }
-    return marked.empty() ? all : marked;
 }
 
 BattleUnit* BattleParty::getActiveUnitForRandom() const {
-    const std::vector<BattleUnit*> list = getTargetUnitList();
-    if (list.empty()) return nullptr;
-    return list[static_cast<size_t>(GameUtils::getBattleRandom(0, static_cast<int>(list.size()) - 1))];
+    // Drawn straight from the units: the list getTargetUnitList gives, counted
+    // and indexed in place, so the draw makes no list of its own.
+    int all = 0;
+    int marked = 0;
+    for (BattleUnit* u : _units) {
+        if (!u->isTargetSelect()) continue;
+        ++all;
+        if (u->isSummonstie()) ++marked;
+    }
+    const int count = marked > 0 ? marked : all;
+    if (count == 0) return nullptr;
+    int pick = GameUtils::getBattleRandom(0, count - 1);
+    for (BattleUnit* u : _units) {
+        if (!u->isTargetSelect() || (marked > 0 && !u->isSummonstie())) continue;
+        if (pick-- == 0) return u;
+    }
+    return nullptr;
 }
 
 // --- counters

@@ -117,6 +117,8 @@ public:
 
     // --- targeting
     std::vector<BattleUnit*> getTargetUnitList() const;
+    // The same list into a buffer the caller keeps (emptied first).
+    void getTargetUnitList(std::vector<BattleUnit*>& out) const;
     BattleUnit* getActiveUnitForRandom() const;
     std::vector<BattleUnit*> getBattleUnitLine(BattleUnit* unit) const;
     // Distinct lines of all units (dead ones too) in order of first appearance.

@@ -123,18 +123,28 @@ BattleUnit* BattlePartyList::getBattleUnitTop() const {
 }
 
 std::vector<BattleUnit*> BattlePartyList::getTargetUnitList() const {
-    std::vector<BattleUnit*> marked;
-    std::vector<BattleUnit*> all;
-    for (BattleUnit* u : getBattleUnitList()) {
-        if (!u->isTargetSelect()) continue;
-        all.push_back(u);
-        if (u->isSummonstie()) marked.push_back(u);
-    }
-    // Units that draw the attacks are the only targets while any stands.
-    return marked.empty() ? all : marked;
+    std::vector<BattleUnit*> out;
+    getTargetUnitList(out);
+    return out;
 }
 
-BattleUnit* BattlePartyList::getActiveUnitForRandom() const { return randomOf(getTargetUnitList()); }
+void BattlePartyList::getTargetUnitList(std::vector<BattleUnit*>& out) const {
+    out.clear();
+    const std::vector<BattleUnit*>& units = getBattleUnitList();
+    // Units that draw the attacks are the only targets while any stands.
+    bool marked = false;
+    for (BattleUnit* u : units) marked = marked || (u->isTargetSelect() && u->isSummonstie());
+    for (BattleUnit* u : units) {
+        if (u->isTargetSelect() && (!marked || u->isSummonstie())) out.push_back(u);
+    }
+}
+
+BattleUnit* BattlePartyList::getActiveUnitForRandom() const {
+    // Asked at every random target: drawn from a list kept for it.
+    static std::vector<BattleUnit*> targets;
+    getTargetUnitList(targets);
+    return randomOf(targets);
+}
 
 void BattlePartyList::update(bool force) {
     // The frame runs over a copy of the list, made in a buffer kept for it

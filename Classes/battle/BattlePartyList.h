@@ -51,6 +51,8 @@ public:
     const std::vector<BattleUnit*>& getBattleUnitList() const;
     BattleUnit* getBattleUnitTop() const;
     std::vector<BattleUnit*> getTargetUnitList() const;
+    // The same list into a buffer the caller keeps (emptied first).
+    void getTargetUnitList(std::vector<BattleUnit*>& out) const;
     BattleUnit* getActiveUnitForRandom() const;
     BattleUnit* getBattleCrystalTarget() const;
     BattleUnit* getHeartCrystalTarget() const;

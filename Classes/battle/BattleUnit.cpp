@@ -1,5 +1,6 @@
 #include "battle/BattleUnit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "lib/anime/BattleAnime.h"
@@ -58,16 +59,16 @@ int trunc(float v) { return static_cast<int>(v); }
 // The AI's "random" target search: every living candidate weighs the same
 // (100 / count, so a draw can land past the last one and is repeated).
 BattleUnit* drawEvenly(const std::vector<BattleUnit*>& candidates) {
-    std::vector<BattleUnit*> alive;
-    for (BattleUnit* u : candidates) {
-        if (u && u->getHp() >= 1) alive.push_back(u);
-    }
-    if (alive.empty()) return nullptr;
-    const float weight = static_cast<float>(100 / static_cast<int>(alive.size()));
+    // The living candidates in their order, walked in place.
+    auto alive = [](BattleUnit* u) { return u && u->getHp() >= 1; };
+    const int count = static_cast<int>(std::count_if(candidates.begin(), candidates.end(), alive));
+    if (count == 0) return nullptr;
+    const float weight = static_cast<float>(100 / count);
     for (int i = 0; i < kTargetDraws; ++i) {
         const float r = GameUtils::getBattleRandomForFloat(1, 100);
         float sum = 0;
-        for (BattleUnit* u : alive) {
+        for (BattleUnit* u : candidates) {
+            if (!alive(u)) continue;
             if (sum < r && r <= sum + weight) return u;
             sum += weight;
         }
@@ -617,8 +618,11 @@ void BattleUnit::confusioCmdInput() {
         return;
     }
     BattlePartyList* other = getOtherPartyList();
-    const std::vector<BattleUnit*> candidates =
-        side == 1 ? _parentParty->getTargetUnitList() : other ? other->getTargetUnitList() : std::vector<BattleUnit*>();
+    // Every automatic action asks: the candidates go into a list kept for it.
+    static std::vector<BattleUnit*> candidates;
+    if (side == 1) _parentParty->getTargetUnitList(candidates);
+    else if (other) other->getTargetUnitList(candidates);
+    else candidates.clear();
     BattleUnit* target = drawEvenly(candidates);
     if (!target) {
         changeState(STATE_RESET);
@@ -823,8 +827,9 @@ void BattleUnit::initAction() {
         GameUtils::initBattleRandom(_randmSeed);
         int frame = 0;
         if (const EffectProcessMst* mst = EffectProcessMstList::shared()->getObjectAtProcessID(getEffectProcessID())) {
-            const std::vector<std::string> fields = CommonUtils::split(mst->getDamageFrame(), ",");
-            if (!fields.empty()) frame = text_numbers::readInt(fields[0]);
+            // The first hit's frame, read where it lies.
+            const std::string_view frames = mst->getDamageFrame();
+            frame = text_numbers::readInt(frames.substr(0, frames.find(',')));
         }
         _attackHitWait = _attackHitFrame = frame;
         _attackHitReserve = true;

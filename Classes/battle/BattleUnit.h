@@ -458,6 +458,9 @@ public:
     // joined by ","; frames relative to frameOffset.
     engine::RefVector<DamageDivData> getDamageList(float physical, float magic, const std::string& damageFrames,
                                                    int frameOffset);
+    // The same hits as plain values over a list the caller keeps.
+    void getDamageParts(float physical, float magic, const std::string& damageFrames, int frameOffset,
+                        std::vector<DamageHitParts>& out);
     // The extra hits of buffs (kind 65) and passives (process 25); frame unchanged.
     int damageHitInc(BattleUnit* attacker, BattleUnit* target, int damage, int frame, float x, float y, int element,
                      float strongResistRate, int dropCount);
@@ -472,6 +475,8 @@ public:
                                      BattleUnit* single);
     // The process parameter split at "@", three "0" appended.
     static std::vector<std::string> getCommandParams(const std::string& processParam);
+    // The same into a list the caller keeps: its strings are written over.
+    static void getCommandParams(const std::string& processParam, std::vector<std::string>& out);
     // Advances and fires the skill commands (every frame of the action;
     // once with reserve from the reserve pass).
     void procSkill(bool reserve);
@@ -1021,6 +1026,10 @@ public:
     // The AI text: flags, execution history, seven action values and the
     // damage logs, four sections each closed by ",".
     std::string getSuspendAI() const;
+    // The same three texts written over a buffer the caller keeps.
+    void getSuspendPassiveLimitDataStr(std::string& out) const;
+    void getSuspendUnitStatusStr(std::string& out) const;
+    void getSuspendAI(std::string& out) const;
     virtual std::string getSuspendStatusStr() const { return std::string(); }
     virtual std::string getScriptAddUnitInfo() const { return std::string(); }
     void parseSuspendPassiveStr(const std::string& text);

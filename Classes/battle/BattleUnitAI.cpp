@@ -836,8 +836,14 @@ void BattleUnit::AIDamageLog::loadSuspendCsv(const std::string& text, const std:
 }
 
 std::string BattleUnit::getSuspendAI() const {
-    // Written at every turn switch: the text grows in one buffer.
     std::string out;
+    getSuspendAI(out);
+    return out;
+}
+
+void BattleUnit::getSuspendAI(std::string& out) const {
+    // Written at every turn switch: the text grows in one buffer.
+    out.clear();
     out.reserve(4 * (std::size(_aiFlg) + kSuspendValues) + 32 * (_aiExecuteList.size() + _aiDamageLogList.size()));
     auto number = [&out](long long v) {
         // Most of the hundred flags are single digits.
@@ -889,7 +895,6 @@ std::string BattleUnit::getSuspendAI() const {
         out += log->getSuspendCsv("#");
     }
     out += ',';
-    return out;
 }
 
 void BattleUnit::parseSuspendAI(const std::string& text) {

@@ -65,6 +65,29 @@ constexpr int kAnimeAttack = 2;
 // and nothing is read past the fields there are.
 // The first pieces of a text cut at a separator (empty ones kept), as views
 // of it; count is every piece's.
+// Each hit's parts go into a list lent from lists kept across hits (a hit
+// may land another inside it, which takes its own).
+class PartsLease {
+public:
+    PartsLease() {
+        std::vector<std::vector<DamageHitParts>>& kept = spare();
+        if (kept.empty()) return;
+        _list.swap(kept.back());
+        kept.pop_back();
+    }
+    ~PartsLease() { spare().push_back(std::move(_list)); }
+    PartsLease(const PartsLease&) = delete;
+    PartsLease& operator=(const PartsLease&) = delete;
+    std::vector<DamageHitParts>& list() { return _list; }
+
+private:
+    static std::vector<std::vector<DamageHitParts>>& spare() {
+        static std::vector<std::vector<DamageHitParts>> kept;
+        return kept;
+    }
+    std::vector<DamageHitParts> _list;
+};
+
 struct PieceFields {
     static constexpr size_t kKept = 5;
     std::string_view pieces[kKept];
@@ -175,8 +198,28 @@ void BattleUnit::playBattleEffect(BattleUnit* attacker, BattleUnit* target, cons
 
 engine::RefVector<DamageDivData> BattleUnit::getDamageList(float physical, float magic, const std::string& damageFrames,
                                                            int frameOffset) {
+    std::vector<DamageHitParts> parts;
+    getDamageParts(physical, magic, damageFrames, frameOffset, parts);
     engine::RefVector<DamageDivData> hits;
-    const std::string text = damageFrames.empty() ? std::string(kDefaultDamageFrames) : damageFrames;
+    hits.reserve(parts.size());
+    for (const DamageHitParts& part : parts) {
+        DamageDivData* hit = DamageDivData::create();
+        hit->setFrame(part.frame);
+        hit->setPhDamage(part.phDamage);
+        hit->setMaDamage(part.maDamage);
+        hit->setDamage(part.damage);
+        hit->setPos(part.pos);
+        hit->setType(part.type);
+        hit->setDropCnt(part.dropCnt);
+        hits.pushBack(hit);
+    }
+    return hits;
+}
+
+void BattleUnit::getDamageParts(float physical, float magic, const std::string& damageFrames, int frameOffset,
+                                std::vector<DamageHitParts>& hits) {
+    hits.clear();
+    const std::string_view text = damageFrames.empty() ? std::string_view(kDefaultDamageFrames) : damageFrames;
     const bool swap = UserArenaRuleInfo::shared()->checkEnable(kRuleSwapRates);
     double sum = 0;
     int lastPhysical = 0;
@@ -186,8 +229,8 @@ engine::RefVector<DamageDivData> BattleUnit::getDamageList(float physical, float
         const PieceFields shares = f.count > 1 ? PieceFields(f.pieces[1], "@") : PieceFields();
         const int p = shares.readInt(0, 0);
         const int m = shares.readInt(1, 0);
-        DamageDivData* hit = DamageDivData::create();
-        hit->setFrame(truncate(static_cast<double>(f.readInt(0, 0)) - frameOffset));
+        DamageHitParts hit;
+        hit.frame = truncate(static_cast<double>(f.readInt(0, 0)) - frameOffset);
         int ph = truncate(percent(physical, static_cast<float>(p)));
         int ma = truncate(percent(magic, static_cast<float>(m)));
         if (swap) {
@@ -201,25 +244,24 @@ engine::RefVector<DamageDivData> BattleUnit::getDamageList(float physical, float
             else ma = 1;
             damage = 1;
         }
-        hit->setPhDamage(ph);
-        hit->setMaDamage(ma);
-        hit->setDamage(damage);
-        hit->setPos(f.readInt(2, 0));
-        hit->setType(f.readInt(3, 1));
-        hit->setDropCnt(f.readInt(4, 0));
-        hits.pushBack(hit);
+        hit.phDamage = ph;
+        hit.maDamage = ma;
+        hit.damage = damage;
+        hit.pos = f.readInt(2, 0);
+        hit.type = f.readInt(3, 1);
+        hit.dropCnt = f.readInt(4, 0);
+        hits.push_back(hit);
         sum += damage;
         lastPhysical = ph;
     });
     const double whole = static_cast<double>(physical) + magic;
     if (sum < whole && hits.size() >= 2) {
-        DamageDivData* first = hits.at(0);
+        DamageHitParts& first = hits.front();
         const int rest = truncate(whole - sum);
-        first->setDamage(truncate(static_cast<double>(first->getDamage()) + rest));
-        if (lastPhysical > 0) first->setPhDamage(truncate(static_cast<double>(first->getPhDamage()) + rest));
-        else first->setMaDamage(truncate(static_cast<double>(first->getMaDamage()) + rest));
+        first.damage = truncate(static_cast<double>(first.damage) + rest);
+        if (lastPhysical > 0) first.phDamage = truncate(static_cast<double>(first.phDamage) + rest);
+        else first.maDamage = truncate(static_cast<double>(first.maDamage) + rest);
     }
-    return hits;
 }
 
 void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, const std::string& damageFrames,
@@ -278,7 +320,9 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
         p = static_cast<float>(param->getDamage());
         m = 0;
     }
-    const engine::RefVector<DamageDivData> hits = getDamageList(p, m, damageFrames, attacker->_attackHitFrame);
+    PartsLease lease;
+    std::vector<DamageHitParts>& hits = lease.list();
+    getDamageParts(p, m, damageFrames, attacker->_attackHitFrame, hits);
     engine::Rect r = target->getEffectDispRect();
     if (target->getDestructFlg()) {
         r.origin = engine::Vec2(target->getX() - r.size.width / 2, target->getY() - r.size.height / 2);
@@ -290,7 +334,7 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
     float stackY = 0;
     DamageList* queue = DamageList::shared();
     for (size_t i = 0; i < hits.size(); ++i) {
-        const DamageDivData* hit = hits.at(i);
+        const DamageHitParts* hit = &hits[i];
         int outcome = kOutcomeHit;
         bool noDamage = false;
         if (fixed) {
@@ -489,9 +533,21 @@ void BattleUnit::calcActDebuffAdd(BattleUnit* attacker, BattleUnit* target) {
 // --- skills
 
 std::vector<std::string> BattleUnit::getCommandParams(const std::string& processParam) {
-    std::vector<std::string> params = CommonUtils::split(processParam, "@");
-    for (int i = 0; i < 3; ++i) params.push_back("0");
+    std::vector<std::string> params;
+    getCommandParams(processParam, params);
     return params;
+}
+
+void BattleUnit::getCommandParams(const std::string& processParam, std::vector<std::string>& out) {
+    size_t n = 0;
+    auto put = [&](std::string_view piece) {
+        if (n < out.size()) out[n].assign(piece.data(), piece.size());
+        else out.emplace_back(piece);
+        ++n;
+    };
+    text_lists::forEachPiece(processParam, "@", put);
+    for (int i = 0; i < 3; ++i) put("0");
+    out.resize(n);
 }
 
 BattleParty* BattleUnit::getSkillTargetParty(int targetType) {
@@ -541,7 +597,8 @@ void BattleUnit::readySkill() {
         BattleParty* party = getSkillTargetParty(targetType);
         if (party) {
             if (processID == kProcessRandomHits) {
-                const std::vector<std::string> params = getCommandParams(command->getProcessParam());
+                static std::vector<std::string> params;
+                getCommandParams(command->getProcessParam(), params);
                 const int count = text_numbers::readInt(params[6]);
                 const int first = text_numbers::readInt(params[7]);
                 const int step = text_numbers::readInt(params[8]);
@@ -700,14 +757,19 @@ void BattleUnit::exitAttack() { removeBrokenBarriers(); }
 
 void BattleUnit::removeBrokenBarriers() {
     const DamageLogList* logs = DamageLogList::shared();
-    std::vector<BattleUnit*> struck;
-    for (int i = 0; i < logs->getCount(); ++i) {
+    // Each unit this one struck, once, in the order of its first log: the
+    // logs are few, so an earlier one is looked for rather than listed.
+    auto struckAt = [&](int i) -> BattleUnit* {
         const ::DamageLog* log = logs->getObject(i);
-        BattleUnit* target = log->getActionUnit() == this ? log->getDamageUnit() : nullptr;
-        if (!target || std::find(struck.begin(), struck.end(), target) != struck.end()) continue;
-        struck.push_back(target);
-    }
-    for (BattleUnit* target : struck) {
+        return log->getActionUnit() == this ? log->getDamageUnit() : nullptr;
+    };
+    const int count = logs->getCount();
+    for (int i = 0; i < count; ++i) {
+        BattleUnit* target = struckAt(i);
+        if (!target) continue;
+        bool seen = false;
+        for (int j = 0; j < i && !seen; ++j) seen = struckAt(j) == target;
+        if (seen) continue;
         if (!target->isElemBarrier() || !target->isElemBarrierBreak()) continue;
         BattleBarrierEffect::createBreak(kBarrierBreakLayer, target, 0, kBarrierBreakZ);
         target->getBuffList().elemBarrierRemove();

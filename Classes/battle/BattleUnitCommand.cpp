@@ -8,6 +8,7 @@
 #include "battle/BattleUnit.h"
 #include "battle/EffectCommand.h"
 #include "common/CommonUtils.h"
+#include "common/TextLists.h"
 #include "common/TextNumbers.h"
 #include "rules/GameUtils.h"
 
@@ -60,6 +61,29 @@ int skillDuplication(BattleUnit* unit) {
     return 0;
 }
 
+// Each command's parameter list is lent from lists kept across commands (a
+// command may run others inside it, each takes its own), so a hit does not
+// build its list anew.
+class ParamsLease {
+public:
+    explicit ParamsLease(std::vector<std::string>& into) : _into(into) {
+        std::vector<std::vector<std::string>>& kept = spare();
+        if (kept.empty()) return;
+        _into.swap(kept.back());
+        kept.pop_back();
+    }
+    ~ParamsLease() { spare().push_back(std::move(_into)); }
+    ParamsLease(const ParamsLease&) = delete;
+    ParamsLease& operator=(const ParamsLease&) = delete;
+
+private:
+    static std::vector<std::vector<std::string>>& spare() {
+        static std::vector<std::vector<std::string>> kept;
+        return kept;
+    }
+    std::vector<std::string>& _into;
+};
+
 }  // namespace
 
 void BattleUnit::procCommand(int kind, int processID, const std::string& processParam, BattleUnit* attacker,
@@ -74,7 +98,8 @@ void BattleUnit::procCommand(int kind, int processID, const std::string& process
     c.target = target;
     c.kind = kind;
     c.reserve = reserve;
-    c.params = getCommandParams(processParam);
+    ParamsLease lease(c.params);
+    getCommandParams(processParam, c.params);
     CommandKind source{kind, 0, 0, 0, false, false};
     for (const CommandKind& k : kCommandKinds) {
         if (k.kind == kind) source = k;
@@ -111,11 +136,11 @@ void BattleUnit::procCommandScript(int kind, int processID, const std::string& p
 
 void BattleUnit::procCommandMissDisabled(BattleActionStatus* status, const std::string& words) {
     if (!status || words.empty()) return;
-    for (const std::string& w : CommonUtils::split(words, "&")) {
+    text_lists::forEachPiece(words, "&", [status](std::string_view w) {
         if (w == "HITDOWN") status->setReviseHit(true);
         else if (w == "PARRY") status->setReviseParry(true);
         else if (w == "AVOIDANCE") status->setReviseAvoidance(true);
-    }
+    });
 }
 
 DamageParam* BattleUnit::procCommandCreateRateDamageParam(int amount, BattleUnit* attacker, BattleUnit* target,

@@ -18,11 +18,17 @@ constexpr int kLimitFields = 7;
 }  // namespace
 
 std::string BattleUnit::getSuspendUnitStatusStr() const {
-    const std::string sep = ":";
-    auto* self = const_cast<BattleUnit*>(this);
     std::string t;
     // Every unit every turn: room for the whole text at once.
     t.reserve(256);
+    getSuspendUnitStatusStr(t);
+    return t;
+}
+
+void BattleUnit::getSuspendUnitStatusStr(std::string& t) const {
+    constexpr std::string_view sep = ":";
+    auto* self = const_cast<BattleUnit*>(this);
+    t.clear();
     SuspendUtils::appendCsvTo(t, _userUnitID, sep);
     SuspendUtils::appendCsvTo(t, _maxHpUp, sep);
     SuspendUtils::appendCsvTo(t, _maxMyHpUp, sep);
@@ -54,7 +60,6 @@ std::string BattleUnit::getSuspendUnitStatusStr() const {
         return zeros;
     }();
     t += kUnreadZeros;
-    return t;
 }
 
 void BattleUnit::parseSuspendUnitStatusStr(const std::string& text) {
@@ -98,6 +103,12 @@ void BattleUnit::parseSuspendUnitStatusStr(const std::string& text) {
 
 std::string BattleUnit::getSuspendPassiveLimitDataStr() const {
     std::string out;
+    getSuspendPassiveLimitDataStr(out);
+    return out;
+}
+
+void BattleUnit::getSuspendPassiveLimitDataStr(std::string& out) const {
+    out.clear();
     for (size_t i = 0; i < _passiveLimitList.size(); ++i) {
         const PassiveLimitData* r = _passiveLimitList.at(i);
         if (i) out += ":";
@@ -106,7 +117,6 @@ std::string BattleUnit::getSuspendPassiveLimitDataStr() const {
             SuspendUtils::appendCsvTo(out, v, ",");
         }
     }
-    return out;
 }
 
 void BattleUnit::parseSuspendPassiveLimitDataStr(const std::string& text) {

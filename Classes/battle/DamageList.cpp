@@ -105,6 +105,14 @@ DamageData::~DamageData() {
         _label->stopAllActions();
         _label->removeFromParent();
     }
+    if (_run.owner) *_run.owner = nullptr;
+}
+
+DamageNumberRun DamageData::takeNumberRun() {
+    if (_run.owner) *_run.owner = nullptr;
+    DamageNumberRun run = std::move(_run);
+    _run = DamageNumberRun();
+    return run;
 }
 
 engine::RefPtr<BitmapLabelEx> DamageData::takeLabel(int& font) {
@@ -228,12 +236,26 @@ void DamageData::showNumber() {
     }
     _labelFont = font;
     _label->setVisible(_visibleFlg);
+    // Several numbers land every turn: an ended number's run of the same
+    // scale is run again rather than made anew.
+    DamageNumberRun run = DamageList::shared()->takeNumberRun(scale);
+    if (!run.action) {
+        auto owner = std::make_shared<DamageData*>(nullptr);
+        run.owner = owner;
+        run.scale = scale;
+        run.action = engine::Sequence::create(engine::ScaleTo::create(kScaleTime, scale - kScaleDown),
+                                              engine::CallFunc::create([owner] {
+                                                  if (*owner) (*owner)->endVibe();
+                                              }),
+                                              engine::DelayTime::create(kHoldTime), engine::FadeOut::create(kFadeTime),
+                                              engine::CallFunc::create([owner] {
+                                                  if (*owner) (*owner)->endDamage();
+                                              }));
+    }
+    *run.owner = this;
+    _run = std::move(run);
     // Run as made: the label's own runAction would run a copy of it.
-    _label->GameNode::runAction(engine::Sequence::create(engine::ScaleTo::create(kScaleTime, scale - kScaleDown),
-                                               engine::CallFunc::create([this] { endVibe(); }),
-                                               engine::DelayTime::create(kHoldTime),
-                                               engine::FadeOut::create(kFadeTime),
-                                               engine::CallFunc::create([this] { endDamage(); })));
+    _label->GameNode::runAction(_run.action.get());
 }
 
 void DamageData::landDamage() {
@@ -492,6 +514,7 @@ void DamageList::update() {
         int font = 0;
         engine::RefPtr<BitmapLabelEx> label = hit->takeLabel(font);
         if (label && _keptLabels.size() < kKeptLabelsMax) _keptLabels.emplace_back(font, std::move(label));
+        keepNumberRun(hit->takeNumberRun());
         _damageList.eraseObject(hit);
     }
     ended.clear();
@@ -572,9 +595,29 @@ float DamageList::standApart(const DamageData* hit, float x, float y, float half
     return y;
 }
 
+DamageNumberRun DamageList::takeNumberRun(float scale) {
+    for (size_t i = _keptRuns.size(); i-- > 0;) {
+        DamageNumberRun& run = _keptRuns[i];
+        // Held by nothing but this list: no label still runs it, and it is
+        // no longer waiting for the frame's pool.
+        if (run.scale != scale || run.action->getReferenceCount() != 1) continue;
+        DamageNumberRun out = std::move(run);
+        _keptRuns.erase(_keptRuns.begin() + static_cast<std::ptrdiff_t>(i));
+        return out;
+    }
+    return DamageNumberRun();
+}
+
+void DamageList::keepNumberRun(DamageNumberRun run) {
+    if (!run.action || _keptRuns.size() >= kKeptLabelsMax) return;
+    *run.owner = nullptr;
+    _keptRuns.push_back(std::move(run));
+}
+
 void DamageList::removeAllObjects() {
     _damageList.clear();
     _sparkList.clear();
+    _keptRuns.clear();
     // The kept numbers hold their font textures: they go with the battle.
     _keptLabels.clear();
     _numberTextures.clear();

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,9 +14,20 @@
 
 class BattleUnit;
 class BitmapLabelEx;
+class DamageData;
 namespace engine {
+class Action;
 class Texture2D;
 }
+
+// A number's scale-hold-fade run, kept by the list once its hit ended and
+// run again for a later number of the same scale; its two callbacks reach
+// the hit through owner, which is empty while no hit runs it.
+struct DamageNumberRun {
+    engine::RefPtr<engine::Action> action;
+    std::shared_ptr<DamageData*> owner;
+    float scale = 0;
+};
 
 // One pending hit or heal: it waits its frames, then changes HP once, shows
 // its number, rolls the drops and feeds the logs and scores. It names its
@@ -125,6 +137,8 @@ public:
     // The ended hit's number, taken off the field with its actions stopped,
     // and its font: the list keeps it for a later hit's number.
     engine::RefPtr<BitmapLabelEx> takeLabel(int& font);
+    // The run of the number taken with takeLabel, no longer reaching this hit.
+    DamageNumberRun takeNumberRun();
 
 private:
     void showNumber();
@@ -147,6 +161,7 @@ private:
     int _missType = 0;
     bool _sparkEnable = false;
     engine::RefPtr<BitmapLabelEx> _label;
+    DamageNumberRun _run;
     int _labelFont = 0;
     int _frameCount = 0;
     bool _vibe = false;
@@ -237,6 +252,11 @@ public:
     engine::RefPtr<BitmapLabelEx> numberLabel(int font, int layer, int z, float x, float y, const std::string& text,
                                               float scale);
     size_t getKeptLabelCount() const { return _keptLabels.size(); }
+    // A kept run of this scale no longer held by any label's actions (none:
+    // an empty run), and the keeping of an ended one.
+    DamageNumberRun takeNumberRun(float scale);
+    void keepNumberRun(DamageNumberRun run);
+    size_t getKeptRunCount() const { return _keptRuns.size(); }
     // Where the number of hit, of the given half size, shown at (x, y)
     // stands: above every number still shown that it would cover, so the
     // hits of one attack landing together or close after read apart.
@@ -260,6 +280,7 @@ private:
     std::vector<Landing>* _recorder = nullptr;
     // Ended hits' numbers by font, until the battle's hits are all removed.
     std::vector<std::pair<int, engine::RefPtr<BitmapLabelEx>>> _keptLabels;
+    std::vector<DamageNumberRun> _keptRuns;
     // The number fonts' textures as first looked up in the battle (null for
     // one that did not load).
     std::vector<std::pair<int, engine::RefPtr<engine::Texture2D>>> _numberTextures;

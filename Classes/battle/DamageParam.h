@@ -40,6 +40,25 @@ private:
     bool _noDamage = false;
 };
 
+// The same hit's figures as a plain value, for the attack that only reads
+// them (see BattleUnit::getDamageParts).
+struct DamageHitParts {
+    int frame = 0;
+    int phDamage = 0;
+    int maDamage = 0;
+    int damage = 0;
+    int pos = 0;
+    int type = 0;
+    int dropCnt = 0;
+    int getFrame() const { return frame; }
+    int getPhDamage() const { return phDamage; }
+    int getMaDamage() const { return maDamage; }
+    int getDamage() const { return damage; }
+    int getPos() const { return pos; }
+    int getType() const { return type; }
+    int getDropCnt() const { return dropCnt; }
+};
+
 // One hit of an attack after its damage was divided over the hit frames:
 // the hit's share (physical + magic, at least 1), its frame relative to the
 // first hit frame, where and how its figure shows, its drops and whether it

@@ -34,15 +34,23 @@ bool isRecordText(const std::string& text) {
 
 std::string SuspendManager::suspendStr(const Group& group) {
     std::string text;
+    suspendStr(group, text);
+    return text;
+}
+
+void SuspendManager::suspendStr(const Group& group, std::string& text) {
+    text.clear();
     for (size_t i = 0; i < group.size(); ++i) {
         if (i) text += kRecordSeparator;
         SuspendUtils::escapeTextTo(text, group[i]->create(), kRecordSpecial);
     }
-    return text;
 }
 
 bool SuspendManager::suspend(const Group& group, const std::string& key, const std::string& name) {
-    const std::string encoded = CommonUtils::encodeCStringForBase64(suspendStr(group), key);
+    // Written at every turn switch: the plain text grows in one kept buffer.
+    static std::string plain;
+    suspendStr(group, plain);
+    const std::string encoded = CommonUtils::encodeCStringForBase64(plain, key);
     _store.save(name, encoded);
     return _store.load(name) == encoded;
 }

@@ -316,12 +316,18 @@ void SuspendBattleUnit::clearParam() {
 }
 
 void SuspendBattleUnit::createCommon(JsonLineWriter& node, BattleUnit* unit) const {
+    // Every unit at every turn switch: its texts are written over one kept
+    // buffer each, and copied into the record from there.
+    static std::string scratch;
     node.addParam("BATTLE_UNIT_PASSIVE", unit->getSuspendPassiveStr());
-    node.addParam("BATTLE_UNIT_PASSIVE_LIMIT", unit->getSuspendPassiveLimitDataStr());
-    node.addParam("BATTLE_UNIT_STATUS", unit->getSuspendUnitStatusStr());
+    unit->getSuspendPassiveLimitDataStr(scratch);
+    node.addParam("BATTLE_UNIT_PASSIVE_LIMIT", scratch);
+    unit->getSuspendUnitStatusStr(scratch);
+    node.addParam("BATTLE_UNIT_STATUS", scratch);
     node.addParam("BATTLE_UNIT_BUFF", unit->getSuspendBuffStr());
     node.addParam("BATTLE_UNIT_BAD_STATE", unit->getSuspendBadStateStr());
-    node.addParam("BATTLE_UNIT_AI", unit->getSuspendAI());
+    unit->getSuspendAI(scratch);
+    node.addParam("BATTLE_UNIT_AI", scratch);
 }
 
 bool SuspendBattleUnit::readCommon(const std::string& key, const std::string& value) {

@@ -43,8 +43,8 @@ void walkAll(const std::string& text, F&& unit) {
 }
 
 template <class Walk>
-std::vector<std::string> unitsOf(const std::string& text, Walk&& walker) {
-    std::vector<std::string> units;
+void unitsInto(const std::string& text, Walk&& walker, std::vector<std::string>& units) {
+    units.clear();
     walker(text, [&](size_t start, size_t n) {
         std::string ch = text.substr(start, n);
         if (StringComparator::isCombiningChar(ch)) {
@@ -53,6 +53,12 @@ std::vector<std::string> unitsOf(const std::string& text, Walk&& walker) {
             units.push_back(std::move(ch));
         }
     });
+}
+
+template <class Walk>
+std::vector<std::string> unitsOf(const std::string& text, Walk&& walker) {
+    std::vector<std::string> units;
+    unitsInto(text, walker, units);
     return units;
 }
 
@@ -96,6 +102,10 @@ void StringComparator::combineChar(const std::string& ch, std::vector<std::strin
 
 std::vector<std::string> StringComparator::comparate(const std::string& text) {
     return unitsOf(text, [](const std::string& t, auto&& unit) { walk(t, unit); });
+}
+
+void StringComparator::comparate(const std::string& text, std::vector<std::string>& units) {
+    unitsInto(text, [](const std::string& t, auto&& unit) { walk(t, unit); }, units);
 }
 
 std::vector<std::string> StringComparator::comparateAll(const std::string& text) {

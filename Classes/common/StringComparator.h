@@ -25,6 +25,8 @@ public:
     // The display units in order. The walk ends at a byte that starts no
     // character and at a last character the text cuts off.
     static std::vector<std::string> comparate(const std::string& text);
+    // The same units written over a list the caller keeps.
+    static void comparate(const std::string& text, std::vector<std::string>& units);
     // The same units, but the walk goes on to the end as the labels draw it:
     // a byte that starts nothing, or a lead byte with the continuation bytes
     // it has before a byte that continues nothing, is one unit of its own.

@@ -69,6 +69,8 @@ public:
     bool restartArena(const std::string& text);
     // The group's text before encoding.
     static std::string suspendStr(const Group& group);
+    // The same text written over a buffer the caller keeps.
+    static void suspendStr(const Group& group, std::string& text);
     Group getMissionGroupList() const;
     Group getMissionReadyGroupList() const;
     Group getMissionMonsterList() const;

@@ -111,7 +111,11 @@ void BitmapLabelEx::updateStringV3() {
     _infos.clear();
     FontInfoCache* cache = FontInfoCache::shared();
     FontInfoList* table = _usePack ? cache->getFromCpk(_tableName) : cache->get(_tableName);
-    for (const std::string& character : StringComparator::comparate(_text)) {
+    // Numbers change their text many times a second: the characters go into
+    // a list kept for it.
+    static std::vector<std::string> characters;
+    StringComparator::comparate(_text, characters);
+    for (const std::string& character : characters) {
         FontInfo* info = table->getFontInfo(character);
         if (!info) continue;
         GameSprite* sprite = GameSprite::init(_texture.get(), Rect(info->x, info->y, info->width, info->height));

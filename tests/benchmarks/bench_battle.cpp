@@ -1,4 +1,5 @@
 // Simulated half-turns per second of the six-against-six harness fight, of
+// a rotation of the game's kinds of fight (BM_BattleMixedFights), of
 // the arena fight (ten rounds to the judgement) and of the grand mission's
 // three waves: a whole fight per iteration (no transcript), the half-turns
 // counted as a rate; the mission also gives its mean and worst frame time,
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "ArenaHarness.h"
+#include "battle/BattleUnitBadStateList.h"
 #include "BattleHarness.h"
 #include "BenchTiming.h"
 
@@ -41,6 +43,49 @@ void BM_BattleSixOnSix(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_BattleSixOnSix)->Unit(benchmark::kMillisecond);
+
+// The game's fights rather than one: each iteration one of six kinds in
+// turn, a new seed each round: six against six with the passives and a
+// poison and a buff laid on, the heal, buff and poison skills, the deck with
+// another player's and with an NPC support, the summoner and its pet, and
+// the grand mission (its boss with its parts, the spheres and extra skills).
+battleharness::FightResult mixedFight(int kind, long seed) {
+    using namespace battleharness;
+    FightScript script;
+    switch (kind) {
+    case 0:
+        script = sixOnSix(seed);
+        script.passives = true;
+        script.hooks.push_back(StateHook{1, 2, 0, true, BattleUnitBadStateList::POISON, 3, "10:100"});
+        script.hooks.push_back(StateHook{1, 1, 1, false, 3, 2, "20"});
+        break;
+    case 1: script = effectFight(seed); break;
+    case 2: script = deckFight(seed, 1); break;
+    case 3: script = deckFight(seed, 2); break;
+    case 4: script = summonerFight(seed); break;
+    default:
+        script = grandMission(seed);
+        script.suspendChecks = false;
+        script.transcript = false;
+        return runMission(script);
+    }
+    script.transcript = false;
+    return runFight(script);
+}
+
+void BM_BattleMixedFights(benchmark::State& state) {
+    constexpr int kKinds = 6;
+    int next = 0;
+    countFights(state, [&](long) {
+        const int kind = next % kKinds;
+        const long seed = 1 + next / kKinds;
+        ++next;
+        const battleharness::FightResult r = mixedFight(kind, seed);
+        benchmark::DoNotOptimize(r.result);
+        return std::make_pair(r.halfTurns, r.frames);
+    });
+}
+BENCHMARK(BM_BattleMixedFights)->Unit(benchmark::kMillisecond);
 
 // The same fight with its per-turn suspend record against the fight with
 // the record left out (the host answers each request as written), the same

@@ -36,6 +36,28 @@ ActionManager::~ActionManager() {
     elements.clear();
 }
 
+namespace {
+// Enough for the targets a busy screen turns over in a frame.
+constexpr size_t kSpareMax = 64;
+}  // namespace
+
+void ActionManager::mapTarget(const Node* target, Element* e) {
+    if (_spareNodes.empty()) {
+        _byTarget[target] = e;
+        return;
+    }
+    TargetMap::node_type node = std::move(_spareNodes.back());
+    _spareNodes.pop_back();
+    node.key() = target;
+    node.mapped() = e;
+    _byTarget.insert(std::move(node));
+}
+
+void ActionManager::unmapTarget(const Node* target) {
+    TargetMap::node_type node = _byTarget.extract(target);
+    if (node && _spareNodes.size() < kSpareMax) _spareNodes.push_back(std::move(node));
+}
+
 ActionManager::Element* ActionManager::find(const Node* target) const {
     auto it = _byTarget.find(target);
     return it == _byTarget.end() ? nullptr : it->second;
@@ -46,12 +68,18 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     RefPtr<Action> hold(action);
     Element* e = find(target);
     if (!e) {
-        auto owned = std::make_unique<Element>();
+        std::unique_ptr<Element> owned;
+        if (_spareElements.empty()) {
+            owned = std::make_unique<Element>();
+        } else {
+            owned = std::move(_spareElements.back());
+            _spareElements.pop_back();
+        }
         owned->target = target;
         owned->paused = paused;
         e = owned.get();
         _elements.push_back(std::move(owned));
-        _byTarget[target] = e;
+        mapTarget(target, e);
     }
     for (const Slot& s : e->slots) {
         if (s.action.get() == action) {
@@ -81,7 +109,7 @@ void ActionManager::removeAllActions() {
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
-    _byTarget.erase(target);
+    unmapTarget(target);
     e->removed = true;
     _needsPurge = true;
     for (size_t i = 0; i < e->slots.size(); ++i) detachSlot(e->slots[i]);
@@ -219,11 +247,12 @@ void ActionManager::purge() {
     // Releasing targets may run destructors that call back into us, so the
     // dead elements are moved out first and dropped at the end.
     std::vector<std::unique_ptr<Element>> dead;
+    dead.swap(_dead);
     for (auto& e : _elements) {
         auto& slots = e->slots;
         slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }), slots.end());
         if (slots.empty() && !e->removed) {
-            _byTarget.erase(e->target.get());
+            unmapTarget(e->target.get());
             e->removed = true;
         }
     }
@@ -242,7 +271,17 @@ void ActionManager::purge() {
         e->target->retain();
         e->target->autorelease();
     }
+    // The emptied elements are kept for the next targets (slots hold no action).
+    for (auto& e : dead) {
+        if (_spareElements.size() >= kSpareMax) break;
+        e->target.reset();
+        e->slots.clear();
+        e->paused = false;
+        e->removed = false;
+        _spareElements.push_back(std::move(e));
+    }
     dead.clear();
+    if (_dead.capacity() < dead.capacity()) _dead.swap(dead);
 }
 
 void ActionManager::scheduleOn(Scheduler* scheduler, int priority) {

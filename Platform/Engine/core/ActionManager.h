@@ -68,8 +68,19 @@ private:
     void detachSlot(Slot& slot);
     void purge();
 
+    using TargetMap = std::unordered_map<const Node*, Element*>;
+    // Enters target into the map, on a kept node when there is one.
+    void mapTarget(const Node* target, Element* e);
+    void unmapTarget(const Node* target);
+
     std::vector<std::unique_ptr<Element>> _elements;  // order targets were added
-    std::unordered_map<const Node*, Element*> _byTarget;
+    TargetMap _byTarget;
+    // A node gets actions and loses them again many times a second (a
+    // damage number, a fade): its element and map entry are kept for the
+    // next target rather than given back to the heap each time.
+    std::vector<std::unique_ptr<Element>> _spareElements;
+    std::vector<TargetMap::node_type> _spareNodes;
+    std::vector<std::unique_ptr<Element>> _dead;
     bool _updating = false;
     bool _needsPurge = false;
     Scheduler* _scheduler = nullptr;  // retained while scheduled

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BattleHarness.h"
@@ -65,6 +66,22 @@ TEST_F(BattleUnitAttack, DamageFramesDivideTheDamage) {
             EXPECT_EQ(h->getPos(), e.pos) << c.frames << " " << i;
             EXPECT_EQ(h->getType(), e.type) << c.frames << " " << i;
             EXPECT_EQ(h->getDropCnt(), e.drops) << c.frames << " " << i;
+        }
+    }
+    // The plain form over one kept list gives the same hits, each case after
+    // the list held the longest case's hits.
+    std::vector<DamageHitParts> kept;
+    for (const Case& c : cases) {
+        a.getDamageParts(101, 0, "0:50@50,10:50@50,20:10@0", 0, kept);
+        a.getDamageParts(c.physical, c.magic, c.frames, c.offset, kept);
+        ASSERT_EQ(kept.size(), c.hits.size()) << c.frames;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const DamageHitParts& h = kept[i];
+            const Hit& e = c.hits[i];
+            const Hit got{h.damage, h.phDamage, h.maDamage, h.frame, h.pos, h.type, h.dropCnt};
+            EXPECT_EQ(std::tie(got.damage, got.ph, got.ma, got.frame, got.pos, got.type, got.drops),
+                      std::tie(e.damage, e.ph, e.ma, e.frame, e.pos, e.type, e.drops))
+                << c.frames << " " << i;
         }
     }
 }

@@ -23,6 +23,9 @@
 #include "player/UserState.h"
 #include "rules/GameUtils.h"
 #include "ui/BitmapLabelEx.h"
+#include "base/AutoreleasePool.h"
+#include "core/ActionManager.h"
+#include "core/Director.h"
 
 namespace {
 
@@ -300,6 +303,47 @@ TEST_F(DamageListTest, AHitsDropTriesAreHeldAtAHundred) {
     EXPECT_NE(nextAfterLanding(99), atLimit) << "below the limit every try draws";
     EXPECT_EQ(nextAfterLanding(101), atLimit);
     EXPECT_EQ(nextAfterLanding(INT_MAX), atLimit) << "a count from a bad row ends the landing";
+}
+
+// An ended number's run is run again by a later number of its scale: the
+// later number shows the same course of scale and fade as on a fresh run,
+// and a number of another scale never takes it.
+TEST_F(DamageListTest, AnEndedNumbersRunShowsALaterNumberOfItsScaleAsAFreshRunWould) {
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(100000);
+    // A number's scale and opacity each frame until its hit ends; strong: the
+    // hit lands at a strong rate (a larger number).
+    auto course = [&](bool strong) {
+        DamageParam* param = DamageParam::create(5);
+        if (strong) param->setStrongResistRate(2.0f);
+        engine::RefPtr<DamageData> h = DamageList::shared()->setDamage(
+            DamageData::KIND_ATTACK, &a, target.get(), DamageData::PROC_DAMAGE, 100, 100, param, 0, 0, 0, false);
+        std::vector<std::pair<float, int>> frames;
+        for (int i = 0; h->isEnable() && i < 400; ++i) {
+            DamageList::shared()->update();
+            if (const BitmapLabelEx* label = h->getLabel()) frames.emplace_back(label->getScaleX(), label->getOpacity());
+            engine::Director::getInstance()->getActionManager()->update(1.0f / 60.0f);
+            engine::AutoreleasePool::getInstance()->clear();  // as each frame ends
+        }
+        DamageList::shared()->update();
+        engine::AutoreleasePool::getInstance()->clear();
+        return frames;
+    };
+    DamageList::shared()->removeAllObjects();
+    const auto freshNormal = course(false);
+    DamageList::shared()->removeAllObjects();
+    const auto freshStrong = course(true);
+    ASSERT_GT(freshNormal.size(), 10u);
+    ASSERT_NE(freshNormal, freshStrong);
+    ASSERT_EQ(DamageList::shared()->getKeptRunCount(), 1u);
+
+    EXPECT_EQ(course(false), freshNormal) << "the strong number's run is not a normal number's";
+    EXPECT_EQ(DamageList::shared()->getKeptRunCount(), 2u);
+    EXPECT_EQ(course(true), freshStrong) << "the kept strong run runs again from its start";
+    EXPECT_EQ(course(false), freshNormal);
+    EXPECT_EQ(DamageList::shared()->getKeptRunCount(), 2u) << "each ended run is kept once";
+    DamageList::shared()->removeAllObjects();
+    EXPECT_EQ(DamageList::shared()->getKeptRunCount(), 0u) << "kept runs go with the battle";
 }
 
 TEST_F(DamageListTest, AnEndedNumbersLabelShowsALaterHitAsANewLabelWould) {

@@ -54,6 +54,14 @@ TEST(StringComparator, UnitsKeepCombiningCharactersOnTheOneBefore) {
     for (const auto& c : cases) {
         EXPECT_EQ(StringComparator::comparate(c.text), c.units) << c.text;
     }
+    // The kept-list form writes the same units over whatever the list held,
+    // each case after the longest text's units.
+    Units kept;
+    for (const auto& c : cases) {
+        StringComparator::comparate("a" + kAcute + "bcdefgh", kept);
+        StringComparator::comparate(c.text, kept);
+        EXPECT_EQ(kept, c.units) << c.text;
+    }
 }
 
 TEST(StringComparator, TheWholeWalkKeepsEveryMalformedByteAsAUnitOfItsOwn) {

@@ -319,3 +319,28 @@ TEST_F(ActionFixture, TargetsLeftAfterRemovalsKeepTheirOrder) {
     AutoreleasePool::getInstance()->clear();
     EXPECT_TRUE(died);
 }
+
+namespace {
+
+// Targets come and go (a damage number, a fade): each new one starts from
+// nothing of the last one's, whatever the manager kept between them.
+TEST_F(ActionFixture, ATargetAfterAnotherWhoseActionsEndedStartsFresh) {
+    bool died = false;
+    auto* first = Watched::make(&died);
+    manager->addAction(DelayTime::create(0.05f), first, true);  // paused
+    manager->removeAllActionsFromTarget(first);
+    AutoreleasePool::getInstance()->clear();
+    EXPECT_TRUE(died);  // the manager let go of the old target
+    for (int round = 0; round < 3; ++round) {
+        auto* next = Node::create();
+        manager->addAction(MoveBy::create(0.05f, Vec2(30, 0)), next, false);
+        EXPECT_FALSE(manager->isTargetPaused(next)) << round;
+        EXPECT_EQ(manager->getNumberOfRunningActions(), 1u) << round;
+        steps(4);
+        EXPECT_FLOAT_EQ(next->getPosition().x, 30) << round;
+        EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(next), 0u) << round;
+        AutoreleasePool::getInstance()->clear();
+    }
+}
+
+}  // namespace
