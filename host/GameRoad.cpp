@@ -21,6 +21,8 @@
 #include "arena/ArenaBattleScene.h"
 #include "arena/ArenaResultJudgeScene.h"
 #include "arena/ArenaSuggestEnemyScene.h"
+#include "devtools/EditorEffectPlayScene.h"
+#include "lib/anime/MWNodeManager.h"
 #include "lib/anime/SSAnime.h"
 #include "mission/ArenaResultRoundScene.h"
 #include "mission/MissionResultBonusScene.h"
@@ -597,6 +599,14 @@ std::string evolutionCircle(GameScene* scene) {
     if (play != seen) seen = play, framesInto = 0;
     return ++framesInto == 40 ? "circle" : "";
 }
+// The effect viewer 90 frames into the effect it plays (the frame the effect
+// checks look at): "effect".
+std::string viewerEffect(GameScene* scene) {
+    static int frames = 0;
+    if (!dynamic_cast<EditorEffectPlayScene*>(scene) || MWNodeManager::shared()->getCount() == 0)
+        return (frames = 0), "";
+    return ++frames == 90 ? "effect" : "";
+}
 // The evolution list 90 frames after it was entered, slid in and still: "list".
 std::string evolutionList(GameScene* scene) {
     static const UnitEvoScene* seen = nullptr;
@@ -817,6 +827,7 @@ const MomentShot kMoments[] = {
     {DungeonSelectScene::SCENE_ID, dungeonRoute},
     {DungeonSelectScene::SCENE_ID, dungeonRevealed},
     {ReinforcementSelectScene::SCENE_ID, helperList},
+    {GameScene::SCENE_ID_NONE, viewerEffect},
 };
 }  // namespace
 
