@@ -55,11 +55,7 @@ inline const std::vector<std::string>& hostScenes() {
                                                    "unit-detail", "unit-comment",
                                                    "description-page", "unit-page",
                                                    "puzzle-slide", "card-pieces", "story-puzzle",
-                                                   "effects-simple", "effects-sprite", "effects-line",
-                                                   "effects-laser", "effects-quad", "effects-trail", "effects-emitters",
-                                                   "effects-model", "effects-mass", "effects-polygon", "effects-ring", "effects-axis-trail", "effects-cross-trail",
-                                                   "effects-polyline-axis", "effects-polyline-path", "effects-polyline-links",
-                                                   "effects-demo"};
+                                                   "effects-polyline-links"};
     return names;
 }
 
