@@ -21,13 +21,9 @@ std::unique_ptr<engine::Application> makeApplication(const HostOptions& options,
         if (description) *description = "story puzzle scene";
         return std::make_unique<PuzzleSlideDemoApplication>(options.taps, true);
     }
-    if (options.scene == "effects-demo") {
-        if (description) *description = "effects demo grid";
-        return std::make_unique<EffectsDemoApplication>("");
-    }
-    if (!effectsDemoKind(options.scene).empty()) {
-        if (description) *description = "effects demo: " + effectsDemoKind(options.scene);
-        return std::make_unique<EffectsDemoApplication>(effectsDemoKind(options.scene));
+    if (options.scene == EffectsDemoApplication::SCENE) {
+        if (description) *description = "effects demo: polyline-links";
+        return std::make_unique<EffectsDemoApplication>();
     }
     if (options.scene == UNIT_COMMENT_SCENE) {
         if (description) *description = "game application, then the unit comment scene over home";

@@ -21,6 +21,8 @@
 #include "arena/ArenaBattleScene.h"
 #include "arena/ArenaResultJudgeScene.h"
 #include "arena/ArenaSuggestEnemyScene.h"
+#include "devtools/EditorEffectPlayScene.h"
+#include "lib/anime/MWNodeManager.h"
 #include "lib/anime/SSAnime.h"
 #include "mission/ArenaResultRoundScene.h"
 #include "mission/MissionResultBonusScene.h"
@@ -600,6 +602,14 @@ std::string evolutionCircle(GameScene* scene) {
     if (play != seen) seen = play, framesInto = 0;
     return ++framesInto == 40 ? "circle" : "";
 }
+// The effect viewer 90 frames into the effect it plays (the frame the effect
+// checks look at): "effect".
+std::string viewerEffect(GameScene* scene) {
+    static int frames = 0;
+    if (!dynamic_cast<EditorEffectPlayScene*>(scene) || MWNodeManager::shared()->getCount() == 0)
+        return (frames = 0), "";
+    return ++frames == 90 ? "effect" : "";
+}
 // The evolution list 90 frames after it was entered, slid in and still: "list".
 std::string evolutionList(GameScene* scene) {
     static const UnitEvoScene* seen = nullptr;
@@ -888,6 +898,7 @@ const MomentShot kMoments[] = {
     {GameScene::SCENE_ID_NONE, storyWait},
     {GamecenterCardArenaBattleScene::SCENE_ID, cardCutin},
     {GamecenterCardArenaBattleScene::SCENE_ID, cardRound},
+    {GameScene::SCENE_ID_NONE, viewerEffect},
 };
 }  // namespace
 

@@ -53,11 +53,7 @@ inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"unit-fusion-play",
                                                    "unit-comment",
                                                    "puzzle-slide", "story-puzzle",
-                                                   "effects-simple", "effects-sprite", "effects-line",
-                                                   "effects-laser", "effects-quad", "effects-trail", "effects-emitters",
-                                                   "effects-model", "effects-mass", "effects-polygon", "effects-ring", "effects-axis-trail", "effects-cross-trail",
-                                                   "effects-polyline-axis", "effects-polyline-path", "effects-polyline-links",
-                                                   "effects-demo"};
+                                                   "effects-polyline-links"};
     return names;
 }
 

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsdemo|effectsmodel|effectsmass|effectspolylineaxis|effectspolylinepath|effectspolylinelinks|battlemarks|scene8410 (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsmodel|effectsmass|effectspolylineaxis|effectspolylinepath|effectspolylinelinks|battlemarks|scene8410 (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # Leaks are checked at exit, as in the suites: a run must free what its
@@ -621,9 +621,9 @@ elseif(MODE STREQUAL "badargs")
   run_host(2 --no-such-option)
   run_host(2 --frames)
   run_host(2 --demo --scene-shots "${WORK}/x")
-  run_host(2 --scene effects-simple --scene-shots "${WORK}/x")
+  run_host(2 --scene effects-polyline-links --scene-shots "${WORK}/x")
   run_host(2 --scene no-such-scene)
-  run_host(2 --demo --scene effects-simple)
+  run_host(2 --demo --scene effects-polyline-links)
   run_host(2 --no-render --scene-shots "${WORK}/x")
 elseif(MODE STREQUAL "scene2100")
   # The road to the home screen, then the unit box by its scene id; frames
@@ -1967,219 +1967,204 @@ elseif(MODE STREQUAL "puzzleslide")
   expect_png("${menu}")
   expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
   expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
-elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polygon|ring|model|mass|axistrail|crosstrail|polylineaxis|polylinepath|polylinelinks|demo)$")
+elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polygon|ring|model|mass|axistrail|crosstrail|polylineaxis|polylinepath|polylinelinks)$")
   # The effects engine's demo packages (demo/base/src/effect, in the effect
-  # archive) on the 640x1136 view over the dark fill (UI units), 90 frames
-  # in: effects-simple a fountain of textured dots rising from the centre
-  # (320, 568); effects-sprite sprites stepping through their red, green and
-  # blue frames on the same path; effects-line a fan of lines flying out;
-  # effects-laser one beam standing on the centre (568 +- 280); effects-quad
-  # a flip-book quad on the centre and a ring of small camera-facing quads
-  # turning round it; effects-trail a band fading to its tail behind a unit
-  # flying a figure eight about the centre (the short green bands on the
-  # turning arm are not checked: their angle at the shot varies from run to
-  # run); effects-emitters a sphere, a box and a cone of points side by side
-  # (at x 120, 320 and 520) spraying particles from their vertices along
-  # their normals (single only, not in the grid); effects-polygon three polygons stacked on the
-  # centre line, a hexagon across X (top), a pentagon across Y and a
-  # triangle across Z (bottom), their corner counts easing between 3 and 12
-  # (not in the grid); effects-ring two tilted rings left and right of the
-  # centre, the current revision's with a centre line fading to its edges,
-  # the older revision's in one colour, both facing the viewer (not in the
-  # grid); effects-model a cube half morphed into a pyramid
-  # (x 170) and a built-in sphere (x 470) brighter at its centre than at its
-  # rim, both turning, with bare ground
-  # between them (not in the grid); effects-mass a fountain of flip-book
-  # quads thrown up from below the centre (y 828) under a rain of lines
-  # falling from the top, a burst of laser sparks at (150, 508) and a ring
-  # of polyline streaks at (490, 508), all mass items (not in the grid);
-  # effects-axis-trail a blade-like arc of
-  # a one-axis trail sweeping round the centre, its head below it at frame
-  # 90, fading through gold to a clear tail on the left (not in the grid);
-  # effects-cross-trail a ribbon of two crossed strips on a spiral in a
-  # plane tilted towards the viewer, its head right of the centre below it
-  # and its middle bare (not in the grid);
-  # effects-polyline-axis three whips turning
-  # with their units at x 128, 320 and 512, upright at frame 90, each curled
-  # behind its anchor by its own point model (not in the grid);
-  # effects-polyline-path a comet at the diamond's left corner (x 142, y 338)
-  # trailing the band of its path, and below a ribbon looping round x 320,
-  # y 730 (not in the grid);
-  # effects-polyline-links at frame 90 the sender square at x 170, y 260
-  # and the receiver at x 500, y 436 joined by the shaking beam, and the
-  # chain from the centre up to the receiver and down to its unit 250 below
-  # (not in the grid);
-  # effects-demo all six in a labelled grid (two columns)
-  # at up to half size, each fitted in its cell below its label. Far
-  # corners and the bottom keep the background.
+  # archive) played by the developer menu's effect viewer at the canvas
+  # centre (320, 568 on the 640x1136 view, UI units), on its moment shot 90
+  # frames into the effect (demo/taps/effect-<kind>.taps choose the row);
+  # effects-polyline-links, whose binders follow two moving host points the
+  # viewer does not give, is still the host's own scene over a dark fill.
+  # effects-simple a fountain of textured dots rising from the centre;
+  # effects-sprite sprites stepping through their red, green and blue frames
+  # on the same path; effects-line a fan of lines flying out; effects-laser
+  # one beam standing on the centre (568 +- 280); effects-quad a flip-book
+  # quad on the centre and a ring of small camera-facing quads turning round
+  # it; effects-trail a band fading to its tail behind a unit flying a figure
+  # eight about the centre (the short green bands on the turning arm are not
+  # checked: their angle at the shot varies from run to run); effects-emitters
+  # a sphere, a box and a cone of points side by side (at x 120, 320 and 520)
+  # spraying particles from their vertices along their normals;
+  # effects-polygon three polygons stacked on the centre line, a hexagon
+  # across X (top), a pentagon across Y and a triangle across Z (bottom),
+  # their corner counts easing between 3 and 12; effects-ring two tilted
+  # rings left and right of the centre, the current revision's with a centre
+  # line fading to its edges, the older revision's in one colour, both facing
+  # the viewer; effects-model a cube half morphed into a pyramid (x 170) and a
+  # built-in sphere (x 470) brighter at its centre than at its rim, both
+  # turning, with bare ground between them; effects-mass a fountain of
+  # flip-book quads thrown up from below the centre (y 828) under a rain of
+  # lines falling from the top, a burst of laser sparks at (150, 508) and a
+  # ring of polyline streaks at (490, 508), all mass items; effects-axis-trail
+  # a blade-like arc of a one-axis trail sweeping round the centre, its head
+  # below it at frame 90, fading through gold to a clear tail on the left;
+  # effects-cross-trail a ribbon of two crossed strips on a spiral in a plane
+  # tilted towards the viewer, its head right of the centre below it and its
+  # middle bare; effects-polyline-axis three whips turning with their units at
+  # x 128, 320 and 512, upright at frame 90, each curled behind its anchor by
+  # its own point model; effects-polyline-path a comet at the diamond's left
+  # corner (x 142, y 338) trailing the band of its path, and below a ribbon
+  # looping round x 320, y 730; effects-polyline-links at frame 90 the sender
+  # square at x 170, y 260 and the receiver at x 500, y 436 joined by the
+  # shaking beam, and the chain from the centre up to the receiver and down
+  # to its unit 250 below. Far corners and the bottom keep the background;
+  # the bare regions near the top lie below the viewer's buttons (y 128 to 186).
   set(kind "${CMAKE_MATCH_1}")
+  set(missing "did not load" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load"
+    "cannot read" "refused effect" "did not start")
+  set(bg 20 980 120 100)
   # A kind of two words is one word in the mode, hyphened in the scene and
-  # with an underscore in the package.
+  # the taps file and with an underscore in the package.
   set(scene "${kind}")
   if(kind MATCHES "^(axis|cross)trail$")
     set(scene "${CMAKE_MATCH_1}-trail")
   elseif(kind MATCHES "^polyline(axis|path|links)$")
     set(scene "polyline-${CMAKE_MATCH_1}")
   endif()
-  string(REPLACE "-" "_" package "${scene}")
-  run_host(0 --scene effects-${scene} --frames 90 --width 360 --height 640 --screenshot "${WORK}/${kind}.png")
-  expect_nothing_missing("the effect demo lacks something in the demo data" "${HOST_LOG}"
-    "did not load" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load" "cannot read"
-    "refused effect" "did not start")
-  set(shot "${WORK}/${kind}.png")
-  expect_png("${shot}")
-  set(bg 20 980 120 100)
-  if(kind STREQUAL "demo")
-    # Cells of 320 x 379: each label at (16, 56) from the cell's corner, and
-    # each drawing fitted below it (the largest scale up to a half that
-    # keeps the package's reach inside), so nothing crosses a label's row,
-    # the cells' borders or the frame's bottom.
-    foreach(package fx_simple fx_sprite fx_line fx_laser fx_quad fx_trail)
-      expect_log("effects-demo: ${package}.vfxb plays at ")
-    endforeach()
-    expect_log("effects-demo: fx_simple.vfxb plays at (160, 361), scale 0.50\n")
-    expect_log("effects-demo: fx_laser.vfxb plays at (480, 612), scale 0.48\n")
-    expect_log("effects-demo: fx_quad.vfxb plays at (160, 991), scale 0.50\n")
-    expect_log("effects-demo: fx_trail.vfxb plays at (480, 991), scale 0.49\n")
-    set(cell 0)
-    foreach(name simple sprite line laser quad trail)
-      math(EXPR left "320 * (${cell} % 2)")
-      math(EXPR top "1136 * (${cell} / 2) / 3")
-      math(EXPR label_y "${top} + 56")
-      math(EXPR row_x "${left} + 120")
-      math(EXPR row_y "${top} + 50")
-      math(EXPR label_x "${left} + 16")
-      expect_region_text("the ${name} cell has no label" "${shot}" ${label_x} ${label_y} 120 40)
-      expect_region_not(differs "the ${name} cell's drawing crosses its label's row" "${shot}" ${row_x} ${row_y} 100 46 ${bg})
-      math(EXPR cell "${cell} + 1")
-    endforeach()
-    expect_region_differs("the simple cell's fountain is not drawn" "${shot}" 140 200 40 140 ${bg})
-    expect_region_differs("the sprite cell's sprites are not drawn" "${shot}" 450 200 60 100 ${bg})
-    expect_region_differs("the line cell's fan is not drawn" "${shot}" 118 600 80 80 ${bg})
-    expect_region_colour("the laser cell's beam is not drawn" "${shot}" 476 520 8 200)
-    expect_region_differs("the quad cell's flip-book is not drawn" "${shot}" 145 976 30 30 ${bg})
-    expect_region_differs("the trail cell's band is not drawn" "${shot}" 340 870 280 240 ${bg})
-    expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 240 310 60 50 ${bg})
-    expect_region_not(differs "a cell's lower corner is not bare" "${shot}" 560 310 60 50 ${bg})
-    expect_region_not(differs "a drawing crosses the first rows' border" "${shot}" 0 372 640 12 ${bg})
-    expect_region_not(differs "a drawing crosses the second rows' border" "${shot}" 0 751 640 12 ${bg})
-    # (The shot's last pixel row is the window's own edge.)
-    foreach(x 0 320)
-      expect_region_not(differs "a drawing runs off the frame's bottom" "${shot}" ${x} 1122 320 12 ${bg})
-    endforeach()
-    expect_region_not(differs "a drawing crosses the columns' border" "${shot}" 314 40 12 1096 ${bg})
-  else()
+  if(kind STREQUAL "polylinelinks")
+    # Not in the viewer yet: the host's own scene.
+    string(REPLACE "-" "_" package "${scene}")
+    run_host(0 --scene effects-${scene} --frames 90 --width 360 --height 640 --screenshot "${WORK}/${kind}.png")
+    expect_nothing_missing("the effect demo lacks something in the demo data" "${HOST_LOG}" ${missing})
     expect_log("effects-demo: fx_${package}.vfxb plays at (320, 568), scale 1.00\n")
-    if(kind STREQUAL "simple")
-      expect_region_differs("the fountain's dots are not drawn" "${shot}" 290 300 60 240 ${bg})
-      # The host fixes the effects engine's seed (host.effects_seed, 1 by
-      # default): a second run draws the same fountain, another seed another.
-      expect_log("the effects engine's fixed seed is 1\n")
-      set(first_log "${HOST_LOG}")
-      run_host(0 --scene effects-simple --frames 90 --width 360 --height 640 --screenshot "${WORK}/again.png")
-      expect_region_not(apart "two runs of one seed draw different fountains" "${shot}" 0 100 640 1000
-        "${WORK}/again.png" 1)
-      file(WRITE "${WORK}/seed.txt" "host.effects_seed = 99\n")
-      run_host(0 --settings "${WORK}/seed.txt" --scene effects-simple --frames 90 --width 360 --height 640
-        --screenshot "${WORK}/seed99.png")
-      expect_log("the effects engine's fixed seed is 99\n")
-      expect_region_apart("another seed draws the same fountain" "${shot}" 0 100 640 1000 "${WORK}/seed99.png" 1)
-      set(HOST_LOG "${first_log}")
-    elseif(kind STREQUAL "sprite")
-      expect_region_differs("the sprites are not drawn" "${shot}" 290 400 60 160 ${bg})
-    elseif(kind STREQUAL "line")
-      expect_region_differs("the fan of lines is not drawn" "${shot}" 260 440 120 120 ${bg})
-    elseif(kind STREQUAL "ring")
-      expect_region_differs("the left ring (current revision) is not drawn" "${shot}" 180 530 30 60 ${bg})
-      expect_region_differs("the right ring (older revision) is not drawn" "${shot}" 428 520 28 50 ${bg})
-      expect_region_not(differs "the left ring's hole is not bare" "${shot}" 230 560 18 18 ${bg})
-    elseif(kind STREQUAL "crosstrail")
-      expect_region_differs("the ribbon's head is not drawn" "${shot}" 385 660 50 40 ${bg})
-      expect_region_differs("the ribbon's middle is not drawn" "${shot}" 170 650 80 40 ${bg})
-      expect_region_not(differs "the spiral's middle is not bare" "${shot}" 130 490 220 100 ${bg})
-    elseif(kind STREQUAL "axistrail")
-      expect_region_differs("the arc's head is not drawn" "${shot}" 270 820 40 70 ${bg})
-      expect_region_differs("the arc's middle is not drawn" "${shot}" 150 800 60 60 ${bg})
-      expect_region_not(differs "the arc is lit away from its path" "${shot}" 100 120 440 360 ${bg})
-    elseif(kind STREQUAL "polylineaxis")
-      expect_region_differs("the softness whip is not drawn" "${shot}" 70 470 100 120 ${bg})
-      expect_region_differs("the second softness whip is not drawn" "${shot}" 270 470 100 120 ${bg})
-      expect_region_differs("the spring whip is not drawn" "${shot}" 460 470 100 120 ${bg})
-      expect_region_differs("the whips curl alike" "${shot}" 70 470 100 120 270 470 100 120)
-      expect_region_not(differs "the whips reach far above their anchors" "${shot}" 40 120 560 300 ${bg})
-    elseif(kind STREQUAL "polylinepath")
-      expect_region_differs("the comet is not drawn" "${shot}" 110 300 70 70 ${bg})
-      expect_region_differs("the comet's band is not drawn" "${shot}" 290 420 60 50 ${bg})
-      expect_region_differs("the ribbon's left side is not drawn" "${shot}" 170 680 40 100 ${bg})
-      expect_region_differs("the ribbon's right side is not drawn" "${shot}" 430 690 40 80 ${bg})
-      expect_region_not(differs "the ribbon's loop is filled" "${shot}" 290 690 60 60 ${bg})
-      expect_region_not(differs "the band reaches the top left" "${shot}" 40 100 120 120 ${bg})
-    elseif(kind STREQUAL "polylinelinks")
-      expect_region_differs("the beam near the sender is not drawn" "${shot}" 232 284 40 40 ${bg})
-      expect_region_differs("the beam's middle is not drawn" "${shot}" 315 328 40 40 ${bg})
-      expect_region_differs("the chain from the centre is not drawn" "${shot}" 390 482 40 40 ${bg})
-      expect_region_differs("the chain below the receiver is not drawn" "${shot}" 485 540 30 40 ${bg})
-      expect_region_not(differs "the beam runs above the sender" "${shot}" 160 120 400 80 ${bg})
-      expect_region_not(differs "the lower left is lit" "${shot}" 40 760 240 260 ${bg})
-    elseif(kind STREQUAL "trail")
-      expect_region_differs("the band's head is not drawn" "${shot}" 20 510 60 60 ${bg})
-      expect_region_differs("the band's middle is not drawn" "${shot}" 330 600 60 60 ${bg})
-      expect_region_not(differs "the band is lit away from its path" "${shot}" 180 110 350 240 ${bg})
-    elseif(kind STREQUAL "polygon")
-      expect_region_differs("the X axis's hexagon is not drawn" "${shot}" 290 310 60 60 ${bg})
-      expect_region_differs("the Y axis's pentagon is not drawn" "${shot}" 290 540 60 60 ${bg})
-      expect_region_differs("the Z axis's triangle is not drawn" "${shot}" 300 790 40 30 ${bg})
-      expect_region_not(differs "the triangle is not narrow at its top" "${shot}" 230 735 50 20 ${bg})
-      expect_region_not(differs "the polygons run into each other" "${shot}" 200 440 240 40 ${bg})
-    elseif(kind STREQUAL "quad")
-      expect_region_differs("the flip-book quad is not drawn" "${shot}" 290 538 60 60 ${bg})
-      expect_region_differs("the ring's upper quads are not drawn" "${shot}" 100 380 440 80 ${bg})
-      expect_region_differs("the ring's lower quads are not drawn" "${shot}" 100 700 440 80 ${bg})
-    elseif(kind STREQUAL "mass")
-      expect_region_differs("the fountain's quads are not drawn" "${shot}" 290 650 60 120 ${bg})
-      expect_region_filled("the fountain's middle is blank" "${shot}" 230 560 180 120)
-      expect_region_differs("the rain's lines are not drawn on the left" "${shot}" 20 180 200 200 ${bg})
-      expect_region_differs("the rain's lines are not drawn on the right" "${shot}" 420 180 200 200 ${bg})
-      expect_region_differs("the laser sparks are not drawn" "${shot}" 120 510 60 50 ${bg})
-      expect_region_differs("the polyline streaks are not drawn" "${shot}" 430 510 120 70 ${bg})
-      expect_region_differs("the sparks and the streaks look alike" "${shot}" 120 510 60 50 460 510 60 50)
-    elseif(kind STREQUAL "emitters")
-      expect_region_filled("the sphere's particles are not drawn" "${shot}" 50 496 142 145)
-      expect_region_filled("the box's particles are not drawn" "${shot}" 258 503 122 130)
-      expect_region_filled("the cone's particles are not drawn" "${shot}" 430 513 180 70)
-      expect_region_differs("the sphere stands out of nothing" "${shot}" 50 496 142 145 ${bg})
-      expect_region_differs("the cone stands out of nothing" "${shot}" 430 513 180 70 ${bg})
-      # Each particle flies off its point along the point's normal: the
-      # sprays reach past the outermost points (the sphere's top and bottom
-      # rows at y 500 and 636, the box's faces at 513 and 623, the cone's
-      # widest ring left and right of x 432 to 608).
-      expect_region_differs("no particle leaves the sphere's top" "${shot}" 100 466 40 24 ${bg})
-      expect_region_differs("no particle leaves the sphere's bottom" "${shot}" 100 640 40 22 ${bg})
-      expect_region_differs("no particle leaves the box's top" "${shot}" 290 486 60 22 ${bg})
-      expect_region_differs("no particle leaves the box's bottom" "${shot}" 290 628 60 22 ${bg})
-      expect_region_differs("no particle leaves the cone's left side" "${shot}" 410 540 20 30 ${bg})
-      expect_region_differs("no particle leaves the cone's right side" "${shot}" 610 540 20 30 ${bg})
-    elseif(kind STREQUAL "model")
-      # Lit, not black: the unlit meshes take their vertex colours, darkened
-      # by the falloff the more a face turns from the eye.
-      expect_region_lit("the morphing model is drawn black" "${shot}" 110 540 80 70)
-      expect_region_lit("the built-in mesh is drawn black" "${shot}" 420 530 90 80)
-      expect_region_filled("the built-in mesh's faces are not shaded apart" "${shot}" 420 530 90 80)
-      # The sphere (centre 469 569, radius about 68) faces the eye at its
-      # centre; the falloff darkens it towards the silhouette on both sides.
-      expect_region_brighter("the sphere's rim is not darker than its centre" "${shot}" 459 559 20 20 523 560 8 16)
-      expect_region_brighter("the sphere's rim is not darker than its centre" "${shot}" 459 559 20 20 410 560 8 16)
-      expect_region_differs("the morphing model stands out of nothing" "${shot}" 110 540 80 70 ${bg})
-      expect_region_differs("the built-in mesh stands out of nothing" "${shot}" 420 530 90 80 ${bg})
-      expect_region_differs("the two models look alike" "${shot}" 110 540 80 70 420 530 90 80)
-      expect_region_not(differs "the ground between the models is lit" "${shot}" 250 480 120 180 ${bg})
-    else()
-      expect_region_colour("the laser's beam is not drawn" "${shot}" 312 320 16 480)
-      expect_region_not(differs "the laser is wider than its width" "${shot}" 420 320 60 480 ${bg})
-    endif()
-    expect_region_not(differs "a far corner does not keep the background" "${shot}" 500 960 120 120 ${bg})
-    expect_region_not(differs "the bottom does not keep the background" "${shot}" 200 900 240 120 ${bg})
+    set(shot "${WORK}/${kind}.png")
+  else()
+    # The viewer's row of each package: its effect id and taps file.
+    set(ids simple 1 sprite 2 line 3 laser 4 quad 5 trail 6 emitters 7 polygon 8 ring 9 model 10 polylineaxis 12
+      polylinepath 13 mass 14 axistrail 15 crosstrail 16)
+    list(FIND ids "${kind}" at)
+    math(EXPR at "${at} + 1")
+    list(GET ids ${at} id)
+    # A data directory of the run's own: the demo's masters as they are now.
+    # Regions in units of the 640x1136 view (the layout's y plus 88).
+    set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+    set(SHOT_VIEW 640 1136)
+    function(run_viewer dir)
+      file(REMOVE_RECURSE "${WORK}/data" "${dir}")
+      file(MAKE_DIRECTORY "${WORK}/data")
+      set(ENV{XDG_DATA_HOME} "${WORK}/data")
+      run_host(0 ${ARGN} --scene 1900 --taps "${DEMO}/taps/effect-${scene}.taps" --frames 400
+        --width 360 --height 640 --scene-shots "${dir}")
+      file(GLOB found "${dir}/*_scene_-1_effect.png")
+      if(NOT found)
+        message(FATAL_ERROR "no shot of the viewer's effect 90 frames in:\n${HOST_LOG}")
+      endif()
+      set(HOST_LOG "${HOST_LOG}" PARENT_SCOPE)
+      set(shot "${found}" PARENT_SCOPE)
+    endfunction()
+    run_viewer("${WORK}/${kind}")
+    expect_nothing_missing("the effect viewer lacks something in the demo data" "${HOST_LOG}" ${missing})
+    expect_log("scene entered: EditorEffectPlayScene")
+    expect_log("EditorPlay: effect ${id} plays: 1 effect node(s)\n")
   endif()
+  if(kind STREQUAL "simple")
+    expect_region_differs("the fountain's dots are not drawn" "${shot}" 290 300 60 240 ${bg})
+    # The host fixes the effects engine's seed (host.effects_seed, 1 by
+    # default): a second run draws the same fountain, another seed another.
+    expect_log("the effects engine's fixed seed is 1\n")
+    set(first_log "${HOST_LOG}")
+    set(first "${shot}")
+    run_viewer("${WORK}/again")
+    expect_region_not(apart "two runs of one seed draw different fountains" "${first}" 0 200 640 900 "${shot}" 1)
+    file(WRITE "${WORK}/seed.txt" "host.effects_seed = 99\n")
+    run_viewer("${WORK}/seed99" --settings "${WORK}/seed.txt")
+    expect_log("the effects engine's fixed seed is 99\n")
+    expect_region_apart("another seed draws the same fountain" "${first}" 0 200 640 900 "${shot}" 1)
+    set(shot "${first}")
+    set(HOST_LOG "${first_log}")
+  elseif(kind STREQUAL "sprite")
+    expect_region_differs("the sprites are not drawn" "${shot}" 290 400 60 160 ${bg})
+  elseif(kind STREQUAL "line")
+    expect_region_differs("the fan of lines is not drawn" "${shot}" 260 440 120 120 ${bg})
+  elseif(kind STREQUAL "ring")
+    expect_region_differs("the left ring (current revision) is not drawn" "${shot}" 180 530 30 60 ${bg})
+    expect_region_differs("the right ring (older revision) is not drawn" "${shot}" 428 520 28 50 ${bg})
+    expect_region_not(differs "the left ring's hole is not bare" "${shot}" 230 560 18 18 ${bg})
+  elseif(kind STREQUAL "crosstrail")
+    expect_region_differs("the ribbon's head is not drawn" "${shot}" 385 660 50 40 ${bg})
+    expect_region_differs("the ribbon's middle is not drawn" "${shot}" 170 650 80 40 ${bg})
+    expect_region_not(differs "the spiral's middle is not bare" "${shot}" 130 490 220 100 ${bg})
+  elseif(kind STREQUAL "axistrail")
+    expect_region_differs("the arc's head is not drawn" "${shot}" 270 820 40 70 ${bg})
+    expect_region_differs("the arc's middle is not drawn" "${shot}" 150 800 60 60 ${bg})
+    expect_region_not(differs "the arc is lit away from its path" "${shot}" 100 200 440 280 ${bg})
+  elseif(kind STREQUAL "polylineaxis")
+    expect_region_differs("the softness whip is not drawn" "${shot}" 70 470 100 120 ${bg})
+    expect_region_differs("the second softness whip is not drawn" "${shot}" 270 470 100 120 ${bg})
+    expect_region_differs("the spring whip is not drawn" "${shot}" 460 470 100 120 ${bg})
+    expect_region_differs("the whips curl alike" "${shot}" 70 470 100 120 270 470 100 120)
+    expect_region_not(differs "the whips reach far above their anchors" "${shot}" 40 200 560 220 ${bg})
+  elseif(kind STREQUAL "polylinepath")
+    expect_region_differs("the comet is not drawn" "${shot}" 110 300 70 70 ${bg})
+    expect_region_differs("the comet's band is not drawn" "${shot}" 290 420 60 50 ${bg})
+    expect_region_differs("the ribbon's left side is not drawn" "${shot}" 170 680 40 100 ${bg})
+    expect_region_differs("the ribbon's right side is not drawn" "${shot}" 430 690 40 80 ${bg})
+    expect_region_not(differs "the ribbon's loop is filled" "${shot}" 290 690 60 60 ${bg})
+    expect_region_not(differs "the band reaches the top left" "${shot}" 40 200 100 60 ${bg})
+  elseif(kind STREQUAL "polylinelinks")
+    expect_region_differs("the beam near the sender is not drawn" "${shot}" 232 284 40 40 ${bg})
+    expect_region_differs("the beam's middle is not drawn" "${shot}" 315 328 40 40 ${bg})
+    expect_region_differs("the chain from the centre is not drawn" "${shot}" 390 482 40 40 ${bg})
+    expect_region_differs("the chain below the receiver is not drawn" "${shot}" 485 540 30 40 ${bg})
+    expect_region_not(differs "the beam runs above the sender" "${shot}" 160 120 400 80 ${bg})
+    expect_region_not(differs "the lower left is lit" "${shot}" 40 760 240 260 ${bg})
+  elseif(kind STREQUAL "trail")
+    expect_region_differs("the band's head is not drawn" "${shot}" 20 510 60 60 ${bg})
+    expect_region_differs("the band's middle is not drawn" "${shot}" 330 600 60 60 ${bg})
+    expect_region_not(differs "the band is lit away from its path" "${shot}" 180 200 350 150 ${bg})
+  elseif(kind STREQUAL "polygon")
+    expect_region_differs("the X axis's hexagon is not drawn" "${shot}" 290 310 60 60 ${bg})
+    expect_region_differs("the Y axis's pentagon is not drawn" "${shot}" 290 540 60 60 ${bg})
+    expect_region_differs("the Z axis's triangle is not drawn" "${shot}" 300 790 40 30 ${bg})
+    expect_region_not(differs "the triangle is not narrow at its top" "${shot}" 230 735 50 20 ${bg})
+    expect_region_not(differs "the polygons run into each other" "${shot}" 200 440 240 40 ${bg})
+  elseif(kind STREQUAL "quad")
+    expect_region_differs("the flip-book quad is not drawn" "${shot}" 290 538 60 60 ${bg})
+    expect_region_differs("the ring's upper quads are not drawn" "${shot}" 100 380 440 80 ${bg})
+    expect_region_differs("the ring's lower quads are not drawn" "${shot}" 100 700 440 80 ${bg})
+  elseif(kind STREQUAL "mass")
+    expect_region_differs("the fountain's quads are not drawn" "${shot}" 290 650 60 120 ${bg})
+    expect_region_filled("the fountain's middle is blank" "${shot}" 230 560 180 120)
+    expect_region_differs("the rain's lines are not drawn on the left" "${shot}" 20 180 200 200 ${bg})
+    expect_region_differs("the rain's lines are not drawn on the right" "${shot}" 420 180 200 200 ${bg})
+    expect_region_differs("the laser sparks are not drawn" "${shot}" 120 510 60 50 ${bg})
+    expect_region_differs("the polyline streaks are not drawn" "${shot}" 430 510 120 70 ${bg})
+    expect_region_differs("the sparks and the streaks look alike" "${shot}" 120 510 60 50 460 510 60 50)
+  elseif(kind STREQUAL "emitters")
+    expect_region_filled("the sphere's particles are not drawn" "${shot}" 50 496 142 145)
+    expect_region_filled("the box's particles are not drawn" "${shot}" 258 503 122 130)
+    expect_region_filled("the cone's particles are not drawn" "${shot}" 430 513 180 70)
+    expect_region_differs("the sphere stands out of nothing" "${shot}" 50 496 142 145 ${bg})
+    expect_region_differs("the cone stands out of nothing" "${shot}" 430 513 180 70 ${bg})
+    # Each particle flies off its point along the point's normal: the
+    # sprays reach past the outermost points (the sphere's top and bottom
+    # rows at y 500 and 636, the box's faces at 513 and 623, the cone's
+    # widest ring left and right of x 432 to 608).
+    expect_region_differs("no particle leaves the sphere's top" "${shot}" 100 466 40 24 ${bg})
+    expect_region_differs("no particle leaves the sphere's bottom" "${shot}" 100 640 40 22 ${bg})
+    expect_region_differs("no particle leaves the box's top" "${shot}" 290 486 60 22 ${bg})
+    expect_region_differs("no particle leaves the box's bottom" "${shot}" 290 628 60 22 ${bg})
+    expect_region_differs("no particle leaves the cone's left side" "${shot}" 410 540 20 30 ${bg})
+    expect_region_differs("no particle leaves the cone's right side" "${shot}" 610 540 20 30 ${bg})
+  elseif(kind STREQUAL "model")
+    # Lit, not black: the unlit meshes take their vertex colours, darkened
+    # by the falloff the more a face turns from the eye.
+    expect_region_lit("the morphing model is drawn black" "${shot}" 110 540 80 70)
+    expect_region_lit("the built-in mesh is drawn black" "${shot}" 420 530 90 80)
+    expect_region_filled("the built-in mesh's faces are not shaded apart" "${shot}" 420 530 90 80)
+    # The sphere (centre 469 569, radius about 68) faces the eye at its
+    # centre; the falloff darkens it towards the silhouette on both sides.
+    expect_region_brighter("the sphere's rim is not darker than its centre" "${shot}" 459 559 20 20 523 560 8 16)
+    expect_region_brighter("the sphere's rim is not darker than its centre" "${shot}" 459 559 20 20 410 560 8 16)
+    expect_region_differs("the morphing model stands out of nothing" "${shot}" 110 540 80 70 ${bg})
+    expect_region_differs("the built-in mesh stands out of nothing" "${shot}" 420 530 90 80 ${bg})
+    expect_region_differs("the two models look alike" "${shot}" 110 540 80 70 420 530 90 80)
+    expect_region_not(differs "the ground between the models is lit" "${shot}" 250 480 120 180 ${bg})
+  else()
+    expect_region_colour("the laser's beam is not drawn" "${shot}" 312 320 16 480)
+    expect_region_not(differs "the laser is wider than its width" "${shot}" 420 320 60 480 ${bg})
+  endif()
+  expect_region_not(differs "a far corner does not keep the background" "${shot}" 500 960 120 120 ${bg})
+  expect_region_not(differs "the bottom does not keep the background" "${shot}" 200 900 240 120 ${bg})
 elseif(MODE STREQUAL "cardpieces")
   # The card arena's pieces in the seeded card battle against the computer
   # (the taps are the 640x960 design's points, which this frame size gives):

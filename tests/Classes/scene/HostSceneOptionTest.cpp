@@ -10,17 +10,17 @@ namespace {
 
 TEST(HostSceneOption, NamesABuiltInSceneAndRefusesOthers) {
     EXPECT_TRUE(host::parseHostArguments(std::vector<std::string>{}).options.scene.empty());
-    auto r = host::parseHostArguments({"--scene", "effects-simple", "--frames", "3"});
+    auto r = host::parseHostArguments({"--scene", "effects-polyline-links", "--frames", "3"});
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.options.scene, "effects-simple");
-    EXPECT_EQ(host::parseHostArguments({"--scene=effects-simple"}).options.scene, "effects-simple");
+    EXPECT_EQ(r.options.scene, "effects-polyline-links");
+    EXPECT_EQ(host::parseHostArguments({"--scene=effects-polyline-links"}).options.scene, "effects-polyline-links");
 
     auto unknown = host::parseHostArguments({"--scene", "title"});
     EXPECT_FALSE(unknown.ok);
     for (const std::string& name : host::hostScenes())
         EXPECT_NE(unknown.error.find(name), std::string::npos) << "names the scenes it knows: " << name;
     EXPECT_FALSE(host::parseHostArguments({"--scene"}).ok);
-    auto both = host::parseHostArguments({"--demo", "--scene", "effects-simple"});
+    auto both = host::parseHostArguments({"--demo", "--scene", "effects-polyline-links"});
     EXPECT_FALSE(both.ok);
     EXPECT_NE(host::hostUsage("talvessa2").find("--scene NAME"), std::string::npos);
 }
@@ -30,7 +30,7 @@ TEST(HostSceneOption, SceneShotsGoWithTheGameAndTheScenesThatShootTheirSteps) {
         {{"--scene-shots", "d"}, true},
         {{"--scene", "story", "--scene-shots", "d"}, false},
         {{"--scene", "unit-fusion-play", "--scene-shots", "d"}, true},
-        {{"--scene", "effects-simple", "--scene-shots", "d"}, false},
+        {{"--scene", "effects-polyline-links", "--scene-shots", "d"}, false},
         {{"--demo", "--scene-shots", "d"}, false},
         {{"--scene", "unit-fusion-play", "--scene-shots", "d", "--no-render"}, false},
         {{"--scene", "unit-detail", "--scene-shots", "d"}, false},
