@@ -85,6 +85,17 @@ int drawSpread(int range) { return GameUtils::getBattleRandom(-range, range); }
 
 }  // namespace
 
+// --- the queued commands
+
+void BattleUnit::addCommandSkill(BattleCommandSkill* command) {
+    if (command) _commandSkillList.pushBack(command);
+}
+
+void BattleUnit::clearCommandSkillList() {
+    _commandSkillList.clear();
+    _currentCommandSkill.reset();
+}
+
 // --- outcomes of the reserve pass
 
 std::vector<int>& BaUnitResMissTypeList::getObject(BattleUnit* target) {
