@@ -677,7 +677,8 @@ public:
     bool isElemBarrier() const { return _buffList.isElemBarrier(); }
     bool isElemBarrierBreak() const { return _buffList.isElemBarrierBreak(); }
     int getElemBarrierElem() const { return _buffList.getElemBarrierElem(); }
-    float elemBarrierDamage(float damage, bool flag) const { return _buffList.elemBarrierDamage(damage, flag); }
+    // flag: the barrier's HP pays for what it takes.
+    float elemBarrierDamage(float damage, bool flag) { return _buffList.elemBarrierDamage(damage, flag); }
     // In percent, at most 25 (no lower bound).
     float getTotalCriticalPer(BattleUnit* defender);
     float getTotalCriticalPer() { return getTotalCriticalPer(nullptr); }

@@ -49,6 +49,9 @@ constexpr int kEffectLayer = 10;
 constexpr int kEffectZ = 4000;
 constexpr float kGuardBase = 50.0f;
 constexpr float kGuardMax = 80.0f;
+// The element barrier's guard and break signs.
+constexpr int kBarrierLayer = 10;
+constexpr int kBarrierZ = 2000;
 constexpr int kStackRestartFrames = 84;
 constexpr float kStackStep = 12.0f;
 constexpr int kSeedMax = 10000000;
@@ -241,7 +244,10 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
     float m = param->getMagicDamage();
     if (calcType == 1) {
         if (!attacker->getActionStatus()->isReviseElementInvalid()) {
-            const float r = target->calcElemRevise(element, attacker, target, param);
+            // A standing barrier meets the hit with its own element.
+            const float r = target->isElemBarrier() && !target->isElemBarrierBreak()
+                                ? target->elemBarrierRevise(attacker, element)
+                                : target->calcElemRevise(element, attacker, target, param);
             param->setStrongResistRate(r);
             p *= r;
             m *= r;
@@ -296,6 +302,7 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
     }
     std::vector<int>& recorded = attacker->_resMissTypeList.getObject(target);
     bool noted = false;
+    bool barrierShown = false;
     int stackCount = 0;
     int stackFrame = 0;
     float stackY = 0;
@@ -335,6 +342,21 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
             damage = truncate(damage * c);
             ph = truncate(ph * c);
             ma = truncate(ma * c);
+        }
+        // The barrier takes its share of each hit that lands; only the real
+        // pass wears it down, so the reserved damage counts it untouched.
+        if (calcType == 1 && !fixed && outcome == kOutcomeHit && !noDamage && target->isElemBarrier() &&
+            !target->isElemBarrierBreak() && damage > 0) {
+            const float left = elemBarrierTargetDamage(target, static_cast<float>(damage), !reserve);
+            const double kept = left / damage;
+            damage = truncate(left);
+            ph = truncate(ph * kept);
+            ma = truncate(ma * kept);
+            if (!reserve && !barrierShown) {
+                barrierShown = true;
+                attacker->_effectGroupRequests.push_back(BattleBarrierEffect::getGuardGroup(target->getElemBarrierElem()));
+                BattleBarrierEffect::createGuard(kBarrierLayer, target, hit->getFrame(), kBarrierZ);
+            }
         }
         const int amount = std::max(damage, 1);
         if (reserve) {
@@ -702,11 +724,6 @@ void BattleUnit::initXqbAttack() {
 
 // --- element barriers
 
-namespace {
-constexpr int kBarrierBreakLayer = 10;
-constexpr int kBarrierBreakZ = 2000;
-}  // namespace
-
 void BattleUnit::exitAttack() { removeBrokenBarriers(); }
 
 void BattleUnit::removeBrokenBarriers() {
@@ -720,7 +737,7 @@ void BattleUnit::removeBrokenBarriers() {
     }
     for (BattleUnit* target : struck) {
         if (!target->isElemBarrier() || !target->isElemBarrierBreak()) continue;
-        BattleBarrierEffect::createBreak(kBarrierBreakLayer, target, 0, kBarrierBreakZ);
+        BattleBarrierEffect::createBreak(kBarrierLayer, target, 0, kBarrierZ);
         target->getBuffList().elemBarrierRemove();
     }
 }
