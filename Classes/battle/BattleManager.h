@@ -8,6 +8,7 @@
 
 #include "base/Types.h"
 #include "core/Node.h"
+#include "ui/ScrlObjectList.h"
 
 namespace engine {
 class Event;
@@ -131,6 +132,10 @@ public:
     engine::Rect getItemRect() const { return _itemRect; }
     engine::Rect getPartyPanelRect() const { return _partyPanelRect; }
     void setPartyPanelRect(const engine::Rect& rect) { _partyPanelRect = rect; }
+    // The scroll list holding one player panel strip per party, one screen
+    // width apart: the active party's strip is the one scrolled into view.
+    ScrlObjectList* getPlayerPanelScrlList() const { return _playerPanelScrlList.get(); }
+    void setPlayerPanelScrlList(ScrlObjectList* list) { _playerPanelScrlList = list; }
     // The rectangles stretched over the margins beyond the game canvas.
     engine::Rect getFieldMaskRect() const;
     engine::Rect getItemMaskRect() const;
@@ -761,6 +766,7 @@ protected:
     engine::Rect _effectFieldRect;
     engine::Rect _itemRect;
     engine::Rect _partyPanelRect;
+    engine::RefPtr<ScrlObjectList> _playerPanelScrlList;
     bool _screenEventScroll = false;
     int _turnEndWaitCnt = 0;
     int _turnChangeCnt = 0;

@@ -90,6 +90,11 @@ float moveSpeedTable(int moveType, int speed) {
 
 BattleUnit::BattleUnit() : _actionStatus(engine::adoptRef(new BattleActionStatus())) { _passive.setOwner(this); }
 
+void BattleUnit::setNotBattleModeStatus(int f) {
+    setIsNotBattle(true);
+    setNotBattleFunction(f);
+}
+
 BattleUnit::~BattleUnit() {
     // The pending hits and damage records name units without holding them.
     DamageList::shared()->removeUnit(this);
@@ -1055,28 +1060,4 @@ bool BattleUnit::isDropItem() {
     BattleManager* manager = getBattleManager();
     if (!manager) return false;
     return isPlayerUnit() || isPetUnit() ? manager->isDropPlayer() : manager->isDropEnemy();
-}
-
-const BattleUnitDropItem* BattleUnit::getDropItem(int i) const {
-    return i >= 0 && i < getDropItemCnt() ? _dropItemList.at(static_cast<size_t>(i)) : nullptr;
-}
-
-int BattleUnit::getDropItemID(int i) const {
-    const BattleUnitDropItem* item = getDropItem(i);
-    return item ? text_numbers::readInt(item->getItemID()) : 0;
-}
-
-float BattleUnit::getItemDropPer(int i) const {
-    const BattleUnitDropItem* item = getDropItem(i);
-    return item ? item->getDropPer() : 0.0f;
-}
-
-int BattleUnit::getItemDropRest(int i) const {
-    const BattleUnitDropItem* item = getDropItem(i);
-    return item ? item->getDropRest() : 0;
-}
-
-void BattleUnit::decItemDropRest(int n, int i) {
-    if (i < 0 || i >= getDropItemCnt()) return;
-    _dropItemList.at(static_cast<size_t>(i))->decDropRest(n);
 }

@@ -1,24 +1,29 @@
 #pragma once
-#include "battle/FigureStandIn.h"
-#include <algorithm>
-#include <climits>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/RefVector.h"
 #include "base/Types.h"
+#include "battle/BaUnitResMissTypeList.h"
 #include "battle/BattleActionStatus.h"
+#include "battle/BattleCommandSkill.h"
 #include "battle/BattleNumber.h"
 #include "battle/BattleObject.h"
 #include "battle/BattleTreasure.h"
+#include "battle/BattleUnitAIState.h"
 #include "battle/BattleUnitBadStateList.h"
 #include "battle/BattleUnitBuffList.h"
+#include "battle/BattleUnitConstants.h"
 #include "battle/BattleUnitDropItem.h"
+#include "battle/BattleUnitDropState.h"
 #include "battle/BattleUnitPassive.h"
-#include "battle/BattleCommandSkill.h"
+#include "battle/BattleUnitRecords.h"
+#include "battle/BattleUnitReservations.h"
 #include "battle/BattleUnitSkill.h"
+#include "battle/BattleUnitSkillSlots.h"
+#include "battle/BattleUnitStates.h"
 #include "battle/DamageParam.h"
+#include "battle/FigureStandIn.h"
 #include "common/TotalsStamp.h"
 #include "master/AIMst.h"
 #include "master/PassiveSkillMst.h"
@@ -32,20 +37,6 @@ class MonsterMst;
 class UnitMst;
 class UserUnitInfoBase;
 class XQBMst;
-
-// Per target, the outcome kinds the reserve pass recorded for its hits, in
-// hit order (0 hit, 1 miss, 2 parry, 3 avoided, 4 damage invalid).
-class BaUnitResMissTypeList {
-public:
-    // The target's entry; an empty one is appended when there is none.
-    std::vector<int>& getObject(BattleUnit* target);
-    bool has(BattleUnit* target) const;
-    void clear() { _entries.clear(); }
-    void remove(BattleUnit* target);
-
-private:
-    std::vector<std::pair<BattleUnit*, std::vector<int>>> _entries;
-};
 
 // One combatant on the battle field; the kinds (player unit, enemy, pet, auto
 // unit) derive from it and supply the kind operations. Its state machine
@@ -61,159 +52,23 @@ private:
 // outcome, the real pass replays it (BattleUnitAttack.cpp). The unit's
 // status and skills come from the unit tables (BattleUnitSetup.cpp), its
 // commands from the AI (BattleUnitAI.cpp) or the player's touches.
-class BattleUnit : public BattleObject {
+// Its self-contained groups of plain state (the records and logs it keeps,
+// the AI's choices, drops, trance and break, skills and gauges, the flow's
+// numbers and the others) are bases of their own, each in its header.
+class BattleUnit : public BattleObject, public BattleUnitLogs, public BattleUnitAIState,
+                   public BattleUnitDropState, public BattleUnitTranceBreak, public BattleUnitDefAction,
+                   public BattleUnitHitTally, public BattleUnitRevival, public BattleUnitEventPlay,
+                   public BattleUnitRoles, public BattleUnitSkillSlots, public BattleUnitConstants {
 public:
-    enum State {
-        STATE_WAIT = 1,
-        STATE_MOVE_WAIT = 2,
-        STATE_MOVE = 3,
-        STATE_ACTION = 4,
-        STATE_BACK = 5,
-        STATE_END_WAIT = 6,
-        STATE_RESET = 7,
-        STATE_ERASE = 8,
-        STATE_DEAD = 9,
-        STATE_ESCAPE = 10,
-        STATE_UNIQUE_TRANS = 11,
-        STATE_UNIQUE_XQB = 12,
-        STATE_WIN = 13,
-        STATE_XQB = 14,
-    };
-    enum ActionType {
-        ACTION_NONE = -1,
-        ACTION_ATTACK = 0,
-        ACTION_SKILL = 1,
-        ACTION_WAIT = 2,
-        ACTION_GUARD = 3,
-        ACTION_TURN_AROUND = 4,
-        ACTION_END_TURN = 5,
-        ACTION_STAND = 6,
-        ACTION_UNIQUE_XQB = 7,
-        ACTION_UNIQUE_SKILL = 8,
-        ACTION_UNIQUE_TRANCE = 9,
-        ACTION_XQB = 10,
-        ACTION_SCRIPT = 11,
-    };
-    // Unit types (getType).
-    static constexpr int TYPE_PLAYER = 1;
-    static constexpr int TYPE_ENEMY = 2;
-    static constexpr int TYPE_PET = 3;
-    static constexpr int TYPE_AUTO = 4;
-    // Frame limits of the flow.
-    static constexpr int ANIME_END_LIMIT = 500;
-    static constexpr int ERASE_LIMIT = 300;
-    static constexpr int AUTO_INPUT_LIMIT = 180;
-    static constexpr float LAST_ENEMY_FADE = 3.2f;
-    static constexpr float ENEMY_FADE = 0.8f;
-    static constexpr float BACK_MOVE_SPEED = 0.0007f;
-    static constexpr float BACK_MOVE_DT = 0.08f;
-    // Sounds of the death fade.
-    static constexpr int SE_DEAD = 102;
-    static constexpr int SE_LAST_ENEMY_DEAD = 103;
-    static constexpr int SE_GUARD = 204;
-
-    // --- records the unit keeps
-    struct DamageLog {
-        int actDamageLog = 0;
-        int defDamageLog = 0;
-    };
-    struct CrystalLog {
-        int battleCrystalLog = 0;
-        int heartCrystalLog = 0;
-    };
-    struct SparkLog {
-        int sparkLog = 0;
-    };
-    // Damage counted for one AI flag: a total and one entry per type 0 to 6.
-    class AIDamageLog : public engine::Ref {
-    public:
-        static constexpr int TYPES = 7;
-        explicit AIDamageLog(int flgID) : _flgID(flgID) {}
-        virtual int getFlgID() const { return _flgID; }
-        virtual void setFlgID(int v) { _flgID = v; }
-        virtual int getTotal() const { return _total; }
-        virtual void setTotal(int v) { _total = v; }
-        // Type -1 adds to the total, 0 to 6 to their entry; others are ignored.
-        void incDamage(int type, int n);
-        int getDamage(int type) const { return type >= 0 && type < TYPES ? _damage[type] : 0; }
-        void clear();
-        // Flag id, the seven entries and the total, each closed by separator.
-        std::string getSuspendCsv(const std::string& separator) const;
-        // Reads in the writer's order until the fields run out.
-        void loadSuspendCsv(const std::string& text, const std::string& separator);
-
-    private:
-        int _flgID = 0;
-        int _total = 0;
-        int _damage[TYPES] = {};
-    };
-    // How often one AI rule has been executed.
-    class AIExecute : public engine::Ref {
-    public:
-        explicit AIExecute(const AIMst* mst) : _aiMst(mst) {}
-        virtual const AIMst* getAiMst() const { return _aiMst; }
-        virtual void setAiMst(const AIMst* v) { _aiMst = v; }
-        virtual int getCount() const { return _count; }
-        virtual void setCount(int v) { _count = v; }
-        virtual int getLastTurn() const { return _lastTurn; }
-        virtual void setLastTurn(int v) { _lastTurn = v; }
-        virtual int getTurnCount() const { return _turnCount; }
-        virtual void setTurnCount(int v) { _turnCount = v; }
-
-    private:
-        const AIMst* _aiMst = nullptr;
-        int _count = 0;
-        int _lastTurn = 0;
-        int _turnCount = 0;
-    };
-    // One queued battle event (1 gauge, 2 HP), fired when its wait runs out.
-    class BattleEventData : public engine::Ref {
-    public:
-        virtual BattleUnit* getTargetUnit() const { return _targetUnit; }
-        virtual void setTargetUnit(BattleUnit* v) { _targetUnit = v; }
-        virtual int getEventID() const { return _eventID; }
-        virtual void setEventID(int v) { _eventID = v; }
-        virtual int getWaitFrame() const { return _waitFrame; }
-        virtual void setWaitFrame(int v) { _waitFrame = v; }
-        virtual const std::string& getParams() const { return _params; }
-        virtual void setParams(const std::string& v) { _params = v; }
-
-    private:
-        BattleUnit* _targetUnit = nullptr;
-        int _eventID = 0;
-        int _waitFrame = 0;
-        std::string _params;
-    };
-    // One animation queued after the current one.
-    class AnimeReserveData : public engine::Ref {
-    public:
-        virtual int getWaitFrame() const { return _waitFrame; }
-        virtual void setWaitFrame(int v) { _waitFrame = v; }
-        virtual int getAnimeID() const { return _animeID; }
-        virtual void setAnimeID(int v) { _animeID = v; }
-
-    private:
-        int _waitFrame = 0;
-        int _animeID = 0;
-    };
-    // A flag change an action hands its targets when it ends.
-    class AIFlgChange : public engine::Ref {
-    public:
-        virtual int getFlgIndex() const { return _flgIndex; }
-        virtual void setFlgIndex(int v) { _flgIndex = v; }
-        virtual bool getEnable() const { return _enable; }
-        virtual void setEnable(bool v) { _enable = v; }
-
-    private:
-        int _flgIndex = 0;
-        bool _enable = false;
-    };
-    static constexpr int AI_FLAG_COUNT = 100;
-    static constexpr int AI_REGULARLY_WAIT = 10;
-    // Caps of the totals.
-    static constexpr int CORRECTION_PER_MAX = 600;
-    static constexpr int PLAYER_TOTAL_MAX = 99999;
-    static constexpr int SE_GAUGE_FULL = 112;
+    // --- records the unit keeps (BattleUnitRecords.h)
+    using DamageLog = BattleUnitDamageLog;
+    using CrystalLog = BattleUnitCrystalLog;
+    using SparkLog = BattleUnitSparkLog;
+    using AIDamageLog = BattleUnitAIDamageLog;
+    using AIExecute = BattleUnitAIExecute;
+    using BattleEventData = BattleUnitEventData;
+    using AnimeReserveData = BattleUnitAnimeReserveData;
+    using AIFlgChange = BattleUnitAIFlgChange;
 
     ~BattleUnit() override;
 
@@ -241,10 +96,7 @@ public:
     virtual void decStateTurn();
     virtual void changeTurn();
     virtual void forcedEndAction() { _unitState = STATE_RESET; }
-    virtual void turnSkillUsedListClear() {
-        _turnSkillUsedList.clear();
-        _turnSkillDeadList.clear();
-    }
+    virtual void turnSkillUsedListClear();
     // Subtracts damage of a kind (1, 2, 11 and 12 also leave the reserved
     // damage): HP stops at 0 (1 for an insensitive enemy, and for a player
     // unit in a tutorial mission), the unit shakes and hops.
@@ -394,47 +246,14 @@ public:
     BattleUnit* searchAiTarget(int kind, const std::string& searchTerm, const std::string& actionWord,
                                bool collectAll = false, std::vector<BattleUnit*>* out = nullptr);
     void setAiFlgOpe(const AIMst* entry, bool immediate);
-    // Flag numbers count from 1; a number outside 1 to 100 is ignored.
-    void reserveAIFlgChange(int flgIndex, bool enable);
-    const engine::RefVector<AIFlgChange>& getAIFlgChangeList() const { return _aiFlgChangeList; }
-    // Flag n (1 to 100) by number; reads outside answer 0 and writes are ignored.
-    static bool isAIFlgNumber(int n) { return n >= 1 && n <= AI_FLAG_COUNT; }
-    int getAIFlgNumber(int n) const { return isAIFlgNumber(n) ? _aiFlg[n - 1] : 0; }
-    void setAIFlgNumber(int n, int v) {
-        if (isAIFlgNumber(n)) _aiFlg[n - 1] = v;
-    }
     void actionHpQbOperation(const std::vector<BattleUnit*>& targets, const std::string& word,
                              const std::vector<std::string>& params);
     void actionBadOperation(const std::vector<BattleUnit*>& targets, const std::string& operation);
     static void upTargetedPer(BattleUnit* unit, const std::vector<BattleUnit*>& list, int percent);
     static void downTargetedPer(BattleUnit* unit, const std::vector<BattleUnit*>& list, int percent);
-    int getTargetedPer() const { return _targetedPer; }
-    void setTargetedPer(int v) { _targetedPer = v; }
     void initAiSetting();
     void initAiRegularly();
     void aiMstCheckListClearInit();
-    bool isAiRegularlyFlg() const { return _aiRegularlyFlg; }
-    void setAiRegularlyFlg(bool on, bool resetWait) {
-        _aiRegularlyFlg = on;
-        if (resetWait) _aiRegularlyWait = 0;
-    }
-    int getAiRegularlyWait() const { return _aiRegularlyWait; }
-    int getActiveEventID() const { return _activeEventID; }
-    void setActiveEventID(int v) { _activeEventID = v; }
-    const std::string& getActiveOperation() const { return _activeOperation; }
-    void setActiveOperation(const std::string& v) { _activeOperation = v; }
-    BattleUnit* getAiReferenceUnit() const { return _aiReferenceUnit; }
-    // The entry the last choice came from (null: the random attack).
-    const AIMst* getAiChosenMst() const { return _aiChosenMst; }
-    // Values the conditions and the AI text read that no action writes yet.
-    int getDefActResult() const { return _defActResult; }
-    void setDefActResult(int v) { _defActResult = v; }
-    int getBeforeTurnAltID() const { return _beforeTurnAltID; }
-    void setBeforeTurnAltID(int v) { _beforeTurnAltID = v; }
-    int getBeforeTurnXqbID() const { return _beforeTurnXqbID; }
-    void setBeforeTurnXqbID(int v) { _beforeTurnXqbID = v; }
-    const engine::RefVector<AIDamageLog>& getAIDamageLogList() const { return _aiDamageLogList; }
-    const engine::RefVector<AIExecute>& getAIExecuteList() const { return _aiExecuteList; }
     void actionWaitInit();
 
     // --- attacks and skills (BattleUnitAttack.cpp)
@@ -538,9 +357,7 @@ public:
     // Previews play the queued skill commands' effects themselves, without
     // their processes, on the given layer offset; only in the XQB skill phase.
     void procSkillEffect(int layerOffset);
-    void addCommandSkill(BattleCommandSkill* command) {
-        if (command) _commandSkillList.pushBack(command);
-    }
+    void addCommandSkill(BattleCommandSkill* command);
     // The hit-mark effect groups played (invalid hit, guard, revive), in order.
     const std::vector<int>& getEffectGroupRequests() const { return _effectGroupRequests; }
     // The hit that no damage reaches on this unit; healing it does nothing.
@@ -576,7 +393,6 @@ public:
     int getSkillMoveType() const;
     BattleUnitSkill* getUniqueSkill() const { return _uniqueSkill.get(); }
     BattleUnitSkill* getXqbSkill() const { return _xqbSkill.get(); }
-    const engine::RefVector<BattleUnitSkill>& getSkillList() const { return _skillList; }
     // Battle start: the passives of the party, equipment, extras and arms.
     virtual void setPassiveList();
     void setPassiveParamEquip();
@@ -608,25 +424,8 @@ public:
     const std::vector<int>& getEquipItemIDs() const { return _equipItemIDs; }
     const std::string& getDebuffResistText() const { return _debuffResist; }
 
-    // --- what the landing hits change on their dealer and receiver
-    void setDamageMoveInc(int d) { _damageMove = battlenum::sum(_damageMove, d); }
-    int getDamageMove() const { return _damageMove; }
-    void incHitDamage(int d) { _hitDamage = battlenum::sum(_hitDamage, d); }
-    int getHitDamage() const { return _hitDamage; }
-    void setSparkInc() { ++_sparkCnt; }
-    int getSparkCnt() const { return _sparkCnt; }
-    void incActionDamage(int physical, int magic) {
-        _actionPhDamage = battlenum::sum(_actionPhDamage, physical);
-        _actionMaDamage = battlenum::sum(_actionMaDamage, magic);
-    }
-    int getActionPhDamage() const { return _actionPhDamage; }
-    int getActionMaDamage() const { return _actionMaDamage; }
-    bool getReraiseExeFlg() const { return _reraiseExeFlg; }
-    void setReraiseExeFlg(bool v) { _reraiseExeFlg = v; }
-    bool getReraiseJudgeFlg() const { return _reraiseJudgeFlg; }
-    void setReraiseJudgeFlg(bool v) { _reraiseJudgeFlg = v; }
-    int getReraiseRecoverPoint() const { return _reraiseRecoverPoint; }
-    void setReraiseRecoverPoint(int v) { _reraiseRecoverPoint = v; }
+    // --- what the landing hits change on their dealer and receiver, and the
+    // reraise (BattleUnitStates.h)
     // Judged once: the buffs first, the passives only when the buffs grant
     // nothing; true when a reraise was armed.
     bool calcReraise();
@@ -665,14 +464,6 @@ public:
     virtual float getPetMaterialDropUp() const { return 0; }
     virtual bool isDropBattleCrystal() const { return false; }
     virtual bool isDropHeartCrystal() const { return false; }
-    int getZodDropValue() const { return _zodDropValue; }
-    void setZodDropValue(int v) { _zodDropValue = v; }
-    int getZodDropCnt() const { return _zodDropCnt; }
-    void setZodDropCnt(int v) { _zodDropCnt = v; }
-    int getZodDropRest() const { return _zodDropRest; }
-    void setZodDropRest(int v) { _zodDropRest = v; }
-    void decZodDropCnt(int n) { _zodDropCnt = std::max(0, battlenum::sum(_zodDropCnt, -std::max(n, -INT_MAX))); }
-    void decZodDropRest(int n) { _zodDropRest = std::max(0, battlenum::sum(_zodDropRest, -std::max(n, -INT_MAX))); }
 
     // --- state queries
     bool isAction() const;
@@ -803,9 +594,6 @@ public:
     int getExtraSkillCost() { return getSkillCost(_extraSkill.get()); }
     int getTotalSkillCost() { return getSkillCost() + getExtraSkillCost(); }
     int getRecoverSkillCost();
-    int getNowSkillGage() const { return _nowSkillGage; }
-    int getNowExtraSkillGage() const { return _nowExtraSkillGage; }
-    int getTotalNowSkillGauge() const { return _nowSkillGage + _nowExtraSkillGage; }
     void setNowSkillGage(int v);
     void setNowExtraSkillGage(int v);
     void decSkillGage(int n);
@@ -826,29 +614,19 @@ public:
     // (code - 100) % SQB, 200 and above both full.
     int getRecoverSkillGage(int code);
     void requestSkillCutin();
-    bool skillCutinRequestCheck() const { return _skillCutinRequested; }
-    void clearSkillCutinRequest() { _skillCutinRequested = false; }
     void initSkill(int kind);
     void setActiveSkill(int i);
     void setActiveSkill() { setActiveSkill(0); }
     void addSkill(BattleUnitSkill* skill);
-    BattleUnitSkill* getSkill() const { return _skill.get(); }
-    BattleUnitSkill* getExtraSkill() const { return _extraSkill.get(); }
     void setExtraSkill(BattleUnitSkill* skill);
     void setSelectSkill(BattleUnitSkill* skill);
-    BattleUnitSkill* getSelectSkill() const { return _selectSkill.get(); }
     void turnRecoverSkillGage();
     void turnRecoverSkillGageAlliance();
     void turnDownSkillGage();
     void addBattleCrystal();
 
-    // --- unique points
-    int getUniquePoint() const { return _uniquePoint; }
-    void setUniquePoint(int v) { _uniquePoint = v; }
-    int getUniquePointMax() const { return _uniquePointMax; }
-    void setUniquePointMax(int v) { _uniquePointMax = v; }
+    // --- unique points (the plain accessors in BattleUnitSkillSlots.h)
     void incUniquePoint(int n, bool flag);
-    void decUniquePoint(int n) { _uniquePoint -= n; }
     void fullAltPoint();
     // Whether unique skill i can be used now: alive, none used this turn,
     // the points reach its cost and no bad state forbids it.
@@ -863,31 +641,11 @@ public:
     bool judgeStatusDebuff(int kind, int chance) const;
     float getDamageResist(int index) const;
 
-    // --- half-turn countdowns of trance and break (-1: endless)
+    // --- half-turn countdowns of trance and break (BattleUnitReservations.h)
     void decTranceTurn();
     void decBreakTurn();
     void clearTrance();
     void clearBreak();
-    bool getIsTrance() const { return _isTrance; }
-    void setIsTrance(bool v) { _isTrance = v; }
-    void setTranceTurn(float v) { _tranceTurn = v; }
-    void setTrance(bool on, float turns) {
-        _isTrance = on;
-        _tranceTurn = turns;
-    }
-    float getTranceTurn() const { return _tranceTurn; }
-    bool getReserveClearTransFlg() const { return _reserveClearTransFlg; }
-    // The trance cut-in's reservations, served by the battle's frame road.
-    bool isReserveTrans() const { return _reserveTransFlg; }
-    void setReserveTrans(bool v) { _reserveTransFlg = v; }
-    bool isReserveClearTrans() const { return _reserveClearTransFlg; }
-    void setReserveClearTrans(bool v) { _reserveClearTransFlg = v; }
-    void setBreak(float turns, int endScript) {
-        _isBreak = true;
-        _breakTurn = turns;
-        _breakEndScript = endScript;
-    }
-    float getBreakTurn() const { return _breakTurn; }
 
     // --- formulas of a hit (BattleUnitFormula.cpp)
     float calcDef(BattleUnit* attacker, BattleUnit* defender);
@@ -924,7 +682,8 @@ public:
     bool isElemBarrier() const { return _buffList.isElemBarrier(); }
     bool isElemBarrierBreak() const { return _buffList.isElemBarrierBreak(); }
     int getElemBarrierElem() const { return _buffList.getElemBarrierElem(); }
-    float elemBarrierDamage(float damage, bool flag) const { return _buffList.elemBarrierDamage(damage, flag); }
+    // flag: the barrier's HP pays for what it takes.
+    float elemBarrierDamage(float damage, bool flag) { return _buffList.elemBarrierDamage(damage, flag); }
     // In percent, at most 25 (no lower bound).
     float getTotalCriticalPer(BattleUnit* defender);
     float getTotalCriticalPer() { return getTotalCriticalPer(nullptr); }
@@ -950,8 +709,8 @@ public:
     int calcBuffRecover(BattleUnit* unit, float rate, int add);
     int calcRecoverCorrection(int amount) const;
 
-    // --- records (damage, crystal and spark logs, AI logs, events); the
-    // logs saturate, as the sums hits feed do
+    // --- the lists the unit owns (its logs, AI records and queued events are
+    // in BattleUnitRecords.h)
     BattleActionStatus* getActionStatus() const { return _actionStatus.get(); }
     BattleUnitBuffList& getBuffList() { return _buffList; }
     BattleUnitPassive& getPassive() { return _passive; }
@@ -1054,38 +813,7 @@ public:
     // The kinds' status display after the buffs changed.
     virtual void updateUnitStatus() {}
     virtual void updateBuffTargetMark(bool show) { _buffList.updateBuffTargetMark(show); }
-    int getActDamageLog() { return _damageLog.actDamageLog; }
-    int getDefDamageLog() { return _damageLog.defDamageLog; }
-    void incActDamageLog(int n) { _damageLog.actDamageLog = battlenum::sum(_damageLog.actDamageLog, n); }
-    void incDefDamageLog(int n) { _damageLog.defDamageLog = battlenum::sum(_damageLog.defDamageLog, n); }
-    void incBattleCrystalLog(int n) { _crystalLog.battleCrystalLog = battlenum::sum(_crystalLog.battleCrystalLog, n); }
-    void incHeartCrystalLog(int n) { _crystalLog.heartCrystalLog = battlenum::sum(_crystalLog.heartCrystalLog, n); }
-    int getBattleCrystalLog() const { return _crystalLog.battleCrystalLog; }
-    int getHeartCrystalLog() const { return _crystalLog.heartCrystalLog; }
-    void incSparkLog(int n) { _sparkLog.sparkLog = battlenum::sum(_sparkLog.sparkLog, n); }
-    int getSparkLog() const { return _sparkLog.sparkLog; }
-    int getAIFlg(int i) const { return i >= 0 && i < AI_FLAG_COUNT ? _aiFlg[i] : 0; }
-    void setAIFlg(int i, int v) {
-        if (i >= 0 && i < AI_FLAG_COUNT) _aiFlg[i] = v;
-    }
-    void incAIDamageLog(int flgID, int type, int n);
-    // For every flag 70 to 79 that is set.
-    void incAIDamageLog(int type, int n);
-    // Types 1 to 6: their entry; any other type (0 too): the total.
-    int getAIDamageLog(int flgID, int type) const;
-    void clearAIDamageLog(int flgID);
-    void incAICriticalCntUp(int n);
-    void incAISparkCntUp(int n);
-    int getAIExecuteCount(const AIMst* mst) const;
-    int getAIExecuteLastTurn(const AIMst* mst) const;
-    int getAIExecuteTurnCount(const AIMst* mst) const;
-    void setAIExecuteLastTurn(const AIMst* mst, int turn);
-    void incAIExecuteCount(const AIMst* mst);
     void addAIExecuteList(const AIMst* mst);
-    void resetAIExecuteTurnCount();
-    void setBattleEvent(BattleUnit* target, int eventID, int waitFrame, const std::string& params);
-    const engine::RefVector<BattleEventData>& getBattleEventList() const { return _battleEventList; }
-    void reserveAnime(int animeID, int waitFrame);
     // Every frame: the first reserved animation waits its frames (below 0:
     // the running animation's end) and switches when the figure has it.
     void checkReserveAnime();
@@ -1107,16 +835,12 @@ public:
     // Keeps 72, 142, 143, buffs without a turn limit but 12, and keepIds.
     void clearUpBuffList(const std::vector<std::string>& keepIds = {}) { _buffList.clearUpBuffList(keepIds); }
     engine::Node* getStateIcon() const { return _stateIcon.get(); }
-    void releaseStateIcon() {
-        if (_stateIcon) _stateIcon->setVisible(false);
-        _stateIcon = nullptr;
-    }
+    void releaseStateIcon();
     int getStateIconIndex() const { return _stateIconIndex; }
     // -1 when the unit is not in its party.
     int getPartyIndex() const;
     std::vector<int> getEquipItemIDList() const { return _equipItemIDs; }
     void setEquipItemIDList(const std::vector<int>& ids) { _equipItemIDs = ids; }
-    const engine::RefVector<AnimeReserveData>& getAnimeReserveList() const { return _animeReserveList; }
     int getCriCnt() const { return _criCnt; }
     void setCriInc() { ++_criCnt; }
 
@@ -1125,12 +849,6 @@ public:
     BattleUnit* getDefeatUnit() const { return _defeatUnit.get(); }
     void revive(int hpPercent, bool effect);
     void reviveWithHp(int hp, bool showDeathAnime);
-    void setReviveTimer(int frames, int hpPercent) {
-        _reviveFlg = true;
-        _reviveTime = frames;
-        _reviveHpPer = hpPercent;
-    }
-    bool getReviveFlg() const { return _reviveFlg; }
     void updateBattleEvent();
     int getXqbSkillLevel() const { return _xqbSkillLevel; }
     // The grade of the combo's timing game (1 again at each turn's start).
@@ -1142,22 +860,10 @@ public:
     bool isUseItem(const ItemMst* item);
     // The test of one process; params as getCommandParams gives them.
     bool isUseItemCheck(int processID, const std::vector<std::string>& params);
-    // The order a touch prepares on the unit's panel: an attack, or the skill
-    // a flick may then choose; the touch's end turns it into an order or
-    // drops it.
-    void reserveAttack() { _reserveAttackFlg = true; }
-    void cancelReserveAttack() { _reserveAttackFlg = false; }
-    bool isReserveAttack() const { return _reserveAttackFlg; }
-    void reserveSkill() { _reserveSkillFlg = true; }
-    void cancelReserveSkill() { _reserveSkillFlg = false; }
-    bool isReserveSkill() const { return _reserveSkillFlg; }
     void setUseItem(bool v) { _useItem = v; }
-    void turnSkillUsedListAdd(int id) {
-        if (id > 0) _turnSkillUsedList.push_back(id);
-    }
-    void turnSkillDeadListAdd(int id) {
-        if (id > 0) _turnSkillDeadList.push_back(id);
-    }
+    // Ids of 0 and below are not skills.
+    void turnSkillUsedListAdd(int id);
+    void turnSkillDeadListAdd(int id);
     const std::vector<int>& getTurnSkillUsedList() const { return _turnSkillUsedList; }
     const std::vector<int>& getTurnSkillDeadList() const { return _turnSkillDeadList; }
 
@@ -1198,10 +904,7 @@ public:
     void setTarget(BattleUnit* target);
     void clearTargetList() { _targetList.clear(); }
     // A command holds its targets, the caster too when it aims at its own side.
-    void clearCommandSkillList() {
-        _commandSkillList.clear();
-        _currentCommandSkill.reset();
-    }
+    void clearCommandSkillList();
     int getPartyPosition() const { return _partyPosition; }
     void setPartyPosition(int v) { _partyPosition = v; }
     int getBasePartyPosition() const { return _basePartyPosition; }
@@ -1238,39 +941,11 @@ public:
     void setBehaviorFlg(bool v) { _behaviorFlg = v; }
     bool isInsensitive() const { return _insensitiveFlg; }
     void setInsensitiveFlg(bool v) { _insensitiveFlg = v; }
-    bool isEventPlay() const { return _eventPlay; }
-    void setEventPlay(bool v) { _eventPlay = v; }
-    bool isEventMove() const { return _eventMove; }
-    void setEventMove(bool v) { _eventMove = v; }
-    bool isEventAtkMiss() const { return _eventAtkMiss; }
-    void setEventAtkMiss(bool v) { _eventAtkMiss = v; }
-    bool isEventDefParry() const { return _eventDefParry; }
-    void setEventDefParry(bool v) { _eventDefParry = v; }
-    void setEventMoveEndAnim(const std::string& v) { _eventMoveEndAnim = v; }
-    int getEventZorderPosY() const { return _eventZorderPosY; }
-    void setEventZorderPosY(int v) { _eventZorderPosY = v; }
     int getPartyNum() const { return _partyNum; }
     void setPartyNum(int v) { _partyNum = v; }
     BattleParty* getParentParty() const { return _parentParty; }
     void setParentParty(BattleParty* party) { _parentParty = party; }
-    // Plain values of the suspend text; the corrections do not read them.
-    int getMaxHpUp() const { return _maxHpUp; }
-    void setMaxHpUp(int v) { _maxHpUp = v; }
-    int getMaxMyHpUp() const { return _maxMyHpUp; }
-    void setMaxMyHpUp(int v) { _maxMyHpUp = v; }
-    bool isFriend() const { return _friendFlg; }
-    void setFriendFlg(bool v) { _friendFlg = v; }
     int getSameSkillChainCount() const { return _sameSkillChainCount; }
-    bool isLeader() const { return _leaderFlg; }
-    void setLeaderFlg(bool v) { _leaderFlg = v; }
-    bool isReinforcement() const { return _reinforcementFlg; }
-    void setReinforcementFlg(bool v) { _reinforcementFlg = v; }
-    bool getAllianceFlg() const { return _allianceFlg; }
-    void setAllianceFlg(bool v) { _allianceFlg = v; }
-    bool isSummonerFlg() const { return _summonerFlg; }
-    void setSummonerFlg(bool v) { _summonerFlg = v; }
-    bool getIsBreak() const { return _isBreak; }
-    void setIsBreak(bool v) { _isBreak = v; }
     bool isBodyMain() const { return _bodyMain; }
     // The monster came out of a treasure box.
     bool isMimic() const { return _mimicFlg; }
@@ -1284,50 +959,14 @@ public:
     bool getIsNotBattle() const { return _isNotBattle; }
     void setNotBattleFunction(int f) { _notBattleFunction = f; }
     int getNotBattleFunction() const { return _notBattleFunction; }
-    void setNotBattleModeStatus(int f) {
-        setIsNotBattle(true);
-        setNotBattleFunction(f);
-    }
-    // --- drops (index past the end: null, 0, nothing)
-    void addDropItem(BattleUnitDropItem* item) {
-        if (item) _dropItemList.pushBack(item);
-    }
-    void addOnDeadDropItem(BattleUnitDropItem* item) {
-        if (item) _onDeadDropItemList.pushBack(item);
-    }
-    void clearOnDeadDropItemList() { _onDeadDropItemList.clear(); }
-    const engine::RefVector<BattleUnitDropItem>& getOnDeadDropItemList() const { return _onDeadDropItemList; }
-    int getDropItemCnt() const { return static_cast<int>(_dropItemList.size()); }
-    const BattleUnitDropItem* getDropItem(int i) const;
-    int getDropItemID(int i) const;
-    float getItemDropPer(int i) const;
-    int getItemDropRest(int i) const;
-    void decItemDropRest(int n, int i);
-    // The treasure box the unit carries, held while it does.
-    BattleTreasure* getBattleTreasure() const { return _battleTreasure.get(); }
-    void setBattleTreasure(BattleTreasure* box) { _battleTreasure = box; }
+    void setNotBattleModeStatus(int f);
 
     // The last erase's fade length in seconds (0 before any).
     float getEraseFadeTime() const { return _eraseFadeTime; }
 
     // --- what a battle script asks of the unit: the break and defence
-    // reservations that the manager's requests play (BattleRequests.cpp).
-    void setBreakTurn(float turns) { _breakTurn = turns; }
-    int getBreakEndScript() const { return _breakEndScript; }
-    void setBreakEndScript(int script) { _breakEndScript = script; }
-    int getReserveBreak() const { return _reserveBreak; }
-    void setReserveBreak(int v) { _reserveBreak = v; }
-    int getReserveClearBreak() const { return _reserveClearBreak; }
-    void setReserveClearBreak(int v) { _reserveClearBreak = v; }
-    int getReserveDefAction() const { return _reserveDefAction; }
-    void setReserveDefAction(int kind) { _reserveDefAction = kind; }
-    const std::string& getDefActionParams() const { return _defActionParams; }
-    void setDefActionParams(const std::string& v) { _defActionParams = v; }
-    const std::string& getDefActionEndInfo() const { return _defActionEndInfo; }
-    void setDefActionEndInfo(const std::string& v) { _defActionEndInfo = v; }
-    // The score the unit's last defence game ended with.
-    int getDefActionResult() const { return _defActionResult; }
-    void setDefActionResult(int v) { _defActionResult = v; }
+    // reservations that the manager's requests play (BattleRequests.cpp) are
+    // in BattleUnitReservations.h.
     // A main body's parts die with it: each still standing drops to 0 HP,
     // shows its dead figure and fades out over the delay. Nothing for any
     // other unit.
@@ -1383,16 +1022,10 @@ public:
 private:
     // updateStateIcon's work once there is an icon or a state to show.
     void showStateIcon();
-    // The AI's word tables (BattleUnitAI.cpp); their rows read the fields.
-    int _reserveBreak = 0;
-    int _reserveClearBreak = 0;
-    int _reserveDefAction = 0;
-    std::string _defActionParams;
-    std::string _defActionEndInfo;
-    int _defActionResult = 0;
     float _partsDeadDelay = 0;
     engine::RefPtr<AltSkillMst> _selectAlt;
 
+    // The AI's word tables (BattleUnitAI.cpp); their rows read the fields.
     struct AiTermArgs;
     bool testAiTermWord(const std::string& word, const AiTermArgs& args);
     bool matchAiSearchWord(const std::string& word, BattleUnit* candidate, int d, bool& known);
@@ -1490,13 +1123,6 @@ protected:
     std::vector<int> _actionQueue;
     bool _guardFlg = false;
     bool _uniqueUseTurnFlg = false;
-    bool _leaderFlg = false;
-    bool _friendFlg = false;
-    int _maxHpUp = 0;
-    int _maxMyHpUp = 0;
-    bool _reinforcementFlg = false;
-    bool _summonerFlg = false;
-    bool _allianceFlg = false;
     std::string _stateIconPoint;
     engine::RefPtr<engine::Node> _stateIcon;
     int _stateIconCount = 0;
@@ -1513,10 +1139,6 @@ protected:
     int _actionWait = 0;
     int _sameSkillChainCount = 0;
     int _randmSeed = 0;
-    int _eventZorderPosY = 0;
-    bool _eventPlay = false;
-    bool _eventMove = false;
-    std::string _eventMoveEndAnim;
     std::vector<int> _turnSkillUsedList;
     std::vector<int> _turnSkillDeadList;
     int _maxActionCount = 1;
@@ -1529,12 +1151,8 @@ protected:
     BattleParty* _parentParty = nullptr;
     bool _isNotBattle = false;
     int _notBattleFunction = 1;
-    bool _isBreak = false;
     int _hp = 0;
     float _eraseFadeTime = 0;
-    engine::RefVector<BattleUnitDropItem> _dropItemList;
-    engine::RefVector<BattleUnitDropItem> _onDeadDropItemList;
-    engine::RefPtr<BattleTreasure> _battleTreasure;
     // Numbers of the unit.
     // A recovery entry of the raw amount (corrected) at the unit's x and its
     // y less half its figure, shown at once.
@@ -1550,61 +1168,14 @@ protected:
     bool _badStateGrantInvalid = false;
     std::string _badStateResists;
     BattleUnitPassive::LimitList _passiveLimitList;
-    engine::RefPtr<BattleUnitSkill> _skill;
-    engine::RefPtr<BattleUnitSkill> _extraSkill;
-    engine::RefPtr<BattleUnitSkill> _selectSkill;
-    engine::RefPtr<BattleUnitSkill> _useSkill;
-    engine::RefVector<BattleUnitSkill> _skillList;
-    bool _reserveSkillFlg = false;
-    bool _reserveAttackFlg = false;
-    bool _skillCutinRequested = false;
-    int _nowSkillGage = 0;
-    int _nowExtraSkillGage = 0;
-    int _uniquePoint = 0;
-    int _uniquePointMax = 0;
     std::string _debuffResist;
     std::string _damageResist;
-    bool _isTrance = false;
-    float _tranceTurn = 0;
-    float _breakTurn = 0;
-    int _breakEndScript = 0;
-    bool _reserveClearTransFlg = false;
-    bool _reserveTransFlg = false;
     int _reserveDamage = 0;
     int _calcDamageType = 0;
     int _criCnt = 0;
-    DamageLog _damageLog;
-    CrystalLog _crystalLog;
-    SparkLog _sparkLog;
-    int _aiFlg[AI_FLAG_COUNT] = {};
-    engine::RefVector<AIDamageLog> _aiDamageLogList;
-    engine::RefVector<AIExecute> _aiExecuteList;
-    engine::RefVector<AIFlgChange> _aiFlgChangeList;
-    engine::RefVector<AIMst> _aiMstCheckList;
-    engine::RefVector<AIMst> _aiRegularlyList;
-    BattleUnit* _aiReferenceUnit = nullptr;
-    const AIMst* _aiChosenMst = nullptr;
-    bool _aiRegularlyFlg = false;
-    int _aiRegularlyWait = 0;
-    int _activeEventID = 0;
-    std::string _activeOperation;
-    int _targetedPer = 0;
-    int _defActResult = 0;
-    int _beforeTurnAltID = 0;
-    int _beforeTurnXqbID = 0;
-    engine::RefVector<BattleEventData> _battleEventList;
-    engine::RefVector<AnimeReserveData> _animeReserveList;
     int _xqbSkillLevel = 1;
     bool _useItem = false;
     engine::RefPtr<BattleUnit> _defeatUnit;
-    bool _reviveFlg = false;
-    int _reviveTime = 0;
-    int _reviveHpPer = 0;
-    bool _reraiseExeFlg = false;
-    bool _reraiseJudgeFlg = false;
-    int _reraiseRecoverPoint = 0;
-    bool _eventAtkMiss = false;
-    bool _eventDefParry = false;
 
     // Attacks and skills.
     static constexpr int ORIGIN_COUNT = 9;
@@ -1619,15 +1190,7 @@ protected:
     std::vector<int> _battleEffectLayerOffsets;
     bool _xqbSkillFlg = false;
     std::vector<int> _effectGroupRequests;
-    int _damageMove = 0;
-    int _hitDamage = 0;
-    int _sparkCnt = 0;
-    int _actionPhDamage = 0;
-    int _actionMaDamage = 0;
     bool _scriptUnitFlg = false;
-    int _zodDropValue = 0;
-    int _zodDropCnt = 0;
-    int _zodDropRest = 0;
     // Set-up.
     int _originParams[ORIGIN_COUNT] = {};
     int _originSqbSkillID = 0;

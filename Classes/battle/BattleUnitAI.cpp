@@ -581,13 +581,6 @@ void BattleUnit::downTargetedPer(BattleUnit* unit, const std::vector<BattleUnit*
 
 // --- flag operations
 
-void BattleUnit::reserveAIFlgChange(int flgIndex, bool enable) {
-    engine::RefPtr<AIFlgChange> change = engine::adoptRef(new AIFlgChange());
-    change->setFlgIndex(flgIndex);
-    change->setEnable(enable);
-    _aiFlgChangeList.pushBack(change.get());
-}
-
 void BattleUnit::setAiFlgOpe(const AIMst* entry, bool immediate) {
     if (!entry) return;
     for (const std::string& item : splitAt(entry->getFlagControl(), ",")) {
@@ -817,23 +810,6 @@ void BattleUnit::actionBadOperation(const std::vector<BattleUnit*>& targets, con
 }
 
 // --- the AI text
-
-std::string BattleUnit::AIDamageLog::getSuspendCsv(const std::string& separator) const {
-    std::string out = std::to_string(_flgID) + separator;
-    for (int v : _damage) out += std::to_string(v) + separator;
-    return out + std::to_string(_total) + separator;
-}
-
-void BattleUnit::AIDamageLog::loadSuspendCsv(const std::string& text, const std::string& separator) {
-    const std::vector<std::string> f = splitAt(text, separator.c_str());
-    size_t i = 0;
-    if (i < f.size()) _flgID = toInt(f[i++]);
-    for (int& v : _damage) {
-        if (i >= f.size()) return;
-        v = toInt(f[i++]);
-    }
-    if (i < f.size()) _total = toInt(f[i]);
-}
 
 std::string BattleUnit::getSuspendAI() const {
     std::string out;

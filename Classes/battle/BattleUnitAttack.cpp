@@ -49,6 +49,9 @@ constexpr int kEffectLayer = 10;
 constexpr int kEffectZ = 4000;
 constexpr float kGuardBase = 50.0f;
 constexpr float kGuardMax = 80.0f;
+// The element barrier's guard and break signs.
+constexpr int kBarrierLayer = 10;
+constexpr int kBarrierZ = 2000;
 constexpr int kStackRestartFrames = 84;
 constexpr float kStackStep = 12.0f;
 constexpr int kSeedMax = 10000000;
@@ -107,6 +110,17 @@ struct PieceFields {
 int drawSpread(int range) { return GameUtils::getBattleRandom(-range, range); }
 
 }  // namespace
+
+// --- the queued commands
+
+void BattleUnit::addCommandSkill(BattleCommandSkill* command) {
+    if (command) _commandSkillList.pushBack(command);
+}
+
+void BattleUnit::clearCommandSkillList() {
+    _commandSkillList.clear();
+    _currentCommandSkill.reset();
+}
 
 // --- outcomes of the reserve pass
 
@@ -272,7 +286,10 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
     float m = param->getMagicDamage();
     if (calcType == 1) {
         if (!attacker->getActionStatus()->isReviseElementInvalid()) {
-            const float r = target->calcElemRevise(element, attacker, target, param);
+            // A standing barrier meets the hit with its own element.
+            const float r = target->isElemBarrier() && !target->isElemBarrierBreak()
+                                ? target->elemBarrierRevise(attacker, element)
+                                : target->calcElemRevise(element, attacker, target, param);
             param->setStrongResistRate(r);
             p *= r;
             m *= r;
@@ -329,6 +346,7 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
     }
     std::vector<int>& recorded = attacker->_resMissTypeList.getObject(target);
     bool noted = false;
+    bool barrierShown = false;
     int stackCount = 0;
     int stackFrame = 0;
     float stackY = 0;
@@ -368,6 +386,21 @@ void BattleUnit::setDamage(int kind, BattleUnit* attacker, BattleUnit* target, c
             damage = truncate(damage * c);
             ph = truncate(ph * c);
             ma = truncate(ma * c);
+        }
+        // The barrier takes its share of each hit that lands; only the real
+        // pass wears it down, so the reserved damage counts it untouched.
+        if (calcType == 1 && !fixed && outcome == kOutcomeHit && !noDamage && target->isElemBarrier() &&
+            !target->isElemBarrierBreak() && damage > 0) {
+            const float left = elemBarrierTargetDamage(target, static_cast<float>(damage), !reserve);
+            const double kept = left / damage;
+            damage = truncate(left);
+            ph = truncate(ph * kept);
+            ma = truncate(ma * kept);
+            if (!reserve && !barrierShown) {
+                barrierShown = true;
+                attacker->_effectGroupRequests.push_back(BattleBarrierEffect::getGuardGroup(target->getElemBarrierElem()));
+                BattleBarrierEffect::createGuard(kBarrierLayer, target, hit->getFrame(), kBarrierZ);
+            }
         }
         const int amount = std::max(damage, 1);
         if (reserve) {
@@ -748,11 +781,6 @@ void BattleUnit::initXqbAttack() {
 
 // --- element barriers
 
-namespace {
-constexpr int kBarrierBreakLayer = 10;
-constexpr int kBarrierBreakZ = 2000;
-}  // namespace
-
 void BattleUnit::exitAttack() { removeBrokenBarriers(); }
 
 void BattleUnit::removeBrokenBarriers() {
@@ -771,7 +799,7 @@ void BattleUnit::removeBrokenBarriers() {
         for (int j = 0; j < i && !seen; ++j) seen = struckAt(j) == target;
         if (seen) continue;
         if (!target->isElemBarrier() || !target->isElemBarrierBreak()) continue;
-        BattleBarrierEffect::createBreak(kBarrierBreakLayer, target, 0, kBarrierBreakZ);
+        BattleBarrierEffect::createBreak(kBarrierLayer, target, 0, kBarrierZ);
         target->getBuffList().elemBarrierRemove();
     }
 }

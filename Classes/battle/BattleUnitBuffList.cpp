@@ -681,13 +681,59 @@ void BattleUnitBuffList::elemBarrierHpSet(BattleUnitBuff* buff, int hp) {
     buff->buffParamsClean();
 }
 
-int BattleUnitBuffList::getElemBarrierElem() const {
+namespace {
+constexpr int kBarrierShare = 1;
+constexpr int kBarrierHp = 2;
+}  // namespace
+
+BattleUnitBuff* BattleUnitBuffList::getElemBarrier() const {
     for (BattleUnitBuff* buff : _buffs) {
         const int kind = buff->getBuffID();
-        if (kind >= BattleUnitBuff::ELEM_BARRIER_FIRST && kind <= BattleUnitBuff::ELEM_BARRIER_LAST)
-            return kind - BattleUnitBuff::ELEM_BARRIER_FIRST + 1;
+        if (kind >= BattleUnitBuff::ELEM_BARRIER_FIRST && kind <= BattleUnitBuff::ELEM_BARRIER_LAST) return buff;
     }
-    return 0;
+    return nullptr;
+}
+
+bool BattleUnitBuffList::isElemBarrierBreak() const {
+    BattleUnitBuff* barrier = getElemBarrier();
+    if (!barrier) return false;
+    // The HP set rewrites the text and drops what was read from it.
+    barrier->initParams();
+    return barrier->getParam(kBarrierHp) <= 0;
+}
+
+int BattleUnitBuffList::getElemBarrierElem() const {
+    const BattleUnitBuff* barrier = getElemBarrier();
+    return barrier ? barrier->getBuffID() - BattleUnitBuff::ELEM_BARRIER_FIRST + 1 : 0;
+}
+
+float BattleUnitBuffList::elemBarrierShare(float damage, float* taken) const {
+    if (taken) *taken = 0;
+    BattleUnitBuff* barrier = getElemBarrier();
+    if (!barrier || !(damage > 0)) return 0;
+    barrier->initParams();
+    const float hp = barrier->getParam(kBarrierHp);
+    if (!(hp > 0)) return 0;
+    const float share = std::clamp(barrier->getParam(kBarrierShare), 0.0f, 100.0f);
+    const float amount = pct(damage, share);
+    if (amount <= hp) {
+        if (taken) *taken = amount;
+        return share;
+    }
+    // The HP left is all it takes.
+    if (taken) *taken = hp;
+    return hp / damage * 100.0f;
+}
+
+float BattleUnitBuffList::elemBarrierDamage(float damage, bool spend) {
+    float taken = 0;
+    const float share = elemBarrierShare(damage, &taken);
+    if (spend && taken > 0) {
+        BattleUnitBuff* barrier = getElemBarrier();
+        elemBarrierHpSet(barrier, truncate(barrier->getParam(kBarrierHp) - taken));
+        barrier->initParams();
+    }
+    return share;
 }
 
 void BattleUnitBuffList::elemBarrierRemove() {

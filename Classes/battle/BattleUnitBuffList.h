@@ -220,10 +220,7 @@ private:
 // list: one effective buff per kind and duplication slot, carrying the
 // slot's merged parameters. The queries turn the effective buffs into the
 // unit's numbers. Held by value in its unit, which it names as owner.
-// The element barrier never takes effect (no barrier buff is found, so it
-// neither shields nor breaks), though its element is read from its entry for
-// the guard and break signs; slip damage
-// finds no layer (units carry no search ids yet) and answers 0.
+// Slip damage finds no layer (units carry no search ids yet) and answers 0.
 class BattleUnitBuffList {
 public:
     static constexpr const char* ICON_SHEET = "battle_buff_icon.png";
@@ -305,15 +302,24 @@ public:
     void updateBuffTargetMark(bool show);
     engine::Node* getTargetMark() const { return _targetMark.get(); }
 
-    // --- element barrier
-    BattleUnitBuff* getElemBarrier() const { return nullptr; }
+    // --- element barrier: a buff of kinds 10000 to 10005 (elements 1 to 6)
+    // whose parameters are the HP it was laid with, the percent of each hit
+    // it takes, the HP it has left and two more kept as they were laid. It
+    // takes its share of a hit until its HP is spent; spent, it is broken
+    // and the attacker's action end removes it.
+    // The first barrier entry of the buffs; null without one.
+    BattleUnitBuff* getElemBarrier() const;
     bool isElemBarrier() const { return getElemBarrier() != nullptr; }
-    bool isElemBarrierBreak() const { return false; }
+    // A barrier whose HP is spent.
+    bool isElemBarrierBreak() const;
     // 1 to 6 by the kind of the first barrier entry; 0 without one.
     int getElemBarrierElem() const;
     void elemBarrierHpSet(BattleUnitBuff* buff, int hp);
-    float elemBarrierDamage(float, bool) const { return 0; }
-    float elemBarrierDamage(float) const { return 0; }
+    // The percent of damage the barrier takes: its share, no more than its HP
+    // left covers; 0 without a barrier or once broken. With spend, what it
+    // takes comes off its HP.
+    float elemBarrierDamage(float damage, bool spend);
+    float elemBarrierDamage(float damage) const { return elemBarrierShare(damage, nullptr); }
     void elemBarrierRemove();
 
     // --- suspend text: one record of nine ":"-closed fields per buff, "#" between
@@ -397,6 +403,8 @@ private:
     // The event recoveries: chance p2, a draw of p0..p1 (a percentage of
     // base when base is not negative), limited per turn.
     int eventRecovery(int kind, int base);
+    // The barrier's percent of damage, and the amount that is into taken.
+    float elemBarrierShare(float damage, float* taken) const;
 
     BattleUnit* _unit = nullptr;
     bool _updateFlg = false;

@@ -1,6 +1,6 @@
 // What a landing hit may knock loose (the chance of each drop as the unit
 // causing it computes it), the heart crystal's heal, the turn heals and the
-// score attack's largest damage.
+// score attack's largest damage; the unit's drop entries.
 #include <algorithm>
 
 #include "battle/BattleLog.h"
@@ -11,6 +11,7 @@
 #include "battle/BattleState.h"
 #include "battle/BattleUnit.h"
 #include "battle/DamageList.h"
+#include "common/TextNumbers.h"
 #include "master/DefineMst.h"
 #include "rules/GameUtils.h"
 
@@ -154,4 +155,30 @@ void BattleUnit::turnRecoverHpAlliance(int delay) {
 void BattleUnit::upScoreMaxDmg() {
     if (!isPlayerUnit() && !isPetUnit()) return;
     BattleScoreInfoList::shared()->setMaxDmg(BattleState::shared()->getBattleOrder(), _damageMove, _userUnitID);
+}
+
+// --- the drop entries
+
+const BattleUnitDropItem* BattleUnitDropState::getDropItem(int i) const {
+    return i >= 0 && i < getDropItemCnt() ? _dropItemList.at(static_cast<size_t>(i)) : nullptr;
+}
+
+int BattleUnitDropState::getDropItemID(int i) const {
+    const BattleUnitDropItem* item = getDropItem(i);
+    return item ? text_numbers::readInt(item->getItemID()) : 0;
+}
+
+float BattleUnitDropState::getItemDropPer(int i) const {
+    const BattleUnitDropItem* item = getDropItem(i);
+    return item ? item->getDropPer() : 0.0f;
+}
+
+int BattleUnitDropState::getItemDropRest(int i) const {
+    const BattleUnitDropItem* item = getDropItem(i);
+    return item ? item->getDropRest() : 0;
+}
+
+void BattleUnitDropState::decItemDropRest(int n, int i) {
+    if (i < 0 || i >= getDropItemCnt()) return;
+    _dropItemList.at(static_cast<size_t>(i))->decDropRest(n);
 }

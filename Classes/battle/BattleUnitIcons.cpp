@@ -41,6 +41,11 @@ void BattleUnit::collectStateIcons(std::vector<BattleUnitState*>& out) {
     }
 }
 
+void BattleUnit::releaseStateIcon() {
+    if (_stateIcon) _stateIcon->setVisible(false);
+    _stateIcon = nullptr;
+}
+
 void BattleUnit::changeStateIconLayer(int layer) {
     for (BattleUnitState* s : createStateIconList()) s->changeLayer(layer);
 }

@@ -1,6 +1,6 @@
 // The unit's numbers at the moment they are asked for: totals, HP, the QB
 // and SQB gauges, unique points, resistances and the half-turn countdowns;
-// and the records it keeps (AI logs, events, queued animations).
+// and the trance, break, hit and revival setters of its state groups.
 #include <algorithm>
 
 #include "battle/BattleManager.h"
@@ -26,12 +26,6 @@ constexpr int kRuleElement = 5;  // arena rule by the unit's element
 constexpr int kRuleSex = 6;      // arena rule by the unit's sex
 constexpr int kRuleNoSkill = 3;  // arena rule: no QB, SQB or XQB
 constexpr int kBadStateNoTranceCount = 14;
-constexpr int kAIFlgDamageFirst = 70;
-constexpr int kAIFlgDamageLast = 79;
-constexpr int kAIFlgCriticalFirst = 80;
-constexpr int kAIFlgCriticalLast = 89;
-constexpr int kAIFlgSparkFirst = 90;
-constexpr int kAIFlgSparkLast = 99;
 
 // The arena rules' parameter added to a stat correction.
 struct RuleParams {
@@ -399,7 +393,31 @@ bool BattleUnit::judgeStatusDebuff(int, int chance) const {
 
 float BattleUnit::getDamageResist(int index) const { return commaEntry(_damageResist, index); }
 
+// --- what the hits and the revival leave on the unit
+
+void BattleUnitHitTally::incActionDamage(int physical, int magic) {
+    _actionPhDamage = battlenum::sum(_actionPhDamage, physical);
+    _actionMaDamage = battlenum::sum(_actionMaDamage, magic);
+}
+
+void BattleUnitRevival::setReviveTimer(int frames, int hpPercent) {
+    _reviveFlg = true;
+    _reviveTime = frames;
+    _reviveHpPer = hpPercent;
+}
+
 // --- countdowns
+
+void BattleUnitTranceBreak::setTrance(bool on, float turns) {
+    _isTrance = on;
+    _tranceTurn = turns;
+}
+
+void BattleUnitTranceBreak::setBreak(float turns, int endScript) {
+    _isBreak = true;
+    _breakTurn = turns;
+    _breakEndScript = endScript;
+}
 
 void BattleUnit::decTranceTurn() {
     if (!_isTrance || _badStateList.isBadState(kBadStateNoTranceCount)) return;
@@ -431,96 +449,7 @@ void BattleUnit::decStateTurn() {
     decBreakTurn();
 }
 
-// --- AI logs and rule counters
-
-void BattleUnit::AIDamageLog::incDamage(int type, int n) {
-    if (type == -1)
-        _total += n;
-    else if (type >= 0 && type < TYPES)
-        _damage[type] += n;
-}
-
-void BattleUnit::AIDamageLog::clear() {
-    _total = 0;
-    std::fill(std::begin(_damage), std::end(_damage), 0);
-}
-
-void BattleUnit::incAIDamageLog(int flgID, int type, int n) {
-    for (AIDamageLog* log : _aiDamageLogList) {
-        if (log->getFlgID() == flgID) {
-            log->incDamage(type, n);
-            return;
-        }
-    }
-    engine::RefPtr<AIDamageLog> log = engine::adoptRef(new AIDamageLog(flgID));
-    _aiDamageLogList.pushBack(log.get());
-    log->incDamage(type, n);
-}
-
-void BattleUnit::incAIDamageLog(int type, int n) {
-    for (int i = kAIFlgDamageFirst; i <= kAIFlgDamageLast; ++i)
-        if (_aiFlg[i] != 0) incAIDamageLog(i, type, n);
-}
-
-int BattleUnit::getAIDamageLog(int flgID, int type) const {
-    for (const AIDamageLog* log : _aiDamageLogList) {
-        if (log->getFlgID() != flgID) continue;
-        return type >= 1 && type <= 6 ? log->getDamage(type) : log->getTotal();
-    }
-    return 0;
-}
-
-void BattleUnit::clearAIDamageLog(int flgID) {
-    for (AIDamageLog* log : _aiDamageLogList) {
-        if (log->getFlgID() == flgID) {
-            log->clear();
-            return;
-        }
-    }
-}
-
-void BattleUnit::incAICriticalCntUp(int n) {
-    for (int i = kAIFlgCriticalFirst; i <= kAIFlgCriticalLast; ++i)
-        if (_aiFlg[i] != -1) _aiFlg[i] += n;
-}
-
-void BattleUnit::incAISparkCntUp(int n) {
-    for (int i = kAIFlgSparkFirst; i <= kAIFlgSparkLast; ++i)
-        if (_aiFlg[i] != -1) _aiFlg[i] += n;
-}
-
-int BattleUnit::getAIExecuteCount(const AIMst* mst) const {
-    int count = 0;
-    for (const AIExecute* e : _aiExecuteList)
-        if (e->getAiMst() == mst) count = e->getCount();
-    return count;
-}
-
-int BattleUnit::getAIExecuteLastTurn(const AIMst* mst) const {
-    for (const AIExecute* e : _aiExecuteList)
-        if (e->getAiMst() == mst) return e->getLastTurn();
-    return 0;
-}
-
-int BattleUnit::getAIExecuteTurnCount(const AIMst* mst) const {
-    int count = 0;
-    for (const AIExecute* e : _aiExecuteList)
-        if (e->getAiMst() == mst) count = e->getTurnCount();
-    return count;
-}
-
-void BattleUnit::setAIExecuteLastTurn(const AIMst* mst, int turn) {
-    for (AIExecute* e : _aiExecuteList)
-        if (e->getAiMst() == mst) e->setLastTurn(turn);
-}
-
-void BattleUnit::incAIExecuteCount(const AIMst* mst) {
-    for (AIExecute* e : _aiExecuteList) {
-        if (e->getAiMst() != mst) continue;
-        e->setCount(e->getCount() + 1);
-        e->setTurnCount(e->getTurnCount() + 1);
-    }
-}
+// --- AI rule counters
 
 void BattleUnit::addAIExecuteList(const AIMst* mst) {
     if (getAIExecuteCount(mst) == 0) {
@@ -529,24 +458,4 @@ void BattleUnit::addAIExecuteList(const AIMst* mst) {
     BattlePartyList* list = getMyPartyList();
     setAIExecuteLastTurn(mst, list ? list->getTurnCount() : 0);
     incAIExecuteCount(mst);
-}
-
-void BattleUnit::resetAIExecuteTurnCount() {
-    for (AIExecute* e : _aiExecuteList) e->setTurnCount(0);
-}
-
-void BattleUnit::setBattleEvent(BattleUnit* target, int eventID, int waitFrame, const std::string& params) {
-    engine::RefPtr<BattleEventData> e = engine::adoptRef(new BattleEventData());
-    e->setTargetUnit(target);
-    e->setEventID(eventID);
-    e->setWaitFrame(waitFrame);
-    e->setParams(params);
-    _battleEventList.pushBack(e.get());
-}
-
-void BattleUnit::reserveAnime(int animeID, int waitFrame) {
-    engine::RefPtr<AnimeReserveData> a = engine::adoptRef(new AnimeReserveData());
-    a->setAnimeID(animeID);
-    a->setWaitFrame(waitFrame);
-    _animeReserveList.pushBack(a.get());
 }

@@ -55,6 +55,21 @@ bool isArenaOpeningTurn(BattleManager* manager) {
 
 }  // namespace
 
+// --- the skills used this turn
+
+void BattleUnit::turnSkillUsedListClear() {
+    _turnSkillUsedList.clear();
+    _turnSkillDeadList.clear();
+}
+
+void BattleUnit::turnSkillUsedListAdd(int id) {
+    if (id > 0) _turnSkillUsedList.push_back(id);
+}
+
+void BattleUnit::turnSkillDeadListAdd(int id) {
+    if (id > 0) _turnSkillDeadList.push_back(id);
+}
+
 // --- damage
 
 void BattleUnit::incReserveDamage(int n) {

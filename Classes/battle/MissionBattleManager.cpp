@@ -250,6 +250,15 @@ void MissionBattleManager::createPlayerParty() {
     list->addBattleParty(party);
     setPlayerPartyList(list.get());
     party->createPanelManager(getBattleScene());
+    // The parties' panel strips side by side, one screen width apart.
+    const engine::Rect area = getPartyPanelRect();
+    const float width = static_cast<float>(CommonUtils::getScreenWidth());
+    setPlayerPanelScrlList(engine::adoptRef(ScrlObjectList::create(PlayerPanelManager::LAYER, 0, area.origin.y, width,
+                                                                   area.size.height, width, area.size.height, 0))
+                               .get());
+    getPlayerPanelScrlList()->setPageScrlFlg(false);
+    listPanelStrip(party);
+    getPlayerPanelScrlList()->setScrl(0, 0);
 
     const BattleSpInfoMst* sp =
         BattleSpInfoMstList::shared()->getObjectWithMissionID(BattleState::shared()->getMissionId(), 1);
@@ -263,6 +272,7 @@ void MissionBattleManager::createPlayerParty() {
         allied->changeUnitAllianceFlg(true);
         allied->createPanelManager(getBattleScene());
         if (allied->getPanelManager()) allied->getPanelManager()->setVisibleAll(false);
+        listPanelStrip(allied);
     }
     updateXqbGauge();
 }
@@ -328,6 +338,8 @@ void MissionBattleManager::placeAddedPlayerParty(PlayerParty* party, bool moveIn
     }
     players->addBattleParty(party);
     party->createPanelManager(getBattleScene());
+    if (ScrlObjectList* strips = getPlayerPanelScrlList()) strips->setPageScrlFlg(true);
+    listPanelStrip(party);
     party->setDispFieldRectState(2);
     for (int position = 0; position < kPlayerPositions; ++position) {
         BattleUnit* unit = party->getBattleUnitWithPosition(position);
@@ -437,7 +449,17 @@ void MissionBattleManager::initBattleChild() {
     updateItemArea();
 }
 
+void MissionBattleManager::listPanelStrip(PlayerParty* party) {
+    ScrlObjectList* strips = getPlayerPanelScrlList();
+    PlayerPanelManager* panels = party ? party->getPanelManager() : nullptr;
+    if (!strips || !panels) return;
+    // The list takes over a reference; the party keeps its own.
+    panels->retain();
+    strips->addObject(panels);
+}
+
 void MissionBattleManager::updateChild() {
+    if (ScrlObjectList* strips = getPlayerPanelScrlList()) strips->update();
     _readySkillCutin = false;
     if (MonsterPanelManager* panels = getMonsterPanelManager()) panels->update();
     _autoOptionButtonDispFlg = BattleState::shared()->isAutoBattle(false);
@@ -537,6 +559,7 @@ void MissionBattleManager::changeParty(int index) {
     old->setVisible(false);
     if (auto* party = dynamic_cast<PlayerParty*>(incoming.get())) {
         if (party->getPanelManager()) party->getPanelManager()->setVisibleAll(true);
+        if (ScrlObjectList* strips = getPlayerPanelScrlList()) strips->setUntil(party->getpartyNum());
         party->updateUnitFrame();
     }
     if (auto* party = dynamic_cast<PlayerParty*>(old.get()))

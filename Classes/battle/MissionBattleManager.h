@@ -162,6 +162,8 @@ protected:
 private:
     // A party added during the wave: its list, panels, places and battle start.
     void placeAddedPlayerParty(PlayerParty* party, bool moveIn);
+    // The party's panel strip as the next entry of the panel scroll list.
+    void listPanelStrip(PlayerParty* party);
     // The wave's monster party on a new monster side with its panels.
     void setMonsterParty(MonsterParty* party);
 

@@ -67,7 +67,15 @@ void givePet(SummonerUnit* summoner, int petID, int level) {
 
 PlayerParty::PlayerParty() { setDispFieldRectState(1); }
 
-PlayerParty::~PlayerParty() = default;
+PlayerParty::~PlayerParty() {
+    // Its strip leaves the battle's panel scroll list; a script's party never joined it.
+    if (BattleState::shared()->isScriptPT()) return;
+    BattleManager* manager = BattleState::shared()->getBattleManager();
+    ScrlObjectList* strips = manager ? manager->getPlayerPanelScrlList() : nullptr;
+    // By its strip rather than its number: the list of another battle
+    // running meanwhile never loses an entry that is not this party's.
+    if (strips && getPanelManager()) strips->removeObject(getPanelManager());
+}
 
 // --- filling
 
@@ -455,6 +463,7 @@ void PlayerParty::revive() {
 void PlayerPartyList::exitBattle(bool keepHits) {
     BattlePartyList::exitBattle(keepHits);
     changeActiveParty(0);
+    if (ScrlObjectList* strips = panelStrips()) strips->update();
 }
 
 void PlayerPartyList::initTurn() {
@@ -488,6 +497,11 @@ PlayerParty* PlayerPartyList::getPlayerPartyAtPartyNum(int partyNum) const {
 
 BattleParty* PlayerPartyList::getActivePlayerParty() const { return getBattleParty(getActivePartyIndex()); }
 
+ScrlObjectList* PlayerPartyList::panelStrips() {
+    BattleManager* manager = BattleState::shared()->getBattleManager();
+    return manager ? manager->getPlayerPanelScrlList() : nullptr;
+}
+
 void PlayerPartyList::changeActiveParty(int index) {
     BattleParty* party = getBattleParty(index);
     if (!party) return;
@@ -502,6 +516,7 @@ void PlayerPartyList::changeActiveParty(int index) {
     auto* now = dynamic_cast<PlayerParty*>(party);
     if (now && now->getPanelManager()) now->getPanelManager()->setVisibleAll(true);
     setActiveBattleParty(index);
+    if (ScrlObjectList* strips = panelStrips()) strips->setUntil(index);
     if (now) now->updateUnitFrame();
 }
 

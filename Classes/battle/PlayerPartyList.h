@@ -4,14 +4,16 @@
 #include "battle/BattlePartyList.h"
 
 class PlayerParty;
+class ScrlObjectList;
 class PlayerUnit;
 
 // The player's side: one or more player parties (the chosen deck, the
 // further decks of a multi-party mission, guest parties). The acting party
 // changes when the active one has used its turn; at every turn start and end
 // and at battle end the first party is active again.
-// The parties' panels share one place: the active party's are shown, the
-// others hidden; the panels do not slide between parties.
+// The parties' panel strips stand side by side in the battle's panel scroll
+// list: the active party's are shown and scrolled into view, the others
+// hidden.
 class PlayerPartyList : public BattlePartyList {
 public:
     void exitBattle(bool keepHits) override;
@@ -45,6 +47,10 @@ public:
     // id's records, and whether it gets a panel. Null when a party or deck
     // index is out of range.
     static PlayerUnit* addNpcUnit(int partyIndex, int position, int deckID, int deckIndex, bool withPanel);
+
+private:
+    // The battle manager's panel scroll list; null without one.
+    static ScrlObjectList* panelStrips();
 };
 
 // The list of alliance parties.

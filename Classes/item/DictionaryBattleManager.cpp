@@ -6,6 +6,9 @@
 #include "battle/PlayerPartyList.h"
 #include "battle/PreviewUnits.h"
 #include "battle/RivalParty.h"
+#include "battle/BattleUnit.h"
+#include "battle/BattleUnitSkill.h"
+#include "common/CommonUtils.h"
 #include "common/TextLists.h"
 #include "common/TextNumbers.h"
 #include "lib/anime/EdgeAnime.h"
@@ -14,7 +17,11 @@
 #include "rules/GameUtils.h"
 #include "scene/GameScene.h"
 #include "ui/BgView.h"
+#include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/StringLabelList.h"
+#include "ui/WindowUtils.h"
 
 namespace {
 
@@ -34,10 +41,49 @@ void startOnLayer(BattleAnime* figure, int layer) {
     edge->setIsVisible(true);
 }
 
+// The skill-name plate: its window's top below the field's, the name 26
+// lower, centred, as the battle's own skill names stand.
+constexpr float kPlateDrop = 53;
+constexpr float kPlateNameDrop = 26;
+constexpr int kPlateNameSize = 24;
+constexpr int kAlignCentre = 5;
+constexpr int kPlateZ = 10;
+
 }  // namespace
 
 DictionaryBattleManager::DictionaryBattleManager() = default;
-DictionaryBattleManager::~DictionaryBattleManager() = default;
+DictionaryBattleManager::~DictionaryBattleManager() { clearSkillNamePlate(); }
+
+void DictionaryBattleManager::requesSkillNameDisp(BattleUnit* unit) {
+    const BattleUnitSkill* skill = unit ? unit->getSelectSkill() : nullptr;
+    if (!skill || !skill->getSkillNameDispFlg() || skill->getSkillName().empty()) return;
+    clearSkillNamePlate();
+    const int layer = _unitLayer + 1;
+    const float centre = static_cast<float>(CommonUtils::getGameCanvasWidth()) / 2.0f;
+    const float top = getFieldRect().origin.y + kPlateDrop;
+    StringLabelList* label = GraphicUtils::drawString(layer, skill->getSkillName(), centre, top + kPlateNameDrop,
+                                                      engine::Color3B::WHITE, kAlignCentre, kPlateNameSize, 0, false);
+    if (!label) return;  // no layer to draw on
+    label->setZOrder(kPlateZ + 1);
+    _skillNameLabel = label;
+    const float width = static_cast<float>(label->getStringWidth());
+    _skillNameWindow = WindowUtils::drawSkillNameWindow(layer, centre - width / 2, top, width, false);
+    if (_skillNameWindow) _skillNameWindow->setLocalZOrder(kPlateZ);
+    _skillNameFrames = SKILL_NAME_FRAMES;
+}
+
+void DictionaryBattleManager::clearSkillNamePlate() {
+    if (_skillNameLabel) {
+        _skillNameLabel->setVisible(false);
+        _skillNameLabel->removeFromParentAndCleanup(true);
+        _skillNameLabel.reset();
+    }
+    if (_skillNameWindow) {
+        _skillNameWindow->removeFromParentAndCleanup(true);
+        _skillNameWindow.reset();
+    }
+    _skillNameFrames = 0;
+}
 
 void DictionaryBattleManager::setBgView(BgView* view) { _bgView = view; }
 BgView* DictionaryBattleManager::getBgView() const { return _bgView.get(); }
@@ -70,6 +116,7 @@ void DictionaryBattleManager::initBattleChild() {
 }
 
 void DictionaryBattleManager::updateChild() {
+    if (_skillNameFrames > 0 && --_skillNameFrames == 0) clearSkillNamePlate();
     if (_touchBlock) _touchBlock = false;
     setNowTurn(SIDE_PLAYER);
 }

@@ -9,6 +9,8 @@
 #include "master/UnitMst.h"
 
 class BgView;
+class GameSprite;
+class StringLabelList;
 
 // The demo battle of the party-combo preview: the combo's members in
 // formation against one training dummy. It never changes turn, drops
@@ -20,6 +22,7 @@ public:
     static constexpr int kArmsKind = 11;
     static constexpr int kDefaultUnitLayer = 6;
     static constexpr int kDummyLine = 3;
+    static constexpr int SKILL_NAME_FRAMES = 60;
 
     DictionaryBattleManager();
     ~DictionaryBattleManager() override;
@@ -51,8 +54,12 @@ public:
     engine::Rect getUnitRect(int index, int type) override;
     void setBgEffectOnTimer(int frames) override;
     void setBgEffectOffTimer(int frames) override;
-    // No skill-name plate of its own: the preview shows the combo alone.
-    void requesSkillNameDisp(BattleUnit*) override {}
+    // A member whose skill asks for its name shows it on a skill-name plate
+    // at the top of the field, one layer above the units, for
+    // SKILL_NAME_FRAMES frames; a later name takes the plate over.
+    void requesSkillNameDisp(BattleUnit* unit) override;
+    StringLabelList* getSkillNameLabel() const { return _skillNameLabel.get(); }
+    GameSprite* getSkillNameWindow() const { return _skillNameWindow.get(); }
     void touchBeganChild(engine::Touch* touch, engine::Event* event, int id) override;
     void touchMovedChild(engine::Touch* touch, engine::Event* event, int id) override {
         touchMovedChildBattle(touch, event, id);
@@ -127,4 +134,8 @@ private:
     engine::RefPtr<BgView> _bgView;
     bool _touchBlock = false;
     bool _touchState = false;
+    void clearSkillNamePlate();
+    engine::RefPtr<StringLabelList> _skillNameLabel;
+    engine::RefPtr<GameSprite> _skillNameWindow;
+    int _skillNameFrames = 0;
 };

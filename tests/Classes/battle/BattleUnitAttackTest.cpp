@@ -3,6 +3,7 @@
 // the random-target waits, and the drain at the end of an action.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <tuple>
@@ -12,6 +13,8 @@
 #include "BattleNumbersUnit.h"
 #include "GameWorld.h"
 #include "battle/DamageList.h"
+#include "battle/DamageLogList.h"
+#include "battle/view/BattleShakeEffect.h"
 #include "rules/GameUtils.h"
 
 using namespace battleharness;
@@ -244,4 +247,69 @@ TEST_F(BattleUnitAttack, ActionEndDrainsFromItsOwnRecordsOnly) {
         EXPECT_EQ(DamageLogList::shared()->getGiveDamage(&a), 0) << "its records are gone";
         EXPECT_EQ(DamageLogList::shared()->getGiveDamage(&other), 70);
     }
+}
+
+TEST_F(BattleUnitAttack, AnElementBarrierMeetsTheHitWithItsElementAndTakesItsShare) {
+    constexpr int kFireBarrier = 10000;
+    const int fireGuardGroup = BattleBarrierEffect::getGuardGroup(1);
+    struct Case {
+        const char* barrier;  // null: none
+        int attackElement;
+        bool reserve;
+        int damage;           // the queued hit, or the damage reserved
+        const char* after;    // the barrier's parameters after the pass
+        bool broken;
+        bool guardShown;
+    } cases[] = {
+        {nullptr, 2, false, 2000, nullptr, false, false},
+        // Water on the fire barrier: 1.5 times, then the barrier takes half.
+        {"5000,50,5000,0,0", 2, false, 1500, "5000,50,3500,0,0", false, true},
+        {"5000,50,5000,0,0", 2, true, 1500, "5000,50,5000,0,0", false, false},
+        // Its HP left is all it takes, and spent it is broken.
+        {"5000,50,600,0,0", 0, false, 1400, "5000,50,0,0,0", true, true},
+        // A broken barrier neither shields nor lends its element.
+        {"5000,50,0,0,0", 2, false, 2000, "5000,50,0,0,0", true, false},
+    };
+    for (const Case& c : cases) {
+        DamageList::shared()->removeAllObjects();
+        NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10, c.attackElement);
+        a.setRates(100, 100);
+        NumbersUnit d(BattleUnit::TYPE_ENEMY, 10, 10);
+        BattleUnitBuff* barrier =
+            c.barrier ? d.getBuffList().set(kFireBarrier, nullptr, BattleUnitBuff::TYPE_SKILL, -1, c.barrier, -1, 0, 0)
+                      : nullptr;
+        GameUtils::initBattleRandom(5);
+        a.setDamage(1, &a, &d, "0:100@100", DamageParam::create(1000, 1000), 1, false, c.attackElement, c.reserve,
+                    true, true, false, true);
+        const std::string label = std::string(c.barrier ? c.barrier : "none") + (c.reserve ? " reserve" : "");
+        if (c.reserve) {
+            EXPECT_EQ(d.getReserveDamage(), c.damage) << label;
+        } else {
+            const std::vector<DamageData*> hits = queued();
+            ASSERT_EQ(hits.size(), 1u) << label;
+            EXPECT_EQ(hits[0]->getDamage(), c.damage) << label;
+        }
+        if (barrier) {
+            EXPECT_EQ(barrier->getBaseParams(), c.after) << label;
+            EXPECT_EQ(d.isElemBarrierBreak(), c.broken) << label;
+        }
+        const std::vector<int>& groups = a.getEffectGroupRequests();
+        const bool guardShown = std::find(groups.begin(), groups.end(), fireGuardGroup) != groups.end();
+        EXPECT_EQ(guardShown, c.guardShown) << label << ": the guard sign plays when the barrier takes a real hit";
+    }
+}
+
+TEST_F(BattleUnitAttack, TheActionEndRemovesTheBarriersItBroke) {
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    NumbersUnit broken(BattleUnit::TYPE_ENEMY, 10, 10);
+    NumbersUnit standing(BattleUnit::TYPE_ENEMY, 10, 10);
+    broken.getBuffList().set(10001, nullptr, BattleUnitBuff::TYPE_SKILL, -1, "500,50,0,0,0", -1, 0, 0);
+    standing.getBuffList().set(10001, nullptr, BattleUnitBuff::TYPE_SKILL, -1, "500,50,200,0,0", -1, 0, 0);
+    DamageLogList::shared()->removeAllObjects();
+    DamageLogList::shared()->add(&a, &broken, 100);
+    DamageLogList::shared()->add(&a, &standing, 100);
+    a.exitAttack();
+    EXPECT_FALSE(broken.isElemBarrier());
+    EXPECT_TRUE(standing.isElemBarrier());
+    DamageLogList::shared()->removeAllObjects();
 }

@@ -292,21 +292,53 @@ TEST_F(BattleUnitBuffListTest, ParametersAndTheirUpdate) {
     EXPECT_EQ(b->getBaseParams(), "1,8,3") << "an index past the end changes nothing";
 }
 
-TEST_F(BattleUnitBuffListTest, TheElementBarrierIsNeverFoundAndItsEntriesAreRewrittenOrRemoved) {
+TEST_F(BattleUnitBuffListTest, TheElementBarrierIsFoundAndItsEntriesAreRewrittenOrRemoved) {
     NumbersUnit u(BattleUnit::TYPE_ENEMY, 1000, 100);
     BattleUnitBuff* other = give(u, 9, "1,2,300,4,5");
-    EXPECT_EQ(u.getElemBarrierElem(), 0);
-    BattleUnitBuff* barrier = give(u, 10002, "1,2,300,4,5");
     EXPECT_FALSE(u.getBuffList().isElemBarrier());
+    EXPECT_EQ(u.getElemBarrierElem(), 0);
+    EXPECT_EQ(u.getBuffList().elemBarrierDamage(100.0f, true), 0) << "no barrier takes nothing";
+    BattleUnitBuff* barrier = give(u, 10002, "400,50,300,4,5");
+    EXPECT_EQ(u.getBuffList().getElemBarrier(), barrier);
+    EXPECT_TRUE(u.getBuffList().isElemBarrier());
+    EXPECT_FALSE(u.getBuffList().isElemBarrierBreak());
     EXPECT_EQ(u.getElemBarrierElem(), 3) << "its element is its kind's";
-    EXPECT_EQ(u.getBuffList().elemBarrierDamage(100.0f, true), 0);
     u.getBuffList().elemBarrierHpSet(barrier, 120);
-    EXPECT_EQ(barrier->getBaseParams(), "1,2,120,4,5");
+    EXPECT_EQ(barrier->getBaseParams(), "400,50,120,4,5");
     EXPECT_TRUE(barrier->getParams().empty()) << "read again on the next use";
     u.getBuffList().elemBarrierHpSet(other, 120);
     EXPECT_EQ(other->getBaseParams(), "1,2,300,4,5") << "not a barrier kind";
     u.getBuffList().elemBarrierRemove();
+    EXPECT_FALSE(u.getBuffList().isElemBarrier());
     EXPECT_EQ(u.getElemBarrierElem(), 0);
     EXPECT_EQ(u.getBuffList().getCount(), 1);
     EXPECT_EQ(u.getBuffList().getObject(0), other);
+}
+
+TEST_F(BattleUnitBuffListTest, TheElementBarrierTakesItsShareOfAHitUntilItsHpIsSpent) {
+    struct Case {
+        const char* params;
+        float damage;
+        bool spend;
+        float percent;
+        const char* after;
+        bool broken;
+    } cases[] = {
+        {"500,30,500,0,0", 1000, true, 30, "500,30,200,0,0", false},
+        {"500,30,500,0,0", 1000, false, 30, "500,30,500,0,0", false},
+        // What its HP left covers is all it takes.
+        {"500,50,100,0,0", 1000, true, 10, "500,50,0,0,0", true},
+        {"500,100,300,0,0", 300, true, 100, "500,100,0,0,0", true},
+        {"500,150,300,0,0", 100, true, 100, "500,150,200,0,0", false},
+        {"500,40,0,0,0", 1000, true, 0, "500,40,0,0,0", true},
+        {"500,40,300,0,0", 0, true, 0, "500,40,300,0,0", false},
+    };
+    for (const Case& c : cases) {
+        NumbersUnit u(BattleUnit::TYPE_ENEMY, 1000, 100);
+        BattleUnitBuff* barrier = give(u, 10000, c.params);
+        EXPECT_FLOAT_EQ(u.getBuffList().elemBarrierDamage(c.damage), c.percent) << c.params << " " << c.damage;
+        EXPECT_FLOAT_EQ(u.getBuffList().elemBarrierDamage(c.damage, c.spend), c.percent) << c.params << " " << c.damage;
+        EXPECT_EQ(barrier->getBaseParams(), c.after) << c.params << " " << c.damage;
+        EXPECT_EQ(u.getBuffList().isElemBarrierBreak(), c.broken) << c.params << " " << c.damage;
+    }
 }

@@ -20,7 +20,10 @@
 #include "battle/SuspendRecords.h"
 #include "battle/view/BattleUtils.h"
 #include "battle/view/MonsterPanelManager.h"
+#include "battle/view/PlayerPanel.h"
 #include "battle/view/PlayerPanelManager.h"
+#include "common/CommonUtils.h"
+#include "ui/ScrlObjectList.h"
 #include "common/LogUtils.h"
 #include "master/AreaMst.h"
 #include "master/BattleGroupMst.h"
@@ -418,6 +421,42 @@ TEST_F(MissionManager, AnAllyTakesThePlaceAndTheButtonRestsSixtyFrames) {
     }
     m->updateChangePartyBtn();
     EXPECT_TRUE(m->getButtonState(MissionBattleManager::TAG_CHANGE_PARTY_BTN).enabled);
+}
+
+TEST_F(MissionManager, ThePanelStripsScrollToTheActivePartyAcrossAChange) {
+    installDeckFixture(0);
+    installAlly();
+    for (int slot = 1; slot <= 6; ++slot)
+        _host->getLayoutCacheList()->addLayout("unit_panel" + std::to_string(slot), engine::Rect(0, 900, 300, 90), 0);
+    MissionBattleManager* m = make();
+    m->initialize(_host);
+    ScrlObjectList* strips = m->getPlayerPanelScrlList();
+    ASSERT_NE(strips, nullptr);
+    auto* own = dynamic_cast<PlayerParty*>(m->getPlayerPartyList()->getActivePlayerParty());
+    auto* ally = dynamic_cast<PlayerParty*>(m->getAlliancePartyList()->getBattleParty(0));
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(ally, nullptr);
+    ASSERT_EQ(strips->getCount(), 2) << "the party's strip, then the ally's";
+    EXPECT_EQ(strips->getObject(0), own->getPanelManager());
+    EXPECT_EQ(strips->getObject(1), ally->getPanelManager());
+    PlayerPanel* ownPanel = own->getPanelManager()->getPlayerPanel(own->getBattleUnit(0));
+    PlayerPanel* allyPanel = ally->getPanelManager()->getPlayerPanel(ally->getBattleUnit(0));
+    ASSERT_NE(ownPanel, nullptr);
+    ASSERT_NE(allyPanel, nullptr);
+    ASSERT_NE(ownPanel->getOffFrame(), nullptr);
+    ASSERT_NE(allyPanel->getOffFrame(), nullptr);
+    const float width = static_cast<float>(CommonUtils::getScreenWidth());
+    const float home = ownPanel->getOffFrame()->getPositionX();
+    EXPECT_FLOAT_EQ(allyPanel->getOffFrame()->getPositionX(), home + width) << "a screen further on";
+
+    m->changeParty(0);
+    m->updateChild();
+    EXPECT_FLOAT_EQ(allyPanel->getOffFrame()->getPositionX(), home) << "the new active party's strip in view";
+    EXPECT_FLOAT_EQ(ownPanel->getOffFrame()->getPositionX(), home - width);
+    m->changeParty(0);
+    m->updateChild();
+    EXPECT_FLOAT_EQ(ownPanel->getOffFrame()->getPositionX(), home) << "and back";
+    EXPECT_FLOAT_EQ(allyPanel->getOffFrame()->getPositionX(), home + width);
 }
 
 }  // namespace

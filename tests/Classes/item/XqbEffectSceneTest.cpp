@@ -12,6 +12,8 @@
 #include "base/AutoreleasePool.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"
+#include "battle/BattleUnit.h"
+#include "battle/BattleUnitSkill.h"
 #include "battle/EnemyPartyList.h"
 #include "battle/PlayerPartyList.h"
 #include "battle/PreviewUnits.h"
@@ -299,3 +301,40 @@ TEST_F(XqbEffectSceneTest, APreviewGoneLeavesNoManagerBehind) {
 }
 
 }  // namespace
+
+TEST_F(XqbEffectSceneTest, AMemberWhoseSkillAsksForItsNameShowsItOnThePlateForAWhile) {
+    DictionaryBattleManager* built = makeManager({"10:1001"});
+    PlayerPartyList* players = built->getPlayerPartyList();
+    ASSERT_NE(players, nullptr);
+    BattleParty* party = players->getBattleParty(0);
+    ASSERT_NE(party, nullptr);
+    BattleUnit* member = party->getBattleUnit(0);
+    ASSERT_NE(member, nullptr);
+    ASSERT_NE(LayerManager::getInstance()->get(built->getUnitLayer() + 1), nullptr) << "the plate's layer";
+    struct Case {
+        bool asks;
+        const char* name;
+        bool shown;
+    } cases[] = {{true, "Blazing Verdict", true}, {false, "Blazing Verdict", false}, {true, "", false}};
+    for (const Case& c : cases) {
+        engine::RefPtr<BattleUnitSkill> skill = engine::adoptRef(new BattleUnitSkill());
+        skill->setSkillName(c.name);
+        skill->setSkillNameDispFlg(c.asks);
+        member->setSelectSkill(skill.get());
+        built->requesSkillNameDisp(member);
+        StringLabelList* label = built->getSkillNameLabel();
+        EXPECT_EQ(label != nullptr, c.shown) << c.asks << " " << c.name;
+        if (!label) continue;
+        EXPECT_EQ(label->getString(), c.name);
+        EXPECT_NE(label->getParent(), nullptr) << "drawn on its layer";
+        EXPECT_NE(built->getSkillNameWindow(), nullptr) << "on its window";
+        EXPECT_GT(label->getStringWidth(), 0);
+        for (int frame = 1; frame < DictionaryBattleManager::SKILL_NAME_FRAMES; ++frame) built->updateChild();
+        EXPECT_NE(built->getSkillNameLabel(), nullptr) << "still shown on the last frame but one";
+        built->updateChild();
+        EXPECT_EQ(built->getSkillNameLabel(), nullptr) << "gone after its frames";
+        EXPECT_EQ(built->getSkillNameWindow(), nullptr);
+    }
+    built->requesSkillNameDisp(nullptr);
+    EXPECT_EQ(built->getSkillNameLabel(), nullptr);
+}
