@@ -453,9 +453,8 @@ void MissionBattleManager::listPanelStrip(PlayerParty* party) {
     ScrlObjectList* strips = getPlayerPanelScrlList();
     PlayerPanelManager* panels = party ? party->getPanelManager() : nullptr;
     if (!strips || !panels) return;
-    // The list takes over a reference; the party keeps its own.
-    panels->retain();
-    strips->addObject(panels);
+    // The list takes over a reference of its own; the party keeps its own.
+    strips->addObject(engine::RefPtr<PlayerPanelManager>(panels).detach());
 }
 
 void MissionBattleManager::updateChild() {
