@@ -75,6 +75,7 @@
 #include "unit/UnitDetailScene.h"
 #include "unit/UnitEvoPlayScene.h"
 #include "unit/UnitEvoScene.h"
+#include "unit/UnitSellScene.h"
 #include "ui/GameLayer.h"
 #include "ui/GameButton.h"
 #include "ui/NormalFooter.h"
@@ -561,6 +562,21 @@ std::string bonusRows(GameScene* scene) {
     return step && step->getState() == MissionResultBonusScene::STATE_WAIT_NEXT && step->isLongTouchEnabled() ? "rows"
                                                                                                           : "";
 }
+// The game over's continue offer, 10 frames after it came up, before it is
+// answered: "offer".
+std::string gameOverOffer(GameScene* scene) {
+    static int waited = 0;
+    auto* over = dynamic_cast<MissionGameOverScene*>(scene);
+    if (!over || over->getState() != MissionGameOverScene::ANSWER || !over->isOfferShown() || over->isAnswered())
+        return (waited = 0), "";
+    return ++waited == 10 ? "offer" : "";
+}
+// The unit sale as its sale button is touched, the units chosen (the frame
+// was drawn before the touch): "sale".
+std::string unitSale(GameScene* scene) {
+    auto* sale = dynamic_cast<UnitSellScene*>(scene);
+    return sale && sale->getSellCheckState() != 0 && !sale->getSellList().empty() ? "sale" : "";
+}
 // An obtained presentation (a screen without an id of its own) once its
 // stars and comment stand and it waits for a touch: "presentation".
 std::string presentation(GameScene* scene) {
@@ -784,6 +800,8 @@ const MomentShot kMoments[] = {
     {MissionResultDropScene::SCENE_ID, resultDrops},
     {MissionResultBonusScene::SCENE_ID, bonusBanner},
     {MissionResultBonusScene::SCENE_ID, bonusRows},
+    {MissionGameOverScene::SCENE_ID, gameOverOffer},
+    {UnitSellScene::SCENE_ID, unitSale},
     {GameScene::SCENE_ID_NONE, presentation},
     {GameScene::SCENE_ID_NONE, gateStands},
     {GameScene::SCENE_ID_NONE, resultThumbnails},
@@ -912,6 +930,23 @@ void GameRoad::watchStanding(int frame, engine::Scene* running, GameScene* game,
     ENGINE_LOGI(kTag, "frame %d: every touch has played and scene id %d stands", frame, id);
 }
 
+bool GameRoad::shootScreen(int frame, engine::GLContext* context, bool waiting, bool touched) {
+    if (_screenShotStood) return true;
+    _shotStandFrames = waiting ? _shotStandFrames + 1 : 0;
+    // The frame was drawn before this frame's touches: it shows the screen
+    // as the player saw it when they touched it.
+    if (_shotStandFrames >= SHOT_STAND_FRAMES || (_shotStandFrames > 0 && touched)) {
+        _screenShotStood = true;
+        ENGINE_LOGI(kTag, "frame %d: scene id %d stands: shot %s", frame, _sceneId,
+                    std::filesystem::path(shotPath()).filename().c_str());
+        return _shots.take(shotPath(), context);
+    }
+    // Until it stands (a screen that never waits for the player, such as a
+    // battle under auto battle, keeps the last of these).
+    if (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0) return _shots.take(shotPath(), context);
+    return true;
+}
+
 void GameRoad::setLastMission() const {
     UserState* state = UserState::shared();
     state->setLastMissionID(_missionId);
@@ -960,6 +995,7 @@ void GameRoad::startTouch(engine::GLView* view, const HostTap& tap) {
     static const char* const kKinds[] = {"tap", "flick", "long press", "two-finger tap", "drag"};
     ENGINE_LOGI(kTag, "%s at UI (%.0f, %.0f), frame %d of scene id %d", kKinds[tap.kind], tap.x, tap.y, tap.frame,
                 tap.sceneId ? tap.sceneId : _targetId);
+    ++_touchesGiven;
     if (tap.kind == HostTap::TAP) {
         tapUiAt(view, tap.x, tap.y);
         return;
@@ -1033,6 +1069,7 @@ void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
                 const engine::Vec2 world =
                     yes->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
                 tapDesignAt(view, world);
+                ++_touchesGiven;
                 ENGINE_LOGI(kTag, "tap on the confirmation's yes button at (%.0f, %.0f) of scene id %d", world.x,
                             world.y, id);
             }
@@ -1055,6 +1092,7 @@ void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
         const engine::Rect box = node->getBoundingBox();
         const engine::Vec2 world = node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
         tapDesignAt(view, world);
+        ++_touchesGiven;
         ENGINE_LOGI(kTag, "tap on %s at (%.0f, %.0f) of scene id %d", what, world.x, world.y, id);
         return;
     }
@@ -1068,6 +1106,7 @@ void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
     const engine::Rect box = node->getBoundingBox();
     const engine::Vec2 world = node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
     tapDesignAt(view, world);
+    ++_touchesGiven;
     _walkTapped = true;
     ENGINE_LOGI(kTag, "tap on %s at (%.0f, %.0f) of scene id %d", step.what, world.x, world.y, id);
 }
@@ -1078,12 +1117,14 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     if (!_scene.is(running)) {
         _scene.mark(running);
         _sceneFrames = 0;
+        _shotStandFrames = 0;
         if (game && id != _sceneId) {
             // The skill cut-ins come and go over one battle: its moments stay shot.
             const bool overBattle = id == BattleSkillCutinScene::SCENE_ID || _sceneId == BattleSkillCutinScene::SCENE_ID;
             _sceneId = id;
             _idFrames = 0;
             ++_screens;
+            _screenShotStood = false;
             if (!overBattle) _momentsShot.clear();
             ENGINE_LOGI(kTag, "frame %d: scene id entered: %d", frame, id);
         }
@@ -1095,8 +1136,12 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
         _loginState = loginState;
         ENGINE_LOGI(kTag, "frame %d: login state %d", frame, loginState);
     }
+    // Before this frame's touches, which may start the screen's leaving.
+    const int touchesBefore = _touchesGiven;
+    const bool waiting = !_shotDir.empty() && waitsForPlayer(game);
     if (game && id == TITLE_SCENE_ID && view && _sceneFrames % TAP_EVERY == 0) {
         tapFrameCentre(view);
+        ++_touchesGiven;
     }
     if (auto* story = dynamic_cast<BaseEventScene*>(running)) _reader.afterFrame(frame, story, view, nullptr);
     if (game && id == HOME_SCENE_ID) ++_homeFrames;
@@ -1138,10 +1183,8 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
     logScriptEvents(frame, running);
     if (_whole) logBattleTotals(frame, running);
     bool ok = true;
-    if (!_shotDir.empty() && context && game && (_allShots || !passesBy(game)) &&
-        (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0)) {
-        ok = _shots.take(shotPath(), context);
-    }
+    if (!_shotDir.empty() && context && game && (_allShots || !passesBy(game)))
+        ok = shootScreen(frame, context, waiting, _touchesGiven != touchesBefore);
     if (!_shotDir.empty() && context && game) ok = shootMoments(frame, game, context) && ok;
     return ok;
 }
