@@ -28,9 +28,11 @@ namespace host {
 // state, taps the title picture (screen centre) while the title screen runs
 // (it ignores taps until it takes them) and a story scene at each wait for
 // a tap (a story the login plays), saves one screenshot per screen
-// (the screen's last shot, refreshed every few frames, named by order and
-// scene id; held as pixels and encoded once the screen is left or the run
-// ends) when given a directory, and besides it a shot of each moment of a
+// (named by order and scene id: the screen once it stands, its entry over
+// and waiting for the player, or as the player saw it at their first touch
+// of it; a screen that never stands, its last refresh of every few frames;
+// held as pixels and encoded once the screen is left or the run ends)
+// when given a directory, and besides it a shot of each moment of a
 // screen worth its own picture (NN_scene_ID_MOMENT.png, such as a battle's
 // wave banner fully in). Without a target, once home has run its
 // frames it walks the unit menu as a person would (the footer's unit button,
@@ -47,6 +49,7 @@ public:
     static constexpr int HOME_FRAMES = 30;    // frames the home scene runs before the road is done
     static constexpr int LEG_FRAMES = 30;     // frames a screen of the walk runs before its first tap
     static constexpr int STAND_FRAMES = 60;   // frames on end a screen waits for the player to stand
+    static constexpr int SHOT_STAND_FRAMES = 20;  // frames on end a screen waits for the player before its shot
 
     explicit GameRoad(std::string shotDir = "") : _shotDir(std::move(shotDir)) {}
 
@@ -135,6 +138,13 @@ private:
     int _partyCriticals = 0;
     engine::SeenRef _loggedCutin;
     std::string shotPath(const std::string& moment = "") const;
+    // The running screen's own shot: taken once it has waited for the
+    // player SHOT_STAND_FRAMES frames on end, or touched while it waits;
+    // refreshed until then.
+    bool shootScreen(int frame, engine::GLContext* context, bool waiting, bool touched);
+    bool _screenShotStood = false;  // the screen entered last has its standing shot
+    int _shotStandFrames = 0;       // frames on end the running scene has waited for the player
+    int _touchesGiven = 0;          // touches the road has started, its own and the plan's
     // Shoots each moment of the running screen once, when it shows.
     bool shootMoments(int frame, GameScene* game, engine::GLContext* context);
     // For the shot of the bare field: the layers of the battle's figures

@@ -473,7 +473,8 @@ void HostRun::reportEnd() {
     if (_screen && !_screen->finish()) ++_roadShotsFailed;
     _shotsFailed += _roadShotsFailed;
     if (_game && !_options.sceneShotDir.empty()) {
-        ENGINE_LOGI(kTag, "screen shots: %d frames read, %d files written (each screen's last frame)",
+        ENGINE_LOGI(kTag,
+                    "screen shots: %d frames read, %d files written (each screen as it stands, or its last refresh)",
                     _road.shotsTaken(), _road.shotsWritten());
     }
 }

@@ -528,10 +528,11 @@ elseif(MODE STREQUAL "road")
     message(FATAL_ERROR "--no-servers lost the demo archives:\n${HOST_LOG}")
   endif()
 elseif(MODE STREQUAL "roadshots")
-  # Each screen's file is the frame of its last refresh (its first frame,
-  # then every SHOT_EVERY frames of its scene) byte for byte as a plain
-  # frame shot of that very frame: a shot of every frame is written beside.
-  # The connect and step screens' own shots are asked for too.
+  # Each screen's file is, byte for byte as a plain frame shot of that very
+  # frame (a shot of every frame is written beside), the frame the road says
+  # the screen stood on, or for a screen that never stood the frame of its
+  # last refresh (its first frame, then every SHOT_EVERY frames of its
+  # scene). The connect and step screens' own shots are asked for too.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(every 15)
   run_host(0 --frames 30000 --width 180 --height 320 --scene-shots "${WORK}/screens" --all-shots --shot-every 1 "${WORK}/frames")
@@ -586,9 +587,17 @@ elseif(MODE STREQUAL "roadshots")
       endif()
     endforeach()
     if(k LESS 10)
-      set(shot "${WORK}/screens/0${k}_scene_${id}.png")
+      set(name "0${k}_scene_${id}.png")
     else()
-      set(shot "${WORK}/screens/${k}_scene_${id}.png")
+      set(name "${k}_scene_${id}.png")
+    endif()
+    set(shot "${WORK}/screens/${name}")
+    string(REGEX MATCH "road: frame ([0-9]+): scene id [-0-9]+ stands: shot ${name}\n" stood "${HOST_LOG}")
+    if(stood)
+      set(last ${CMAKE_MATCH_1})
+      if(last LESS from OR last GREATER stop)
+        message(FATAL_ERROR "${name} stood at frame ${last}, outside its screen's frames ${from} to ${stop}")
+      endif()
     endif()
     string(LENGTH "${last}" digits)
     math(EXPR pad "6 - ${digits}")
@@ -600,6 +609,14 @@ elseif(MODE STREQUAL "roadshots")
     file(SHA256 "${frame}" b)
     if(NOT a STREQUAL b)
       message(FATAL_ERROR "${shot} (screen ${k}, frames ${from} to ${stop}) is not frame ${last} as shot plainly")
+    endif()
+  endforeach()
+  # The logos, the title and home stand before they are left: their shots
+  # are taken then, not as they fade out.
+  foreach(id 1 7 30 1000)
+    string(FIND "${HOST_LOG}" ": scene id ${id} stands: shot " found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "scene id ${id} was never shot standing:\n${HOST_LOG}")
     endif()
   endforeach()
 elseif(MODE STREQUAL "roadstory")
@@ -1032,8 +1049,8 @@ elseif(MODE STREQUAL "missionmemory")
 elseif(MODE STREQUAL "gameovershot")
   # The demo mission 9002 is lost (one titan no party outlasts): the
   # game-over screen dims the battle and, once its animation is over, offers
-  # the continue with the rewards so far and the premium currency held; its
-  # shot is the screen's last frame.
+  # the continue with the rewards so far and the premium currency held: the
+  # screen's own shot shows it standing, the offer's shot the offer.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   file(REMOVE_RECURSE "${WORK}/gameover")
   run_host(0 --scene 10000 --mission 9002 --taps "${DEMO}/taps/mission-9002.txt" --frames 3200
@@ -1046,6 +1063,8 @@ elseif(MODE STREQUAL "gameovershot")
     message(FATAL_ERROR "one shot of the game-over screen, found ${count}: ${shots}")
   endif()
   expect_png("${shots}")
+  expect_moment_shots("${WORK}/gameover" 10020_offer)
+  file(GLOB shots "${WORK}/gameover/*_scene_10020_offer.png")
   expect_nothing_missing("the game-over screen lacks something in the demo data" "${HOST_LOG}"
     "no image" "no sprite frame" "cannot be loaded" "cannot bind archive" "no cached control"
     "\"layout/" "\"text/")
@@ -1418,9 +1437,11 @@ elseif(MODE STREQUAL "unitsell")
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
   file(GLOB sales "${WORK}/sell/*_scene_2200.png")
   list(SORT sales)
-  list(GET sales 0 shot)
-  # The frame's count and Zod, the choice's badges, greyed party members and
-  # favourite, a unit that may be sold in colour.
+  # As the sale button is touched: the frame's count and Zod, the choice's
+  # badges, greyed party members and favourite, a unit that may be sold in
+  # colour.
+  expect_moment_shots("${WORK}/sell" 2200_sale)
+  file(GLOB shot "${WORK}/sell/*_scene_2200_sale.png")
   expect_region_text("the number chosen is not drawn" "${shot}" 110 956 44 22)
   expect_region_text("the sale's Zod is not drawn" "${shot}" 96 990 58 22)
   expect_region_differs("the count caption is not drawn" "${shot}" 16 956 70 22 16 1014 70 8)
@@ -4352,8 +4373,8 @@ elseif(MODE STREQUAL "xqbpreview")
   # Regions in units of the 640x1136 view (the layout's y plus 88).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(SHOT_VIEW 640 1136)
-  run_host(0 --scene 30600 --taps "${DEMO}/taps/xqb-preview.txt" --frames 230 --width 360 --height 640
-           --scene-shots "${WORK}/playing")
+  run_host(0 --scene 30600 --taps "${DEMO}/taps/xqb-preview.txt" --frames 229 --width 360 --height 640
+           --scene-shots "${WORK}/playing" --screenshot "${WORK}/playing.png")
   expect_screens_in_order("the preview's way in" 30600 30601 -1 30601)
   expect_log("the cut-in of combo 8 starts its members")
   expect_nothing_missing("the preview lacks something in the demo data" "${HOST_LOG}"
@@ -4365,7 +4386,9 @@ elseif(MODE STREQUAL "xqbpreview")
     message(FATAL_ERROR "expected the preview shot before and after the cut-in, got: ${pages}")
   endif()
   list(GET pages 0 page)
-  list(GET pages 1 playing)
+  # The page's shot shows it standing; the run's last frame, 30 frames
+  # into the play, the play.
+  set(playing "${WORK}/playing.png")
   expect_region_text("the sub-header's title is not shown" "${page}" 125 266 280 44)
   expect_region_text("the combo's name is not shown" "${page}" 50 793 300 40)
   expect_region_text("the explanation is not shown" "${page}" 44 878 300 36)
@@ -4379,10 +4402,8 @@ elseif(MODE STREQUAL "xqbpreview")
   expect_region_not(text "the sub-header shows while playing" "${playing}" 125 266 280 44)
   # Long after: the play is over, the page as it was.
   run_host(0 --scene 30600 --taps "${DEMO}/taps/xqb-preview.txt" --frames 420 --width 360 --height 640
-           --scene-shots "${WORK}/after")
-  file(GLOB pages "${WORK}/after/*_scene_30601.png")
-  list(SORT pages)
-  list(GET pages -1 after)
+           --screenshot "${WORK}/after.png")
+  set(after "${WORK}/after.png")
   expect_region_text("the play button is not back after the play" "${after}" 470 782 120 60)
   expect_region_text("the sub-header is not back after the play" "${after}" 125 266 280 44)
   expect_region_colour("Rina is not home after the play" "${after}" 450 530 40 60)
