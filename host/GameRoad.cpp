@@ -148,6 +148,7 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
             _idFrames = 0;
             ++_screens;
             _screenShotStood = false;
+            _touchedSinceShot = false;
             if (!overBattle) _momentsShot.clear();
             ENGINE_LOGI(kTag, "frame %d: scene id entered: %d", frame, id);
         }

@@ -30,7 +30,8 @@ namespace host {
 // a tap (a story the login plays), saves one screenshot per screen
 // (named by order and scene id: the screen once it stands, its entry over
 // and waiting for the player, or as the player saw it at their first touch
-// of it; a screen that never stands, its last refresh of every few frames;
+// of it, and again each time it stands after being touched; a screen that
+// never stands, its last refresh of every few frames;
 // held as pixels and encoded once the screen is left or the run ends)
 // when given a directory, and besides it a shot of each moment of a
 // screen worth its own picture (NN_scene_ID_MOMENT.png, such as a battle's
@@ -143,6 +144,7 @@ private:
     // refreshed until then.
     bool shootScreen(int frame, engine::GLContext* context, bool waiting, bool touched);
     bool _screenShotStood = false;  // the screen entered last has its standing shot
+    bool _touchedSinceShot = false; // touched since its standing shot: shot again once it stands again
     int _shotStandFrames = 0;       // frames on end the running scene has waited for the player
     int _touchesGiven = 0;          // touches the road has started, its own and the plan's
     // Shoots each moment of the running screen once, when it shows.

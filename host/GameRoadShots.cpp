@@ -803,20 +803,34 @@ bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* conte
 }
 
 bool GameRoad::shootScreen(int frame, engine::GLContext* context, bool waiting, bool touched) {
-    if (_screenShotStood) return true;
     _shotStandFrames = waiting ? _shotStandFrames + 1 : 0;
-    // The frame was drawn before this frame's touches: it shows the screen
-    // as the player saw it when they touched it.
-    if (_shotStandFrames >= SHOT_STAND_FRAMES || (_shotStandFrames > 0 && touched)) {
-        _screenShotStood = true;
-        ENGINE_LOGI(kTag, "frame %d: scene id %d stands: shot %s", frame, _sceneId,
+    bool ok = true;
+    if (!_screenShotStood) {
+        // The frame was drawn before this frame's touches: it shows the screen
+        // as the player saw it when they touched it.
+        if (_shotStandFrames >= SHOT_STAND_FRAMES || (_shotStandFrames > 0 && touched)) {
+            _screenShotStood = true;
+            ENGINE_LOGI(kTag, "frame %d: scene id %d stands: shot %s", frame, _sceneId,
+                        std::filesystem::path(shotPath()).filename().c_str());
+            ok = _shots.take(shotPath(), context);
+        } else if (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0) {
+            // Until it stands (a screen that never waits for the player, such as a
+            // battle under auto battle, keeps the last of these).
+            ok = _shots.take(shotPath(), context);
+        }
+    } else if (_touchedSinceShot && _shotStandFrames >= SHOT_STAND_FRAMES) {
+        // Touched and waiting again without leaving: the shot shows what the
+        // touches made of it.
+        _touchedSinceShot = false;
+        ENGINE_LOGI(kTag, "frame %d: scene id %d stands again: shot %s", frame, _sceneId,
                     std::filesystem::path(shotPath()).filename().c_str());
-        return _shots.take(shotPath(), context);
+        ok = _shots.take(shotPath(), context);
     }
-    // Until it stands (a screen that never waits for the player, such as a
-    // battle under auto battle, keeps the last of these).
-    if (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0) return _shots.take(shotPath(), context);
-    return true;
+    if (touched && _screenShotStood) {
+        _touchedSinceShot = true;
+        _shotStandFrames = 0;
+    }
+    return ok;
 }
 
 }  // namespace host
