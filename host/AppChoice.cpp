@@ -3,16 +3,11 @@
 #include "DemoApplication.h"
 #include "EffectsDemo.h"
 #include "PuzzleSlideDemo.h"
-#include "UnitFusionPlayDemo.h"
 #include "app/AppDelegate.h"
 
 namespace host {
 
 std::unique_ptr<engine::Application> makeApplication(const HostOptions& options, std::string* description) {
-    if (options.scene == "unit-fusion-play") {
-        if (description) *description = "unit fusion result scene";
-        return std::make_unique<UnitFusionPlayDemoApplication>();
-    }
     if (options.scene == "puzzle-slide") {
         if (description) *description = "sliding puzzle scene";
         return std::make_unique<PuzzleSlideDemoApplication>(options.taps, false);

@@ -62,6 +62,7 @@
 #include "unit/CommonGetScene.h"
 #include "unit/UnitDetailScene.h"
 #include "unit/UnitEvoPlayScene.h"
+#include "unit/UnitMixPlayScene.h"
 #include "unit/UnitEvoScene.h"
 #include "unit/UnitSellScene.h"
 #include "ui/GameLayer.h"
@@ -664,6 +665,23 @@ std::string effectCutin(GameScene* scene) {
     return ++framesInto == 30 ? "cutin" : "";
 }
 
+// The fusion result 20 frames into a wait for the player's tap, the frames
+// the player reads it: "levelupN" at each level the unit reaches, "rise" on
+// the status rise panel, "next" at the final panel with its next button.
+std::string fusionWait(GameScene* scene) {
+    static const UnitMixPlayScene* seen = nullptr;
+    static int state = -1;
+    static int framesInto = 0;
+    auto* play = dynamic_cast<UnitMixPlayScene*>(scene);
+    if (!play) return (seen = nullptr), "";
+    if (play != seen || play->getPlayState() != state) seen = play, state = play->getPlayState(), framesInto = 0;
+    if (++framesInto != 20) return "";
+    if (state == 18) return "levelup" + std::to_string(play->getShownLevel());
+    if (state == 36) return "rise";
+    if (state == 60) return "next";
+    return "";
+}
+
 const MomentShot kMoments[] = {
     {BattledefActionCardScene::SCENE_ID, cardFaces},
     {BattledefActionPowerScene::SCENE_ID, powerTug},
@@ -718,6 +736,7 @@ const MomentShot kMoments[] = {
     {GamecenterCardArenaBattleScene::SCENE_ID, cardCutin},
     {GamecenterCardArenaBattleScene::SCENE_ID, cardRound},
     {GameScene::SCENE_ID_NONE, viewerEffect},
+    {UnitMixPlayScene::SCENE_ID, fusionWait},
 };
 }  // namespace
 

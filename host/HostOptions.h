@@ -50,8 +50,7 @@ struct HostOptions {
 
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
-    static const std::vector<std::string> names = {"unit-fusion-play",
-                                                   "unit-comment",
+    static const std::vector<std::string> names = {"unit-comment",
                                                    "puzzle-slide", "story-puzzle",
                                                    "effects-polyline-links"};
     return names;
@@ -62,7 +61,7 @@ inline const std::vector<std::string>& hostScenes() {
 inline bool hostScenePlaysItsOwnTaps(const std::string& scene) { return scene == "puzzle-slide" || scene == "story-puzzle"; }
 // The built-in scenes whose run is over when they say so.
 inline bool hostSceneEndsByItself(const std::string& scene) {
-    return scene == "unit-fusion-play" || scene == "result-chain" || scene == "unit-comment" || scene == "puzzle-slide" || scene == "story-puzzle";
+    return scene == "result-chain" || scene == "unit-comment" || scene == "puzzle-slide" || scene == "story-puzzle";
 }
 inline bool hostSceneTakesTaps(const std::string& scene) {
     return hostScenePlaysItsOwnTaps(scene);
@@ -107,9 +106,7 @@ inline std::string hostUsage(const std::string& program) {
            "  --settings FILE  'name = value' lines applied to the settings table\n"
            "  --demo           run the built-in demo scene instead of the game\n"
            "  --scene NAME     run a built-in game scene instead of the game:\n"
-           "                   unit-fusion-play (the unit fusion result: two level-ups, the SQB\n"
-           "                   opening; the host taps at each wait, the run ends when it leaves)\n"
-           "                   or unit-comment (the game's road home, then the unit comment scene\n"
+           "                   unit-comment (the game's road home, then the unit comment scene\n"
            "                   of the demo unit over it; the run ends once its flash has faded)\n"
            "  --scene puzzle-slide  the demo sliding puzzle (gimmick 1) pushed with a holder over a\n"
            "                   bare screen; --tap and --taps play it (frames from its entry), and\n"
@@ -158,7 +155,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   and one per moment of a screen, DIR/NN_scene_ID_MOMENT.png (the\n"
            "                   battle's wave banner: NN_scene_10000_waveN.png);\n"
            "                   a story without a scene id: one per wait, NN_scene_-1_waitPC.png;\n"
-           "                   unit-fusion-play: its steps, DIR/NN_fusion_play_STEP.png;\n"
            "                   puzzle-slide: the board, the menu and the end, DIR/NN_puzzle_STEP.png\n"
            "  --all-shots      with --scene-shots: the connect, step and wait screens, which\n"
            "                   pass by on their own, leave their shots too\n"
@@ -379,12 +375,10 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (r.options.dungeonId != 0 && r.options.sceneId == 0) return fail("--dungeon needs --scene with a scene id");
     if (r.options.sceneId != 0 && r.options.noServers)
         return fail("--scene with a scene id runs the road to the home screen: drop --no-servers");
-    // The fusion result shoots its steps, the puzzles theirs; the other
-    // scenes have one screen only.
-    const bool shootsSteps = r.options.scene == "unit-fusion-play" ||
-                             r.options.scene == "puzzle-slide" || r.options.scene == "story-puzzle";
+    // The puzzles shoot their steps; the other scenes have one screen only.
+    const bool shootsSteps = r.options.scene == "puzzle-slide" || r.options.scene == "story-puzzle";
     if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
-        return fail("--scene-shots is for the game, unit-fusion-play and "
+        return fail("--scene-shots is for the game and "
                     "puzzle-slide; "
                     "drop --demo or --scene");
     if (r.options.scene == "unit-comment" && r.options.noServers)

@@ -59,3 +59,5 @@ outcome("effect-model.taps" IDS 1900 END -1 SHOTS "-1_effect filled 420 530 90 8
 outcome("effect-polyline-axis.taps" IDS 1900 END -1 SHOTS "-1_effect filled 270 470 100 120")
 outcome("effect-polyline-path.taps" IDS 1900 END -1 SHOTS "-1_effect filled 110 300 70 70")
 outcome("effect-mass.taps" IDS 1900 END -1 SHOTS "-1_effect filled 230 560 180 120")
+outcome("unit-fusion-play.taps" IDS 2310 2320 6 2320 2005 2330 2310 END 2310
+  SHOTS "2330_levelup2 text 290 160 120 40" "2330_rise colour 45 514 280 22" "2330_next colour 225 1005 195 75")

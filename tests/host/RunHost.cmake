@@ -1659,26 +1659,51 @@ elseif(MODE STREQUAL "spherechoice")
   expect_nothing_missing("the sphere choice lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "unitfusionplay")
-  # The fusion result played through: a shot of the panel sliding in, the
-  # first level-up, the SQB opening and the next button; the host taps at
-  # each wait and the run ends when the result leaves for the base choice.
-  file(REMOVE_RECURSE "${WORK}/fusionplay")
-  run_host(0 --scene unit-fusion-play --frames 3000 --width 180 --height 320 --scene-shots "${WORK}/fusionplay")
-  foreach(shot 01_fusion_play_panel 02_fusion_play_levelup 03_fusion_play_sqb_open 04_fusion_play_next)
-    expect_png("${WORK}/fusionplay/${shot}.png")
-  endforeach()
-  # The first level-up (units of the 640x1136 view): the unit's name, the
-  # exp bar and illustration apart from the black ground, the SKIP button.
-  set(levelup "${WORK}/fusionplay/02_fusion_play_levelup.png")
-  expect_region_text("the fused unit's name is not drawn" "${levelup}" 240 140 160 60)
-  expect_region_differs("the exp bar is not drawn" "${levelup}" 40 552 280 30 20 880 150 60)
-  expect_region_differs("the unit's illustration is not drawn" "${levelup}" 490 470 140 260 20 880 150 60)
-  expect_region_colour("the SKIP button is not drawn" "${levelup}" 225 1010 270 70)
-  expect_log("unit-fusion-play: base 101 from level 10 to 12, QB 9 to SQB 1")
-  expect_log("taps in state 22 at level 11")
-  expect_log("the result left for scene 2310 after 6 tap(s)")
-  expect_nothing_missing("the fusion result lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded")
+  # The fusion the game's way: the base choice's first unit (Rina, level 1)
+  # fused with two materials, FUSE on the confirmation, the demo reply, then
+  # the result (2330) read at each wait: the level-up to 2, the status rise
+  # panel at level 3, the final panel; its last tap goes back to the base
+  # choice.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --scene 2310 --taps "${DEMO}/taps/unit-fusion-play.taps" --until-done --width 640 --height 1136
+           --scene-shots "${WORK}/fusionplay")
+  expect_screens_in_order("the fusion's road to its result and back" 2310 2320 6 2320 2005 2340 2330 2310)
+  expect_in_order("the result's waits, each tapped" "request Mw08CIg2"
+    "scene id 2330 shows its levelup2: shot " "tap at UI (320, 300), frame 280 of scene id 2330\n"
+    "scene id 2330 shows its rise: shot " "tap at UI (320, 300), frame 360 of scene id 2330\n"
+    "scene id 2330 shows its next: shot " "tap at UI (320, 300), frame 400 of scene id 2330\n"
+    "scene id entered: 2310\n" "every touch has played and scene id 2310 stands")
+  # (The base choice logs its missing UnitMixBase.csv; the result is
+  # checked from its entry to its leaving.)
+  string(FIND "${HOST_LOG}" "scene id entered: 2330" at)
+  string(SUBSTRING "${HOST_LOG}" ${at} -1 result_log)
+  string(FIND "${result_log}" "scene id entered: 2310" end)
+  string(SUBSTRING "${result_log}" 0 ${end} result_log)
+  expect_nothing_missing("the fusion result lacks something in the demo data" "${result_log}"
+    "no sprite frame" "is in no bound archive" "cannot bind archive" "no cached control" "no layout entry")
+  expect_moment_shots("${WORK}/fusionplay" "2330_levelup2" "2330_rise" "2330_next")
+  file(GLOB levelup "${WORK}/fusionplay/*_scene_2330_levelup2.png")
+  file(GLOB rise "${WORK}/fusionplay/*_scene_2330_rise.png")
+  file(GLOB next "${WORK}/fusionplay/*_scene_2330_next.png")
+  # At the frame scripts/run shows (640x1136): the unit's name, the LEVEL UP
+  # banner over the level row and gone on the rise panel, the blue
+  # after-level, the fusion's exp bar, her illustration, her comment, the
+  # SKIP button; the unit's exp bar empty at level 2 and refilled at 3; at
+  # the end the level figure moved on and the button turned to NEXT.
+  set(SHOT_VIEW 640 1136)
+  expect_region_text("the fused unit's name is not drawn" "${levelup}" 290 160 120 40)
+  expect_region_text("the LEVEL UP banner is not drawn" "${levelup}" 222 222 196 40)
+  expect_region_apart("the LEVEL UP banner stays past the level-up" "${rise}" 222 222 196 40 "${levelup}" 10)
+  expect_region_filled("the after-level is not drawn" "${levelup}" 425 225 70 25)
+  expect_region_colour("the fusion's exp bar is not drawn" "${levelup}" 40 570 560 18)
+  expect_region_differs("the unit's illustration is not drawn" "${levelup}" 470 425 165 290 20 880 150 60)
+  expect_region_text("the unit's comment is not drawn" "${levelup}" 150 815 340 40)
+  expect_region_colour("the SKIP button is not drawn" "${levelup}" 225 1005 195 75)
+  expect_region_not(colour "the unit's exp bar is full at level 2" "${levelup}" 45 514 280 22)
+  expect_region_colour("the unit's exp bar is not refilled at level 3" "${rise}" 45 514 280 22)
+  expect_region_apart("the level figure does not move on to 3" "${next}" 215 225 65 25 "${levelup}" 5)
+  expect_region_apart("the SKIP button does not turn to NEXT" "${next}" 260 1015 125 50 "${levelup}" 5)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitdetail")
   # The road home, the unit box, a tap on its first unit: her detail page (a
   # step screen, scene id -1) with the box's units as its slide list; then a

@@ -29,10 +29,11 @@ TEST(HostSceneOption, SceneShotsGoWithTheGameAndTheScenesThatShootTheirSteps) {
     const struct { std::vector<std::string> args; bool ok; } cases[] = {
         {{"--scene-shots", "d"}, true},
         {{"--scene", "story", "--scene-shots", "d"}, false},
-        {{"--scene", "unit-fusion-play", "--scene-shots", "d"}, true},
+        {{"--scene", "puzzle-slide", "--scene-shots", "d"}, true},
+        {{"--scene", "unit-fusion-play", "--scene-shots", "d"}, false},
         {{"--scene", "effects-polyline-links", "--scene-shots", "d"}, false},
         {{"--demo", "--scene-shots", "d"}, false},
-        {{"--scene", "unit-fusion-play", "--scene-shots", "d", "--no-render"}, false},
+        {{"--scene", "puzzle-slide", "--scene-shots", "d", "--no-render"}, false},
         {{"--scene", "unit-detail", "--scene-shots", "d"}, false},
         {{"--scene", "unit-comment", "--no-servers"}, false},
     };
