@@ -3357,8 +3357,12 @@ elseif(MODE STREQUAL "resumeroad")
   # ends there, its suspended battle stored. The next start over the same
   # storage finds the mission still running on the server (the user info of
   # resume-login): the login asks to resume it, Yes goes through the mission
-  # restart to the battle host, which fights on in wave 2.
+  # restart to the battle host, which fights on in wave 2. The clock and the
+  # battle's seed are fixed, so the fight is cut off at the same place and
+  # resumes the same way on every run, however loaded the machine.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_HOST_FRAME_CLOCK} "1767225600000")
+  set(ENV{TV2_HOST_BATTLE_SEED} "9001")
   run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/mission-9001.txt" --frames 1100 --no-render)
   expect_log("mission 9001 started: 2 wave(s)\n")
   set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "resume-login")
@@ -3391,6 +3395,8 @@ elseif(MODE STREQUAL "resumeroad")
   expect_region_text("the warden's name is not drawn" "${WORK}/battle.png" 150 165 90 32)
   expect_region_colour("the warden's gauge is not drawn" "${WORK}/battle.png" 160 200 190 12)
   expect_region_filled("no enemy stands on the field" "${WORK}/battle.png" 185 315 70 80)
+  unset(ENV{TV2_HOST_FRAME_CLOCK})
+  unset(ENV{TV2_HOST_BATTLE_SEED})
 elseif(MODE STREQUAL "arenarecords")
   # The road to the arena top, then its records button: the records page's
   # window, the arena type's heading, the row of display order 1 (its
