@@ -183,4 +183,25 @@ std::string makeReplyText(const picojson::value& header, const std::string& plai
     return picojson::value(makeReplyObject(header, plainBody, key, message)).serialize();
 }
 
+bool editReplyBody(std::string& replyText, const std::string& key,
+                   const std::function<bool(picojson::object& body)>& edit) {
+    picojson::value whole;
+    if (!engine::parseJson(whole, replyText).empty() || !whole.is<picojson::object>()) return false;
+    picojson::object& outer = whole.get<picojson::object>();
+    auto envelope = outer.find("a3vSYuq2");
+    if (envelope == outer.end() || !envelope->second.is<picojson::object>()) return false;
+    picojson::object& sealed = envelope->second.get<picojson::object>();
+    auto encoded = sealed.find("Kn51uR4Y");
+    std::string plain;
+    if (encoded == sealed.end() || !encoded->second.is<std::string>() ||
+        !codec::decodeText(encoded->second.get<std::string>(), key, &plain))
+        return false;
+    picojson::value body;
+    if (!engine::parseJson(body, plain).empty() || !body.is<picojson::object>()) return false;
+    if (!edit(body.get<picojson::object>())) return false;
+    encoded->second = picojson::value(codec::encodeText(body.serialize(), key));
+    replyText = whole.serialize();
+    return true;
+}
+
 }  // namespace gameserver

@@ -66,4 +66,10 @@ std::string makeReplyText(const picojson::value& header, const std::string& plai
 picojson::object makeReplyObject(const picojson::value& header, const std::string& plainBody, const std::string& key,
                                  const picojson::value& message = picojson::value());
 
+// Decodes a sealed reply text's body with the key, lets edit change it and
+// seals it again in place. False, the text untouched, when the text is no
+// sealed reply with an object body or edit declines (returns false).
+bool editReplyBody(std::string& replyText, const std::string& key,
+                   const std::function<bool(picojson::object& body)>& edit);
+
 }  // namespace gameserver

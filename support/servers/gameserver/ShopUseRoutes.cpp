@@ -4,8 +4,6 @@
 #include <memory>
 #include <mutex>
 
-#include "Codec/TextCodec.h"
-#include "base/JsonParse.h"
 
 namespace gameserver {
 
@@ -46,27 +44,15 @@ GameServer::Handler echoingMember(GameServer::Handler fixed, std::string key, st
         Reply reply = fixed ? fixed(request) : Reply::error(404);
         const std::vector<picojson::object> sent = request.group(group);
         if (sent.empty() || !sent[0].count(member) || reply.status != 200) return reply;
-        picojson::value whole;
-        if (!engine::parseJson(whole, reply.body).empty() || !whole.is<picojson::object>()) return reply;
-        picojson::object& outer = whole.get<picojson::object>();
-        auto envelope = outer.find("a3vSYuq2");
-        if (envelope == outer.end() || !envelope->second.is<picojson::object>()) return reply;
-        picojson::object& sealed = envelope->second.get<picojson::object>();
-        auto encoded = sealed.find("Kn51uR4Y");
-        std::string plain;
-        if (encoded == sealed.end() || !encoded->second.is<std::string>() ||
-            !codec::decodeText(encoded->second.get<std::string>(), key, &plain))
-            return reply;
-        picojson::value body;
-        if (!engine::parseJson(body, plain).empty() || !body.is<picojson::object>()) return reply;
-        auto records = body.get<picojson::object>().find(group);
-        if (records == body.get<picojson::object>().end() || !records->second.is<picojson::array>() ||
-            records->second.get<picojson::array>().empty() ||
-            !records->second.get<picojson::array>()[0].is<picojson::object>())
-            return reply;
-        records->second.get<picojson::array>()[0].get<picojson::object>()[member] = sent[0].at(member);
-        encoded->second = picojson::value(codec::encodeText(body.serialize(), key));
-        reply.body = whole.serialize();
+        editReplyBody(reply.body, key, [&](picojson::object& body) {
+            auto records = body.find(group);
+            if (records == body.end() || !records->second.is<picojson::array>() ||
+                records->second.get<picojson::array>().empty() ||
+                !records->second.get<picojson::array>()[0].is<picojson::object>())
+                return false;
+            records->second.get<picojson::array>()[0].get<picojson::object>()[member] = sent[0].at(member);
+            return true;
+        });
         return reply;
     };
 }

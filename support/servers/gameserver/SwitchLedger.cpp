@@ -5,7 +5,6 @@
 #include <cstring>
 #include <sstream>
 
-#include "Codec/TextCodec.h"
 #include "base/JsonParse.h"
 
 namespace gameserver {
@@ -120,23 +119,11 @@ GameServer::Handler SwitchLedger::answering(std::shared_ptr<SwitchLedger> ledger
             before = std::move(before)](const ReceivedRequest& request) -> Reply {
         if (before) before(*ledger, request);
         Reply reply = fixed ? fixed(request) : Reply::error(404);
-        picojson::value whole;
-        if (reply.status != 200 || !engine::parseJson(whole, reply.body).empty() || !whole.is<picojson::object>())
-            return reply;
-        picojson::object& outer = whole.get<picojson::object>();
-        auto envelope = outer.find("a3vSYuq2");
-        if (envelope == outer.end() || !envelope->second.is<picojson::object>()) return reply;
-        picojson::object& sealed = envelope->second.get<picojson::object>();
-        auto encoded = sealed.find("Kn51uR4Y");
-        std::string plain;
-        if (encoded == sealed.end() || !encoded->second.is<std::string>() ||
-            !codec::decodeText(encoded->second.get<std::string>(), key, &plain))
-            return reply;
-        picojson::value body;
-        if (!engine::parseJson(body, plain).empty() || !body.is<picojson::object>()) return reply;
-        body.get<picojson::object>()[GROUP_TAG] = picojson::value(ledger->groupRecords());
-        encoded->second = picojson::value(codec::encodeText(body.serialize(), key));
-        reply.body = whole.serialize();
+        if (reply.status != 200) return reply;
+        editReplyBody(reply.body, key, [&](picojson::object& body) {
+            body[GROUP_TAG] = picojson::value(ledger->groupRecords());
+            return true;
+        });
         return reply;
     };
 }
