@@ -64,11 +64,14 @@ constexpr const char* kCountTexture = "font/common_num20_font.png";
 constexpr int kNameAlign = 0;
 const Color3B kWhite(255, 255, 255);
 
+// The screen's own parts come last: a row they share a name with in the
+// party strip's or the item deck's layouts (which other screens use too) is
+// this screen's lower plate or page.
 const char* const kLayouts[] = {
     "layout/item/ItemEditParts.csv",           "layout/mission/MissionCheck.csv",
-    "layout/mission/MissionCheckParts.csv",    "layout/mission/MissionCostInfo.csv",
-    "layout/mission/ChallengeSmallParts.csv",  "layout/unit/UnitThum.csv",
-    "layout/mission/UIPartsMissionCheckPartyDecks.csv", "layout/mission/UIPartsPartyDeck.csv",
+    "layout/mission/MissionCostInfo.csv",      "layout/mission/ChallengeSmallParts.csv",
+    "layout/unit/UnitThum.csv",                "layout/mission/UIPartsMissionCheckPartyDecks.csv",
+    "layout/mission/UIPartsPartyDeck.csv",     "layout/mission/MissionCheckParts.csv",
 };
 
 struct LackRow {
@@ -101,6 +104,28 @@ void onTap(Node* node, std::function<void()> tap) {
 }
 
 }  // namespace
+
+float MissionCheckScene::fitScale(const Size& size, const Size& box) {
+    if (size.width <= 0 || size.height <= 0) return 1;
+    return std::min(1.0f, std::min(box.width / size.width, box.height / size.height));
+}
+
+SpriteButton* MissionCheckScene::fittedButton(int layer, const Rect& box, const std::string& normal,
+                                              const std::string& label, const std::string& pressed,
+                                              std::function<void()> callback) {
+    GameSprite* sprites[] = {GameSprite::createWithSpriteFrameName(normal), GameSprite::createWithSpriteFrameName(label),
+                             GameSprite::createWithSpriteFrameName(pressed),
+                             GameSprite::createWithSpriteFrameName(label)};
+    if (!sprites[0] || !sprites[2]) return nullptr;
+    // One scale for picture and caption, so the caption stays on its plate;
+    // the button's touch follows the picture's scaled size.
+    const float scale = fitScale(sprites[0]->getContentSize(), box.size);
+    for (GameSprite* sprite : sprites)
+        if (sprite) sprite->setScale(scale);
+    const float x = box.origin.x + (box.size.width - sprites[0]->getScaledWidth()) / 2;
+    return SpriteButton::create(layer, x, box.origin.y, sprites[0], sprites[1], sprites[2], sprites[3],
+                                std::move(callback));
+}
 
 int MissionCheckScene::s_backSceneId = 0;
 MissionCheckScene::ItemPageMaker MissionCheckScene::s_itemPageMaker;
@@ -448,12 +473,23 @@ GameSprite* MissionCheckScene::getBoostTick(int itemId) const {
 void MissionCheckScene::buildFooter() {
     const int missionId = _controller->GetMissionID();
     LayerManager* layers = LayerManager::getInstance();
+    // Each plate is scaled down evenly to its box, from its top-left corner.
+    auto fitted = [layers, this](GameNode* plate, const Rect& box) {
+        plate->setScale(fitScale(plate->getContentSize(), box.size));
+        plate->setPositionUI(box.origin.x, box.origin.y);
+        layers->addChild(FOOTER_LAYER, plate);
+        _costPlates.push_back(plate);
+    };
+    _costPlates.clear();
     if (_controller->IsMissionCostTypeItem()) {
         if (const LayoutCache* at = getCacheLayout("cost_info_2_0")) {
             if (auto* plate = UIPartsMissionCostInfoOfKeyDungeon::Create(this, missionId)) {
                 plate->BuildUI();
-                plate->setPositionUI(at->rect.origin.x, at->rect.origin.y);
-                layers->addChild(FOOTER_LAYER, plate);
+                // The key plate is two rows high: it takes both rows' boxes.
+                Rect box = at->rect;
+                if (const LayoutCache* below = getCacheLayout("cost_info_2_1"))
+                    box.size.height = below->rect.getMaxY() - box.origin.y;
+                fitted(plate, box);
             }
         }
     } else {
@@ -464,22 +500,19 @@ void MissionCheckScene::buildFooter() {
             if (!at) continue;
             if (auto* plate = UIPartsMissionCostInfo::Create(this, missionId, i, 0)) {
                 plate->BuildUI();
-                plate->setPositionUI(at->rect.origin.x, at->rect.origin.y);
-                layers->addChild(FOOTER_LAYER, plate);
+                fitted(plate, at->rect);
             }
         }
     }
     if (const LayoutCache* ok = getCacheLayout("preparation_ok_btn"))
-        _startButton = SpriteButton::createWithSpriteFrameName(FOOTER_LAYER, ok->rect.origin.x, ok->rect.origin.y, "btn_large1.png",
-                                            "btn_large_label_adventure.png", "btn_large2.png",
-                                            "btn_large_label_adventure.png", [this] { onTouchStart(); });
+        _startButton = fittedButton(FOOTER_LAYER, ok->rect, "btn_large1.png", "btn_large_label_adventure.png",
+                                    "btn_large2.png", [this] { onTouchStart(); });
     const LayoutCache* repeat = getCacheLayout("repeat_config_btn");
     if (repeat && isRepeatOffered(missionId)) {
         const bool on = MissionRepeatConfigInfo::shared()->getAutoRepeatFlg();
         const char* label = on ? "btn_short_label_circumon.png" : "btn_short_label_circling.png";
-        _repeatButton = SpriteButton::createWithSpriteFrameName(FOOTER_LAYER, repeat->rect.origin.x, repeat->rect.origin.y,
-                                             on ? "btn_short_red1.png" : "btn_short_green1.png", label,
-                                             "btn_short2.png", label, [this] { onTouchRepeat(); });
+        _repeatButton = fittedButton(FOOTER_LAYER, repeat->rect, on ? "btn_short_red1.png" : "btn_short_green1.png",
+                                     label, "btn_short2.png", [this] { onTouchRepeat(); });
     }
 }
 

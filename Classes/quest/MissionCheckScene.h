@@ -143,6 +143,9 @@ public:
     SpriteButton* getAutoPartyButton() const { return _autoPartyButton; }
     SpriteButton* getStartButton() const { return _startButton; }
     SpriteButton* getRepeatButton() const { return _repeatButton; }
+    const std::vector<engine::Node*>& getCostPlates() const { return _costPlates; }
+    // The even scale that brings size inside box (1 when it fits already).
+    static float fitScale(const engine::Size& size, const engine::Size& box);
     // How many of the four parts and the footer were built (5: all).
     int getBuiltPartCount() const { return _builtParts; }
     int getActiveItemPage() const;
@@ -167,6 +170,11 @@ private:
     void handOver();
     void refill();
     bool startChecksPass();
+    // A button whose pictures are scaled down evenly to fit the box,
+    // standing at its top, centred across it.
+    static SpriteButton* fittedButton(int layer, const engine::Rect& box, const std::string& normal,
+                                      const std::string& label, const std::string& pressed,
+                                      std::function<void()> callback);
 
     static int s_backSceneId;
     static ItemPageMaker s_itemPageMaker;
@@ -185,6 +193,7 @@ private:
     int _autoPartyBuilds = 0;
     SpriteButton* _startButton = nullptr;
     SpriteButton* _repeatButton = nullptr;
+    std::vector<engine::Node*> _costPlates;  // on their layer
     GameSprite* _mask = nullptr;  // on its layer, null when down
     int _state = STATE_IDLE;
     bool _repeatStart = false;

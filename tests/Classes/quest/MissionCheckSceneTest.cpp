@@ -294,10 +294,11 @@ protected:
         StartCheckTest::SetUp();
         const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
         const std::string dir = std::string(root ? root : "tests") + "/../demo/base/src/layout/";
-        for (const char* file : {"item/ItemEditParts.csv", "mission/MissionCheck.csv", "mission/MissionCheckParts.csv",
+        for (const char* file : {"item/ItemEditParts.csv", "mission/MissionCheck.csv",
                                  "mission/MissionCostInfo.csv",
                                  "mission/ChallengeSmallParts.csv", "unit/UnitThum.csv",
-                                 "mission/UIPartsMissionCheckPartyDecks.csv", "mission/UIPartsPartyDeck.csv"}) {
+                                 "mission/UIPartsMissionCheckPartyDecks.csv", "mission/UIPartsPartyDeck.csv",
+                                 "mission/MissionCheckParts.csv"}) {
             std::ifstream in(dir + file);
             ASSERT_TRUE(in) << dir + file;
             for (std::string line; std::getline(in, line);)
@@ -485,3 +486,69 @@ TEST_F(MissionCheckLayoutTest, YesOnTheRefillWithTooFewDiamondsShowsTheShortageC
 }
 
 }  // namespace
+
+TEST(MissionCheckFitScale, ScalesDownEvenlyToTheTighterSideAndNeverUp) {
+    const struct {
+        float w, h, boxW, boxH, scale;
+    } cases[] = {
+        {280, 100, 188, 52, 0.52f},  // the height binds
+        {200, 72, 100, 72, 0.5f},    // the width binds
+        {130, 40, 188, 42, 1.0f},    // fits: drawn at its own size
+        {0, 40, 188, 42, 1.0f},      // no picture size: left alone
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(MissionCheckScene::fitScale(Size(c.w, c.h), Size(c.boxW, c.boxH)), c.scale)
+            << c.w << "x" << c.h << " in " << c.boxW << "x" << c.boxH;
+}
+
+namespace {
+
+// Scaled size of a node in UI units.
+Size scaledSize(const Node* node) {
+    return Size(node->getContentSize().width * node->getScaleX(), node->getContentSize().height * node->getScaleY());
+}
+
+}  // namespace
+
+// The footer's start and repeat buttons and its cost plate stand inside
+// their layout boxes, in the column right of the challenge panel: each
+// picture is scaled down evenly, its caption with it, and the button's
+// touch is the picture's scaled size.
+TEST_F(MissionCheckLayoutTest, TheFootersButtonsAndCostPlateStandInsideTheirBoxesBesideTheChallengePanel) {
+    MissionMst* m = MissionMstList::shared()->getObjectWithMissionID(kMission);
+    m->setAutoRepeatFlag(1);
+    questtest::played(kMission, "1");
+    RefPtr<MissionCheckScene> check = shownWithLayout();
+    ASSERT_TRUE(check->getController());
+    const LayoutCache* panel = check->getCacheLayout("challenge_area");
+    ASSERT_TRUE(panel);
+    const struct {
+        const char* box;
+        SpriteButton* button;
+    } cases[] = {{"preparation_ok_btn", check->getStartButton()}, {"repeat_config_btn", check->getRepeatButton()}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.button) << c.box;
+        const LayoutCache* box = check->getCacheLayout(c.box);
+        ASSERT_TRUE(box) << c.box;
+        const GameSprite* normal = c.button->getNormalSprite();
+        const Rect drawn(c.button->getPositionX(), c.button->getPositionY(), normal->getScaledWidth(),
+                         normal->getScaledHeight());
+        EXPECT_GE(drawn.getMinX(), box->rect.getMinX() - 0.01f) << c.box;
+        EXPECT_LE(drawn.getMaxX(), box->rect.getMaxX() + 0.01f) << c.box;
+        EXPECT_GE(drawn.getMinY(), box->rect.getMinY() - 0.01f) << c.box;
+        EXPECT_LE(drawn.getMaxY(), box->rect.getMaxY() + 0.01f) << c.box;
+        EXPECT_GT(drawn.getMinX(), panel->rect.origin.x + 435) << c.box << " lies over the challenge panel";
+        ASSERT_TRUE(c.button->getLabelSprite()) << c.box;
+        EXPECT_FLOAT_EQ(c.button->getLabelSprite()->getScaleX(), normal->getScaleX()) << c.box;
+        const Size touched = c.button->getPressedSprite()->getBoundingBox().size;
+        EXPECT_FLOAT_EQ(touched.width, drawn.size.width) << c.box;
+        EXPECT_FLOAT_EQ(touched.height, drawn.size.height) << c.box;
+    }
+    ASSERT_EQ(check->getCostPlates().size(), 1u);
+    const LayoutCache* costBox = check->getCacheLayout("cost_info_1_0");
+    ASSERT_TRUE(costBox);
+    const Size plate = scaledSize(check->getCostPlates().front());
+    EXPECT_LE(plate.width, costBox->rect.size.width + 0.01f);
+    EXPECT_LE(plate.height, costBox->rect.size.height + 0.01f);
+    EXPECT_GT(plate.width, 0);
+}
