@@ -2,20 +2,11 @@
 
 #include "DemoApplication.h"
 #include "EffectsDemo.h"
-#include "PuzzleSlideDemo.h"
 #include "app/AppDelegate.h"
 
 namespace host {
 
 std::unique_ptr<engine::Application> makeApplication(const HostOptions& options, std::string* description) {
-    if (options.scene == "puzzle-slide") {
-        if (description) *description = "sliding puzzle scene";
-        return std::make_unique<PuzzleSlideDemoApplication>(options.taps, false);
-    }
-    if (options.scene == "story-puzzle") {
-        if (description) *description = "story puzzle scene";
-        return std::make_unique<PuzzleSlideDemoApplication>(options.taps, true);
-    }
     if (options.scene == EffectsDemoApplication::SCENE) {
         if (description) *description = "effects demo: polyline-links";
         return std::make_unique<EffectsDemoApplication>();

@@ -51,21 +51,12 @@ struct HostOptions {
 // The built-in game scenes --scene can run.
 inline const std::vector<std::string>& hostScenes() {
     static const std::vector<std::string> names = {"unit-comment",
-                                                   "puzzle-slide", "story-puzzle",
                                                    "effects-polyline-links"};
     return names;
 }
 
-// The built-in scenes that play --tap and --taps, their frames counted from the run's start.
-// The puzzle scenes play the touches themselves, counted from the puzzle's entry.
-inline bool hostScenePlaysItsOwnTaps(const std::string& scene) { return scene == "puzzle-slide" || scene == "story-puzzle"; }
 // The built-in scenes whose run is over when they say so.
-inline bool hostSceneEndsByItself(const std::string& scene) {
-    return scene == "result-chain" || scene == "unit-comment" || scene == "puzzle-slide" || scene == "story-puzzle";
-}
-inline bool hostSceneTakesTaps(const std::string& scene) {
-    return hostScenePlaysItsOwnTaps(scene);
-}
+inline bool hostSceneEndsByItself(const std::string& scene) { return scene == "unit-comment"; }
 
 // The named screens of the game reached by the road home and a change to
 // their scene id, as --scene ID does: name, scene id, and the demo's reply
@@ -108,11 +99,6 @@ inline std::string hostUsage(const std::string& program) {
            "  --scene NAME     run a built-in game scene instead of the game:\n"
            "                   unit-comment (the game's road home, then the unit comment scene\n"
            "                   of the demo unit over it; the run ends once its flash has faded)\n"
-           "  --scene puzzle-slide  the demo sliding puzzle (gimmick 1) pushed with a holder over a\n"
-           "                   bare screen; --tap and --taps play it (frames from its entry), and\n"
-           "                   the holder and the outcome record are logged when it pops\n"
-           "  --scene story-puzzle  a demo story that starts the sliding gimmick 11 and the code\n"
-           "                   gimmick 12 and branches on each outcome; --taps plays the puzzles\n"
            "  --scene arena    the road home, then the arena entry (as --scene 50010): the arena\n"
            "                   decks made from the normal ones, then the arena top\n"
            "  --scene arena-run  the road home, then an arena run from its router (as --scene\n"
@@ -155,7 +141,6 @@ inline std::string hostUsage(const std::string& program) {
            "                   and one per moment of a screen, DIR/NN_scene_ID_MOMENT.png (the\n"
            "                   battle's wave banner: NN_scene_10000_waveN.png);\n"
            "                   a story without a scene id: one per wait, NN_scene_-1_waitPC.png;\n"
-           "                   puzzle-slide: the board, the menu and the end, DIR/NN_puzzle_STEP.png\n"
            "  --all-shots      with --scene-shots: the connect, step and wait screens, which\n"
            "                   pass by on their own, leave their shots too\n"
            "  --no-servers     the game without the demo game and resource servers the host\n"
@@ -362,11 +347,9 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (r.options.wholeRoad && r.options.noServers) return fail("--whole-road needs the demo servers: drop --no-servers");
     // The quest maps place their plates over their pictures, which need drawing.
     if (r.options.wholeRoad && r.options.noRender) return fail("--whole-road needs drawing: drop --no-render");
-    const bool takesTaps = r.options.sceneId != 0 || hostSceneTakesTaps(r.options.scene) || r.options.wholeRoad;
-    if (!r.options.tapsFile.empty() && !takesTaps)
-        return fail("--taps needs --scene with a scene id or a scene that takes taps (puzzle-slide, story-puzzle)");
-    if (!r.options.taps.empty() && !takesTaps)
-        return fail("--tap needs --scene with a scene id or a scene that takes taps (puzzle-slide, story-puzzle)");
+    const bool takesTaps = r.options.sceneId != 0 || r.options.wholeRoad;
+    if (!r.options.tapsFile.empty() && !takesTaps) return fail("--taps needs --scene with a scene id");
+    if (!r.options.taps.empty() && !takesTaps) return fail("--tap needs --scene with a scene id");
     if (r.options.allShots && r.options.sceneShotDir.empty()) return fail("--all-shots needs --scene-shots");
     if (r.options.untilDone && r.options.sceneId == 0 && r.options.scene.empty())
         return fail("--until-done needs --scene");
@@ -375,12 +358,9 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
     if (r.options.dungeonId != 0 && r.options.sceneId == 0) return fail("--dungeon needs --scene with a scene id");
     if (r.options.sceneId != 0 && r.options.noServers)
         return fail("--scene with a scene id runs the road to the home screen: drop --no-servers");
-    // The puzzles shoot their steps; the other scenes have one screen only.
-    const bool shootsSteps = r.options.scene == "puzzle-slide" || r.options.scene == "story-puzzle";
-    if ((r.options.demo || (!r.options.scene.empty() && !shootsSteps)) && !r.options.sceneShotDir.empty())
-        return fail("--scene-shots is for the game and "
-                    "puzzle-slide; "
-                    "drop --demo or --scene");
+    // The built-in scenes have one screen only.
+    if ((r.options.demo || !r.options.scene.empty()) && !r.options.sceneShotDir.empty())
+        return fail("--scene-shots is for the game; drop --demo or --scene");
     if (r.options.scene == "unit-comment" && r.options.noServers)
         return fail("--scene " + r.options.scene + " runs the road to the home screen: drop --no-servers");
     if (!r.options.sceneValues.empty() && r.options.sceneId == 0)

@@ -232,7 +232,7 @@ bool HostRun::launch() {
     // A built-in screen that plays by itself (the story) takes part in the run.
     _screen = dynamic_cast<HostSceneApplication*>(_app.get());
     if (_screen) _screen->setShotDir(_options.sceneShotDir);
-    if (_screen && !hostScenePlaysItsOwnTaps(_options.scene)) _screen->setTaps(_options.taps);
+    if (_screen) _screen->setTaps(_options.taps);
     ENGINE_LOGI(kTag, "%s, headless frame %lldx%lld pixels, platform Android", description.c_str(),
                 _settings.getInt("engine.frame_width"), _settings.getInt("engine.frame_height"));
     if (!_app->launch()) {

@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|puzzleslide|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsmodel|effectsmass|effectspolylineaxis|effectspolylinepath|effectspolylinelinks|battlemarks|scene8410 (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsmodel|effectsmass|effectspolylineaxis|effectspolylinepath|effectspolylinelinks|battlemarks|scene8410 (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # Leaks are checked at exit, as in the suites: a run must free what its
@@ -1974,48 +1974,6 @@ elseif(MODE STREQUAL "missiondecks")
   expect_region_filled("the left arrow is not drawn" "${shot}" 0 452 22 40)
   expect_region_filled("the right arrow is not drawn" "${shot}" 618 452 22 40)
   unset(SHOT_VIEW)
-elseif(MODE STREQUAL "puzzleslide")
-  # The demo sliding puzzle (gimmick 1: 3 x 3 cells of 200 from (20, 280),
-  # two moves from solved, 90 seconds) over a bare screen, in UI units of
-  # the 640x1136 view: solved by two quick drags and a tap, then given up
-  # from its menu. Each run logs the holder and the one outcome record.
-  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
-  set(missing "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load"
-      "cannot read" "cannot be installed" "no \"")
-  file(REMOVE_RECURSE "${WORK}/win")
-  run_host(0 --scene puzzle-slide --taps "${DEMO}/taps/slide-win.txt" --frames 900 --width 360 --height 640
-           --scene-shots "${WORK}/win")
-  expect_nothing_missing("the sliding puzzle lacks something in the demo data" "${HOST_LOG}" ${missing})
-  expect_log("the board: 9 pieces, blank at 6, timer \"01:30\", buttons enabled\n")
-  expect_in_order("the solved puzzle" "the puzzle of gimmick 1 entered" "board: shot 01_puzzle_board.png"
-    "end: shot 02_puzzle_end.png" "the puzzle of gimmick 1 popped: holder state 2, value 1\n"
-    "1 outcome record(s), mission end state 2\n" "outcome record: gimmick 1, state \"1\", result \"1\", extra \"")
-  set(board "${WORK}/win/01_puzzle_board.png")
-  expect_png("${board}")
-  expect_region_text("the timer is not drawn" "${board}" 460 116 160 32)
-  expect_region_text("the instruction window shows no text" "${board}" 60 176 520 60)
-  expect_region_colour("the first piece is not drawn" "${board}" 30 290 180 180)
-  expect_region_colour("the piece at the middle is not drawn" "${board}" 230 490 180 180)
-  expect_region_differs("the blank cell looks like a piece" "${board}" 40 700 160 160 40 300 160 160)
-  expect_region_filled("the menu button is blank" "${board}" 40 930 64 64)
-  expect_region_text("the reset button shows no label" "${board}" 420 940 160 44)
-  expect_region_differs("the mission caption is not drawn" "${board}" 20 124 120 22 200 124 120 22)
-  set(end "${WORK}/win/02_puzzle_end.png")
-  expect_png("${end}")
-  expect_region_text("the clear time is not shown" "${end}" 280 566 120 36)
-  expect_region_differs("the last piece is not shown in the blank cell" "${end}" 440 700 160 160 40 700 160 160)
-
-  file(REMOVE_RECURSE "${WORK}/giveup")
-  run_host(0 --scene puzzle-slide --taps "${DEMO}/taps/slide-giveup.txt" --frames 900 --width 360 --height 640
-           --scene-shots "${WORK}/giveup")
-  expect_nothing_missing("the sliding puzzle's menu lacks something in the demo data" "${HOST_LOG}" ${missing})
-  expect_in_order("the given-up puzzle" "menu: shot 02_puzzle_menu.png"
-    "the puzzle of gimmick 1 popped: holder state 5, value 3\n" "1 outcome record(s), mission end state 3\n"
-    "outcome record: gimmick 1, state \"3\", result \"3\", extra \"")
-  set(menu "${WORK}/giveup/02_puzzle_menu.png")
-  expect_png("${menu}")
-  expect_region_text("the give-up button shows no label" "${menu}" 200 712 240 60)
-  expect_region_text("the menu's challenges are not listed" "${menu}" 140 320 300 30)
 elseif(MODE MATCHES "^effects(simple|sprite|line|laser|quad|trail|emitters|polygon|ring|model|mass|axistrail|crosstrail|polylineaxis|polylinepath|polylinelinks)$")
   # The effects engine's demo packages (demo/base/src/effect, in the effect
   # archive) played by the developer menu's effect viewer at the canvas
@@ -2245,53 +2203,80 @@ elseif(MODE STREQUAL "cardpieces")
   expect_region_text("the player's panel has no name" "${round}" 0 765 120 30)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "story_puzzle")
-  # The demo story of two puzzles through the story host (UI units of the
-  # 640x1136 view): each CALL_MGAME00 pushes its gimmick's puzzle over the
-  # story, the branch its outcome takes says a line of its own, and the
-  # story leaves for home. Won: both clear ("1"); lost: the slide's 30
-  # seconds run out ("2", mission end state 3), a wrong code shows the miss
-  # picture and the code puzzle is given up from its menu ("3").
+  # The puzzle story as the login plays it when the user info names its
+  # scenario (puzzle-login/), in UI units of the 640x1136 view: each
+  # CALL_MGAME00 pushes its gimmick's puzzle over the story (the sliding
+  # board 41000, then the code pad 41100), the branch its outcome takes says
+  # a line of its own, and the story goes home. Won: the board solved by two
+  # drags, the pad's first code; lost: the board's 30 seconds run out, a
+  # wrong code shows the miss picture and the pad is given up from its menu.
+  # The taps are the 640x1136 canvas's points, which a frame 1136 high gives.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "puzzle-login")
   set(missing "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load"
       "cannot read" "cannot be installed" "no mini-game" "no \"")
+  function(shot_of dir name out)
+    file(GLOB found "${dir}/*_scene_${name}.png")
+    if(NOT found)
+      message(FATAL_ERROR "no shot of ${name} in ${dir}:\n${HOST_LOG}")
+    endif()
+    list(GET found -1 found)
+    set(${out} "${found}" PARENT_SCOPE)
+  endfunction()
   file(REMOVE_RECURSE "${WORK}/win")
-  run_host(0 --scene story-puzzle --taps "${DEMO}/taps/puzzle-win.txt" --frames 5000 --width 360 --height 640
+  run_host(0 --scene 1000 --taps "${DEMO}/taps/puzzle-win.txt" --until-done --frames 30000 --width 640 --height 1136
            --scene-shots "${WORK}/win")
   expect_nothing_missing("the story's puzzles lack something in the demo data" "${HOST_LOG}" ${missing})
-  expect_in_order("the won story" "line of Rina: \"The mural is in pieces.\""
-    "the puzzle of gimmick 11 entered" "board: shot 01_puzzle_board.png"
-    "the puzzle of gimmick 11 popped: holder state 2, value 1\n" "outcome record: gimmick 11, state \"1\""
-    "line of Rina: \"Branch slide clear: the mural is whole.\""
-    "the puzzle of gimmick 12 entered" "pad: shot 03_puzzle_pad.png"
-    "the puzzle of gimmick 12 popped: holder state 2, value 1\n" "2 outcome record(s), mission end state 2\n"
-    "outcome record: gimmick 12, state \"1\", result \"1\", extra \"\"\n"
-    "line of Rina: \"Branch code clear: the door opens.\"" "the story left for scene 1000")
-  set(pad "${WORK}/win/03_puzzle_pad.png")
-  expect_png("${pad}")
-  expect_region_text("the instruction window shows no text" "${pad}" 60 170 520 70)
-  expect_region_differs("the first slot's cursor is not shown" "${pad}" 70 280 120 120 330 280 120 120)
+  expect_in_order("the won story" "on to the story of scenario 3002" "scene entered: BaseEventScene\n"
+    "line of Rina: \"The mural is in pieces.\"" "scene id entered: 41000\n"
+    "drag at UI (320, 780), frame 60 of scene id 41000" "drag at UI (520, 780), frame 80 of scene id 41000"
+    "tap at UI (320, 600), frame 300 of scene id 41000" "scene id entered: -1\n"
+    "line of Rina: \"Branch slide clear: the mural is whole.\"" "scene id entered: 41100\n"
+    "tap at UI (125, 607), frame 90 of scene id 41100" "scene id entered: -1\n"
+    "line of Rina: \"Branch code clear: the door opens.\"" "scene id entered: 1000\n"
+    "the road is done" "the run ends on scene id 1000\n")
+  # The board as the drags left it: whole, the seventh piece home in the
+  # cell that was blank, under its timer, instruction, menu and reset.
+  shot_of("${WORK}/win" 41000 board)
+  expect_region_colour("the solved board's seventh piece is not home" "${board}" 40 700 160 160)
+  expect_region_colour("the first piece is not drawn" "${board}" 30 290 180 180)
+  expect_region_text("the timer is not drawn" "${board}" 460 116 160 32)
+  expect_region_text("the instruction window shows no text" "${board}" 60 176 520 60)
+  expect_region_filled("the menu button is blank" "${board}" 40 930 64 64)
+  expect_region_text("the reset button shows no label" "${board}" 420 940 160 44)
+  # The pad under its clear picture, each sign on its button.
+  shot_of("${WORK}/win" 41100 pad)
+  expect_region_colour("the pad's clear picture is not shown" "${pad}" 200 310 240 60)
   foreach(at "70;440" "445;440" "70;791" "445;791")
     list(GET at 0 x)
     list(GET at 1 y)
     expect_region_text("the pad's button at ${x},${y} shows no sign" "${pad}" ${x} ${y} 110 100)
   endforeach()
   expect_region_text("the delete button shows no label" "${pad}" 420 940 160 44)
-  expect_region_filled("the menu button is blank" "${pad}" 40 930 64 64)
-  expect_png("${WORK}/win/01_puzzle_board.png")
-  expect_region_colour("the sliding board is not drawn" "${WORK}/win/01_puzzle_board.png" 30 290 180 180)
+  # The branch's line in its balloon, 30 frames into its wait.
+  shot_of("${WORK}/win" -1_wait11 branch)
+  expect_region_filled("the slide's branch says nothing" "${branch}" 145 835 430 70)
 
   file(REMOVE_RECURSE "${WORK}/lose")
-  run_host(0 --scene story-puzzle --taps "${DEMO}/taps/puzzle-lose.txt" --frames 5000 --width 360 --height 640
+  run_host(0 --scene 1000 --taps "${DEMO}/taps/puzzle-lose.txt" --until-done --frames 30000 --width 640 --height 1136
            --scene-shots "${WORK}/lose")
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
   expect_nothing_missing("the story's puzzles lack something in the demo data" "${HOST_LOG}" ${missing})
-  expect_in_order("the lost story"
-    "the puzzle of gimmick 11 popped: holder state 3, value 2\n" "1 outcome record(s), mission end state 3\n"
-    "outcome record: gimmick 11, state \"2\""
-    "line of Rina: \"Branch slide time up: the pieces fell.\""
-    "the code is wrong: the miss picture shows" "menu: shot 04_puzzle_menu.png"
-    "the puzzle of gimmick 12 popped: holder state 5, value 3\n"
-    "outcome record: gimmick 12, state \"3\", result \"3\""
-    "line of Rina: \"Branch code given up: the door stays shut.\"" "the story left for scene 1000")
+  expect_in_order("the lost story" "on to the story of scenario 3002" "scene id entered: 41000\n"
+    "tap at UI (320, 600), frame 2000 of scene id 41000"
+    "line of Rina: \"Branch slide time up: the pieces fell.\"" "scene id entered: 41100\n"
+    "tap at UI (500, 607), frame 90 of scene id 41100" "scene id entered: 40020\n" "scene id entered: 6\n"
+    "line of Rina: \"Branch code given up: the door stays shut.\"" "scene id entered: 1000\n"
+    "the run ends on scene id 1000\n")
+  # The board left alone: its blank cell still dark.
+  shot_of("${WORK}/lose" 41000 board)
+  expect_region_not(colour "the untouched board's blank cell shows a piece" "${board}" 40 700 160 160)
+  # The wrong code's miss picture over the pad, then the menu's give-up.
+  shot_of("${WORK}/lose" 41100 pad)
+  expect_region_colour("the wrong code's miss picture is not shown" "${pad}" 200 310 240 60)
+  shot_of("${WORK}/lose" 40020 menu)
+  expect_region_colour("the menu's give-up button is not drawn" "${menu}" 190 712 190 60)
+  expect_region_text("the menu's give-up button shows no label" "${menu}" 200 720 170 44)
 elseif(MODE STREQUAL "resultroad")
   # The result road: the dimension mission 20101 won in auto battle, then its
   # result chain over the demo server's mission end (a rank-up, the challenge

@@ -993,6 +993,9 @@ TEST(DemoData, EveryReplySaysWhatItsSourceSays) {
     const auto townOpen = gameserver::listFixtureSources(demoDir("town-open"));
     ASSERT_EQ(townOpen.size(), 1u) << "the user info with the town open, for the repetition options";
     sources.insert(sources.end(), townOpen.begin(), townOpen.end());
+    const auto puzzleLogin = gameserver::listFixtureSources(demoDir("puzzle-login"));
+    ASSERT_EQ(puzzleLogin.size(), 1u) << "the user info with the puzzle story to play";
+    sources.insert(sources.end(), puzzleLogin.begin(), puzzleLogin.end());
     const auto wholeRoad = gameserver::listFixtureSources(demoDir("replies/road"));
     ASSERT_EQ(wholeRoad.size(), 2u) << "the whole road's mission start and end";
     sources.insert(sources.end(), wholeRoad.begin(), wholeRoad.end());

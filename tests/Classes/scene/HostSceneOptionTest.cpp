@@ -25,15 +25,17 @@ TEST(HostSceneOption, NamesABuiltInSceneAndRefusesOthers) {
     EXPECT_NE(host::hostUsage("talvessa2").find("--scene NAME"), std::string::npos);
 }
 
-TEST(HostSceneOption, SceneShotsGoWithTheGameAndTheScenesThatShootTheirSteps) {
+TEST(HostSceneOption, SceneShotsGoWithTheGame) {
     const struct { std::vector<std::string> args; bool ok; } cases[] = {
         {{"--scene-shots", "d"}, true},
         {{"--scene", "story", "--scene-shots", "d"}, false},
-        {{"--scene", "puzzle-slide", "--scene-shots", "d"}, true},
+        {{"--scene", "41000", "--scene-shots", "d"}, true},
+        {{"--scene", "puzzle-slide", "--scene-shots", "d"}, false},
         {{"--scene", "unit-fusion-play", "--scene-shots", "d"}, false},
         {{"--scene", "effects-polyline-links", "--scene-shots", "d"}, false},
         {{"--demo", "--scene-shots", "d"}, false},
-        {{"--scene", "puzzle-slide", "--scene-shots", "d", "--no-render"}, false},
+        {{"--scene", "41000", "--scene-shots", "d", "--no-render"}, false},
+        {{"--scene", "unit-comment", "--scene-shots", "d"}, false},
         {{"--scene", "unit-detail", "--scene-shots", "d"}, false},
         {{"--scene", "unit-comment", "--no-servers"}, false},
     };
@@ -107,7 +109,7 @@ TEST(HostSceneOption, SceneValuesGoWithASceneIdAsWholeNumbers) {
     EXPECT_EQ(one.options.sceneValues, (std::vector<int>{0}));
     const std::vector<std::string> refused[] = {
         {"--scene-values", "1,2"},
-        {"--scene", "puzzle-slide", "--scene-values", "1"},
+        {"--scene", "unit-comment", "--scene-values", "1"},
         {"--scene", "4302", "--scene-values", "1,,2"},
         {"--scene", "4302", "--scene-values", "-1"},
         {"--scene", "4302", "--scene-values", "a"},

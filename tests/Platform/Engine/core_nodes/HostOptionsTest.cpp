@@ -85,7 +85,7 @@ TEST(HostOptions, TheWholeRoadIsTheGamesOwnRun) {
 }
 
 TEST(HostOptions, ARunEndsWhenItsSceneIsDoneOnlyWhenAsked) {
-    for (const char* scene : {"2100", "puzzle-slide", "arena"}) {
+    for (const char* scene : {"2100", "unit-comment", "arena"}) {
         auto r = parseHostArguments({"--scene", scene, "--until-done", "--frames", "30000"});
         ASSERT_TRUE(r.ok) << r.error;
         EXPECT_TRUE(r.options.untilDone) << scene;
