@@ -8,6 +8,7 @@
 #include "battle/SuspendRecords.h"
 #include "common/CommonUtils.h"
 #include "common/JsonText.h"
+#include "common/SaveUtils.h"
 #include "common/SuspendUtils.h"
 #include "common/TextLists.h"
 #include "player/SuspendManager.h"
@@ -47,20 +48,30 @@ void SuspendManager::suspendStr(const Group& group, std::string& text) {
 }
 
 bool SuspendManager::suspend(const Group& group, const std::string& key, const std::string& name) {
-    // Written at every turn switch: the plain text grows in one kept buffer.
+    // Written at every turn switch: the plain and encoded texts grow in kept
+    // buffers, and the read-back is compared where the store holds it.
     static std::string plain;
+    static std::string encoded;
     suspendStr(group, plain);
-    const std::string encoded = CommonUtils::encodeCStringForBase64(plain, key);
+    CommonUtils::encodeCStringForBase64(plain, key, encoded);
     _store.save(name, encoded);
-    return _store.load(name) == encoded;
+    return _storeIsDevice ? SaveUtils::userDefaultsEqual(name, encoded) : _store.load(name) == encoded;
 }
 
 bool SuspendManager::suspendMission() {
+    // At every turn switch: the groups (of records made once) and the names
+    // are kept.
+    static const Group mission = getMissionGroupList();
+    static const Group ready = getMissionReadyGroupList();
+    static const Group monster = getMissionMonsterList();
+    static const std::string missionName(kMission);
+    static const std::string readyName(kMissionReady);
+    static const std::string monsterName(kMissionMonster);
     // Each group is written even after a failure, so the next attempt finds
     // every text as fresh as it can be.
-    bool ok = suspend(getMissionGroupList(), keyOf(kMissionKeySetting), kMission);
-    ok = suspend(getMissionReadyGroupList(), keyOf(kMissionReadyKeySetting), kMissionReady) && ok;
-    ok = suspend(getMissionMonsterList(), keyOf(kMissionMonsterKeySetting), kMissionMonster) && ok;
+    bool ok = suspend(mission, keyOf(kMissionKeySetting), missionName);
+    ok = suspend(ready, keyOf(kMissionReadyKeySetting), readyName) && ok;
+    ok = suspend(monster, keyOf(kMissionMonsterKeySetting), monsterName) && ok;
     return ok;
 }
 

@@ -124,11 +124,12 @@ struct Bound {
     long perHalfTurn;
 };
 
-// With the record, its storing through the platform's store (the bridge's
-// texts, the read-back) is most of what is left; without it, the battle's
-// own frames, most of that the damage numbers' timed actions.
+// With the record, its texts and its storing through the platform's store
+// (a bridge call's argument list, the stored name) are a third of what is
+// left; without it, the battle's own frames: each hit's records and the
+// damage numbers' timed actions.
 TEST_F(BattleAllocationTest, SixOnSixFightsAllocateLittleEachHalfTurn) {
-    for (const Bound& bound : {Bound{true, 220}, Bound{false, 95}}) {
+    for (const Bound& bound : {Bound{true, 127}, Bound{false, 92}}) {
         long total = 0;
         int halfTurns = 0;
         int writes = 0;
