@@ -125,11 +125,11 @@ struct Bound {
 };
 
 // With the record, its texts and its storing through the platform's store
-// (a bridge call's argument list, the stored name) are a third of what is
-// left; without it, the battle's own frames: each hit's records and the
-// damage numbers' timed actions.
+// (a bridge call's argument list) are nearly half of what is left; without
+// it, the battle's own frames: the damage numbers' and the fading figures'
+// timed actions, the target lists and the drop rolls.
 TEST_F(BattleAllocationTest, SixOnSixFightsAllocateLittleEachHalfTurn) {
-    for (const Bound& bound : {Bound{true, 127}, Bound{false, 92}}) {
+    for (const Bound& bound : {Bound{true, 80}, Bound{false, 46}}) {
         long total = 0;
         int halfTurns = 0;
         int writes = 0;
