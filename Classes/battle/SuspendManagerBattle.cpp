@@ -40,10 +40,13 @@ std::string SuspendManager::suspendStr(const Group& group) {
 }
 
 void SuspendManager::suspendStr(const Group& group, std::string& text) {
+    // Each record is written over one kept buffer before it is escaped in.
+    static std::string record;
     text.clear();
     for (size_t i = 0; i < group.size(); ++i) {
         if (i) text += kRecordSeparator;
-        SuspendUtils::escapeTextTo(text, group[i]->create(), kRecordSpecial);
+        group[i]->createTo(record);
+        SuspendUtils::escapeTextTo(text, record, kRecordSpecial);
     }
 }
 
