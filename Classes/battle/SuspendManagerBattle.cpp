@@ -19,7 +19,7 @@ namespace {
 constexpr char kRecordSeparator = '@';
 constexpr std::string_view kRecordSpecial = "@";
 
-std::string keyOf(const char* setting) { return engine::Settings::shared().get(setting); }
+std::string keyOf(const std::string& setting) { return engine::Settings::shared().get(setting); }
 
 // A record's text as the records write it: lines each holding one JSON
 // object. An empty text is the record of an absent list.
@@ -70,11 +70,14 @@ bool SuspendManager::suspendMission() {
     static const std::string missionName(kMission);
     static const std::string readyName(kMissionReady);
     static const std::string monsterName(kMissionMonster);
+    static const std::string missionKey(kMissionKeySetting);
+    static const std::string readyKey(kMissionReadyKeySetting);
+    static const std::string monsterKey(kMissionMonsterKeySetting);
     // Each group is written even after a failure, so the next attempt finds
     // every text as fresh as it can be.
-    bool ok = suspend(mission, keyOf(kMissionKeySetting), missionName);
-    ok = suspend(ready, keyOf(kMissionReadyKeySetting), readyName) && ok;
-    ok = suspend(monster, keyOf(kMissionMonsterKeySetting), monsterName) && ok;
+    bool ok = suspend(mission, keyOf(missionKey), missionName);
+    ok = suspend(ready, keyOf(readyKey), readyName) && ok;
+    ok = suspend(monster, keyOf(monsterKey), monsterName) && ok;
     return ok;
 }
 

@@ -124,12 +124,12 @@ struct Bound {
     long perHalfTurn;
 };
 
-// With the record, the texts its records gather (the logs' and lists' own
-// texts) and the store's bridge call are about a third of what is left; without
+// With the record, the texts its records gather (the lists' own texts) and
+// the store's bridge call are about a seventh of what is left; without
 // it, the battle's own frames: the damage numbers' and the fading figures'
 // timed actions, the target lists and the drop rolls.
 TEST_F(BattleAllocationTest, SixOnSixFightsAllocateLittleEachHalfTurn) {
-    for (const Bound& bound : {Bound{true, 67}, Bound{false, 46}}) {
+    for (const Bound& bound : {Bound{true, 53}, Bound{false, 46}}) {
         long total = 0;
         int halfTurns = 0;
         int writes = 0;
