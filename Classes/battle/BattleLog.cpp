@@ -172,18 +172,31 @@ void BattleLog::setTurnMaxUnitDamageData(const std::string& id, int physical, in
     record(LogTable::TurnMaxUnitDamage, CountData{id, "", 0, battlenum::sum(physical, magic), physical, magic});
 }
 
+namespace {
+
+// The rows as the table's text, appended where the caller writes.
+void appendTableCsv(std::string& out, const TableKind& kind, const std::vector<CountData>& rows) {
+    bool first = true;
+    for (const CountData& row : rows) {
+        if (!first) out += ",";
+        first = false;
+        for (const char* c = kind.columns; *c; ++c) {
+            if (c != kind.columns) out += ":";
+            if (*c == 'k') out += row.key;
+            else if (*c == 's') out += row.subKey;
+            else out += columnText(row, *c);
+        }
+    }
+}
+
+}  // namespace
+
 std::string BattleLog::getTableCsv(LogTable t) const {
     const TableKind& kind = kindOf(t);
     const std::vector<CountData>& rows = getTable(t);
     if (rows.empty()) return kind.empty;
     std::string out;
-    for (const CountData& row : rows) {
-        if (!out.empty()) out += ",";
-        for (const char* c = kind.columns; *c; ++c) {
-            if (c != kind.columns) out += ":";
-            out += columnText(row, *c);
-        }
-    }
+    appendTableCsv(out, kind, rows);
     return out;
 }
 
@@ -238,14 +251,20 @@ struct BattleLogFields {
 };
 
 std::string BattleLog::createSuspendData() const {
+    // Written at every turn switch: the tables go straight into the text,
+    // with room for about as much as last time made at once.
+    thread_local size_t lastSize = 0;
     std::string out;
+    out.reserve(lastSize + lastSize / 8);
     for (int i = 0; i < kSuspendFields; ++i) {
         const BattleLogFields& f = BattleLogFields::list()[i];
         if (f.kind == BattleLogFields::Number) out += std::to_string(this->*f.number);
         else if (f.kind == BattleLogFields::ClearTurn) out += _clearTurnInfo.empty() ? "none" : _clearTurnInfo;
-        else out += getTable(f.table).empty() ? std::string("none") : getTableCsv(f.table);
+        else if (getTable(f.table).empty()) out += "none";
+        else appendTableCsv(out, kindOf(f.table), getTable(f.table));
         out += "#";
     }
+    lastSize = out.size();
     return out;
 }
 

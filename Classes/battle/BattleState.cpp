@@ -176,7 +176,10 @@ void BattleState::setSuspendMissionBookInfo(const std::string& text) {
 }
 
 std::string BattleState::getSuspendReadyStr() {
+    // Written at every turn switch: room for the whole text at once, and the
+    // flags and book counts appended in place.
     std::string out;
+    out.reserve(256);
     auto field = [&out](const std::string& v) {
         out += v;
         out += ',';
@@ -189,8 +192,16 @@ std::string BattleState::getSuspendReadyStr() {
     field(std::to_string(_changeBgImg));
     field(std::to_string(_changeBgEffect));
     field(_changeBgm);
-    field(getSuspendMissionFlg());
-    field(getSuspendMissionBookInfo());
+    for (int i = 0; i < MISSION_FLG_COUNT; ++i) {
+        if (i) out += ':';
+        out += _missionFlg[i] ? '1' : '0';
+    }
+    out += ',';
+    for (int i = 0; i < BOOK_INFO_COUNT; ++i) {
+        if (i) out += ':';
+        out += std::to_string(_missionBookInfo[i]);
+    }
+    out += ',';
     return out;
 }
 

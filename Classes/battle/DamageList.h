@@ -140,6 +140,9 @@ public:
     // The run of the number taken with takeLabel, no longer reaching this hit.
     DamageNumberRun takeNumberRun();
 
+    // One for each hit: the memory of ended ones is reused.
+    TV2_BATTLE_BLOCK_POOL(DamageData)
+
 private:
     void showNumber();
     void landDamage();

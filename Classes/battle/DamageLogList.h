@@ -1,6 +1,7 @@
 #pragma once
 #include "base/Ref.h"
 #include "base/RefVector.h"
+#include "battle/BattleBlockPool.h"
 
 class BattleUnit;
 
@@ -17,6 +18,9 @@ public:
     void setDamageUnit(BattleUnit* v) { _damageUnit = v; }
     int getDamage() const { return _damage; }
     void setDamage(int v) { _damage = v; }
+
+    // One for each landed hit: the memory of dropped ones is reused.
+    TV2_BATTLE_BLOCK_POOL(DamageLog)
 
 private:
     DamageLog() = default;

@@ -1,5 +1,6 @@
 #pragma once
 #include "base/Ref.h"
+#include "battle/BattleBlockPool.h"
 #include "battle/BattlePassiveParam.h"
 
 // The result of one damage calculation and the input of one pending hit:
@@ -27,6 +28,9 @@ public:
     virtual void setPassiveParam(BattlePassiveParam* v) { _passiveParam = v; }
     virtual bool getNoDamage() const { return _noDamage; }
     virtual void setNoDamage(bool v) { _noDamage = v; }
+
+    // Made and dropped at every hit: the memory of dropped ones is reused.
+    TV2_BATTLE_BLOCK_POOL(DamageParam)
 
 private:
     DamageParam() = default;
@@ -84,6 +88,8 @@ public:
     virtual void setDropCnt(int v) { _dropCnt = v; }
     virtual int getCriticalFlg() const { return _criticalFlg; }
     virtual void setCriticalFlg(int v) { _criticalFlg = v; }
+
+    TV2_BATTLE_BLOCK_POOL(DamageDivData)
 
 private:
     DamageDivData() = default;

@@ -8,6 +8,7 @@
 #include "battle/SuspendRecords.h"
 #include "common/CommonUtils.h"
 #include "common/JsonText.h"
+#include "common/SaveUtils.h"
 #include "common/SuspendUtils.h"
 #include "common/TextLists.h"
 #include "player/SuspendManager.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr char kRecordSeparator = '@';
 constexpr std::string_view kRecordSpecial = "@";
 
-std::string keyOf(const char* setting) { return engine::Settings::shared().get(setting); }
+std::string keyOf(const std::string& setting) { return engine::Settings::shared().get(setting); }
 
 // A record's text as the records write it: lines each holding one JSON
 // object. An empty text is the record of an absent list.
@@ -39,28 +40,44 @@ std::string SuspendManager::suspendStr(const Group& group) {
 }
 
 void SuspendManager::suspendStr(const Group& group, std::string& text) {
+    // Each record is written over one kept buffer before it is escaped in.
+    static std::string record;
     text.clear();
     for (size_t i = 0; i < group.size(); ++i) {
         if (i) text += kRecordSeparator;
-        SuspendUtils::escapeTextTo(text, group[i]->create(), kRecordSpecial);
+        group[i]->createTo(record);
+        SuspendUtils::escapeTextTo(text, record, kRecordSpecial);
     }
 }
 
 bool SuspendManager::suspend(const Group& group, const std::string& key, const std::string& name) {
-    // Written at every turn switch: the plain text grows in one kept buffer.
+    // Written at every turn switch: the plain and encoded texts grow in kept
+    // buffers, and the read-back is compared where the store holds it.
     static std::string plain;
+    static std::string encoded;
     suspendStr(group, plain);
-    const std::string encoded = CommonUtils::encodeCStringForBase64(plain, key);
+    CommonUtils::encodeCStringForBase64(plain, key, encoded);
     _store.save(name, encoded);
-    return _store.load(name) == encoded;
+    return _storeIsDevice ? SaveUtils::userDefaultsEqual(name, encoded) : _store.load(name) == encoded;
 }
 
 bool SuspendManager::suspendMission() {
+    // At every turn switch: the groups (of records made once) and the names
+    // are kept.
+    static const Group mission = getMissionGroupList();
+    static const Group ready = getMissionReadyGroupList();
+    static const Group monster = getMissionMonsterList();
+    static const std::string missionName(kMission);
+    static const std::string readyName(kMissionReady);
+    static const std::string monsterName(kMissionMonster);
+    static const std::string missionKey(kMissionKeySetting);
+    static const std::string readyKey(kMissionReadyKeySetting);
+    static const std::string monsterKey(kMissionMonsterKeySetting);
     // Each group is written even after a failure, so the next attempt finds
     // every text as fresh as it can be.
-    bool ok = suspend(getMissionGroupList(), keyOf(kMissionKeySetting), kMission);
-    ok = suspend(getMissionReadyGroupList(), keyOf(kMissionReadyKeySetting), kMissionReady) && ok;
-    ok = suspend(getMissionMonsterList(), keyOf(kMissionMonsterKeySetting), kMissionMonster) && ok;
+    bool ok = suspend(mission, keyOf(missionKey), missionName);
+    ok = suspend(ready, keyOf(readyKey), readyName) && ok;
+    ok = suspend(monster, keyOf(monsterKey), monsterName) && ok;
     return ok;
 }
 

@@ -28,23 +28,17 @@ EnemyPartyList* enemyList() { return manager() ? manager()->getEnemyPartyList() 
 BattlePartyList* allianceList() { return manager() ? manager()->getAlliancePartyList() : nullptr; }
 
 // The records fill begins, joined with line feeds: written every turn, so
-// straight into the text.
+// straight into the caller's text, whose room stays from the last turn.
 template <class Fill>
-std::string render(Fill fill) {
-    // A record's text is about as long as at the last turn: room for it is
-    // made at once instead of the text growing (and moving) a dozen times.
-    thread_local size_t lastSize = 0;
-    std::string text;
-    text.reserve(lastSize + lastSize / 8);
+void render(std::string& text, Fill fill) {
+    text.clear();
     JsonLineWriter writer(&text);
     fill(writer);
-    lastSize = text.size();
-    return text;
 }
 
 template <class Fill>
-std::string oneLine(Fill fill) {
-    return render([&](JsonLineWriter& w) {
+void oneLine(std::string& text, Fill fill) {
+    render(text, [&](JsonLineWriter& w) {
         w.beginNode();
         fill(w);
         w.endNode();
@@ -94,8 +88,8 @@ TV2_SUSPEND_SHARED(SuspendBattleMonsterUnit)
 
 // --- ready
 
-std::string SuspendBattleReady::create() {
-    return oneLine([](JsonLineWriter& node) {
+void SuspendBattleReady::createTo(std::string& text) {
+    oneLine(text, [](JsonLineWriter& node) {
         node.addParam("BATTLE_STATE_READY", BattleState::shared()->getSuspendReadyStr());
         node.addParam("BATTLE_STATE_TREASURE", BattleTreasureList::shared()->getSuspendStr());
     });
@@ -153,8 +147,8 @@ const InfoKey kInfoKeys[] = {
 
 }  // namespace
 
-std::string SuspendBattleInfo::create() {
-    return oneLine([](JsonLineWriter& node) {
+void SuspendBattleInfo::createTo(std::string& text) {
+    oneLine(text, [](JsonLineWriter& node) {
         for (const InfoKey& k : kInfoKeys) node.addParam(k.key, k.write());
     });
 }
@@ -167,10 +161,13 @@ int SuspendBattleInfo::readParam(int, int, const std::string& key, const std::st
 
 // --- battle manager
 
-std::string SuspendBattleManagerInfo::create() {
+void SuspendBattleManagerInfo::createTo(std::string& text) {
     BattleManager* running = manager();
-    if (!running) return std::string();
-    return oneLine([running](JsonLineWriter& node) {
+    if (!running) {
+        text.clear();
+        return;
+    }
+    oneLine(text, [running](JsonLineWriter& node) {
         node.addParam("BATTLE_MANAGER_INFO", running->getSuspendCsv());
         node.addParam("BATTLE_COMMON_MANAGER_INFO", running->getCommonSuspendCsv());
     });
@@ -186,9 +183,9 @@ int SuspendBattleManagerInfo::readParam(int, int, const std::string& key, const 
 
 // --- ext info
 
-std::string SuspendBattleExtInfo::create() {
+void SuspendBattleExtInfo::createTo(std::string& text) {
     MissionBattleManager* mission = missionManager();
-    return oneLine([mission](JsonLineWriter& node) {
+    oneLine(text, [mission](JsonLineWriter& node) {
         node.addParam("BATTLE_EXT_INFO_ACTIVE_PARTY_NUM", mission ? mission->getActivePartyNum() : 0);
         node.addParam("BATTLE_EXT_INFO_AUTO_PARTY", mission ? mission->getAutoPartyStr() : std::string());
     });
@@ -218,10 +215,10 @@ int SuspendBattleExtInfo::readParam(int, int, const std::string& key, const std:
 
 // --- script info
 
-std::string SuspendScriptInfo::create() {
+void SuspendScriptInfo::createTo(std::string& text) {
     const std::string data = std::move(_suspendData);
     _suspendData.clear();
-    return oneLine([&data](JsonLineWriter& node) { node.addParam("SPD_KEY_SCRIPT_INFO", data); });
+    oneLine(text, [&data](JsonLineWriter& node) { node.addParam("SPD_KEY_SCRIPT_INFO", data); });
 }
 
 int SuspendScriptInfo::readParam(int, int, const std::string& key, const std::string& value, bool) {
@@ -232,8 +229,8 @@ int SuspendScriptInfo::readParam(int, int, const std::string& key, const std::st
 
 // --- version
 
-std::string SuspendVersionInfo::create() {
-    return oneLine([](JsonLineWriter& node) { node.addParam("VERSION", VERSION); });
+void SuspendVersionInfo::createTo(std::string& text) {
+    oneLine(text, [](JsonLineWriter& node) { node.addParam("VERSION", VERSION); });
 }
 
 int SuspendVersionInfo::readParam(int, int, const std::string& key, const std::string& value, bool) {
@@ -243,10 +240,13 @@ int SuspendVersionInfo::readParam(int, int, const std::string& key, const std::s
 
 // --- party lists
 
-std::string SuspendBattlePartyList::create() {
+void SuspendBattlePartyList::createTo(std::string& text) {
     BattlePartyList* list = isPlayerSide() ? static_cast<BattlePartyList*>(playerList()) : enemyList();
-    if (!list) return std::string();
-    return oneLine([list](JsonLineWriter& node) { node.addParam("BATTLE_PARTY_LIST_BASE_INFO", list->getSuspendInfo()); });
+    if (!list) {
+        text.clear();
+        return;
+    }
+    oneLine(text, [list](JsonLineWriter& node) { node.addParam("BATTLE_PARTY_LIST_BASE_INFO", list->getSuspendInfo()); });
 }
 
 int SuspendBattlePartyList::readParam(int, int, const std::string& key, const std::string& value, bool isLast) {
@@ -284,8 +284,8 @@ void SuspendBattlePartyInfo::parseCommon(BattleParty* party) const {
     party->removeAllUnitPanel();
 }
 
-std::string SuspendBattlePlayerParty::create() {
-    return render([this](JsonLineWriter& w) {
+void SuspendBattlePlayerParty::createTo(std::string& text) {
+    render(text, [this](JsonLineWriter& w) {
         forEachPlayerParty([&](BattleParty* party) {
             w.beginNode();
             createCommon(w, party);
@@ -350,8 +350,8 @@ void SuspendBattleUnit::parseCommon(BattleUnit* unit) const {
     unit->parseSuspendAI(_ai);
 }
 
-std::string SuspendBattlePlayerUnit::create() {
-    return render([this](JsonLineWriter& node) {
+void SuspendBattlePlayerUnit::createTo(std::string& text) {
+    render(text, [this](JsonLineWriter& node) {
         forEachPlayerParty([&](BattleParty* party) {
             for (BattleUnit* unit : party->getBattleUnitList()) {
                 node.beginNode();
@@ -432,10 +432,13 @@ void SuspendBattlePlayerUnit::apply() {
     }
 }
 
-std::string SuspendBattleMonsterUnit::create() {
+void SuspendBattleMonsterUnit::createTo(std::string& text) {
     EnemyPartyList* monsters = enemyList();
-    if (!monsters) return std::string();
-    return render([this, monsters](JsonLineWriter& node) {
+    if (!monsters) {
+        text.clear();
+        return;
+    }
+    render(text, [this, monsters](JsonLineWriter& node) {
         for (BattleUnit* unit : monsters->getBattleUnitList()) {
             node.beginNode();
             node.addParam("BATTLE_UNIT_PARTY_NUM", unit->getMyParty() ? unit->getMyParty()->getpartyNum() : 0);

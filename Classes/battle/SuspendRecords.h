@@ -14,7 +14,15 @@ class JsonLineWriter;
 // suspend texts. SuspendManager joins them into groups.
 class SuspendBase : public ResponseData {
 public:
-    virtual std::string create() = 0;
+    // The record's text.
+    std::string create() {
+        std::string text;
+        createTo(text);
+        return text;
+    }
+    // The same text written over a buffer the caller keeps: the records are
+    // written at every turn switch.
+    virtual void createTo(std::string& text) = 0;
 };
 
 // Records without fields: each value is applied as it arrives.
@@ -22,21 +30,21 @@ class SuspendBattleReady : public SuspendBase {
 public:
     static SuspendBattleReady* shared();
     int readParam(int, int, const std::string& key, const std::string& value, bool) override;
-    std::string create() override;
+    void createTo(std::string& text) override;
 };
 
 class SuspendBattleInfo : public SuspendBase {
 public:
     static SuspendBattleInfo* shared();
     int readParam(int, int, const std::string& key, const std::string& value, bool) override;
-    std::string create() override;
+    void createTo(std::string& text) override;
 };
 
 class SuspendBattleManagerInfo : public SuspendBase {
 public:
     static SuspendBattleManagerInfo* shared();
     int readParam(int, int, const std::string& key, const std::string& value, bool) override;
-    std::string create() override;
+    void createTo(std::string& text) override;
 };
 
 // The active player party and the mission's automatic parties.
@@ -44,7 +52,7 @@ class SuspendBattleExtInfo : public SuspendBase {
 public:
     static SuspendBattleExtInfo* shared();
     int readParam(int, int, const std::string& key, const std::string& value, bool isLast) override;
-    std::string create() override;
+    void createTo(std::string& text) override;
     void clearParam();
 
 private:
@@ -58,7 +66,7 @@ class SuspendScriptInfo : public SuspendBase {
 public:
     static SuspendScriptInfo* shared();
     int readParam(int, int, const std::string& key, const std::string& value, bool) override;
-    std::string create() override;
+    void createTo(std::string& text) override;
     void SetSuspendData(const std::string& text) { _suspendData = text; }
     const std::string& GetSuspendData() const { return _suspendData; }
     void ClrSuspendData() { _suspendData.clear(); }
@@ -77,7 +85,7 @@ public:
     static constexpr int VERSION = 100;
     static SuspendVersionInfo* shared();
     int readParam(int, int, const std::string& key, const std::string& value, bool) override;
-    std::string create() override;
+    void createTo(std::string& text) override;
     int getVersion() const { return _version; }
     void setVersion(int v) { _version = v; }
 
@@ -89,7 +97,7 @@ private:
 class SuspendBattlePartyList : public SuspendBase {
 public:
     int readParam(int, int, const std::string& key, const std::string& value, bool isLast) override;
-    std::string create() override;
+    void createTo(std::string& text) override;
     void clearParam() { _baseInfo.clear(); }
 
 protected:
@@ -134,7 +142,7 @@ class SuspendBattlePlayerParty : public SuspendBattlePartyInfo {
 public:
     static SuspendBattlePlayerParty* shared();
     int readParam(int, int, const std::string& key, const std::string& value, bool isLast) override;
-    std::string create() override;
+    void createTo(std::string& text) override;
 };
 
 // The six texts every unit keeps.
@@ -155,7 +163,7 @@ class SuspendBattlePlayerUnit : public SuspendBattleUnit {
 public:
     static SuspendBattlePlayerUnit* shared();
     int readParam(int, int, const std::string& key, const std::string& value, bool isLast) override;
-    std::string create() override;
+    void createTo(std::string& text) override;
     void clearParam();
 
 private:
@@ -172,7 +180,7 @@ class SuspendBattleMonsterUnit : public SuspendBattleUnit {
 public:
     static SuspendBattleMonsterUnit* shared();
     int readParam(int, int, const std::string& key, const std::string& value, bool isLast) override;
-    std::string create() override;
+    void createTo(std::string& text) override;
     void clearParam();
 
 private:

@@ -228,6 +228,8 @@ public:
     // Milliseconds since 1970; 0 without the bridge.
     static double getNowUnixTimeMill();
     static std::string encodeCStringForBase64(const std::string& text, const std::string& key);
+    // The same text written over a buffer the caller keeps.
+    static void encodeCStringForBase64(const std::string& text, const std::string& key, std::string& out);
     // Clears out first; false (out empty) without the bridge or when the text
     // does not decode.
     static bool decodeCStringForBase64(const std::string& text, const std::string& key, std::string& out);

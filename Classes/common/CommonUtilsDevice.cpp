@@ -42,7 +42,23 @@ std::string CommonUtils::getProjectVersion() {
 double CommonUtils::getNowUnixTimeMill() { return callGetNowUnixTimeMill(); }
 
 std::string CommonUtils::encodeCStringForBase64(const std::string& text, const std::string& key) {
-    return jni::callStaticString(kBridgeClass, "encodeCStringForBase64", sig::kTwoStringsToString, {text, key});
+    std::string out;
+    encodeCStringForBase64(text, key, out);
+    return out;
+}
+
+void CommonUtils::encodeCStringForBase64(const std::string& text, const std::string& key, std::string& out) {
+    // The suspend record is encoded at every turn: the names are texts once,
+    // and the result is copied from where the bridge holds it.
+    static const std::string cls(kBridgeClass);
+    static const std::string method("encodeCStringForBase64");
+    static const std::string signature(sig::kTwoStringsToString);
+    out.clear();
+    jni::StaticMethod m(cls, method, signature);
+    if (!m) return;
+    const jni::jobject result = m.callObject({text, key});
+    if (!m.raised()) out.assign(m.env().getStringUTFView(jni::Env::asString(result)));
+    m.env().deleteLocalRef(result);
 }
 
 bool CommonUtils::decodeCStringForBase64(const std::string& text, const std::string& key, std::string& out) {

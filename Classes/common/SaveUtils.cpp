@@ -9,9 +9,32 @@
 using device::kBridgeClass;
 namespace sig = device::sig;
 
+namespace {
+
+// The bridge's names as texts once, and the stored name over one kept buffer:
+// the suspend record is saved and read back at every turn.
+const std::string& bridgeClass() {
+    static const std::string name(kBridgeClass);
+    return name;
+}
+
+const std::string& storedName(const std::string& name) {
+    static std::string key;
+    key.assign(SaveUtils::kKeyPrefix).append(name);
+    return key;
+}
+
+const std::string& emptyValue() {
+    static const std::string value(SaveUtils::kEmptyValue);
+    return value;
+}
+
+}  // namespace
+
 void SaveUtils::saveUserDefaults(const std::string& name, const std::string& value) {
-    jni::callStaticVoid(kBridgeClass, "callSetSharedPrefString", sig::kTwoStringsToVoid,
-                        {kKeyPrefix + name, value.empty() ? std::string(kEmptyValue) : value});
+    static const std::string method("callSetSharedPrefString");
+    static const std::string signature(sig::kTwoStringsToVoid);
+    jni::callStaticVoid(bridgeClass(), method, signature, {storedName(name), value.empty() ? emptyValue() : value});
 }
 
 void SaveUtils::saveUserDefaultsGroup(const NameValues& values) {
@@ -25,16 +48,51 @@ void SaveUtils::saveUserDefaultsGroup(const NameValues& values) {
                         {picojson::value(pairs).serialize()});
 }
 
+namespace {
+
+const std::string& loadMethod() {
+    static const std::string method("callGetSharedPrefString");
+    return method;
+}
+
+const std::string& loadSignature() {
+    static const std::string signature(sig::kStringToString);
+    return signature;
+}
+
+}  // namespace
+
 std::string SaveUtils::loadUserDefaults(const std::string& name) {
-    jni::StaticMethod m(kBridgeClass, "callGetSharedPrefString", sig::kStringToString);
+    jni::StaticMethod m(bridgeClass(), loadMethod(), loadSignature());
     if (m) {
         std::string stored;
-        if (m.callStringChecked({kKeyPrefix + name}, &stored)) {
+        if (m.callStringChecked({storedName(name)}, &stored)) {
             if (stored == kEmptyValue) return std::string();
             if (!stored.empty()) return stored;
         }
     }
     return engine::UserDefault::getInstance()->getStringForKey(name, "");
+}
+
+bool SaveUtils::userDefaultsEqual(const std::string& name, const std::string& text) {
+    jni::StaticMethod m(bridgeClass(), loadMethod(), loadSignature());
+    if (m) {
+        const jni::jobject result = m.callObject({storedName(name)});
+        if (!m.raised()) {
+            const jni::jstring str = jni::Env::asString(result);
+            const std::string& stored = m.env().getStringUTFView(str);
+            bool decided = true;
+            bool equal = false;
+            if (stored == kEmptyValue) equal = text.empty();
+            else if (!stored.empty()) equal = stored == text;
+            else decided = false;
+            m.env().deleteLocalRef(result);
+            if (decided) return equal;
+        } else {
+            m.env().deleteLocalRef(result);
+        }
+    }
+    return engine::UserDefault::getInstance()->getStringForKey(name, "") == text;
 }
 
 void SaveUtils::saveKeyChain(const char*, const std::string& accountName, const std::string& password) {

@@ -28,6 +28,10 @@ public:
     // stored (or the bridge is missing) the engine store's value under the
     // bare name, else "".
     static std::string loadUserDefaults(const std::string& name);
+    // Whether loadUserDefaults(name) would give the text, compared where the
+    // stored value lies instead of copied out (a suspend record's read-back
+    // runs to tens of kilobytes at every turn).
+    static bool userDefaultsEqual(const std::string& name, const std::string& text);
 
     // The service name is not used on this platform.
     static void saveKeyChain(const char* service, const std::string& accountName, const std::string& password);

@@ -134,19 +134,22 @@ class DefineMstList : public MstMapTable<DefineMstList, std::string, DefineMst> 
     // The value text; empty when absent.
     std::string getDefineText(const std::string& name) const;
 
-#define TV2_X(getter, name) int getter() const { return integerOr(name, 0); }
+// The battle reads constants at every hit: each getter's name becomes a text
+// once, in the getter's own kept key.
+#define TV2_DEFINE_KEY(name) []() -> const std::string& { static const std::string text(name); return text; }()
+#define TV2_X(getter, name) int getter() const { return integerOr(TV2_DEFINE_KEY(name), 0); }
     TV2_DEFINE_MST_INTEGERS(TV2_X)
 #undef TV2_X
-#define TV2_X(getter, name, fallback) int getter() const { return integerOr(name, fallback); }
+#define TV2_X(getter, name, fallback) int getter() const { return integerOr(TV2_DEFINE_KEY(name), fallback); }
     TV2_DEFINE_MST_INTEGERS_WITH_DEFAULT(TV2_X)
 #undef TV2_X
-#define TV2_X(getter, name, fallback) float getter() const { return floatOr(name, fallback); }
+#define TV2_X(getter, name, fallback) float getter() const { return floatOr(TV2_DEFINE_KEY(name), fallback); }
     TV2_DEFINE_MST_FLOATS_WITH_DEFAULT(TV2_X)
 #undef TV2_X
-#define TV2_X(getter, name) int getter() const { return requiredInteger(name); }
+#define TV2_X(getter, name) int getter() const { return requiredInteger(TV2_DEFINE_KEY(name)); }
     TV2_DEFINE_MST_REQUIRED_INTEGERS(TV2_X)
 #undef TV2_X
-#define TV2_X(getter, name) float getter() const { return requiredFloat(name); }
+#define TV2_X(getter, name) float getter() const { return requiredFloat(TV2_DEFINE_KEY(name)); }
     TV2_DEFINE_MST_REQUIRED_FLOATS(TV2_X)
 #undef TV2_X
 
@@ -163,5 +166,6 @@ private:
     float requiredFloat(const std::string& name) const;
     const DefineMst* required(const std::string& name) const;
 };
+#undef TV2_DEFINE_KEY
 
 using DefineMstResponse = DefineMstList::Reader;

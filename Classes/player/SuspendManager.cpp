@@ -18,6 +18,7 @@ SuspendManager::SuspendManager() { resetStore(); }
 void SuspendManager::resetStore() {
     _store.save = [](const std::string& name, const std::string& text) { SaveUtils::saveUserDefaults(name, text); };
     _store.load = [](const std::string& name) { return SaveUtils::loadUserDefaults(name); };
+    _storeIsDevice = true;
 }
 
 bool SuspendManager::existSpd(const std::string& name) const {

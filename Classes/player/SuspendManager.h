@@ -76,7 +76,10 @@ public:
     Group getMissionMonsterList() const;
     Group getArenaGroupList() const;
 
-    void setStore(Store store) { _store = std::move(store); }
+    void setStore(Store store) {
+        _store = std::move(store);
+        _storeIsDevice = false;
+    }
     void resetStore();
 
 private:
@@ -85,4 +88,6 @@ private:
     std::string load(const std::string& name) const { return _store.load(name); }
 
     Store _store;
+    // The store is the device's own, whose read-back compares in place.
+    bool _storeIsDevice = true;
 };

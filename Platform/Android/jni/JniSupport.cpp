@@ -537,11 +537,19 @@ size_t Env::localRefCount() const {
     return n;
 }
 
-void Env::throwNew(const std::string& exceptionClass, const std::string& message) {
-    _pending = std::make_shared<JavaThrowable>(exceptionClass, message);
+void Env::throwNew(std::string_view exceptionClass, std::string_view message) {
+    if (_spare) {
+        _spare->rethrowAs(exceptionClass, message);
+        _pending = std::move(_spare);
+        return;
+    }
+    _pending = std::make_shared<JavaThrowable>(std::string(exceptionClass), std::string(message));
 }
 
-void Env::exceptionClear() { _pending.reset(); }
+void Env::exceptionClear() {
+    if (_pending && _pending.use_count() == 1) _spare = std::move(_pending);
+    _pending.reset();
+}
 
 std::string Env::pendingExceptionClass() const { return _pending ? _pending->javaClassName() : std::string(); }
 

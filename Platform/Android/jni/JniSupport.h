@@ -67,6 +67,12 @@ public:
         : _className(std::move(className)), _message(std::move(message)) {}
     const std::string& message() const { return _message; }
     std::string javaClassName() const override { return _className; }
+    // Makes a cleared exception nobody holds into a new one (its texts keep
+    // their room): a failed lookup costs no allocation on the next try.
+    void rethrowAs(std::string_view className, std::string_view message) {
+        _className.assign(className);
+        _message.assign(message);
+    }
 private:
     std::string _className;
     std::string _message;
@@ -220,7 +226,7 @@ public:
     bool isLive(jobject object) const;
     size_t localRefCount() const;
 
-    void throwNew(const std::string& exceptionClass, const std::string& message);
+    void throwNew(std::string_view exceptionClass, std::string_view message);
     bool exceptionCheck() const { return _pending != nullptr; }
     void exceptionClear();
     // The pending exception's class name, "" when none.
@@ -239,6 +245,8 @@ private:
     };
     std::unordered_map<JavaObject*, Local> _locals;
     std::shared_ptr<JavaThrowable> _pending;
+    // The last cleared exception, when nothing else held it.
+    std::shared_ptr<JavaThrowable> _spare;
     int _misuse = 0;
 };
 

@@ -206,6 +206,29 @@ TEST_F(BattleSuspendRecords, SeparatorsQuotesAndBackslashesComeBackThroughSaveAn
     EXPECT_EQ(ready.compare(0, plain.size() + 1, plain + "@"), 0) << ready;
 }
 
+// Every record written over a kept buffer that held a longer text (an
+// earlier turn's) is the text create() gives: nothing of the old one stays.
+TEST_F(BattleSuspendRecords, ARecordWrittenOverAKeptBufferIsItsFreshText) {
+    HarnessWorld world(threeOnTwo());
+    const std::string stale(4096, 'x');
+    int records = 0;
+    for (const SuspendManager::Group& group :
+         {suspend()->getMissionGroupList(), suspend()->getMissionReadyGroupList(), suspend()->getMissionMonsterList()}) {
+        for (SuspendBase* record : group) {
+            // The script record hands its text over once; give it one each time.
+            SuspendScriptInfo::shared()->SetSuspendData("{\"step\":3}");
+            std::string kept = stale;
+            record->createTo(kept);
+            SuspendScriptInfo::shared()->SetSuspendData("{\"step\":3}");
+            const std::string fresh = record->create();
+            EXPECT_FALSE(fresh.empty()) << "record " << records;
+            EXPECT_EQ(kept, fresh) << "record " << records;
+            ++records;
+        }
+    }
+    EXPECT_EQ(records, 12);
+}
+
 TEST_F(BattleSuspendRecords, AGroupOfAnotherVersionRestoresNothing) {
     for (int version : {100, 99, 0}) {
         HarnessWorld world(threeOnTwo());

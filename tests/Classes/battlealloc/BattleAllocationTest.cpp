@@ -124,11 +124,12 @@ struct Bound {
     long perHalfTurn;
 };
 
-// With the record, its storing through the platform's store (the bridge's
-// texts, the read-back) is most of what is left; without it, the battle's
-// own frames, most of that the damage numbers' timed actions.
+// With the record, the texts its records gather (the lists' own texts) and
+// the store's bridge call are about a seventh of what is left; without
+// it, the battle's own frames: the damage numbers' and the fading figures'
+// timed actions, the target lists and the drop rolls.
 TEST_F(BattleAllocationTest, SixOnSixFightsAllocateLittleEachHalfTurn) {
-    for (const Bound& bound : {Bound{true, 220}, Bound{false, 95}}) {
+    for (const Bound& bound : {Bound{true, 53}, Bound{false, 46}}) {
         long total = 0;
         int halfTurns = 0;
         int writes = 0;

@@ -4,6 +4,7 @@
 #include "constants/SaveKeys.h"
 #include "common/SaveUtils.h"
 
+#include <iterator>
 #include <sys/stat.h>
 
 namespace {
@@ -100,6 +101,47 @@ TEST_F(SaveUtilsTest, AccountStoreDeleteAndFileMode) {
     EXPECT_EQ(SaveUtils::getPasswordFromKeyChain("svc"), "");
     const char* service = "com.example.service";
     EXPECT_EQ(SaveUtils::loadKeyChain(service), service);
+}
+
+
+// The in-place read-back answers as loading the value and comparing would:
+// a stored value, a stored empty value, a value never stored (the engine
+// store's then), with the bridge and without it.
+TEST_F(SaveUtilsTest, InPlaceComparisonAgreesWithTheLoadedValue) {
+    engine::UserDefault::getInstance()->setStringForKey("fallback_only", "engine text");
+    SaveUtils::saveUserDefaults("stored", "a suspended battle \xE3\x81\x82");
+    SaveUtils::saveUserDefaults("stored_empty", "");
+    engine::UserDefault::getInstance()->setStringForKey("stored_empty", "hidden by the empty value");
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"stored", "a suspended battle \xE3\x81\x82"},
+        {"stored", "a suspended battle"},
+        {"stored", ""},
+        {"stored_empty", ""},
+        {"stored_empty", SaveUtils::kEmptyValue},
+        {"stored_empty", "hidden by the empty value"},
+        {"fallback_only", "engine text"},
+        {"fallback_only", ""},
+        {"never", ""},
+        {"never", "x"},
+    };
+    for (bool bridge : {true, false}) {
+        if (!bridge) host().uninstall();
+        int equal = 0;
+        for (const Case& c : cases) {
+            const bool loaded = SaveUtils::loadUserDefaults(c.name) == c.text;
+            EXPECT_EQ(SaveUtils::userDefaultsEqual(c.name, c.text), loaded)
+                << c.name << " / " << c.text << (bridge ? " with" : " without") << " the bridge";
+            equal += loaded ? 1 : 0;
+        }
+        // Both answers occur in each half of the table.
+        EXPECT_GT(equal, 1);
+        EXPECT_LT(equal, static_cast<int>(std::size(cases)) - 1);
+    }
+    host().install();
 }
 
 }  // namespace

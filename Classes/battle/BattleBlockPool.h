@@ -1,0 +1,71 @@
+#pragma once
+#include <cstddef>
+#include <mutex>
+#include <new>
+
+// Memory kept for the next object of one class: the records a hit makes and
+// drops (its parameters, its log line) reuse the blocks of earlier ones
+// instead of going to the heap each time. Only the memory is kept; who owns
+// an object, and when it dies, is as before. A class opts in with
+// TV2_BATTLE_BLOCK_POOL(Class) in its body. A block of another size (a
+// derived class) goes to the heap as usual. The kept blocks outlive every
+// object (nothing frees them at exit, so an object a static holds can still
+// be given back then).
+template <class T, std::size_t Keep = 64>
+class BattleBlockPool {
+public:
+    static void* take(std::size_t size) {
+        Blocks& blocks = kept();
+        std::lock_guard<std::mutex> lock(*blocks.mutex);
+        if (size == sizeof(T) && blocks.head) {
+            Block* block = blocks.head;
+            blocks.head = block->next;
+            --blocks.count;
+            return block;
+        }
+        return ::operator new(size);
+    }
+
+    static void give(void* p, std::size_t size) noexcept {
+        if (!p) return;
+        Blocks& blocks = kept();
+        std::lock_guard<std::mutex> lock(*blocks.mutex);
+        if (size == sizeof(T) && blocks.count < Keep) {
+            auto* block = static_cast<Block*>(p);
+            block->next = blocks.head;
+            blocks.head = block;
+            ++blocks.count;
+            return;
+        }
+        ::operator delete(p);
+    }
+
+    // Blocks waiting for the next object (for tests).
+    static std::size_t keptCount() {
+        Blocks& blocks = kept();
+        std::lock_guard<std::mutex> lock(*blocks.mutex);
+        return blocks.count;
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    static_assert(sizeof(T) >= sizeof(Block), "a kept block holds its link");
+    static_assert(alignof(T) <= alignof(std::max_align_t), "blocks come from plain operator new");
+
+    struct Blocks {
+        std::mutex* mutex;
+        Block* head;
+        std::size_t count;
+    };
+
+    static Blocks& kept() {
+        static Blocks blocks{new std::mutex(), nullptr, 0};
+        return blocks;
+    }
+};
+
+#define TV2_BATTLE_BLOCK_POOL(Class)                                                              \
+    static void* operator new(std::size_t size) { return BattleBlockPool<Class>::take(size); }    \
+    static void operator delete(void* p, std::size_t size) noexcept { BattleBlockPool<Class>::give(p, size); }

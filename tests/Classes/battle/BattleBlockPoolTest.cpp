@@ -1,0 +1,49 @@
+// The kept memory of the per-hit records: a dropped object's block serves
+// the next object of its class, which is built afresh; other sizes and
+// blocks beyond the keep go back to the heap.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/BattleBlockPool.h"
+
+namespace {
+
+struct Record {
+    virtual ~Record() = default;
+    int value = 0;
+    long spare[3] = {0, 0, 0};
+    TV2_BATTLE_BLOCK_POOL(Record)
+};
+
+struct LargerRecord : Record {
+    long more[4] = {0, 0, 0, 0};
+};
+
+using Pool = BattleBlockPool<Record>;
+
+TEST(BattleBlockPool, ADroppedRecordsBlockServesTheNextRecordBuiltAfresh) {
+    const size_t before = Pool::keptCount();
+    auto* first = new Record();
+    first->value = 7;
+    delete first;
+    EXPECT_EQ(Pool::keptCount(), before + 1);
+    std::unique_ptr<Record> second(new Record());
+    EXPECT_EQ(Pool::keptCount(), before) << "the kept block was taken";
+    EXPECT_EQ(second->value, 0) << "the constructor ran over the reused block";
+}
+
+TEST(BattleBlockPool, AnotherSizeAndBlocksBeyondTheKeepGoToTheHeap) {
+    // A derived record of another size is neither taken from nor kept.
+    std::vector<std::unique_ptr<Record>> records;
+    for (int i = 0; i < 70; ++i) records.emplace_back(new Record());
+    const size_t drained = Pool::keptCount();
+    records.emplace_back(new LargerRecord());
+    records.pop_back();
+    EXPECT_EQ(Pool::keptCount(), drained);
+    records.clear();
+    EXPECT_EQ(Pool::keptCount(), 64u) << "seventy dropped, the keep holds 64";
+}
+
+}  // namespace
