@@ -3,6 +3,15 @@
 #include <mutex>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TV2_POOL_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define TV2_POOL_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define TV2_POOL_POISON(p, n) ((void)(p), (void)(n))
+#define TV2_POOL_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 // Memory kept for the next object of one class: the records a hit makes and
 // drops (its parameters, its log line) reuse the blocks of earlier ones
 // instead of going to the heap each time. Only the memory is kept; who owns
@@ -10,7 +19,9 @@
 // TV2_BATTLE_BLOCK_POOL(Class) in its body. A block of another size (a
 // derived class) goes to the heap as usual. The kept blocks outlive every
 // object (nothing frees them at exit, so an object a static holds can still
-// be given back then).
+// be given back then). Under the address sanitizer a kept block is
+// poisoned until it is taken again, so a read of a dropped object still
+// stops the run as it would on the heap.
 template <class T, std::size_t Keep = 64>
 class BattleBlockPool {
 public:
@@ -19,6 +30,7 @@ public:
         std::lock_guard<std::mutex> lock(*blocks.mutex);
         if (size == sizeof(T) && blocks.head) {
             Block* block = blocks.head;
+            TV2_POOL_UNPOISON(block, sizeof(T));
             blocks.head = block->next;
             --blocks.count;
             return block;
@@ -35,6 +47,7 @@ public:
             block->next = blocks.head;
             blocks.head = block;
             ++blocks.count;
+            TV2_POOL_POISON(block, sizeof(T));
             return;
         }
         ::operator delete(p);

@@ -46,4 +46,19 @@ TEST(BattleBlockPool, AnotherSizeAndBlocksBeyondTheKeepGoToTheHeap) {
     EXPECT_EQ(Pool::keptCount(), 64u) << "seventy dropped, the keep holds 64";
 }
 
+// A read through a pointer to a dropped record must still stop a sanitizer
+// run: the kept block is poisoned until the next record takes it.
+TEST(BattleBlockPool, AKeptBlockIsPoisonedUntilItIsTakenAgain) {
+#if defined(__SANITIZE_ADDRESS__)
+    auto* record = new Record();
+    void* block = record;
+    delete record;
+    EXPECT_TRUE(__asan_address_is_poisoned(block)) << "a dropped record's block reads as live memory";
+    std::unique_ptr<Record> next(new Record());
+    EXPECT_FALSE(__asan_address_is_poisoned(next.get()));
+#else
+    GTEST_SKIP() << "only the address sanitizer marks memory";
+#endif
+}
+
 }  // namespace
