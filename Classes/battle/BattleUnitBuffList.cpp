@@ -176,6 +176,18 @@ BattleUnitBuff::BattleUnitBuff(BattleUnit* unit) : BattleUnitState(unit) {}
 
 BattleUnitBuff::~BattleUnitBuff() = default;
 
+// The merged parameters are what the kept totals read.
+void BattleUnitBuff::setBastParams(const std::vector<float>& v) {
+    _bastParams = v;
+    totalsstamp::invalidate();
+}
+
+void BattleUnitBuff::buffParamsClean() {
+    _params.clear();
+    _bastParams.clear();
+    totalsstamp::invalidate();
+}
+
 int BattleUnitBuff::getTableIndex(int kind) { return std::max(rowOf(kind), 0); }
 
 bool BattleUnitBuff::isKnownKind(int kind) { return rowOf(kind) >= 0; }
@@ -283,6 +295,7 @@ std::string BattleUnitBuff::getDescP4() { return BuffDescList::shared()->getPatt
 BattleUnitBuffList::~BattleUnitBuffList() {
     _evaluationList.clear();
     _buffs.clear();
+    totalsstamp::invalidate();
 }
 
 BattleUnitBuff* BattleUnitBuffList::set(int kind, BattleUnit* from, int type, int element, const std::string& params,
@@ -319,6 +332,7 @@ BattleUnitBuff* BattleUnitBuffList::setMain(int kind, BattleUnit* from, int type
     buff->initParams();
     buff->initParamTurnLimitMax();
     _buffs.pushBack(buff.get());
+    totalsstamp::invalidate();
     effectPlay(withEffect, kind, iconTimer);
     updateEvaluationList();
     return buff.get();
@@ -428,6 +442,7 @@ std::vector<BattleUnitBuff*> BattleUnitBuffList::getDispList(int category) const
 void BattleUnitBuffList::addObject(BattleUnitBuff* buff) {
     if (!buff) return;
     _buffs.pushBack(buff);
+    totalsstamp::invalidate();
     _updateFlg = true;
 }
 
@@ -437,6 +452,7 @@ void BattleUnitBuffList::removeObject(BattleUnitBuff* buff) {
     buff->clearIcon();
     _evaluationList.eraseObject(buff);
     _buffs.eraseObject(buff);
+    totalsstamp::invalidate();
     _updateFlg = true;
 }
 
@@ -485,6 +501,7 @@ void BattleUnitBuffList::removeAllObjects() {
     for (BattleUnitBuff* b : _buffs) b->clearIcon();
     _evaluationList.clear();
     _buffs.clear();
+    totalsstamp::invalidate();
     _updateFlg = true;
 }
 
@@ -530,7 +547,10 @@ void BattleUnitBuffList::update() {
         updateEvaluationList();
         _updateFlg = false;
     }
-    if (_buffs.empty()) _evaluationList.clear();
+    if (_buffs.empty() && !_evaluationList.empty()) {
+        _evaluationList.clear();
+        totalsstamp::invalidate();
+    }
     for (BattleUnitBuff* b : _evaluationList) {
         if (!b->isDispIcon()) b->decDispIconTimer();
     }
@@ -538,6 +558,7 @@ void BattleUnitBuffList::update() {
 
 void BattleUnitBuffList::updateEvaluationList() {
     _evaluationList.clear();
+    totalsstamp::invalidate();
     std::vector<BattleUnitBuff*> handled;
     const std::vector<BattleUnitBuff*> all(_buffs.begin(), _buffs.end());
     for (BattleUnitBuff* b : all) {
@@ -547,7 +568,6 @@ void BattleUnitBuffList::updateEvaluationList() {
         BattleUnitBuff* best = getMaxEvaluationBuff(slot);
         if (!best) continue;
         setBastParams(best, slot);
-        totalsstamp::invalidate();
         _evaluationList.pushBack(best);
     }
 }
@@ -777,6 +797,7 @@ std::vector<std::string> BattleUnitBuffList::getSuspendFields(const std::string&
 void BattleUnitBuffList::parseSuspendStr(BattleUnit* unit, const std::string& text) {
     _evaluationList.clear();
     _buffs.clear();
+    totalsstamp::invalidate();
     if (!text.empty()) {
         for (const std::string& record : CommonUtils::split(text, "#")) {
             const std::vector<std::string> f = getSuspendFields(record);
@@ -794,6 +815,7 @@ void BattleUnitBuffList::parseSuspendStr(BattleUnit* unit, const std::string& te
             buff->setPassiveIndex(text_numbers::readInt(f[8]));
             buff->initParams();
             _buffs.pushBack(buff.get());
+            totalsstamp::invalidate();
         }
     }
     _updateFlg = true;

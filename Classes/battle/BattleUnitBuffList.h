@@ -165,13 +165,10 @@ public:
     float getParam(int i) const { return at(_params, i); }
     float getBastParam(int i) const { return at(_bastParams, i); }
     int getBastParamCount() const { return static_cast<int>(_bastParams.size()); }
-    void setBastParams(const std::vector<float>& v) { _bastParams = v; }
+    void setBastParams(const std::vector<float>& v);
     // Half a turn; only while the turn may count down and turns are left.
     void decRestTurn();
-    void buffParamsClean() {
-        _params.clear();
-        _bastParams.clear();
-    }
+    void buffParamsClean();
     // Reads the parameter text, only while nothing is read: split at ":"
     // when it holds no ",", empty pieces dropped, each read as a float.
     void initParams();
