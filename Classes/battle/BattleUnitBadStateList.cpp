@@ -131,8 +131,12 @@ engine::Node* BattleUnitBadState::createIcon() {
 
 engine::Node* BattleUnitBadState::getIcon() {
     if (_icon) return _icon.get();
+    if (_iconUnavailable) return nullptr;
     engine::Node* icon = createIcon();
-    if (!icon) return nullptr;
+    if (!icon) {
+        _iconUnavailable = true;
+        return nullptr;
+    }
     icon->setVisible(false);
     _icon = icon;
     createIconMask(_iconZOrder + 1);
@@ -152,6 +156,7 @@ void BattleUnitBadState::clearIcon() {
         _icon->removeFromParent();
     }
     _icon = nullptr;
+    _iconUnavailable = false;
     if (_iconMask) _iconMask->setVisible(false);
 }
 

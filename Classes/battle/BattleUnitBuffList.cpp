@@ -144,6 +144,7 @@ void BattleUnitState::clearIcon() {
     if (_iconMask) LayerManager::getInstance()->removeChild(_iconMask.get());
     _icon = nullptr;
     _iconMask = nullptr;
+    _iconUnavailable = false;
 }
 
 GameScene* BattleUnitState::getGameScene() {
@@ -271,9 +272,12 @@ engine::Node* BattleUnitBuff::createIcon() {
 
 engine::Node* BattleUnitBuff::getIcon() {
     if (_icon) return _icon.get();
-    if (getIconIndex() < 0) return nullptr;
+    if (_iconUnavailable || getIconIndex() < 0) return nullptr;
     engine::Node* icon = createIcon();
-    if (!icon) return nullptr;
+    if (!icon) {
+        _iconUnavailable = true;
+        return nullptr;
+    }
     icon->setVisible(false);
     LayerManager::getInstance()->addChild(_layerID, _iconZOrder, icon);
     _icon = icon;

@@ -72,6 +72,10 @@ public:
     static void playEffectOver(BattleUnit* unit, int layer, int group, int delay);
 
 protected:
+    // The icon could not be made (its sheet is missing or cannot be
+    // uploaded): asked every frame, it is not tried again until the icon is
+    // cleared.
+    bool _iconUnavailable = false;
     // A hidden 34 x 34 black mask at opacity 120 on (layer, z).
     void createIconMask(int z);
 
