@@ -2,10 +2,18 @@
 
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
+#include "common/TotalsStamp.h"
 
 void BattlePassiveParam::create(int procID, const std::string& text) {
     _procID = procID;
     _params = CommonUtils::split(text, ",");
+    totalsstamp::invalidate();
+}
+
+// A leader's passive can be silenced: the type is read by the kept totals.
+void BattlePassiveParam::setPassiveType(int v) {
+    _passiveType = v;
+    totalsstamp::invalidate();
 }
 
 std::string BattlePassiveParam::getParamStr() const {

@@ -29,7 +29,7 @@ public:
 
     int getProcID() const { return _procID; }
     int getPassiveType() const { return _passiveType; }
-    void setPassiveType(int v) { _passiveType = v; }
+    void setPassiveType(int v);
     const std::string& getUseUserDisID() const { return _useUserDisID; }
     void setUseUserDisID(const std::string& v) { _useUserDisID = v; }
     int getPassiveIndex() const { return _passiveIndex; }

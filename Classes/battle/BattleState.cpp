@@ -8,6 +8,7 @@
 #include "battle/PlayerPartyList.h"
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
+#include "common/TotalsStamp.h"
 #include "ui/DrvString.h"
 
 namespace {
@@ -37,6 +38,7 @@ void BattleState::resetForTests() {
     _battleMode = fresh._battleMode;
     _battleOrder = fresh._battleOrder;
     _battleManager = nullptr;
+    totalsstamp::invalidate();
     _evacuatedManager = nullptr;
     _scriptPT = false;
     _arenaResult = 0;
@@ -72,6 +74,7 @@ void BattleState::releaseBattleManager() {
     // Held while it leaves its parent: its destructor may run at the end here.
     engine::RefPtr<BattleManager> held(manager);
     _battleManager = nullptr;
+    totalsstamp::invalidate();
     if (_evacuatedManager == manager) _evacuatedManager = nullptr;
     if (manager->getParent()) manager->removeFromParentAndCleanup(true);
 }
@@ -106,6 +109,11 @@ EnemyPartyList* BattleState::getEnemyPartyList() const {
 
 MonsterPartyList* BattleState::getMonsterPartyList() const {
     return dynamic_cast<MonsterPartyList*>(getEnemyPartyList());
+}
+
+void BattleState::setBattleManager(BattleManager* manager) {
+    _battleManager = manager;
+    totalsstamp::invalidate();
 }
 
 bool BattleState::isPlayAreana() const { return _battleManager && _battleManager->isArena(); }

@@ -41,7 +41,9 @@ public:
 
     // --- the running manager (not owned)
     BattleManager* getBattleManager() const { return _battleManager; }
-    void setBattleManager(BattleManager* manager) { _battleManager = manager; }
+    // Whether an arena fight is playing decides the arena rule's part in the
+    // units' kept totals.
+    void setBattleManager(BattleManager* manager);
     void setBattleManagerEvacuation();
     // Lets go of the manager a finished mission left behind: off the stage
     // and no longer the running one.

@@ -558,15 +558,19 @@ public:
     void enemyEscapeMove(float dx);
     void endEnemyEscape();
 
-    // --- totals (recomputed on every call but the plain maximum HP; a correction counts at most 600 %,
+    // --- totals (recomputed on every call but the maximum HP; a correction counts at most 600 %,
     // a player unit's total at most 99999)
     int getTotalMaxHp(bool useBuff, bool usePassive);
-    // Read on every HP reading: a unit with no buff in effect, no passive
-    // and no arena rule keeps its plain total until one of those changes
-    // (the stamp) or its base HP is written.
+    // Read on every HP reading: the total is kept until one of its inputs
+    // changes. Buffs, bad states, passives and the arena rule move the stamp
+    // when they change; the base HP and the unit's type are compared, and
+    // under an arena rule its element and sex too.
     int getTotalMaxHp() {
-        if (_maxHpStamp == totalsstamp::stamp && _maxHpCacheBase == _baseHp) return _maxHpCache;
-        return getTotalMaxHp(true, true);
+        if (_maxHpStamp == totalsstamp::stamp && _maxHpCacheBase == _baseHp && !_maxHpCacheRuled &&
+            _maxHpCacheType == getType()) {
+            return _maxHpCache;
+        }
+        return keptTotalMaxHp();
     }
     int getTotalAtk(bool useBuff, bool usePassive, bool useAction);
     int getTotalAtk() { return getTotalAtk(true, true, true); }
@@ -1066,11 +1070,18 @@ protected:
     int _unitID = 0;
     std::string _userUnitID;
     int _baseHp = 0;
-    // The plain maximum HP, valid while _maxHpStamp is the current stamp and
-    // _maxHpCacheBase the base HP (0 is never a current stamp).
+    // The maximum HP with every correction, valid while _maxHpStamp is the
+    // current stamp and the compared inputs are the ones it was worked out
+    // from (0 is never a current stamp).
     unsigned long long _maxHpStamp = 0;
     int _maxHpCacheBase = 0;
+    int _maxHpCacheType = 0;
+    bool _maxHpCacheRuled = false;
+    int _maxHpCacheElement = 0;
+    int _maxHpCacheSex = 0;
     int _maxHpCache = 0;
+    int keptTotalMaxHp();
+    int keepTotalMaxHp();
     int _baseAtk = 0;
     int _baseDef = 0;
     int _baseMDef = 0;

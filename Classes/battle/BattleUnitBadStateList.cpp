@@ -10,6 +10,7 @@
 #include "battle/view/BattleUtils.h"
 #include "common/CommonUtils.h"
 #include "common/TextNumbers.h"
+#include "common/TotalsStamp.h"
 #include "nodes/Sprite.h"
 #include "rules/GameUtils.h"
 #include "ui/LayerManager.h"
@@ -83,6 +84,8 @@ void BattleUnitBadState::decRestTurn() {
 void BattleUnitBadState::initParams() { std::fill(std::begin(_params), std::end(_params), 0); }
 
 void BattleUnitBadState::setParams(const std::string& text) {
+    // An oblivion's parameters can silence the unit's leader passives.
+    totalsstamp::invalidate();
     initParams();
     if (text.empty()) return;
     const char* delimiter = text.find(',') == std::string::npos ? ":" : ",";
@@ -128,8 +131,12 @@ engine::Node* BattleUnitBadState::createIcon() {
 
 engine::Node* BattleUnitBadState::getIcon() {
     if (_icon) return _icon.get();
+    if (_iconUnavailable) return nullptr;
     engine::Node* icon = createIcon();
-    if (!icon) return nullptr;
+    if (!icon) {
+        _iconUnavailable = true;
+        return nullptr;
+    }
     icon->setVisible(false);
     _icon = icon;
     createIconMask(_iconZOrder + 1);
@@ -149,6 +156,7 @@ void BattleUnitBadState::clearIcon() {
         _icon->removeFromParent();
     }
     _icon = nullptr;
+    _iconUnavailable = false;
     if (_iconMask) _iconMask->setVisible(false);
 }
 
@@ -177,6 +185,7 @@ bool BattleUnitBadStateList::set(int id, int iconTimer, float restTurn, const st
     state->setParams(params.empty() ? getDefaultParam(id) : params);
     setEffectAnim(id, iconTimer);
     _badStates.pushBack(state.get());
+    totalsstamp::invalidate();
     _updateFlg = true;
     if (_unit->getType() == 2) BattleLog::shared()->incBadStateCntData(id);
     return true;
@@ -192,6 +201,7 @@ void BattleUnitBadStateList::clear(int id) {
         if (s->getBadStateID() != id) continue;
         _evaluationList.eraseObject(s);
         _badStates.erase(i);
+        totalsstamp::invalidate();
     }
     _updateFlg = true;
 }
@@ -199,6 +209,7 @@ void BattleUnitBadStateList::clear(int id) {
 void BattleUnitBadStateList::clear() {
     _evaluationList.clear();
     _badStates.clear();
+    totalsstamp::invalidate();
     _updateFlg = true;
 }
 
@@ -310,6 +321,7 @@ void BattleUnitBadStateList::decTurn() {
         if (s->getRestTurn() <= 0) {
             _evaluationList.eraseObject(s);
             _badStates.erase(i);
+            totalsstamp::invalidate();
         }
     }
     updateEvaluationList();
@@ -431,6 +443,7 @@ void BattleUnitBadStateList::parseSuspendStr(BattleUnit* unit, const std::string
             state->setDispIconTimer(text_numbers::readInt(f[2]));
             state->setParams(f[3]);
             _badStates.pushBack(state.get());
+            totalsstamp::invalidate();
         }
     }
     _updateFlg = true;

@@ -144,6 +144,7 @@ void BattleUnitState::clearIcon() {
     if (_iconMask) LayerManager::getInstance()->removeChild(_iconMask.get());
     _icon = nullptr;
     _iconMask = nullptr;
+    _iconUnavailable = false;
 }
 
 GameScene* BattleUnitState::getGameScene() {
@@ -175,6 +176,18 @@ void BattleUnitState::createIconMask(int z) {
 BattleUnitBuff::BattleUnitBuff(BattleUnit* unit) : BattleUnitState(unit) {}
 
 BattleUnitBuff::~BattleUnitBuff() = default;
+
+// The merged parameters are what the kept totals read.
+void BattleUnitBuff::setBastParams(const std::vector<float>& v) {
+    _bastParams = v;
+    totalsstamp::invalidate();
+}
+
+void BattleUnitBuff::buffParamsClean() {
+    _params.clear();
+    _bastParams.clear();
+    totalsstamp::invalidate();
+}
 
 int BattleUnitBuff::getTableIndex(int kind) { return std::max(rowOf(kind), 0); }
 
@@ -259,9 +272,12 @@ engine::Node* BattleUnitBuff::createIcon() {
 
 engine::Node* BattleUnitBuff::getIcon() {
     if (_icon) return _icon.get();
-    if (getIconIndex() < 0) return nullptr;
+    if (_iconUnavailable || getIconIndex() < 0) return nullptr;
     engine::Node* icon = createIcon();
-    if (!icon) return nullptr;
+    if (!icon) {
+        _iconUnavailable = true;
+        return nullptr;
+    }
     icon->setVisible(false);
     LayerManager::getInstance()->addChild(_layerID, _iconZOrder, icon);
     _icon = icon;
@@ -283,6 +299,7 @@ std::string BattleUnitBuff::getDescP4() { return BuffDescList::shared()->getPatt
 BattleUnitBuffList::~BattleUnitBuffList() {
     _evaluationList.clear();
     _buffs.clear();
+    totalsstamp::invalidate();
 }
 
 BattleUnitBuff* BattleUnitBuffList::set(int kind, BattleUnit* from, int type, int element, const std::string& params,
@@ -319,6 +336,7 @@ BattleUnitBuff* BattleUnitBuffList::setMain(int kind, BattleUnit* from, int type
     buff->initParams();
     buff->initParamTurnLimitMax();
     _buffs.pushBack(buff.get());
+    totalsstamp::invalidate();
     effectPlay(withEffect, kind, iconTimer);
     updateEvaluationList();
     return buff.get();
@@ -428,6 +446,7 @@ std::vector<BattleUnitBuff*> BattleUnitBuffList::getDispList(int category) const
 void BattleUnitBuffList::addObject(BattleUnitBuff* buff) {
     if (!buff) return;
     _buffs.pushBack(buff);
+    totalsstamp::invalidate();
     _updateFlg = true;
 }
 
@@ -437,6 +456,7 @@ void BattleUnitBuffList::removeObject(BattleUnitBuff* buff) {
     buff->clearIcon();
     _evaluationList.eraseObject(buff);
     _buffs.eraseObject(buff);
+    totalsstamp::invalidate();
     _updateFlg = true;
 }
 
@@ -485,6 +505,7 @@ void BattleUnitBuffList::removeAllObjects() {
     for (BattleUnitBuff* b : _buffs) b->clearIcon();
     _evaluationList.clear();
     _buffs.clear();
+    totalsstamp::invalidate();
     _updateFlg = true;
 }
 
@@ -530,7 +551,10 @@ void BattleUnitBuffList::update() {
         updateEvaluationList();
         _updateFlg = false;
     }
-    if (_buffs.empty()) _evaluationList.clear();
+    if (_buffs.empty() && !_evaluationList.empty()) {
+        _evaluationList.clear();
+        totalsstamp::invalidate();
+    }
     for (BattleUnitBuff* b : _evaluationList) {
         if (!b->isDispIcon()) b->decDispIconTimer();
     }
@@ -538,6 +562,7 @@ void BattleUnitBuffList::update() {
 
 void BattleUnitBuffList::updateEvaluationList() {
     _evaluationList.clear();
+    totalsstamp::invalidate();
     std::vector<BattleUnitBuff*> handled;
     const std::vector<BattleUnitBuff*> all(_buffs.begin(), _buffs.end());
     for (BattleUnitBuff* b : all) {
@@ -547,7 +572,6 @@ void BattleUnitBuffList::updateEvaluationList() {
         BattleUnitBuff* best = getMaxEvaluationBuff(slot);
         if (!best) continue;
         setBastParams(best, slot);
-        totalsstamp::invalidate();
         _evaluationList.pushBack(best);
     }
 }
@@ -777,6 +801,7 @@ std::vector<std::string> BattleUnitBuffList::getSuspendFields(const std::string&
 void BattleUnitBuffList::parseSuspendStr(BattleUnit* unit, const std::string& text) {
     _evaluationList.clear();
     _buffs.clear();
+    totalsstamp::invalidate();
     if (!text.empty()) {
         for (const std::string& record : CommonUtils::split(text, "#")) {
             const std::vector<std::string> f = getSuspendFields(record);
@@ -794,6 +819,7 @@ void BattleUnitBuffList::parseSuspendStr(BattleUnit* unit, const std::string& te
             buff->setPassiveIndex(text_numbers::readInt(f[8]));
             buff->initParams();
             _buffs.pushBack(buff.get());
+            totalsstamp::invalidate();
         }
     }
     _updateFlg = true;

@@ -72,6 +72,10 @@ public:
     static void playEffectOver(BattleUnit* unit, int layer, int group, int delay);
 
 protected:
+    // The icon could not be made (its sheet is missing or cannot be
+    // uploaded): asked every frame, it is not tried again until the icon is
+    // cleared.
+    bool _iconUnavailable = false;
     // A hidden 34 x 34 black mask at opacity 120 on (layer, z).
     void createIconMask(int z);
 
@@ -165,13 +169,10 @@ public:
     float getParam(int i) const { return at(_params, i); }
     float getBastParam(int i) const { return at(_bastParams, i); }
     int getBastParamCount() const { return static_cast<int>(_bastParams.size()); }
-    void setBastParams(const std::vector<float>& v) { _bastParams = v; }
+    void setBastParams(const std::vector<float>& v);
     // Half a turn; only while the turn may count down and turns are left.
     void decRestTurn();
-    void buffParamsClean() {
-        _params.clear();
-        _bastParams.clear();
-    }
+    void buffParamsClean();
     // Reads the parameter text, only while nothing is read: split at ":"
     // when it holds no ",", empty pieces dropped, each read as a float.
     void initParams();

@@ -86,6 +86,7 @@ bool BattleUnitPassive::add(BattlePassiveParam* set, int index) {
 }
 
 void BattleUnitPassive::clear() {
+    totalsstamp::invalidate();
     _passives.clear();
     dispIconFlagclear();
 }

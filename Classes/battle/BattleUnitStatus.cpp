@@ -78,17 +78,6 @@ int BattleUnit::getTotalMaxHp(bool useBuff, bool usePassive) {
     const int base = getMaxHp();
     const bool noBuff = _buffList.getEvaluationRefList().empty();
     const bool noPassive = _passive.getPassives().empty() && !arenaRules()->getRule();
-    if (noBuff && noPassive) {
-        // The corrections add nothing whatever the flags: the plain total is
-        // kept for the next reading.
-        const int total = capTotal(this, base, 0);
-        if (base == _baseHp) {
-            _maxHpCache = total;
-            _maxHpCacheBase = base;
-            _maxHpStamp = totalsstamp::stamp;
-        }
-        return total;
-    }
     if ((!useBuff || noBuff) && (!usePassive || noPassive)) return capTotal(this, base, 0);
     float add = 0;
     float pct = 0;
@@ -97,6 +86,35 @@ int BattleUnit::getTotalMaxHp(bool useBuff, bool usePassive) {
     pct = std::min(pct, static_cast<float>(CORRECTION_PER_MAX));
     const int total = truncate(static_cast<double>(base) + truncate(percent(static_cast<float>(base), pct) + add));
     return capTotal(this, total, 0);
+}
+
+// The kept total under an arena rule, which also names the unit by its
+// element and sex; else the total worked out again and kept.
+int BattleUnit::keptTotalMaxHp() {
+    if (_maxHpStamp == totalsstamp::stamp && _maxHpCacheBase == _baseHp && _maxHpCacheType == getType() &&
+        (!_maxHpCacheRuled || (_maxHpCacheElement == getElement() && _maxHpCacheSex == getSex()))) {
+        return _maxHpCache;
+    }
+    return keepTotalMaxHp();
+}
+
+int BattleUnit::keepTotalMaxHp() {
+    const unsigned long long stamp = totalsstamp::stamp;
+    const int total = getTotalMaxHp(true, true);
+    // Kept only when the base HP is what the comparison reads and nothing
+    // moved the stamp while it was worked out.
+    if (getMaxHp() == _baseHp && stamp == totalsstamp::stamp) {
+        _maxHpCache = total;
+        _maxHpCacheBase = _baseHp;
+        _maxHpCacheType = getType();
+        _maxHpCacheRuled = arenaRules()->getRule() != nullptr;
+        if (_maxHpCacheRuled) {
+            _maxHpCacheElement = getElement();
+            _maxHpCacheSex = getSex();
+        }
+        _maxHpStamp = stamp;
+    }
+    return total;
 }
 
 int BattleUnit::getTotalAtk(bool useBuff, bool usePassive, bool useAction) {

@@ -1,9 +1,9 @@
 #pragma once
 // A battle unit's maximum HP is cached while nothing it is made from has
-// changed. Every change that can take a unit off its plain total (a buff
-// coming into effect, a passive added, an arena rule set or cleared) bumps
-// this one number, so a cached total is checked with one compare instead of
-// reading every input again.
+// changed. Every change that can move a unit's total (its buffs or their
+// merged parameters, its bad states, its passives or theirs, the arena rule
+// or whether an arena fight is playing) bumps this one number, so a cached
+// total is checked with one compare instead of reading every input again.
 
 namespace totalsstamp {
 
