@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "BenchTiming.h"
 #include "BenchWorld.h"
@@ -85,6 +86,7 @@ void BM_EffectGroupAgainstPendingAnimations(benchmark::State& state) {
             for (EdgeAnime* anime : pending) list->addAnime(anime);
     };
     double measuredTime = 0, referenceTime = 0;
+    std::vector<double> ratios;
     long made = 0;
     int64_t n = 0;
     for (auto _ : state) {
@@ -101,12 +103,13 @@ void BM_EffectGroupAgainstPendingAnimations(benchmark::State& state) {
         }
         measuredTime += measuredFirst ? first : second;
         referenceTime += measuredFirst ? second : first;
+        ratios.push_back(measuredFirst ? first / second : second / first);
         state.SetIterationTime(measuredFirst ? first : second);
         benchworld::World::endFrame(kLayer);
         ++n;
     }
     if (made != n * kEntries) state.SkipWithError("an entry of the group made no animation");
-    state.counters["ratio"] = measuredTime / referenceTime;
+    state.counters["ratio"] = benchtiming::median(ratios);
     state.counters["measured_us"] = measuredTime * 1e6 / double(n);
     state.counters["reference_us"] = referenceTime * 1e6 / double(n);
     state.counters["animations_per_group"] = double(made) / double(n);

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,14 @@ const char* const kTexts[] = {"所持ゴールド", "ランク", "スタミナ",
                               "ミッション達成！", "ガチャ", "お知らせ", "ユニット一覧", "装備を変更する"};
 
 // The host keeps its context for the process; so does this benchmark, made
-// on first use (a fresh one per run would time context creation).
+// on first use (a fresh one per run would time context creation). llvmpipe
+// rasterizes on the calling thread: with its own pool of threads the frame's
+// time is how soon a loaded machine runs them, and the figure cannot repeat.
 engine::GLContext* hostContext() {
-    static engine::GLContext* context = engine::GLContext::create(kFrameWidth, kFrameHeight).release();
+    static engine::GLContext* context = [] {
+        setenv("LP_NUM_THREADS", "0", 1);
+        return engine::GLContext::create(kFrameWidth, kFrameHeight).release();
+    }();
     return context;
 }
 
@@ -123,6 +129,7 @@ void BM_FrameWithGL(benchmark::State& state) {
     referenceFrame();
 
     double glTime = 0, referenceTime = 0;
+    std::vector<double> ratios;
     uint64_t queries = 0;
     for (auto _ : state) {
         const uint64_t before = engine::GLContext::currentContextQueryCount();
@@ -134,6 +141,7 @@ void BM_FrameWithGL(benchmark::State& state) {
         const auto c = std::chrono::steady_clock::now();
         glTime += seconds(a, b);
         referenceTime += seconds(b, c);
+        ratios.push_back(seconds(a, b) / seconds(b, c));
         state.SetIterationTime(seconds(a, b));
     }
     // A frame that drew nothing would be a flattering one: the first icon
@@ -142,7 +150,7 @@ void BM_FrameWithGL(benchmark::State& state) {
     if (icon.size() != 4 || (icon[0] == 0 && icon[1] == 0 && icon[2] == 0)) state.SkipWithError("the GL frame drew nothing");
     const double frames = static_cast<double>(state.iterations());
     engine::GLRenderBackend* gl = engine::GLRenderBackend::from(director->getRenderer());
-    state.counters["ratio"] = glTime / referenceTime;
+    state.counters["ratio"] = benchtiming::median(ratios);
     state.counters["gl_us_per_frame"] = glTime * 1e6 / frames;
     state.counters["recording_us_per_frame"] = referenceTime * 1e6 / frames;
     state.counters["egl_queries_per_frame"] = static_cast<double>(queries) / frames;

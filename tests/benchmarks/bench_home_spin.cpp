@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "BenchTiming.h"
 #include "BenchWorld.h"
@@ -120,6 +121,7 @@ void BM_HomeReelSpin(benchmark::State& state) {
     director->mainLoop(kDt);  // uploads the picture
 
     double spinTime = 0, referenceTime = 0;
+    std::vector<double> ratios;
     size_t made = 0, alive = 0;
     for (auto _ : state) {
         const auto a = std::chrono::steady_clock::now();
@@ -136,12 +138,13 @@ void BM_HomeReelSpin(benchmark::State& state) {
         const auto c = std::chrono::steady_clock::now();
         spinTime += seconds(a, b);
         referenceTime += seconds(b2, c);
+        ratios.push_back(seconds(a, b) / seconds(b2, c));
         state.SetIterationTime(seconds(a, b));
         engine::AutoreleasePool::getInstance()->clear();
     }
     if (made == 0) state.SkipWithError("the spin made no sparkle");
     const double spins = static_cast<double>(state.iterations());
-    state.counters["ratio"] = spinTime / referenceTime;
+    state.counters["ratio"] = benchtiming::median(ratios);
     state.counters["spin_ms"] = spinTime * 1e3 / spins;
     state.counters["reference_ms"] = referenceTime * 1e3 / spins;
     state.counters["sparkles_listed_most"] = static_cast<double>(made);

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "EngineTestFixture.h"
 #include "GameWorld.h"
@@ -102,6 +103,7 @@ void BM_ScrollListUpdate(benchmark::State& state) {
     reference->setScrl(0, 1000);
     engine::AutoreleasePool::getInstance()->clear();
     double measuredTime = 0, referenceTime = 0;
+    std::vector<double> ratios;
     long placed = 0;
     int64_t n = 0;
     for (auto _ : state) {
@@ -118,10 +120,11 @@ void BM_ScrollListUpdate(benchmark::State& state) {
         const double first = seconds(a, b), second = seconds(b, c);
         measuredTime += measuredFirst ? first : second;
         referenceTime += measuredFirst ? second : first;
+        ratios.push_back(measuredFirst ? first / second : second / first);
         state.SetIterationTime(measuredFirst ? first : second);
         ++n;
     }
-    state.counters["ratio"] = measuredTime / referenceTime;
+    state.counters["ratio"] = benchtiming::median(ratios);
     state.counters["measured_us"] = measuredTime * 1e6 / double(n);
     state.counters["reference_us"] = referenceTime * 1e6 / double(n);
     state.counters["placed_per_update"] = double(placed) / double(n);
@@ -135,6 +138,7 @@ void BM_ScrollListBuild(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
     World world;
     double measuredTime = 0, referenceTime = 0;
+    std::vector<double> ratios;
     int64_t n = 0;
     for (auto _ : state) {
         const bool measuredFirst = n % 2 == 0;
@@ -150,13 +154,14 @@ void BM_ScrollListBuild(benchmark::State& state) {
         const double firstTime = seconds(a, b), secondTime = seconds(b, c);
         measuredTime += measuredFirst ? firstTime : secondTime;
         referenceTime += measuredFirst ? secondTime : firstTime;
+        ratios.push_back(measuredFirst ? firstTime / secondTime : secondTime / firstTime);
         state.SetIterationTime(measuredFirst ? firstTime : secondTime);
         first->release();
         second->release();
         World::endFrame(kLayer);
         ++n;
     }
-    state.counters["ratio"] = measuredTime / referenceTime;
+    state.counters["ratio"] = benchtiming::median(ratios);
     state.counters["measured_ms"] = measuredTime * 1e3 / double(n);
     state.counters["reference_ms"] = referenceTime * 1e3 / double(n);
 }
@@ -209,6 +214,7 @@ void BM_RichTextLayout(benchmark::State& state) {
     measured->changeString(longText);
     reference->changeString(shortText);
     double measuredTime = 0, referenceTime = 0;
+    std::vector<double> ratios;
     int64_t n = 0;
     for (auto _ : state) {
         const bool measuredFirst = n % 2 == 0;
@@ -222,11 +228,12 @@ void BM_RichTextLayout(benchmark::State& state) {
         const double first = seconds(a, b), second = seconds(b, c);
         measuredTime += measuredFirst ? first : second;
         referenceTime += measuredFirst ? second : first;
+        ratios.push_back(measuredFirst ? first / second : second / first);
         state.SetIterationTime(measuredFirst ? first : second);
         engine::AutoreleasePool::getInstance()->clear();
         ++n;
     }
-    state.counters["ratio"] = measuredTime / referenceTime;
+    state.counters["ratio"] = benchtiming::median(ratios);
     state.counters["measured_ms"] = measuredTime * 1e3 / double(n);
     state.counters["reference_ms"] = referenceTime * 1e3 / double(n);
     state.counters["runs"] = double(measured->getCountLines());

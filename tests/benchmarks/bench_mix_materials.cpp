@@ -186,5 +186,5 @@ void BM_MixMaximumChoiceToNinetyNineAgainstPlainSum(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MixTapWithNinetyEightMaterialsAgainstPlainMasks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_MixMaximumChoiceToNinetyNineAgainstPlainSum)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MixTapWithNinetyEightMaterialsAgainstPlainMasks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_MixMaximumChoiceToNinetyNineAgainstPlainSum)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);

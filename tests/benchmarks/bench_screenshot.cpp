@@ -69,30 +69,43 @@ void BM_PngEncodeFrame(benchmark::State& state) {
     }
     std::vector<uint8_t> buffer(static_cast<size_t>(frames[0].width) * frames[0].height * 4 + (1 << 20));
     double encode = 0, plain = 0;
+    std::vector<double> ratios;
     size_t bytes = 0, at = 0;
     for (auto _ : state) {
-        const size_t i = at++ % frames.size();
-        auto a = benchtiming::Clock::now();
-        const std::vector<uint8_t> png = images[i]->encodePNG(true, false);
-        auto b = benchtiming::Clock::now();
-        const size_t plainSize = plainCompress(frames[i], &buffer);
-        auto c = benchtiming::Clock::now();
+        const size_t i = at % frames.size();
+        // Every other iteration the plain compression goes first, so neither
+        // side always meets the caches the other left.
+        const bool encodeFirst = at++ % 2 == 0;
+        std::vector<uint8_t> png;
+        size_t plainSize = 0;
+        double e = 0, p = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            const auto a = benchtiming::Clock::now();
+            if ((turn == 0) == encodeFirst) {
+                png = images[i]->encodePNG(true, false);
+                e = benchtiming::seconds(a, benchtiming::Clock::now());
+            } else {
+                plainSize = plainCompress(frames[i], &buffer);
+                p = benchtiming::seconds(a, benchtiming::Clock::now());
+            }
+        }
         if (png.empty() || png.size() != plainSize) {
             state.SkipWithError("the two encodings of a frame differ in size");
             return;
         }
         benchmark::DoNotOptimize(png.data());
-        encode += benchtiming::seconds(a, b);
-        plain += benchtiming::seconds(b, c);
+        encode += e;
+        plain += p;
+        ratios.push_back(e / p);
         bytes += png.size();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["encode_ms"] = encode * 1e3 / n;
     state.counters["plain_ms"] = plain * 1e3 / n;
-    state.counters["ratio"] = encode / plain;
+    state.counters["ratio"] = benchtiming::median(ratios);
     state.counters["png_bytes"] = static_cast<double>(bytes) / n;
 }
 
 }  // namespace
 
-BENCHMARK(BM_PngEncodeFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_PngEncodeFrame)->Unit(benchmark::kMillisecond)->Iterations(60);

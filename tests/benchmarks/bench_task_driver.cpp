@@ -2,7 +2,8 @@
 // processors. The machine is shared, so absolute times are noise: every
 // benchmark times its processor and a plain reference on the same jobs in
 // every iteration (the order swapped on odd iterations) and reports the
-// ratio of the two sums. The manual time is the processor's.
+// median of the iterations' ratios, after untimed rounds that wake every
+// thread once. The manual time is the processor's.
 // - the task driver against a plain pool of as many std::thread workers,
 //   sleeping on one condition variable and taking jobs one at a time from
 //   a queue under its mutex; like the driver, the pool wakes every worker
@@ -150,11 +151,17 @@ double TimeExecution(MIRNCore::IJobProcessor& processor, std::vector<SmallJob>& 
 }
 
 // Times `measured` and `reference` on the same jobs in every iteration and
-// reports their ratio under `ratioName`; the manual time is the measured
-// side's.
+// reports the median of the iterations' ratios under `ratioName`: one
+// iteration the scheduler was slow to wake a thread in moves the figure no
+// more than any other. The manual time is the measured side's.
 void RunAgainst(benchmark::State& state, const std::function<double()>& measured,
                 const std::function<double()>& reference, const char* referenceName, const char* ratioName) {
-    double measuredTotal = 0, referenceTotal = 0;
+    for (int warm = 0; warm < 50; ++warm) {
+        measured();
+        reference();
+    }
+    std::vector<double> ratios;
+    std::vector<double> references;
     int64_t round = 0;
     for (auto _ : state) {
         double m, r;
@@ -166,11 +173,11 @@ void RunAgainst(benchmark::State& state, const std::function<double()>& measured
             m = measured();
         }
         state.SetIterationTime(m);
-        measuredTotal += m;
-        referenceTotal += r;
+        ratios.push_back(m / r);
+        references.push_back(r);
     }
-    state.counters[referenceName] = referenceTotal * 1e6 / static_cast<double>(state.iterations());
-    state.counters[ratioName] = measuredTotal / referenceTotal;
+    state.counters[referenceName] = benchtiming::median(references) * 1e6;
+    state.counters[ratioName] = benchtiming::median(ratios);
 }
 
 // The driver with `processors` (0: the machine's count) against a plain
@@ -232,8 +239,9 @@ void JobArgs(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_SimpleJobProcessorAgainstInline)->Apply(JobArgs)->UseManualTime();
-BENCHMARK(BM_TaskDriverAgainstPlainPool)->Apply(JobArgs)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TaskDriverEmptyExecutionAgainstPlainPool)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Enough iterations that each run's median is over thousands of ratios.
+BENCHMARK(BM_TaskDriverAgainstPlainPool)->Apply(JobArgs)->MinTime(1.0)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TaskDriverEmptyExecutionAgainstPlainPool)->Iterations(4000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TaskDriverByProcessorsAgainstPlainPool)
     ->Arg(2)
     ->Arg(4)
