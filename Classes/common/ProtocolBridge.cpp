@@ -13,7 +13,7 @@ bool decodeText(const std::string& encoded, const std::string& key, std::string*
     return CommonUtils::decodeCStringForBase64(encoded, key, *out);
 }
 
-bool decodeLines(const std::string& encoded, const std::string& key, std::string* out) {
+bool decodeLines(std::string_view encoded, const std::string& key, std::string* out) {
     out->clear();
     return decodeLinesWithKey(encoded, key, *out);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // What the protocol layer asks of the platform side: the keyed text encoder,
 // crash-report breadcrumbs, and the device values requests carry. One place,
@@ -13,7 +14,7 @@ bool decodeText(const std::string& encoded, const std::string& key, std::string*
 // Empties out, then decodes every non-empty line of a table file in one call
 // into it, each plain line ended by a line break; false when a line does not
 // decode to a non-empty text of one line (a caller then goes line by line).
-bool decodeLines(const std::string& encoded, const std::string& key, std::string* out);
+bool decodeLines(std::string_view encoded, const std::string& key, std::string* out);
 // One line for the crash-report service. Callers never pass decoded text.
 void leaveBreadcrumb(const std::string& text);
 std::string deviceName();

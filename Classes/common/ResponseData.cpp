@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "common/JsonText.h"
 #include "common/ProtocolBridge.h"
@@ -39,13 +40,31 @@ bool ResponseData::parseObject(int recordIndex, const picojson::object& object) 
 }
 
 bool ResponseData::readMembers(int recordIndex, const picojson::object& object) {
+    // The object given up (and only that one: a reader may read others of
+    // its own from readParam) lends its string values to readParam.
+    picojson::object* const owned = _ownedObject == &object ? _ownedObject : nullptr;
+    _ownedObject = nullptr;
+    std::string* const outerTakeable = _takeable;
     int fieldIndex = 0;
     const size_t count = object.size();
     std::string text;
-    for (const auto& member : object) {
-        bool isLast = static_cast<size_t>(fieldIndex) + 1 == count;
-        if (readParam(recordIndex, fieldIndex, member.first, memberText(member.second, &text), isLast) == 0) return false;
+    auto read = [&](const std::string& key, const picojson::value& value, std::string* takeable) {
+        const bool isLast = static_cast<size_t>(fieldIndex) + 1 == count;
+        _takeable = takeable;
+        const int go = readParam(recordIndex, fieldIndex, key, takeable ? *takeable : memberText(value, &text), isLast);
+        _takeable = outerTakeable;
         ++fieldIndex;
+        return go != 0;
+    };
+    if (owned) {
+        for (auto& member : *owned) {
+            std::string* takeable = member.second.is<std::string>() ? &member.second.get<std::string>() : nullptr;
+            if (!read(member.first, member.second, takeable)) return false;
+        }
+    } else {
+        for (const auto& member : object) {
+            if (!read(member.first, member.second, nullptr)) return false;
+        }
     }
     return true;
 }
@@ -90,7 +109,7 @@ bool ResponseData::parse(const std::string& text, const std::string& key) {
         picojson::value value;
         const bool parsed = json_text::parse(decoded, &value);
         const int number = lineNumber++;
-        return !parsed || parseValue(number, value);
+        return !parsed || parseValue(number, std::move(value));
     });
     if (!read) return false;
     onReadFinished();
@@ -110,6 +129,33 @@ bool ResponseData::parseArray(const picojson::array& array) {
             if (!parseObject(index, element.get<picojson::object>())) return false;
         } else if (element.is<picojson::array>()) {
             if (!parseArray(element.get<picojson::array>())) return false;
+        }
+        ++index;
+    }
+    return true;
+}
+
+bool ResponseData::parseValue(int lineNumber, picojson::value&& value) {
+    if (value.is<picojson::array>()) return parseOwnedArray(value.get<picojson::array>());
+    if (value.is<picojson::object>()) return parseOwnedObject(lineNumber, value.get<picojson::object>());
+    return true;
+}
+
+bool ResponseData::parseOwnedObject(int recordIndex, picojson::object& object) {
+    picojson::object* const outer = _ownedObject;
+    _ownedObject = &object;
+    const bool read = parseObject(recordIndex, object);
+    _ownedObject = outer;
+    return read;
+}
+
+bool ResponseData::parseOwnedArray(picojson::array& array) {
+    int index = 0;
+    for (auto& element : array) {
+        if (element.is<picojson::object>()) {
+            if (!parseOwnedObject(index, element.get<picojson::object>())) return false;
+        } else if (element.is<picojson::array>()) {
+            if (!parseOwnedArray(element.get<picojson::array>())) return false;
         }
         ++index;
     }

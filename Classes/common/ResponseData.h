@@ -58,14 +58,27 @@ public:
     // number, an array's objects (nested arrays walked) with their position;
     // anything else is passed over. False when the reader stops.
     bool parseValue(int lineNumber, const picojson::value& value);
+    // The same for a value the caller gives up (a parsed line): a reader may
+    // take the string values it stores instead of copying them (takeText).
+    bool parseValue(int lineNumber, picojson::value&& value);
 
 protected:
     ResponseData() = default;
 
+    // Inside readParam: the string value itself, which the reader may move
+    // from, when the reading gave it up and value is that string; null
+    // otherwise. A reader that hands value on reads it before it does.
+    std::string* takeText(const std::string& value) const { return _takeable == &value ? _takeable : nullptr; }
+
 private:
     bool parseArray(const picojson::array& array);
+    bool parseOwnedArray(picojson::array& array);
+    bool parseOwnedObject(int recordIndex, picojson::object& object);
     // readParam for each member in key order; false when it returns 0.
     bool readMembers(int recordIndex, const picojson::object& object);
+
+    picojson::object* _ownedObject = nullptr;  // given up, on its way through parseObject
+    std::string* _takeable = nullptr;          // the member text readParam may take
 };
 
 // A reader with the update mode of its tag: 0 replaces the store it fills,

@@ -23,18 +23,13 @@ const char* const kTag = "Talvessa2JNI";
 std::atomic<Talvessa2JNI::FocusReturnedCallback> gFocusReturned{nullptr};
 
 // One of the bridge's keyed decoders; out gains the plain text only when the
-// Java side gave one without raising.
-bool appendDecoded(const char* method, const std::string& text, const std::string& key, std::string& out) {
+// Java side gave one without raising. The text goes straight onto out, so a
+// caller that decodes piece after piece into one buffer reuses its room.
+template <class Text>
+bool appendDecoded(const char* method, const Text& text, const std::string& key, std::string& out) {
     jni::StaticMethod m(kBridgeClass, method, sig::kTwoStringsToString);
     if (!m) return false;
-    std::string plain;
-    if (!m.callStringChecked({text, key}, &plain)) return false;
-    if (out.empty()) {
-        out.swap(plain);
-    } else {
-        out.append(plain);
-    }
-    return true;
+    return m.callStringAppendChecked({text, key}, &out);
 }
 
 }  // namespace
@@ -82,7 +77,7 @@ bool decodeFileWithKey(const std::string& text, const std::string& key, std::str
     return appendDecoded("decodeFileForBase64", text, key, out);
 }
 
-bool decodeLinesWithKey(const std::string& text, const std::string& key, std::string& out) {
+bool decodeLinesWithKey(std::string_view text, const std::string& key, std::string& out) {
     return appendDecoded("decodeLinesForBase64", text, key, out);
 }
 

@@ -2,6 +2,7 @@
 #include "Android/jni/JniSupport.h"
 
 #include <string>
+#include <string_view>
 
 // The native end of the app's bridge class. Its Java static methods are
 // reached through the free functions below and CommonUtils; its native
@@ -54,7 +55,7 @@ bool decodeFileWithKey(const std::string& text, const std::string& key, std::str
 // Every non-empty line of text decoded in one call, the plain lines each
 // ended by a line break appended to out; false when any line does not decode
 // to a non-empty text of one line.
-bool decodeLinesWithKey(const std::string& text, const std::string& key, std::string& out);
+bool decodeLinesWithKey(std::string_view text, const std::string& key, std::string& out);
 std::string callGetCheckSum(const std::string& absolutePath);
 // Free memory in bytes; 1,073,741,824 when the Java side does not say.
 int64_t callGetAvailableMemory();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "base/Ref.h"
@@ -32,7 +33,13 @@ public:
     // false when the record is not held.
     bool removeObject(T* record) { return _items.eraseObject(record); }
 
-    void removeAllObjects() { _items.clear(); }  // empty before the records go
+    // Empty before the records go. The last made goes first: each record's
+    // room then joins room freed just before, and a table of tens of
+    // thousands of records is given back markedly faster than front first.
+    void removeAllObjects() {
+        engine::RefVector<T> old(std::move(_items));
+        while (!old.empty()) old.popBack();
+    }
 
     size_t count() const { return _items.size(); }
     int getCount() const { return static_cast<int>(_items.size()); }

@@ -251,11 +251,11 @@ public:
     ~ItemExplainMstBase() override = default;
     virtual void setItemID(int id) = 0;
     virtual int getItemID() const = 0;
-    virtual void setExplainShort(const std::string& text) = 0;
+    virtual void setExplainShort(std::string text) = 0;
     virtual const std::string& getExplainShort() const = 0;
-    virtual void setExplainLong(const std::string& text) = 0;
+    virtual void setExplainLong(std::string text) = 0;
     virtual const std::string& getExplainLong() const = 0;
-    virtual void setCommentGettable(const std::string& text) = 0;
+    virtual void setCommentGettable(std::string text) = 0;
     virtual const std::string& getCommentGettable() const = 0;
 };
 

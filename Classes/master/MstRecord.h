@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "master/MstTable.h"
@@ -48,14 +49,17 @@ namespace mst_record {
 // const reference.
 template <class T>
 using Arg = std::conditional_t<std::is_scalar_v<T>, T, const T&>;
+// How a setter takes a field: a text by value, so a text given up moves in.
+template <class T>
+using SetArg = std::conditional_t<std::is_same_v<T, std::string>, std::string, Arg<T>>;
 }  // namespace mst_record
 
 // A "," text of ids kept with its non-empty pieces by the integer rule.
 class MstIdList {
 public:
-    void set(const std::string& v) {
-        _text = v;
+    void set(std::string v) {
         _ids = mst_convert::idList(v);
+        _text = std::move(v);
     }
     const std::string& text() const { return _text; }
     const std::vector<int>& ids() const { return _ids; }
@@ -71,9 +75,9 @@ private:
 // leaves the point as it was.
 class MstTextPoint {
 public:
-    void set(const std::string& v) {
-        _text = v;
+    void set(std::string v) {
         mst_convert::floatPoint(v, &_point);
+        _text = std::move(v);
     }
     const std::string& text() const { return _text; }
     const engine::Vec2& point() const { return _point; }
@@ -93,7 +97,7 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_GETTER_(T, N) \
     mst_record::Arg<T> get##N() const { return m_##N; }
 #define TV2_MST_SETTER_(T, N) \
-    void set##N(mst_record::Arg<T> v) { m_##N = v; }
+    void set##N(mst_record::SetArg<T> v) { m_##N = std::move(v); }
 #define TV2_MST_ACCESSORS_VAL(T, N) TV2_MST_GETTER_(T, N) TV2_MST_SETTER_(T, N)
 #define TV2_MST_ACCESSORS_IS(T, N) \
     T is##N() const { return m_##N; } TV2_MST_SETTER_(T, N)
@@ -108,7 +112,7 @@ inline std::string mstPieceOf(const std::string& text, int n) {
 #define TV2_MST_ACCESSORS_FLOAT_AS_INT(T, N) TV2_MST_ACCESSORS_VAL(T, N)
 #define TV2_MST_ACCESSORS_PARSED(T, N)                              \
     const std::string& get##N() const { return m_##N.text(); }      \
-    void set##N(const std::string& v) { m_##N.set(v); }
+    void set##N(std::string v) { m_##N.set(std::move(v)); }
 #define TV2_MST_ACCESSORS_APPEND(T, N) TV2_MST_GETTER_(T, N)
 #define TV2_MST_ACCESSORS_POINT(T, N) \
     TV2_MST_GETTER_(T, N) void set##N(const std::string& v) { mst_convert::point(v, &m_##N); }

@@ -163,6 +163,8 @@ template <class R>
 class MstFieldTable {
 public:
     using Assign = std::function<void(R&, const std::string&)>;
+    // The same for a text the reading gave up: moved into the record.
+    using Take = std::function<void(R&, std::string&)>;
 
     struct Field {
         // A setter of R (or of a base of R); its parameter type picks the conversion.
@@ -175,20 +177,32 @@ public:
                   } else {
                       (record.*setter)(mst_convert::from<std::decay_t<V>>(text));
                   }
-              }) {}
+              }) {
+            // A setter taking its text by value keeps it: a text given up
+            // moves in whole instead of being copied.
+            if constexpr (std::is_same_v<V, std::string>) {
+                take = [setter](R& record, std::string& text) { (record.*setter)(std::move(text)); };
+            }
+        }
         // Anything else a field needs (a list parsed from the text, two fields from one).
         Field(const char* jsonKey, Assign custom) : key(jsonKey), assign(std::move(custom)) {}
 
         const char* key;
         Assign assign;
+        Take take;  // empty when the field copies (or converts) its text
+    };
+
+    struct Entry {
+        Assign assign;
+        Take take;
     };
 
     // A list built elsewhere (readers that share part of their keys).
     explicit MstFieldTable(const std::vector<Field>& fields) {
-        for (const Field& f : fields) _fields.emplace(f.key, f.assign);
+        for (const Field& f : fields) _fields.emplace(f.key, Entry{f.assign, f.take});
     }
     MstFieldTable(std::initializer_list<Field> fields) {
-        for (const Field& f : fields) _fields.emplace(f.key, f.assign);
+        for (const Field& f : fields) _fields.emplace(f.key, Entry{f.assign, f.take});
     }
 
     // False for a key the table does not know (such keys are ignored).
@@ -201,13 +215,18 @@ public:
     // The assignment of a key, null for a key the table does not know; it
     // lives as long as the table.
     const Assign* find(const std::string& key) const {
+        const Entry* entry = findEntry(key);
+        return entry ? &entry->assign : nullptr;
+    }
+    // Both forms of a key's assignment, null for a key the table does not know.
+    const Entry* findEntry(const std::string& key) const {
         auto it = _fields.find(key);
         return it == _fields.end() ? nullptr : &it->second;
     }
     size_t size() const { return _fields.size(); }
 
 private:
-    std::unordered_map<std::string, Assign> _fields;
+    std::unordered_map<std::string, Entry> _fields;
 };
 
 // The assignments a reader found for its members by position: the records
@@ -217,23 +236,29 @@ template <class R>
 class MstFieldSlots {
 public:
     using Assign = typename MstFieldTable<R>::Assign;
+    using Entry = typename MstFieldTable<R>::Entry;
     // As fields.find(key); a negative position looks the key up every time.
     const Assign* find(const MstFieldTable<R>& fields, int fieldIndex, const std::string& key) {
-        if (fieldIndex < 0) return fields.find(key);
+        const Entry* entry = findEntry(fields, fieldIndex, key);
+        return entry ? &entry->assign : nullptr;
+    }
+    // As fields.findEntry(key), by position the same way.
+    const Entry* findEntry(const MstFieldTable<R>& fields, int fieldIndex, const std::string& key) {
+        if (fieldIndex < 0) return fields.findEntry(key);
         const size_t i = static_cast<size_t>(fieldIndex);
         if (i >= _slots.size()) _slots.resize(i + 1);
         Slot& slot = _slots[i];
-        if (slot.key != key || (slot.key.empty() && !slot.assign)) {
+        if (slot.key != key || (slot.key.empty() && !slot.entry)) {
             slot.key = key;
-            slot.assign = fields.find(key);
+            slot.entry = fields.findEntry(key);
         }
-        return slot.assign;
+        return slot.entry;
     }
 
 private:
     struct Slot {
         std::string key;
-        const Assign* assign = nullptr;
+        const Entry* entry = nullptr;
     };
     std::vector<Slot> _slots;
 };
@@ -261,7 +286,15 @@ public:
             _current.reset();
             _current = engine::adoptRef(new R());
         }
-        if (const auto* assign = assignFor(fieldIndex, key)) (*assign)(*_current, value);
+        if (const auto* entry = _slots.findEntry(List::keyTable().fields, fieldIndex, key)) {
+            // A text the reading gave up moves into its field.
+            std::string* text = entry->take ? this->takeText(value) : nullptr;
+            if (text) {
+                entry->take(*_current, *text);
+            } else {
+                entry->assign(*_current, value);
+            }
+        }
         if (isLast) {
             engine::RefPtr<R> record = std::move(_current);
             List* list = List::shared();
@@ -273,10 +306,6 @@ public:
     void onReadFinished() override { List::shared()->onTableReadFinished(); }
 
 private:
-    using Assign = typename MstFieldTable<R>::Assign;
-    const Assign* assignFor(int fieldIndex, const std::string& key) {
-        return _slots.find(List::keyTable().fields, fieldIndex, key);
-    }
     engine::RefPtr<R> _current;
     MstFieldSlots<R> _slots;
 };

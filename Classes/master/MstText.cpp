@@ -1,6 +1,7 @@
 #include "master/MstText.h"
 
 #include <cstring>
+#include <utility>
 
 #include "common/JsonText.h"
 #include "common/ProtocolBridge.h"
@@ -82,8 +83,8 @@ bool RecordFeed::chunk(const char* begin, const char* end) {
     // lies in the decoded text; a chunk the call refuses is read line by
     // line, as a file always was, so a bad line ends the reading where it
     // lies with the records before it fed.
-    _encoded.assign(begin, end);
-    if (!protocol_bridge::decodeLines(_encoded, _key, &_decoded)) return lineByLine(begin, end);
+    const std::string_view lines(begin, static_cast<size_t>(end - begin));
+    if (!protocol_bridge::decodeLines(lines, _key, &_decoded)) return lineByLine(begin, end);
     const char* at = _decoded.data();
     const char* const stop = at + _decoded.size();
     while (at < stop) {
@@ -115,7 +116,7 @@ bool RecordFeed::lineByLine(const char* begin, const char* end) {
 bool RecordFeed::record(const char* begin, const char* end) {
     picojson::value value;
     json_text::parse(begin, end, &value);
-    return _reader.parseValue(_recordIndex++, value);
+    return _reader.parseValue(_recordIndex++, std::move(value));  // its texts may go into the record
 }
 
 bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key, size_t chunkBytes) {

@@ -81,7 +81,6 @@ private:
     bool _started = false;
     bool _ended = false;
     std::string _pending;  // text after the last whole chunk fed
-    std::string _encoded;
     std::string _decoded;
 };
 

@@ -33,7 +33,11 @@ Value StaticMethod::call(const std::vector<Arg>& args) {
     values.reserve(args.size());
     for (const auto& a : args) {
         if (a._kind == Arg::Kind::Text) {
-            values.emplace_back(a._null ? nullptr : jobject(_env->newStringUTF(a.text())));
+            if (a._isPiece) {
+                values.emplace_back(jobject(_env->newStringUTF(std::string(a._piece))));
+            } else {
+                values.emplace_back(a._null ? nullptr : jobject(_env->newStringUTF(a.text())));
+            }
         } else {
             values.push_back(a._value);
         }
@@ -68,6 +72,18 @@ bool StaticMethod::callStringChecked(const std::vector<Arg>& args, std::string* 
     Value v = call(args);
     const bool ok = !raised();
     if (ok && out) *out = toStdString(*_env, v);
+    _env->deleteLocalRef(resultAs<jobject>(v));
+    return ok;
+}
+
+bool StaticMethod::callStringAppendChecked(const std::vector<Arg>& args, std::string* out) {
+    if (!_method) return false;
+    Value v = call(args);
+    const bool ok = !raised();
+    if (ok && out) {
+        // Read before the reference goes: the view lives as long as it.
+        if (jstring s = Env::asString(v)) out->append(_env->getStringUTFView(s));
+    }
     _env->deleteLocalRef(resultAs<jobject>(v));
     return ok;
 }

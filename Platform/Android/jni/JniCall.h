@@ -2,6 +2,7 @@
 #include "Android/jni/JniSupport.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Calls into the Java side the way the game does: look the static method up for
@@ -16,6 +17,9 @@ public:
     // call it is written in, and bridge texts run to megabytes.
     Arg(const std::string& text) : _kind(Kind::Text), _ref(&text) {}
     Arg(const char* text) : _kind(Kind::Text), _text(text ? text : "") , _null(text == nullptr) {}
+    // A piece of a larger text, by reference too: the Java string made for
+    // the call is the piece's one copy.
+    Arg(std::string_view piece) : _kind(Kind::Text), _piece(piece), _isPiece(true) {}
     Arg(bool v) : _kind(Kind::Plain), _value(v) {}
     Arg(int32_t v) : _kind(Kind::Plain), _value(v) {}
     Arg(int64_t v) : _kind(Kind::Plain), _value(v) {}
@@ -28,6 +32,8 @@ private:
     const std::string& text() const { return _ref ? *_ref : _text; }
     std::string _text;
     const std::string* _ref = nullptr;
+    std::string_view _piece;
+    bool _isPiece = false;
     bool _null = false;
     Value _value;
 };
@@ -56,6 +62,9 @@ public:
     std::string callString(const std::vector<Arg>& args = {});
     // False, with the exception cleared and *out untouched, when the call raised.
     bool callStringChecked(const std::vector<Arg>& args, std::string* out);
+    // The same, the text appended to *out: a caller that keeps its buffer
+    // keeps its room, as with GetStringUTFRegion into a kept array.
+    bool callStringAppendChecked(const std::vector<Arg>& args, std::string* out);
     // The returned object; the caller owns the local reference.
     jobject callObject(const std::vector<Arg>& args = {});
 

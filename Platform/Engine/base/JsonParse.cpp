@@ -195,12 +195,18 @@ public:
         Context ctx(&item, _depths);
         bool ok = picojson::_parse(ctx, in);
         if (ok || isContainer(item)) {
-            // Keys mostly arrive sorted (our writers sort them), so the end is
-            // tried first; try_emplace leaves item alone for a twin.
+            // Keys mostly arrive sorted (our writers sort them): a key after
+            // the last one goes on the end at once (the map's own check of
+            // the hint is then its only other comparison); otherwise
+            // try_emplace leaves item alone for a twin.
             picojson::object& object = _out->get<picojson::object>();
-            const size_t before = object.size();
-            auto at = object.try_emplace(object.end(), key, std::move(item));
-            if (object.size() == before) at->second = std::move(item);  // a later twin wins
+            if (object.empty() || object.rbegin()->first < key) {
+                object.emplace_hint(object.end(), key, std::move(item));
+            } else {
+                const size_t before = object.size();
+                auto at = object.try_emplace(object.end(), key, std::move(item));
+                if (object.size() == before) at->second = std::move(item);  // a later twin wins
+            }
         }
         return ok;
     }

@@ -11,7 +11,9 @@
 
 #include "Codec/TextCodec.h"
 #include "MasterFixture.h"
+#include "common/ProtocolBridge.h"
 #include "common/ResponseData.h"
+#include "master/MstTable.h"
 #include "master/MstText.h"
 
 namespace {
@@ -170,6 +172,92 @@ TEST_F(FeedRecords, ABadLineInAnyChunkEndsTheReadingWhereItLies) {
             << chunkBytes;
         EXPECT_FALSE(ok) << chunkBytes;
     }
+}
+
+// A reader that says, for each member, whether the reading lent it the text
+// itself, and takes what it is lent.
+class Takes : public ResponseData {
+public:
+    int readParam(int, int, const std::string& key, const std::string& value, bool) override {
+        std::string* text = takeText(value);
+        reads.push_back(key + (text ? " lent " : " copied ") + value);
+        if (text) kept.push_back(std::move(*text));
+        return 1;
+    }
+    std::vector<std::string> reads;
+    std::vector<std::string> kept;
+};
+
+TEST_F(FeedRecords, AParsedLineLendsItsStringValuesToTheReader) {
+    const std::string a = codec::encodeText("{\"id\":\"1\",\"n\":5,\"name\":\"\xE7\x82\x8E\"}", kKey);
+    const std::string b = codec::encodeText("[{\"id\":\"2\"},{\"id\":\"3\"}]", kKey);
+    const std::vector<std::string> lent{"id lent 1", "n copied 5.000000", "name lent \xE7\x82\x8E", "id lent 2",
+                                        "id lent 3"};
+    // A file's lines, decoded in chunks or one by one, and plain lines.
+    for (size_t chunkBytes : kChunkSizes) {
+        Takes reader;
+        EXPECT_TRUE(mst_text::feedRecords(reader, a + "\n" + b + "\n", kKey, chunkBytes)) << chunkBytes;
+        EXPECT_EQ(reader.reads, lent) << chunkBytes;
+        EXPECT_EQ(reader.kept, (std::vector<std::string>{"1", "\xE7\x82\x8E", "2", "3"})) << chunkBytes;
+    }
+    Takes plain;
+    EXPECT_TRUE(plain.parse(std::string("{\"id\":\"1\",\"n\":5,\"name\":\"\xE7\x82\x8E\"}\n[{\"id\":\"2\"},{\"id\":\"3\"}]"),
+                            std::string()));
+    EXPECT_EQ(plain.reads, lent);
+    // A reply group stays the caller's: nothing is lent.
+    picojson::value group;
+    ASSERT_TRUE(mst_text::parseJson("[{\"id\":\"7\"}]", &group));
+    Takes reply;
+    EXPECT_TRUE(reply.parse(group));
+    EXPECT_EQ(reply.reads, (std::vector<std::string>{"id copied 7"}));
+    EXPECT_TRUE(reply.kept.empty());
+    EXPECT_EQ(group.get<picojson::array>()[0].get<picojson::object>().at("id").get<std::string>(), "7");
+}
+
+// A record whose text setters take their text by value, one that copies.
+struct TakeRecord {
+    void setKept(std::string v) { kept = std::move(v); }
+    void setMarked(const std::string& v) { marked = v + "!"; }
+    void setCount(int v) { count = v; }
+    std::string kept, marked;
+    int count = 0;
+};
+
+TEST(FieldTable, OnlyASetterTakingItsTextByValueTakesAGivenUpText) {
+    const MstFieldTable<TakeRecord> fields{
+        {"kept", &TakeRecord::setKept}, {"marked", &TakeRecord::setMarked}, {"count", &TakeRecord::setCount}};
+    ASSERT_TRUE(fields.findEntry("kept") && fields.findEntry("marked") && fields.findEntry("count"));
+    EXPECT_TRUE(static_cast<bool>(fields.findEntry("kept")->take));
+    // A setter that does more than keep the text is never passed by.
+    EXPECT_FALSE(static_cast<bool>(fields.findEntry("marked")->take));
+    EXPECT_FALSE(static_cast<bool>(fields.findEntry("count")->take));
+    TakeRecord record;
+    std::string text(40, 'x');  // beyond the short-text room: its bytes move with it
+    const char* bytes = text.data();
+    fields.findEntry("kept")->take(record, text);
+    EXPECT_EQ(record.kept, std::string(40, 'x'));
+    EXPECT_EQ(record.kept.data(), bytes);
+    EXPECT_TRUE(fields.apply(record, "marked", "m") && fields.apply(record, "count", "12"));
+    EXPECT_EQ(record.marked, "m!");
+    EXPECT_EQ(record.count, 12);
+}
+
+TEST_F(FeedRecords, ABridgeDecodingWritesIntoTheCallersBufferAndKeepsItsRoom) {
+    const std::string a = codec::encodeText("{\"id\":\"1\"}", kKey);
+    const std::string b = codec::encodeText("{\"id\":\"22\"}", kKey);
+    std::string out = "left over";
+    out.reserve(4096);
+    const char* room = out.data();
+    ASSERT_TRUE(protocol_bridge::decodeLines(a + "\n\n" + b + "\n", kKey, &out));
+    EXPECT_EQ(out, "{\"id\":\"1\"}\n{\"id\":\"22\"}\n");
+    EXPECT_EQ(out.data(), room);
+    // The next chunk writes over the last one in the same room.
+    ASSERT_TRUE(protocol_bridge::decodeLines(b, kKey, &out));
+    EXPECT_EQ(out, "{\"id\":\"22\"}\n");
+    EXPECT_EQ(out.data(), room);
+    // A refused chunk leaves nothing of itself behind.
+    EXPECT_FALSE(protocol_bridge::decodeLines(codec::encodeText("{}", "OtherKey"), kKey, &out));
+    EXPECT_EQ(out, "");
 }
 
 }  // namespace

@@ -196,6 +196,7 @@ TEST(JsonText, NumbersAndKeysReadAsPicojsonReadsThem) {
         "{\"n\":12,\"m\":-3.25}", "12345", "-", "1e300",
         R"({"k\u0041y":1,"a\/b":2,"\"q\"":3,"tab\t":4,"":5,"é":6})",
         R"({"b":1,"a":2,"b":3})",                                // a later twin wins
+        R"({"a":1,"b":2,"b":3,"c":4})", R"({"a":1,"c":2,"b":3,"d":4})",  // after sorted keys: a twin, one out of order
         "{\"cut", "{\"k\\", "{\"k\\u12\":1}", "{\"k\tx\":1}", "{\"k\" 1}", "{\"k\":1,}",
         "{\"" + std::string(5000, 'k') + "\":\"" + std::string(5000, 'v') + "\"}",
     };
