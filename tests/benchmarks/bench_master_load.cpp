@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -233,8 +235,17 @@ struct World {
     std::string fileName;
 };
 
+// The world lives to the end of the run (the engine's singletons point into
+// it); its table files, some tens of megabytes, go with the run.
 World& world() {
-    static World* w = new World();
+    static World* w = [] {
+        World* made = new World();
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(world().storage.path(), ec);
+        });
+        return made;
+    }();
     return *w;
 }
 
