@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BattleHarness.h"
+#include "ArenaRuleFixture.h"
 #include "BattleNumbersUnit.h"
 #include "GameWorld.h"
 #include "battle/BattleState.h"
@@ -14,14 +15,6 @@
 #include "player/UserArenaRuleInfo.h"
 
 namespace {
-
-// The test manager fighting an arena battle.
-class ArenaManager : public battleharness::HarnessManager {
-public:
-    ArenaManager() : HarnessManager(battleharness::FightScript()) {}
-    bool isMission() override { return false; }
-    bool isArena() override { return true; }
-};
 
 class SexedUnit : public NumbersUnit {
 public:
@@ -32,34 +25,7 @@ private:
     int _sex;
 };
 
-class ArenaRuleChecksTest : public tv2test::GameTestFixture {
-protected:
-    void TearDown() override {
-        BattleState::shared()->setBattleManager(nullptr);
-        _managers.clear();
-        tv2test::GameTestFixture::TearDown();
-    }
-    // Rule 1 of the kind with the parameters, put in force.
-    static void ruleInForce(int kind, const std::string& params) {
-        ArenaExtraRuleMst rule;
-        rule.setRuleID(1);
-        rule.setRuleKind(kind);
-        rule.setParamText(params);
-        ArenaExtraRuleMstList::shared()->clear();
-        ArenaExtraRuleMstList::shared()->add(rule);
-        UserArenaRuleInfo::shared()->setRule(1);
-    }
-    void playArena(bool arena) {
-        engine::RefPtr<battleharness::HarnessManager> manager =
-            arena ? engine::adoptRef<battleharness::HarnessManager>(new ArenaManager())
-                  : engine::adoptRef(new battleharness::HarnessManager(battleharness::FightScript()));
-        BattleState::shared()->setBattleManager(manager.get());
-        _managers.push_back(manager);
-    }
-
-private:
-    std::vector<engine::RefPtr<battleharness::HarnessManager>> _managers;
-};
+class ArenaRuleChecksTest : public tv2test::ArenaRuleFixture {};
 
 TEST_F(ArenaRuleChecksTest, TheRuleHoldsOnlyWhileAnArenaBattleIsPlayed) {
     ruleInForce(5, "1,2,3,4,5,6");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BattleHarness.h"
+#include "ArenaRuleFixture.h"
 #include "BattleNumbersUnit.h"
 #include "GameWorld.h"
 #include "battle/BattleState.h"
@@ -15,13 +16,6 @@
 #include "player/UserArenaRuleInfo.h"
 
 namespace {
-
-class ArenaManager : public battleharness::HarnessManager {
-public:
-    ArenaManager() : HarnessManager(battleharness::FightScript()) {}
-    bool isMission() override { return false; }
-    bool isArena() override { return true; }
-};
 
 // A unit whose kind and sex can be changed under it.
 class ShiftingUnit : public NumbersUnit {
@@ -37,34 +31,7 @@ private:
     int _sex = 1;
 };
 
-class KeptMaximumHpTest : public tv2test::GameTestFixture {
-protected:
-    void TearDown() override {
-        UserArenaRuleInfo::shared()->clear();
-        BattleState::shared()->setBattleManager(nullptr);
-        _managers.clear();
-        tv2test::GameTestFixture::TearDown();
-    }
-    static void ruleInForce(int kind, const std::string& params) {
-        ArenaExtraRuleMst rule;
-        rule.setRuleID(1);
-        rule.setRuleKind(kind);
-        rule.setParamText(params);
-        ArenaExtraRuleMstList::shared()->clear();
-        ArenaExtraRuleMstList::shared()->add(rule);
-        UserArenaRuleInfo::shared()->setRule(1);
-    }
-    void play(bool arena) {
-        engine::RefPtr<battleharness::HarnessManager> manager =
-            arena ? engine::adoptRef<battleharness::HarnessManager>(new ArenaManager())
-                  : engine::adoptRef(new battleharness::HarnessManager(battleharness::FightScript()));
-        BattleState::shared()->setBattleManager(manager.get());
-        _managers.push_back(manager);
-    }
-
-private:
-    std::vector<engine::RefPtr<battleharness::HarnessManager>> _managers;
-};
+class KeptMaximumHpTest : public tv2test::ArenaRuleFixture {};
 
 BattleUnitBuff* firstInEffect(BattleUnit& u) { return u.getBuffList().getEvaluationRefList().at(0); }
 
@@ -111,9 +78,9 @@ TEST_F(KeptMaximumHpTest, EachInputShowsInTheNextReading) {
         {"the passive a sphere's again", [&] { passive->setPassiveType(2); }, 1800},
         {"passives gone", [&] { u.getPassive().clear(); }, 1000},
         {"an arena rule outside the arena", [&] { ruleInForce(5, "4,0,0,0,0,0,0,0,0,100"); }, 1000},
-        {"an arena fight starts", [&] { play(true); }, 2000},
-        {"another fight", [&] { play(false); }, 1000},
-        {"the arena again", [&] { play(true); }, 2000},
+        {"an arena fight starts", [&] { playArena(true); }, 2000},
+        {"another fight", [&] { playArena(false); }, 1000},
+        {"the arena again", [&] { playArena(true); }, 2000},
         {"the rule cleared", [&] { UserArenaRuleInfo::shared()->clear(); }, 1000},
         {"the rule set again", [&] { UserArenaRuleInfo::shared()->setRule(1); }, 2000},
         {"the unit's element not named", [&] { u.setElement(2); }, 1000},
