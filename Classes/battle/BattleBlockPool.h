@@ -19,20 +19,21 @@
 // TV2_BATTLE_BLOCK_POOL(Class) in its body. A block of another size (a
 // derived class) goes to the heap as usual. The kept blocks outlive every
 // object (nothing frees them at exit, so an object a static holds can still
-// be given back then). Under the address sanitizer a kept block is
-// poisoned until it is taken again, so a read of a dropped object still
-// stops the run as it would on the heap.
+// be given back then); they are listed in the pool's own static slots, not
+// linked through the blocks, so the leak checker still sees them held.
+// Under the address sanitizer a kept block is poisoned until it is taken
+// again, so a read of a dropped object still stops the run as it would on
+// the heap.
 template <class T, std::size_t Keep = 64>
 class BattleBlockPool {
 public:
     static void* take(std::size_t size) {
         Blocks& blocks = kept();
         std::lock_guard<std::mutex> lock(*blocks.mutex);
-        if (size == sizeof(T) && blocks.head) {
-            Block* block = blocks.head;
+        if (size == sizeof(T) && blocks.count > 0) {
+            void* block = blocks.slots[--blocks.count];
+            blocks.slots[blocks.count] = nullptr;
             TV2_POOL_UNPOISON(block, sizeof(T));
-            blocks.head = block->next;
-            --blocks.count;
             return block;
         }
         return ::operator new(size);
@@ -43,11 +44,8 @@ public:
         Blocks& blocks = kept();
         std::lock_guard<std::mutex> lock(*blocks.mutex);
         if (size == sizeof(T) && blocks.count < Keep) {
-            auto* block = static_cast<Block*>(p);
-            block->next = blocks.head;
-            blocks.head = block;
-            ++blocks.count;
-            TV2_POOL_POISON(block, sizeof(T));
+            blocks.slots[blocks.count++] = p;
+            TV2_POOL_POISON(p, sizeof(T));
             return;
         }
         ::operator delete(p);
@@ -61,20 +59,16 @@ public:
     }
 
 private:
-    struct Block {
-        Block* next;
-    };
-    static_assert(sizeof(T) >= sizeof(Block), "a kept block holds its link");
     static_assert(alignof(T) <= alignof(std::max_align_t), "blocks come from plain operator new");
 
     struct Blocks {
         std::mutex* mutex;
-        Block* head;
         std::size_t count;
+        void* slots[Keep];
     };
 
     static Blocks& kept() {
-        static Blocks blocks{new std::mutex(), nullptr, 0};
+        static Blocks blocks{new std::mutex(), 0, {}};
         return blocks;
     }
 };

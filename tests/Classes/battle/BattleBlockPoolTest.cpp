@@ -24,6 +24,9 @@ struct LargerRecord : Record {
 using Pool = BattleBlockPool<Record>;
 
 TEST(BattleBlockPool, ADroppedRecordsBlockServesTheNextRecordBuiltAfresh) {
+    // Blocks another test left kept are taken first, so the keep has room.
+    std::vector<std::unique_ptr<Record>> held;
+    while (Pool::keptCount() > 0) held.emplace_back(new Record());
     const size_t before = Pool::keptCount();
     auto* first = new Record();
     first->value = 7;
