@@ -22,40 +22,62 @@ ClockState& state() {
     return s;
 }
 
-// TZ is process-wide, so every conversion that needs a chosen zone swaps it
-// in and back under one lock. Good enough for the engine's own callers and
-// tests; other threads calling localtime at the same moment may see it.
-std::mutex& zoneMutex() {
-    static std::mutex m;
-    return m;
+// The C library reads a zone's file again whenever TZ differs from the value
+// it last read, and every time while TZ is unset. So the clock puts the zone
+// it converts in into TZ once and leaves it there until another zone is
+// asked for: a table of dates costs one read, not one per date. An unset TZ
+// becomes ":/etc/localtime", the same file the library reads for it. The
+// process's own value comes back with resetForTests.
+struct ZoneState {
+    std::mutex mutex;
+    bool captured = false;  // the process's own TZ, read at the first conversion
+    bool hadOwn = false;
+    std::string own;
+    long applications = 0;
+};
+
+ZoneState& zoneState() {
+    static ZoneState z;
+    return z;
 }
 
 class ZoneScope {
 public:
-    explicit ZoneScope(const std::string& zone) : _lock(zoneMutex()), _active(!zone.empty()) {
-        if (!_active) return;
-        const char* old = std::getenv("TZ");
-        _hadOld = old != nullptr;
-        if (old) _old = old;
-        ::setenv("TZ", zone.c_str(), 1);
-        ::tzset();
-    }
-    ~ZoneScope() {
-        if (!_active) return;
-        if (_hadOld) {
-            ::setenv("TZ", _old.c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
+    explicit ZoneScope(const std::string& zone) : _lock(zoneState().mutex) {
+        ZoneState& z = zoneState();
+        if (!z.captured) {
+            const char* own = std::getenv("TZ");
+            z.hadOwn = own != nullptr;
+            z.own = own ? own : "";
+            z.captured = true;
         }
+        const std::string& wanted = !zone.empty() ? zone : z.hadOwn ? z.own : kDefaultZone;
+        const char* current = std::getenv("TZ");
+        if (current && wanted == current) return;
+        ::setenv("TZ", wanted.c_str(), 1);
         ::tzset();
+        ++z.applications;
     }
 
 private:
+    static const std::string kDefaultZone;
     std::lock_guard<std::mutex> _lock;
-    bool _active;
-    bool _hadOld = false;
-    std::string _old;
 };
+
+const std::string ZoneScope::kDefaultZone = ":/etc/localtime";
+
+void restoreOwnZone() {
+    ZoneState& z = zoneState();
+    std::lock_guard<std::mutex> lock(z.mutex);
+    if (!z.captured) return;
+    if (z.hadOwn) {
+        ::setenv("TZ", z.own.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+    z.captured = false;
+}
 
 }  // namespace
 
@@ -179,6 +201,13 @@ void Clock::resetForTests() {
     s.fixed = false;
     s.fixedMs = 0;
     s.zone.clear();
+    restoreOwnZone();
+}
+
+long Clock::zoneApplicationsForTests() {
+    ZoneState& z = zoneState();
+    std::lock_guard<std::mutex> lock(z.mutex);
+    return z.applications;
 }
 
 }  // namespace engine

@@ -47,7 +47,10 @@ public:
     // The monotonic source returns microseconds; nullptr restores the
     // steady clock. Fixed wall-clock times do not touch it.
     static void setMonotonicSource(Source source);
-    static void resetForTests();  // system clock, zone from the setting
+    static void resetForTests();  // system clock, zone from the setting, the process's TZ back
+    // How many times a conversion has put a zone into TZ (it does so only
+    // when the zone differs from the one already there).
+    static long zoneApplicationsForTests();
 
     // Division rounding toward minus infinity (instants before the epoch).
     static int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }

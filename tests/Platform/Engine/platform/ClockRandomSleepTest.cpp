@@ -3,6 +3,8 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <random>
 #include <set>
 #include <string>
@@ -68,13 +70,61 @@ TEST_F(ClockTest, ZoneFromSettingUnlessSetByCall) {
     EXPECT_EQ(Clock::formatLocal(0, "%Y-%m-%d %H:%M"), "1970-01-01 09:00");
 }
 
-TEST_F(ClockTest, ZoneChangeDoesNotLeakIntoTheProcess) {
+TEST_F(ClockTest, ProcessZoneComesBackOnReset) {
     const char* before = std::getenv("TZ");
     std::string saved = before ? before : "<unset>";
     Clock::setTimeZone("JST-9");
     Clock::localTime(0);
+    Clock::resetForTests();
     const char* after = std::getenv("TZ");
     EXPECT_EQ(after ? std::string(after) : "<unset>", saved);
+}
+
+// Converting a table of dates reads the zone once, not once per date: the
+// zone goes into TZ only when it differs from the one already there.
+TEST_F(ClockTest, ZoneIsPutInOnceForManyConversions) {
+    ScopedSetting zone("engine.timezone", "JST-9");
+    const long start = Clock::zoneApplicationsForTests();
+    std::tm noon{};
+    noon.tm_year = 126;
+    noon.tm_mon = 11;
+    noon.tm_mday = 30;
+    noon.tm_hour = 12;
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(Clock::fromLocalTime(noon), 1798599600);
+        EXPECT_EQ(Clock::localTime(1798599600).tm_hour, 12);
+    }
+    EXPECT_EQ(Clock::zoneApplicationsForTests() - start, 1);
+    // A zone chosen by call, and back to the setting: each change once.
+    Clock::setTimeZone("UTC0");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Clock::fromLocalTime(noon), 1798632000);
+    Clock::setTimeZone("");
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Clock::localTime(1798599600).tm_hour, 12);
+    EXPECT_EQ(Clock::zoneApplicationsForTests() - start, 3);
+}
+
+// With no zone chosen and TZ unset, the clock's local time is the one the
+// C library gives a process with TZ unset.
+TEST_F(ClockTest, UnsetZoneReadsTheSystemsOwn) {
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    ::unsetenv("TZ");
+    ::tzset();
+    for (int64_t instant : {int64_t{0}, int64_t{1700000000}, int64_t{1690000000}}) {
+        std::tm plain{};
+        const time_t t = static_cast<time_t>(instant);
+        ::localtime_r(&t, &plain);
+        const std::tm mine = Clock::localTime(instant);
+        EXPECT_EQ(mine.tm_hour, plain.tm_hour) << instant;
+        EXPECT_EQ(mine.tm_mday, plain.tm_mday) << instant;
+        EXPECT_EQ(mine.tm_gmtoff, plain.tm_gmtoff) << instant;
+        std::tm copy = plain;
+        EXPECT_EQ(Clock::fromLocalTime(copy), instant);
+    }
+    Clock::resetForTests();
+    EXPECT_EQ(std::getenv("TZ"), nullptr);
+    if (before) ::setenv("TZ", saved.c_str(), 1);
+    ::tzset();
 }
 
 TEST_F(ClockTest, FixedAndInjectedSources) {
