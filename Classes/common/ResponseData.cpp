@@ -116,27 +116,31 @@ bool ResponseData::parse(const std::string& text, const std::string& key) {
     return true;
 }
 
-bool ResponseData::parseValue(int lineNumber, const picojson::value& value) {
-    if (value.is<picojson::array>()) return parseArray(value.get<picojson::array>());
-    if (value.is<picojson::object>()) return parseObject(lineNumber, value.get<picojson::object>());
-    return true;
-}
-
-bool ResponseData::parseArray(const picojson::array& array) {
+// One walk for both trees: over a borrowed one each object goes to
+// parseObject, over one given up through parseOwnedObject, which lends its
+// texts.
+template <class Array>
+bool ResponseData::walkArray(Array& array) {
     int index = 0;
-    for (const auto& element : array) {
-        if (element.is<picojson::object>()) {
-            if (!parseObject(index, element.get<picojson::object>())) return false;
-        } else if (element.is<picojson::array>()) {
-            if (!parseArray(element.get<picojson::array>())) return false;
+    for (auto& element : array) {
+        if (element.template is<picojson::object>()) {
+            if (!readElement(index, element.template get<picojson::object>())) return false;
+        } else if (element.template is<picojson::array>()) {
+            if (!walkArray(element.template get<picojson::array>())) return false;
         }
         ++index;
     }
     return true;
 }
 
+bool ResponseData::parseValue(int lineNumber, const picojson::value& value) {
+    if (value.is<picojson::array>()) return walkArray(value.get<picojson::array>());
+    if (value.is<picojson::object>()) return parseObject(lineNumber, value.get<picojson::object>());
+    return true;
+}
+
 bool ResponseData::parseValue(int lineNumber, picojson::value&& value) {
-    if (value.is<picojson::array>()) return parseOwnedArray(value.get<picojson::array>());
+    if (value.is<picojson::array>()) return walkArray(value.get<picojson::array>());
     if (value.is<picojson::object>()) return parseOwnedObject(lineNumber, value.get<picojson::object>());
     return true;
 }
@@ -147,19 +151,6 @@ bool ResponseData::parseOwnedObject(int recordIndex, picojson::object& object) {
     const bool read = parseObject(recordIndex, object);
     _ownedObject = outer;
     return read;
-}
-
-bool ResponseData::parseOwnedArray(picojson::array& array) {
-    int index = 0;
-    for (auto& element : array) {
-        if (element.is<picojson::object>()) {
-            if (!parseOwnedObject(index, element.get<picojson::object>())) return false;
-        } else if (element.is<picojson::array>()) {
-            if (!parseOwnedArray(element.get<picojson::array>())) return false;
-        }
-        ++index;
-    }
-    return true;
 }
 
 std::string ResponseData::valueText(const picojson::value& value) {

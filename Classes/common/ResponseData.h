@@ -71,8 +71,10 @@ protected:
     std::string* takeText(const std::string& value) const { return _takeable == &value ? _takeable : nullptr; }
 
 private:
-    bool parseArray(const picojson::array& array);
-    bool parseOwnedArray(picojson::array& array);
+    template <class Array>
+    bool walkArray(Array& array);
+    bool readElement(int index, const picojson::object& object) { return parseObject(index, object); }
+    bool readElement(int index, picojson::object& object) { return parseOwnedObject(index, object); }
     bool parseOwnedObject(int recordIndex, picojson::object& object);
     // readParam for each member in key order; false when it returns 0.
     bool readMembers(int recordIndex, const picojson::object& object);
