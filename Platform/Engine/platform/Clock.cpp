@@ -51,6 +51,7 @@ public:
             z.own = own ? own : "";
             z.captured = true;
         }
+        static const std::string kDefaultZone = ":/etc/localtime";
         const std::string& wanted = !zone.empty() ? zone : z.hadOwn ? z.own : kDefaultZone;
         const char* current = std::getenv("TZ");
         if (current && wanted == current) return;
@@ -60,11 +61,8 @@ public:
     }
 
 private:
-    static const std::string kDefaultZone;
     std::lock_guard<std::mutex> _lock;
 };
-
-const std::string ZoneScope::kDefaultZone = ":/etc/localtime";
 
 void restoreOwnZone() {
     ZoneState& z = zoneState();
