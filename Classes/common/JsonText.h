@@ -17,4 +17,10 @@ inline bool parse(const std::string& text, picojson::value* out, size_t* stop = 
     return parse(text.data(), text.data() + text.size(), out, stop);
 }
 
+// The same over the last value parsed into out (base/JsonParse.h): for
+// lines of one shape read one after another.
+inline bool parseOver(const char* begin, const char* end, picojson::value* out, size_t* stop = nullptr) {
+    return engine::parseJsonTextOver(begin, end, out, stop);
+}
+
 }  // namespace json_text

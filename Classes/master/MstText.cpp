@@ -114,9 +114,10 @@ bool RecordFeed::lineByLine(const char* begin, const char* end) {
 }
 
 bool RecordFeed::record(const char* begin, const char* end) {
-    picojson::value value;
-    json_text::parse(begin, end, &value);
-    return _reader.parseValue(_recordIndex++, std::move(value));  // its texts may go into the record
+    // Read over the last line's value: the lines of a table share their keys,
+    // so its members' room serves this line.
+    json_text::parseOver(begin, end, &_value);
+    return _reader.parseValue(_recordIndex++, std::move(_value));  // its texts may go into the record
 }
 
 bool feedRecords(ResponseData& reader, const std::string& text, const std::string& key, size_t chunkBytes) {

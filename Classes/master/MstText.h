@@ -82,6 +82,7 @@ private:
     bool _ended = false;
     std::string _pending;  // text after the last whole chunk fed
     std::string _decoded;
+    picojson::value _value;  // the last line read, kept for the next one
 };
 
 }  // namespace mst_text

@@ -31,6 +31,7 @@
 #include "master/MstText.h"
 #include "master/VersionInfo.h"
 #include "platform/FileUtils.h"
+#include "common/JsonText.h"
 #include "common/ProtocolBridge.h"
 #include "common/Talvessa2JNI.h"
 #include "common/TextNumbers.h"
@@ -348,9 +349,10 @@ bool decodeInChunks(const std::string& text, Visit visit) {
 }
 
 // The load's stages one after another over the same file, each timed: the
-// file read in pieces, the bridge's decoding of its chunks, the parse of each decoded
-// line, and what is left of the load (the records filled), in ns a record,
-// medians of three passes.
+// file read in pieces, the bridge's decoding of its chunks, the parse of each
+// decoded line (over the last line's value, its texts taken away after it,
+// as the load parses), and what is left of the load (the records filled), in
+// ns a record, medians of three passes.
 void reportLoadStages(benchmark::State& state, double loadNsPerRecord) {
     World& w = world();
     std::vector<double> read, decode, parse;
@@ -367,18 +369,27 @@ void reportLoadStages(benchmark::State& state, double loadNsPerRecord) {
         read.push_back(seconds(a, b));
         std::string text;
         mst_files::readLocalFile(w.fileName, &text);
-        // Each chunk parsed after its decode, as the load does, each step timed.
+        // Each chunk parsed after its decode, each line over the last one's
+        // value, as the load does, each step timed.
         double decodeTime = 0, parseTime = 0;
         size_t objects = 0;
+        picojson::value v;
+        std::vector<std::string> taken;
         auto chunkStart = std::chrono::steady_clock::now();
         decodeInChunks(text, [&](const std::string& decoded) {
             const auto decodedAt = std::chrono::steady_clock::now();
             decodeTime += seconds(chunkStart, decodedAt);
             mst_text::forEachLine(decoded, [&](const std::string& line, size_t) {
-                picojson::value v;
-                objects += mst_text::parseJson(line, &v) && v.is<picojson::object>();
+                if (!json_text::parseOver(line.data(), line.data() + line.size(), &v) || !v.is<picojson::object>())
+                    return true;
+                ++objects;
+                // The texts go, as the records take them.
+                for (auto& m : v.get<picojson::object>()) {
+                    if (m.second.is<std::string>()) taken.push_back(std::move(m.second.get<std::string>()));
+                }
                 return true;
             });
+            taken.clear();
             chunkStart = std::chrono::steady_clock::now();
             parseTime += seconds(decodedAt, chunkStart);
         });

@@ -143,9 +143,16 @@ bool readNumber(Context& ctx, picojson::input<const char*>& input) {
 // one keeps a member or element only once its value is complete, or when the
 // value is a container that was open at the break; and it counts objects as
 // well as arrays against the depth limit.
+//
+// Read over a kept value (parseJsonTextOver), the outer object keeps its map:
+// while the keys come as the kept object's keys do, each value is read into
+// its member in place (a text into the member's own string), so the nodes
+// and the text room of one line serve the next. The first key that differs
+// drops the kept members from there on and the reading goes on as usual.
 class Context {
 public:
-    Context(picojson::value* out, size_t depths) : _out(out), _depths(depths) {}
+    enum class Over { None, Text, Object };
+    Context(picojson::value* out, size_t depths, Over over = Over::None) : _out(out), _depths(depths), _over(over) {}
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
@@ -163,6 +170,13 @@ public:
     }
     template <typename Iter>
     bool parse_string(picojson::input<Iter>& in) {
+        if (_over != Over::None && _out->is<std::string>()) {
+            std::string& kept = _out->get<std::string>();
+            kept.clear();
+            if (readString(in, &kept)) return true;
+            *_out = picojson::value();  // a cut string leaves the value null
+            return false;
+        }
         std::string s;  // a cut string leaves the value null
         if (!readString(in, &s)) return false;
         *_out = picojson::value(std::move(s));
@@ -186,11 +200,21 @@ public:
     bool parse_object_start() {
         if (_depths == 0) return false;
         --_depths;
+        if (_over == Over::Object && _out->is<picojson::object>()) {
+            _kept = _out->get<picojson::object>().begin();
+            _overKept = true;
+            return true;
+        }
         *_out = picojson::value(picojson::object_type, false);
         return true;
     }
     template <typename Iter>
     bool parse_object_item(picojson::input<Iter>& in, const std::string& key) {
+        picojson::object& object = _out->get<picojson::object>();
+        if (_overKept) {
+            if (_kept != object.end() && _kept->first == key) return readKept(in, object);
+            dropKept();
+        }
         picojson::value item;
         Context ctx(&item, _depths);
         bool ok = picojson::_parse(ctx, in);
@@ -199,7 +223,6 @@ public:
             // the last one goes on the end at once (the map's own check of
             // the hint is then its only other comparison); otherwise
             // try_emplace leaves item alone for a twin.
-            picojson::object& object = _out->get<picojson::object>();
             if (object.empty() || object.rbegin()->first < key) {
                 object.emplace_hint(object.end(), key, std::move(item));
             } else {
@@ -211,10 +234,40 @@ public:
         return ok;
     }
     bool parse_object_stop() { ++_depths; return true; }
+    // The end of an object's reading, whole or cut: kept members not read
+    // again go.
+    void end_object() {
+        if (_overKept) dropKept();
+    }
 
 private:
+    // The member at _kept has the key read: its value read in place.
+    template <typename Iter>
+    bool readKept(picojson::input<Iter>& in, picojson::object& object) {
+        picojson::value& item = _kept->second;
+        // Only a text is read over; a container is read afresh, so a value
+        // that breaks before it starts is never taken for an open one.
+        if (isContainer(item)) item = picojson::value();
+        Context ctx(&item, _depths, Over::Text);
+        const bool ok = picojson::_parse(ctx, in);
+        if (ok || isContainer(item)) {
+            ++_kept;
+        } else {
+            _kept = object.erase(_kept);
+        }
+        return ok;
+    }
+    void dropKept() {
+        picojson::object& object = _out->get<picojson::object>();
+        object.erase(_kept, object.end());
+        _overKept = false;
+    }
+
     picojson::value* _out;
     size_t _depths;
+    Over _over;
+    bool _overKept = false;             // reading over the kept members from _kept on
+    picojson::object::iterator _kept;   // the next kept member
 };
 
 }  // namespace
@@ -257,13 +310,17 @@ bool _parse(engine::Context& ctx, input<const char*>& in) {
 template <>
 bool _parse_object(engine::Context& ctx, input<const char*>& in) {
     if (!ctx.parse_object_start()) return false;
-    if (in.expect('}')) return ctx.parse_object_stop();
-    do {
-        std::string key;
-        if (!in.expect('"') || !engine::readString(in, &key) || !in.expect(':')) return false;
-        if (!ctx.parse_object_item(in, key)) return false;
-    } while (in.expect(','));
-    return in.expect('}') && ctx.parse_object_stop();
+    const bool read = [&] {
+        if (in.expect('}')) return true;
+        do {
+            std::string key;
+            if (!in.expect('"') || !engine::readString(in, &key) || !in.expect(':')) return false;
+            if (!ctx.parse_object_item(in, key)) return false;
+        } while (in.expect(','));
+        return in.expect('}');
+    }();
+    ctx.end_object();
+    return read && ctx.parse_object_stop();
 }
 
 }  // namespace picojson
@@ -273,6 +330,19 @@ namespace engine {
 bool parseJsonText(const char* begin, const char* end, picojson::value* out, size_t* stop) {
     *out = picojson::value();
     Context ctx(out, kJsonMaxDepth);
+    Input in(begin, end);
+    const bool ok = picojson::_parse(ctx, in);
+    if (stop) *stop = static_cast<size_t>(in.cur() - begin);
+    return ok;
+}
+
+bool parseJsonTextOver(const char* begin, const char* end, picojson::value* out, size_t* stop) {
+    // Only an object is read over; the first character after blanks says
+    // whether one starts.
+    const char* first = begin;
+    while (first != end && (*first == ' ' || *first == '\t' || *first == '\n' || *first == '\r')) ++first;
+    if (first == end || *first != '{' || !out->is<picojson::object>()) return parseJsonText(begin, end, out, stop);
+    Context ctx(out, kJsonMaxDepth, Context::Over::Object);
     Input in(begin, end);
     const bool ok = picojson::_parse(ctx, in);
     if (stop) *stop = static_cast<size_t>(in.cur() - begin);

@@ -22,6 +22,12 @@ constexpr size_t kJsonMaxDepth = picojson::DEFAULT_MAX_DEPTHS;
 // going leaves out null). stop, when given, is the offset where reading ended.
 bool parseJsonText(const char* begin, const char* end, picojson::value* out, size_t* stop = nullptr);
 
+// The same parse over the value of the last one, for texts of one shape read
+// one after another (a master file's lines): out ends as parseJsonText would
+// leave it, but an object's members whose keys come as out's did are read
+// into them in place, their map nodes and text room kept.
+bool parseJsonTextOver(const char* begin, const char* end, picojson::value* out, size_t* stop = nullptr);
+
 // The whole text as one value; the error text (never the text itself),
 // empty on success. On failure out is null.
 std::string parseJson(picojson::value& out, const std::string& text);

@@ -261,3 +261,39 @@ TEST_F(FeedRecords, ABridgeDecodingWritesIntoTheCallersBufferAndKeepsItsRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reader that copies its texts and notes the room each one had.
+class Rooms : public ResponseData {
+public:
+    int readParam(int, int, const std::string& key, const std::string& value, bool) override {
+        reads.push_back(key + "=" + value);
+        rooms.push_back(value.capacity());
+        return 1;
+    }
+    std::vector<std::string> reads;
+    std::vector<size_t> rooms;
+};
+
+TEST_F(FeedRecords, EachLineIsReadOverTheLastLinesMembers) {
+    const std::string longText(80, 'x');
+    const std::string first = "{\"id\":\"1\",\"name\":\"" + longText + "\"}";
+    const std::string second = "{\"id\":\"2\",\"name\":\"s\"}";
+    const std::string coded = codec::encodeText(first, kKey) + "\n" + codec::encodeText(second, kKey) + "\n";
+    const std::vector<std::string> reads{"id=1", "name=" + longText, "id=2", "name=s"};
+    // Plain lines, and a file's lines in one chunk and one by one.
+    for (size_t chunkBytes : {size_t{0}, mst_text::kDecodeChunkBytes}) {
+        for (bool plain : {true, false}) {
+            Rooms reader;
+            EXPECT_TRUE(plain ? mst_text::feedRecords(reader, first + "\n" + second + "\n", std::string(), chunkBytes)
+                              : mst_text::feedRecords(reader, coded, kKey, chunkBytes));
+            EXPECT_EQ(reader.reads, reads) << chunkBytes << plain;
+            // The second line's short name sits in the room the first one's made.
+            ASSERT_EQ(reader.rooms.size(), 4u);
+            EXPECT_GE(reader.rooms[3], longText.size()) << chunkBytes << plain;
+        }
+    }
+}
+
+}  // namespace

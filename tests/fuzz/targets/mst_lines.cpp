@@ -7,7 +7,8 @@
 // the registry (its response-format reader) and the line format
 // (MstDataLoader's reader). The same file is fed once more in chunks of a
 // size the input picks, a chunk often ending inside a line: it must read
-// exactly as with the whole file in one chunk.
+// exactly as with the whole file in one chunk. Each line parsed over the
+// last line's value must read as the line parsed afresh.
 #include "FuzzSupport.h"
 #include "FuzzTables.h"
 #include "GameFuzzSupport.h"
@@ -17,6 +18,7 @@
 #include "master/DefineMst.h"
 #include "master/MstFiles.h"
 #include "master/MstText.h"
+#include "common/JsonText.h"
 #include "common/ResponseData.h"
 
 #include <string>
@@ -69,6 +71,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool whole = false, chunked = false;
     const std::string once = feed(file, key, mst_text::kDecodeChunkBytes, &whole);
     if (feed(file, key, data[0] % 97 * 3, &chunked) != once || chunked != whole) __builtin_trap();
+
+    picojson::value kept;
+    mst_text::forEachLine(plain, [&](const std::string& line, size_t) {
+        picojson::value fresh;
+        size_t overStop = 0, freshStop = 0;
+        const bool over = json_text::parseOver(line.data(), line.data() + line.size(), &kept, &overStop);
+        if (over != json_text::parse(line, &fresh, &freshStop) || overStop != freshStop || !(kept == fresh))
+            __builtin_trap();
+        return true;
+    });
     return 0;
 }
 
