@@ -2212,7 +2212,8 @@ elseif(MODE STREQUAL "story_puzzle")
   # a line of its own, and the story goes home. Won: the board solved by two
   # drags, the pad's first code; lost: the board's 30 seconds run out, a
   # wrong code shows the miss picture and the pad is given up from its menu.
-  # The taps are the 640x1136 canvas's points, which a frame 1136 high gives.
+  # The taps are points of the 640x960 canvas, which the 640x1136 one holds
+  # at the same places.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "puzzle-login")
   set(missing "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load"
@@ -2231,30 +2232,30 @@ elseif(MODE STREQUAL "story_puzzle")
   expect_nothing_missing("the story's puzzles lack something in the demo data" "${HOST_LOG}" ${missing})
   expect_in_order("the won story" "on to the story of scenario 3002" "scene entered: BaseEventScene\n"
     "line of Rina: \"The mural is in pieces.\"" "scene id entered: 41000\n"
-    "drag at UI (320, 780), frame 60 of scene id 41000" "drag at UI (520, 780), frame 80 of scene id 41000"
-    "tap at UI (320, 600), frame 300 of scene id 41000" "scene id entered: -1\n"
+    "drag at UI (320, 762), frame 60 of scene id 41000" "drag at UI (520, 762), frame 80 of scene id 41000"
+    "tap at UI (320, 582), frame 300 of scene id 41000" "scene id entered: -1\n"
     "line of Rina: \"Branch slide clear: the mural is whole.\"" "scene id entered: 41100\n"
-    "tap at UI (125, 607), frame 90 of scene id 41100" "scene id entered: -1\n"
+    "tap at UI (125, 571), frame 90 of scene id 41100" "scene id entered: -1\n"
     "line of Rina: \"Branch code clear: the door opens.\"" "scene id entered: 1000\n"
     "the road is done" "the run ends on scene id 1000\n")
   # The board as the drags left it: whole, the seventh piece home in the
   # cell that was blank, under its timer, instruction, menu and reset.
   shot_of("${WORK}/win" 41000 board)
-  expect_region_colour("the solved board's seventh piece is not home" "${board}" 40 700 160 160)
-  expect_region_colour("the first piece is not drawn" "${board}" 30 290 180 180)
+  expect_region_colour("the solved board's seventh piece is not home" "${board}" 40 682 160 160)
+  expect_region_colour("the first piece is not drawn" "${board}" 30 272 180 180)
   expect_region_text("the timer is not drawn" "${board}" 460 116 160 32)
-  expect_region_text("the instruction window shows no text" "${board}" 60 176 520 60)
-  expect_region_filled("the menu button is blank" "${board}" 40 930 64 64)
-  expect_region_text("the reset button shows no label" "${board}" 420 940 160 44)
+  expect_region_text("the instruction window shows no text" "${board}" 60 168 520 60)
+  expect_region_filled("the menu button is blank" "${board}" 40 886 64 62)
+  expect_region_text("the reset button shows no label" "${board}" 420 896 160 44)
   # The pad under its clear picture, each sign on its button.
   shot_of("${WORK}/win" 41100 pad)
-  expect_region_colour("the pad's clear picture is not shown" "${pad}" 200 310 240 60)
-  foreach(at "70;440" "445;440" "70;791" "445;791")
+  expect_region_colour("the pad's clear picture is not shown" "${pad}" 200 282 240 60)
+  foreach(at "70;404" "445;404" "70;755" "445;755")
     list(GET at 0 x)
     list(GET at 1 y)
     expect_region_text("the pad's button at ${x},${y} shows no sign" "${pad}" ${x} ${y} 110 100)
   endforeach()
-  expect_region_text("the delete button shows no label" "${pad}" 420 940 160 44)
+  expect_region_text("the delete button shows no label" "${pad}" 420 896 160 44)
   # The branch's line in its balloon, 30 frames into its wait.
   shot_of("${WORK}/win" -1_wait11 branch)
   expect_region_filled("the slide's branch says nothing" "${branch}" 145 835 430 70)
@@ -2267,18 +2268,39 @@ elseif(MODE STREQUAL "story_puzzle")
   expect_in_order("the lost story" "on to the story of scenario 3002" "scene id entered: 41000\n"
     "tap at UI (320, 600), frame 2000 of scene id 41000"
     "line of Rina: \"Branch slide time up: the pieces fell.\"" "scene id entered: 41100\n"
-    "tap at UI (500, 607), frame 90 of scene id 41100" "scene id entered: 40020\n" "scene id entered: 6\n"
+    "tap at UI (500, 571), frame 90 of scene id 41100" "scene id entered: 40020\n" "scene id entered: 6\n"
     "line of Rina: \"Branch code given up: the door stays shut.\"" "scene id entered: 1000\n"
     "the run ends on scene id 1000\n")
   # The board left alone: its blank cell still dark.
   shot_of("${WORK}/lose" 41000 board)
-  expect_region_not(colour "the untouched board's blank cell shows a piece" "${board}" 40 700 160 160)
+  expect_region_not(colour "the untouched board's blank cell shows a piece" "${board}" 40 682 160 160)
   # The wrong code's miss picture over the pad, then the menu's give-up.
   shot_of("${WORK}/lose" 41100 pad)
-  expect_region_colour("the wrong code's miss picture is not shown" "${pad}" 200 310 240 60)
+  expect_region_colour("the wrong code's miss picture is not shown" "${pad}" 200 282 240 60)
   shot_of("${WORK}/lose" 40020 menu)
   expect_region_colour("the menu's give-up button is not drawn" "${menu}" 190 712 190 60)
   expect_region_text("the menu's give-up button shows no label" "${menu}" 200 720 170 44)
+
+  # The same loss in a 360x640 frame, which gets the 640x960 canvas: the
+  # pad's menu and delete buttons stand on it, the menu opens and gives up.
+  file(REMOVE_RECURSE "${WORK}/short")
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "puzzle-login")
+  run_host(0 --scene 1000 --taps "${DEMO}/taps/puzzle-lose.txt" --until-done --frames 30000 --width 360 --height 640
+           --scene-shots "${WORK}/short")
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+  expect_log("design resolution 640x960")
+  expect_in_order("the lost story on the 640x960 canvas" "scene id entered: 41100\n"
+    "tap at UI (72, 918), frame 260 of scene id 41100" "scene id entered: 40020\n" "scene id entered: 6\n"
+    "line of Rina: \"Branch code given up: the door stays shut.\"" "scene id entered: 1000\n"
+    "the run ends on scene id 1000\n")
+  shot_of("${WORK}/short" 41100 pad)
+  expect_region_filled("the pad's menu button is not on the 640x960 canvas" "${pad}" 40 886 64 62)
+  expect_region_text("the pad's delete button shows no label on the 640x960 canvas" "${pad}" 420 896 160 44)
+  shot_of("${WORK}/short" 41000 board)
+  expect_region_filled("the board's menu button is not on the 640x960 canvas" "${board}" 40 886 64 62)
+  expect_region_text("the board's reset button shows no label on the 640x960 canvas" "${board}" 420 896 160 44)
+  shot_of("${WORK}/short" 40020 menu)
+  expect_region_colour("the menu's give-up button is not drawn on the 640x960 canvas" "${menu}" 190 712 190 60)
 elseif(MODE STREQUAL "resultroad")
   # The result road: the dimension mission 20101 won in auto battle, then its
   # result chain over the demo server's mission end (a rank-up, the challenge
