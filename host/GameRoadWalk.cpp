@@ -25,14 +25,11 @@
 #include "summon/SummonsGachaAnimeScene.h"
 #include "summon/SummonsGachaScenes.h"
 #include "scene/ConfirmScene.h"
-#include "common/Screen.h"
 
 namespace host {
 
 namespace {
 const char* kTag = "road";
-// The canvas the launch chooses for a frame at least 1136 pixels high.
-constexpr float kTallCanvasHeight = 1136;
 
 // The walk after home: on each screen, a tap at a point of the 640-wide UI
 // (the middles of the buttons the demo layouts place), repeated every few
@@ -47,10 +44,8 @@ struct WalkStep {
     engine::Node* (*find)(GameScene* scene);
     // For screens without an id of their own: which of them the step is on.
     bool (*isScreen)(GameScene* scene) = nullptr;
-    // Steps of one canvas only: the summon screens stand on the 640x1136
-    // canvas, and on the 640x960 one the footer covers the draw panel's
-    // summon button, so there the walk leaves the gacha top by its back button.
-    enum Canvas { ANY, TALL, SHORT } canvas = ANY;
+    // A step of the draw, which a panel that can draw nothing leaves out.
+    bool draw = false;
 };
 engine::Node* footerUnitButton(GameScene*) {
     NormalFooter* footer = NormalFooter::current();
@@ -86,6 +81,13 @@ engine::Node* drawSummonButton(GameScene* scene) {
     SpriteButton* button = panel ? panel->getSummonButton() : nullptr;
     return button && button->getIsEnable() && panel->isSummonEnabled() ? button->getNormalSprite() : nullptr;
 }
+// A panel that stands but can draw nothing (a player without the friend
+// points of one draw): its button stays disabled.
+bool drawRefused(GameScene* scene) {
+    auto* top = dynamic_cast<SummonsGachaTopScene*>(scene);
+    GachaSliderView* panel = top ? top->getSliderView() : nullptr;
+    return panel && !panel->isSummonEnabled();
+}
 engine::Node* confirmYesButton(GameScene* scene) {
     auto* confirm = dynamic_cast<ConfirmScene*>(scene);
     SpriteButton* yes = confirm ? confirm->getYesButton() : nullptr;
@@ -116,11 +118,11 @@ const WalkStep kWalk[] = {
     {2000, "the back button", backButton},
     {GameRoad::HOME_SCENE_ID, "the footer's summon button", footerSummonButton},
     {4000, "the gacha banner", gachaBanner},
-    {4100, "the draw panel's summon button", drawSummonButton, nullptr, WalkStep::TALL},
-    {ConfirmScene::SCENE_ID, "the confirmation's yes button", confirmYesButton, nullptr, WalkStep::TALL},
-    {GameScene::SCENE_ID_NONE, "the gate", waitingGate, isGate, WalkStep::TALL},
-    {GameScene::SCENE_ID_NONE, "the new unit's presentation", waitingPresentation, isPresentation, WalkStep::TALL},
-    {GameScene::SCENE_ID_NONE, "the unit detail's back button", backButton, isUnitDetail, WalkStep::TALL},
+    {4100, "the draw panel's summon button", drawSummonButton, nullptr, true},
+    {ConfirmScene::SCENE_ID, "the confirmation's yes button", confirmYesButton, nullptr, true},
+    {GameScene::SCENE_ID_NONE, "the gate", waitingGate, isGate, true},
+    {GameScene::SCENE_ID_NONE, "the new unit's presentation", waitingPresentation, isPresentation, true},
+    {GameScene::SCENE_ID_NONE, "the unit detail's back button", backButton, isUnitDetail, true},
     {4100, "the back button", backButton},
     {4000, "the back button", backButton},
 };
@@ -146,11 +148,6 @@ engine::Node* footerHomeButton(GameScene*) {
     return footer ? footer->getButton(NormalFooter::HOME) : nullptr;
 }
 const WalkStep& walkStep(size_t index) { return index < std::size(kWalk) ? kWalk[index] : kQuestStep; }
-bool onCanvas(const WalkStep& step) {
-    if (step.canvas == WalkStep::ANY) return true;
-    const bool tall = Screen::UIViewHeight() >= kTallCanvasHeight;
-    return tall == (step.canvas == WalkStep::TALL);
-}
 bool onScreen(const WalkStep& step, int id, GameScene* scene) {
     return id == step.sceneId && (!step.isScreen || (scene && step.isScreen(scene)));
 }
@@ -163,11 +160,6 @@ void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
     if (_walkStep < walkLength() && _walkTapped && !onScreen(walkStep(_walkStep), id, scene)) {
         ++_walkStep;
         _walkTapped = false;
-    }
-    while (_walkStep < walkLength() && !onCanvas(walkStep(_walkStep))) {
-        ENGINE_LOGI(kTag, "the walk skips %s: not on the %.0f-high canvas", walkStep(_walkStep).what,
-                    Screen::UIViewHeight());
-        ++_walkStep;
     }
     if (_walkStep == walkLength()) {
         _walkDone = id == HOME_SCENE_ID && _sceneFrames >= HOME_FRAMES;
@@ -224,6 +216,11 @@ void GameRoad::walk(int id, GameScene* scene, engine::GLView* view) {
     const int first = step.sceneId == HOME_SCENE_ID ? HOME_FRAMES : step.isScreen == isUnitDetail ? 70 : LEG_FRAMES;
     if (!onScreen(step, id, scene) || !view || _sceneFrames < first || (_sceneFrames - first) % TAP_EVERY != 0)
         return;
+    if (step.draw && step.find == drawSummonButton && drawRefused(scene)) {
+        ENGINE_LOGI(kTag, "the walk leaves out the draw: the panel can draw nothing");
+        while (_walkStep < walkLength() && walkStep(_walkStep).draw) ++_walkStep;
+        return;
+    }
     engine::Node* node = step.find(scene);
     if (!node || !node->getParent()) return;
     const engine::Rect box = node->getBoundingBox();

@@ -62,4 +62,4 @@ outcome("effect-mass.taps" IDS 1900 END -1 SHOTS "-1_effect filled 230 560 180 1
 outcome("unit-fusion-play.taps" IDS 2310 2320 6 2320 2005 2330 2310 END 2310
   SHOTS "2330_levelup2 text 290 160 120 40" "2330_rise colour 45 514 280 22" "2330_next colour 225 1005 195 75")
 outcome("puzzle-win.txt" IDS 20 -1 41000 -1 41100 -1 1000 END 1000
-  SHOTS "41000 colour 40 700 160 160" "41100 colour 200 310 240 60" "-1_wait11 filled 145 835 430 70")
+  SHOTS "41000 colour 40 682 160 160" "41100 colour 200 282 240 60" "-1_wait11 filled 145 835 430 70")

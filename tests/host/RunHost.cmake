@@ -1,5 +1,5 @@
 # Runs the host executable the way a person would and checks what it leaves.
-#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsmodel|effectsmass|effectspolylineaxis|effectspolylinepath|effectspolylinelinks|battlemarks|scene8410 (-DMISSION=<id>) [-DDEMO=<demo dir>]
+#   -DHOST=<talvessa2> -DREGION=<tv2shotregion> -DWORK=<dir> -DMODE=screenshot|shots|badargs|game|layers|controls|thumbnails|gauges|story|unitviews|summonerviews|views|unitconfirm|road|roadshots|roadstory|scene2100|battlepanels|scene2000|unitfusion|storymenu|unitdetail|scenetaps|scenemission|battleshot|battlemenu|missionmemory|gameovershot|bonusroad|scene2600|cutinarrange|itemunique|fusionitems|arenarecords|unitcomment|rankingroad|timeattackroad|friendroad|scene4000|scene9000|xqbsword|xqbrush|xqbrhythm|xqbrepeat|scene9500|scene7000|scene7200|scene7500|scene7800|scene5000|scene5020|scene5400|scene24040|scene24010|unitevodetail|scene5010|scene5100|scene5500|scene7110|itembox|unitevoroad|scene21010|scene24050|scene4302|scene5420|scene5410|xqbbarred|scene21340|scene31010|scene21200|unitsell|scene4220|scene4301|itemdeck|scene30000|scene30500|scene8000|scene8610|scene8700|defence|descriptionpage|unitpage|armspage|cardpieces|story_puzzle|unitdict|dimention|scene8300|scene8620|scene30100|scene8400|recipeitem|reciperoad|scene8630|recipesphere|scene8650|recipearms|shop|scene7900|scene30400|scene30410|scene30420|scene30430|librarystory|libraryreplay|scene30111|scene30112|scene30600|xqbpreview|armsdict|itemdict|roadwhole|roadlose|roadrepeat|trade|effectssimple|effectssprite|effectsline|effectslaser|effectsquad|effectstrail|effectsemitters|effectspolygon|effectsring|effectsaxistrail|effectscrosstrail|effectsmodel|effectsmass|effectspolylineaxis|effectspolylinepath|effectspolylinelinks|battlemarks|scene8410|roadshort (-DMISSION=<id>) [-DDEMO=<demo dir>]
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 # Leaks are checked at exit, as in the suites: a run must free what its
@@ -494,9 +494,8 @@ elseif(MODE STREQUAL "road")
     "is in no bound archive" "no sprite frame named" "cannot bind archive" "no sound configuration"
     "no cue sheet at" "ss: no animation")
   # A second start over the same storage finds every file: no download screen.
-  # Its 9:16 frame below 1136 pixels gets the 640x960 canvas, where the
-  # footer covers the draw panel's summon button: the walk leaves the gacha
-  # top by its back button and draws nothing.
+  # Its 9:16 frame below 1136 pixels gets the 640x960 canvas, where the draw
+  # panel comes up with the footer: the walk draws there too.
   run_host(0 --frames 30000 --width 180 --height 320 --no-render)
   expect_log("scene id entered: 1000")
   string(FIND "${HOST_LOG}" "scene id entered: 17" found)
@@ -504,12 +503,8 @@ elseif(MODE STREQUAL "road")
     message(FATAL_ERROR "the second start showed the download screen again:\n${HOST_LOG}")
   endif()
   expect_in_order("the walk on the short canvas" "scene id entered: 4100\n"
-          "the walk skips the draw panel's summon button: not on the 960-high canvas" "scene id entered: 4000\n"
+          "tap on the draw panel's summon button" "request a6KFWm8d" "scene id entered: 4000\n"
           "the home scene runs: the road is done")
-  string(FIND "${HOST_LOG}" "request a6KFWm8d" found)
-  if(NOT found EQUAL -1)
-    message(FATAL_ERROR "the walk drew on the short canvas:\n${HOST_LOG}")
-  endif()
   # A settings value wins over the demo servers.
   set(ENV{TV2_GAME_SERVER_URL} "http://127.0.0.1:9/tv2/app/")
   run_host(1 --frames 2 --no-render)
@@ -551,11 +546,15 @@ elseif(MODE STREQUAL "roadshots")
   list(LENGTH screens count)
   file(GLOB written "${WORK}/screens/*.png")
   list(LENGTH written files)
-  if(NOT files EQUAL count)
-    message(FATAL_ERROR "${count} screens entered but ${files} shots written: ${written}")
+  # The draw's moments (its gate, the new unit, its detail) beside their screens' own.
+  set(own ${written})
+  list(FILTER own INCLUDE REGEX "_scene_-?[0-9]+\\.png$")
+  list(LENGTH own shown)
+  if(NOT shown EQUAL count)
+    message(FATAL_ERROR "${count} screens entered but ${shown} screen shots written: ${written}")
   endif()
   expect_log("screen shots: ")
-  expect_log(" frames read, ${count} files written")
+  expect_log(" frames read, ${files} files written")
   set(k 0)
   foreach(line IN LISTS screens)
     math(EXPR k "${k} + 1")
@@ -632,6 +631,9 @@ elseif(MODE STREQUAL "roadstory")
   expect_log("on to the story of scenario 3001")
   expect_in_order("the login's story" "scene id entered: 20\n" "scene entered: BaseEventScene\n"
           "waits for a tap at command 9" "taps answer 2 of 2" "line of Mira: \"West it is" "scene id entered: 1000\n")
+  # Its player holds no friend points: the walk leaves the gacha top undrawn.
+  expect_in_order("the walk without friend points" "scene id entered: 4100\n"
+          "the walk leaves out the draw: the panel can draw nothing" "scene id entered: 4000\n")
   expect_log("the home scene runs: the road is done")
   expect_nothing_missing("the login's story lacks its script" "${HOST_LOG}"
     "script_story.csv\" is in no bound archive" "cannot bind archive")
@@ -2210,7 +2212,8 @@ elseif(MODE STREQUAL "story_puzzle")
   # a line of its own, and the story goes home. Won: the board solved by two
   # drags, the pad's first code; lost: the board's 30 seconds run out, a
   # wrong code shows the miss picture and the pad is given up from its menu.
-  # The taps are the 640x1136 canvas's points, which a frame 1136 high gives.
+  # The taps are points of the 640x960 canvas, which the 640x1136 one holds
+  # at the same places.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "puzzle-login")
   set(missing "no sprite frame" "is in no bound archive" "cannot bind archive" "cannot be loaded" "cannot load"
@@ -2229,30 +2232,30 @@ elseif(MODE STREQUAL "story_puzzle")
   expect_nothing_missing("the story's puzzles lack something in the demo data" "${HOST_LOG}" ${missing})
   expect_in_order("the won story" "on to the story of scenario 3002" "scene entered: BaseEventScene\n"
     "line of Rina: \"The mural is in pieces.\"" "scene id entered: 41000\n"
-    "drag at UI (320, 780), frame 60 of scene id 41000" "drag at UI (520, 780), frame 80 of scene id 41000"
-    "tap at UI (320, 600), frame 300 of scene id 41000" "scene id entered: -1\n"
+    "drag at UI (320, 762), frame 60 of scene id 41000" "drag at UI (520, 762), frame 80 of scene id 41000"
+    "tap at UI (320, 582), frame 300 of scene id 41000" "scene id entered: -1\n"
     "line of Rina: \"Branch slide clear: the mural is whole.\"" "scene id entered: 41100\n"
-    "tap at UI (125, 607), frame 90 of scene id 41100" "scene id entered: -1\n"
+    "tap at UI (125, 571), frame 90 of scene id 41100" "scene id entered: -1\n"
     "line of Rina: \"Branch code clear: the door opens.\"" "scene id entered: 1000\n"
     "the road is done" "the run ends on scene id 1000\n")
   # The board as the drags left it: whole, the seventh piece home in the
   # cell that was blank, under its timer, instruction, menu and reset.
   shot_of("${WORK}/win" 41000 board)
-  expect_region_colour("the solved board's seventh piece is not home" "${board}" 40 700 160 160)
-  expect_region_colour("the first piece is not drawn" "${board}" 30 290 180 180)
+  expect_region_colour("the solved board's seventh piece is not home" "${board}" 40 682 160 160)
+  expect_region_colour("the first piece is not drawn" "${board}" 30 272 180 180)
   expect_region_text("the timer is not drawn" "${board}" 460 116 160 32)
-  expect_region_text("the instruction window shows no text" "${board}" 60 176 520 60)
-  expect_region_filled("the menu button is blank" "${board}" 40 930 64 64)
-  expect_region_text("the reset button shows no label" "${board}" 420 940 160 44)
+  expect_region_text("the instruction window shows no text" "${board}" 60 168 520 60)
+  expect_region_filled("the menu button is blank" "${board}" 40 886 64 62)
+  expect_region_text("the reset button shows no label" "${board}" 420 896 160 44)
   # The pad under its clear picture, each sign on its button.
   shot_of("${WORK}/win" 41100 pad)
-  expect_region_colour("the pad's clear picture is not shown" "${pad}" 200 310 240 60)
-  foreach(at "70;440" "445;440" "70;791" "445;791")
+  expect_region_colour("the pad's clear picture is not shown" "${pad}" 200 282 240 60)
+  foreach(at "70;404" "445;404" "70;755" "445;755")
     list(GET at 0 x)
     list(GET at 1 y)
     expect_region_text("the pad's button at ${x},${y} shows no sign" "${pad}" ${x} ${y} 110 100)
   endforeach()
-  expect_region_text("the delete button shows no label" "${pad}" 420 940 160 44)
+  expect_region_text("the delete button shows no label" "${pad}" 420 896 160 44)
   # The branch's line in its balloon, 30 frames into its wait.
   shot_of("${WORK}/win" -1_wait11 branch)
   expect_region_filled("the slide's branch says nothing" "${branch}" 145 835 430 70)
@@ -2265,18 +2268,39 @@ elseif(MODE STREQUAL "story_puzzle")
   expect_in_order("the lost story" "on to the story of scenario 3002" "scene id entered: 41000\n"
     "tap at UI (320, 600), frame 2000 of scene id 41000"
     "line of Rina: \"Branch slide time up: the pieces fell.\"" "scene id entered: 41100\n"
-    "tap at UI (500, 607), frame 90 of scene id 41100" "scene id entered: 40020\n" "scene id entered: 6\n"
+    "tap at UI (500, 571), frame 90 of scene id 41100" "scene id entered: 40020\n" "scene id entered: 6\n"
     "line of Rina: \"Branch code given up: the door stays shut.\"" "scene id entered: 1000\n"
     "the run ends on scene id 1000\n")
   # The board left alone: its blank cell still dark.
   shot_of("${WORK}/lose" 41000 board)
-  expect_region_not(colour "the untouched board's blank cell shows a piece" "${board}" 40 700 160 160)
+  expect_region_not(colour "the untouched board's blank cell shows a piece" "${board}" 40 682 160 160)
   # The wrong code's miss picture over the pad, then the menu's give-up.
   shot_of("${WORK}/lose" 41100 pad)
-  expect_region_colour("the wrong code's miss picture is not shown" "${pad}" 200 310 240 60)
+  expect_region_colour("the wrong code's miss picture is not shown" "${pad}" 200 282 240 60)
   shot_of("${WORK}/lose" 40020 menu)
   expect_region_colour("the menu's give-up button is not drawn" "${menu}" 190 712 190 60)
   expect_region_text("the menu's give-up button shows no label" "${menu}" 200 720 170 44)
+
+  # The same loss in a 360x640 frame, which gets the 640x960 canvas: the
+  # pad's menu and delete buttons stand on it, the menu opens and gives up.
+  file(REMOVE_RECURSE "${WORK}/short")
+  set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "puzzle-login")
+  run_host(0 --scene 1000 --taps "${DEMO}/taps/puzzle-lose.txt" --until-done --frames 30000 --width 360 --height 640
+           --scene-shots "${WORK}/short")
+  unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
+  expect_log("design resolution 640x960")
+  expect_in_order("the lost story on the 640x960 canvas" "scene id entered: 41100\n"
+    "tap at UI (72, 918), frame 260 of scene id 41100" "scene id entered: 40020\n" "scene id entered: 6\n"
+    "line of Rina: \"Branch code given up: the door stays shut.\"" "scene id entered: 1000\n"
+    "the run ends on scene id 1000\n")
+  shot_of("${WORK}/short" 41100 pad)
+  expect_region_filled("the pad's menu button is not on the 640x960 canvas" "${pad}" 40 886 64 62)
+  expect_region_text("the pad's delete button shows no label on the 640x960 canvas" "${pad}" 420 896 160 44)
+  shot_of("${WORK}/short" 41000 board)
+  expect_region_filled("the board's menu button is not on the 640x960 canvas" "${board}" 40 886 64 62)
+  expect_region_text("the board's reset button shows no label on the 640x960 canvas" "${board}" 420 896 160 44)
+  shot_of("${WORK}/short" 40020 menu)
+  expect_region_colour("the menu's give-up button is not drawn on the 640x960 canvas" "${menu}" 190 712 190 60)
 elseif(MODE STREQUAL "resultroad")
   # The result road: the dimension mission 20101 won in auto battle, then its
   # result chain over the demo server's mission end (a rank-up, the challenge
@@ -6060,6 +6084,34 @@ elseif(MODE STREQUAL "loginloading")
     message(FATAL_ERROR "the login's LOADING never shows below its emblem (frames ${from} to ${until})")
   endif()
   unset(SHOT_VIEW)
+elseif(MODE STREQUAL "roadshort")
+  # The walk to home in a 9:16 frame below 1136 pixels high, which gets the
+  # 640x960 canvas: the draw panel comes up with the footer, so its summon
+  # button stands above it and the walk draws there as on the tall canvas.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --frames 30000 --width 360 --height 640 --scene-shots "${WORK}/screens")
+  expect_log("design resolution 640x960")
+  expect_nothing_missing("the walk left out a step of the short canvas" "${HOST_LOG}" "the walk skips ")
+  expect_in_order("the draw on the short canvas" "scene id entered: 4100\n" "tap on the draw panel's summon button"
+          "scene id entered: 6\n" "tap on the confirmation's yes button" "request a6KFWm8d"
+          "scene id entered: 4110\n" "scene entered: SummonsGachaAnimeScene" "shows its gate: shot " "tap on the gate"
+          "scene entered: SummonGachaUnitGetScene" "shows its presentation: shot " "tap on the new unit's presentation"
+          "shows its detail: shot " "tap on the unit detail's back button" "scene id entered: 4100\n"
+          "scene id entered: 4000\n" "the home scene runs: the road is done")
+  expect_moment_shots("${WORK}/screens" -1_gate -1_presentation -1_detail)
+  # In units of the 640x960 view: the summon button above the footer, the
+  # gate over its black, the new unit with its name plate, its detail page.
+  file(GLOB gacha "${WORK}/screens/*_scene_4100.png")
+  list(GET gacha 0 gacha)
+  expect_region_filled("the draw panel's summon button is not drawn" "${gacha}" 230 749 260 65)
+  expect_region_text("the draw panel's summon button shows no label" "${gacha}" 250 760 220 45)
+  file(GLOB gate "${WORK}/screens/*_scene_-1_gate.png")
+  expect_region_differs("the gate is not drawn" "${gate}" 215 480 210 175 20 100 120 120)
+  file(GLOB presented "${WORK}/screens/*_scene_-1_presentation.png")
+  expect_region_colour("the new unit is not presented" "${presented}" 220 600 200 200)
+  expect_region_filled("the new unit's name plate is not drawn" "${presented}" 180 272 280 36)
+  file(GLOB detail "${WORK}/screens/*_scene_-1_detail.png")
+  expect_region_filled("the drawn unit's BACK button is not drawn" "${detail}" 8 172 105 52)
 else()
   message(FATAL_ERROR "unknown MODE ${MODE}")
 endif()

@@ -104,6 +104,18 @@ TEST(DemoScreenFit, TheSortDialogsTabsAndPlateStandBelowTheHeaderStrip) {
                 EXPECT_GE(rect.origin.y, top) << name << ": " << control;
 }
 
+// The puzzles hide the header and the footer and load their layouts as they
+// are on every view: each control, the menu and the reset or delete button
+// among them, stands inside the small view.
+TEST(DemoScreenFit, ThePuzzlesControlsStandInsideTheSmallView) {
+    for (const char* name : {"minigame/MiniGameCommonLayout.csv", "minigame/MiniGameFifteenPuzzle.csv",
+                             "minigame/MiniGamePassWard.csv", "minigame/MiniGameMenu.csv"})
+        for (const auto& [control, rect] : layout(name)) {
+            EXPECT_GE(rect.origin.y, 0) << name << ": " << control;
+            EXPECT_LE(bottom(rect), kSmallViewHeight) << name << ": " << control << " reaches under the view's bottom";
+        }
+}
+
 // The sub-header's plate starts at x 57 and its title 68 further in; the
 // back button stands at x 5.
 TEST(DemoScreenFit, TheBackButtonEndsBeforeTheTitleBegins) {
