@@ -1696,13 +1696,25 @@ elseif(MODE STREQUAL "unitfusionplay")
   expect_region_apart("the LEVEL UP banner stays past the level-up" "${rise}" 222 222 196 40 "${levelup}" 10)
   expect_region_filled("the after-level is not drawn" "${levelup}" 425 225 70 25)
   expect_region_colour("the fusion's exp bar is not drawn" "${levelup}" 40 570 560 18)
-  expect_region_differs("the unit's illustration is not drawn" "${levelup}" 470 425 165 290 20 880 150 60)
+  # (Her illustration shows below the panel's window, which covers its top.)
+  expect_region_differs("the unit's illustration is not drawn" "${levelup}" 470 630 165 85 20 880 150 60)
   expect_region_text("the unit's comment is not drawn" "${levelup}" 150 815 340 40)
   expect_region_colour("the SKIP button is not drawn" "${levelup}" 225 1005 195 75)
   expect_region_not(colour "the unit's exp bar is full at level 2" "${levelup}" 45 514 280 22)
   expect_region_colour("the unit's exp bar is not refilled at level 3" "${rise}" 45 514 280 22)
   expect_region_apart("the level figure does not move on to 3" "${next}" 215 225 65 25 "${levelup}" 5)
   expect_region_apart("the SKIP button does not turn to NEXT" "${next}" 260 1015 125 50 "${levelup}" 5)
+  # The status rows stand on the panel's window, down to its bottom edge
+  # (below where the screen's background picture ends, black before).
+  expect_region_differs("the panel's window is not under the status rows" "${next}" 300 592 140 24 20 880 150 60)
+  # The figures end at their column's right edge, clear of the rise arrows
+  # beside them: the gap between figure and arrow is the bare window.
+  expect_region_not(filled "the level figure runs under its rise arrow" "${rise}" 251 222 8 22)
+  expect_region_not(filled "the SP figure runs under its rise arrow" "${rise}" 251 458 8 22)
+  # The rest figure ends at its control's right edge on the window, and the
+  # illustration's name does not show through the panel beside it.
+  expect_region_text("the rest figure is not drawn" "${next}" 575 540 26 22)
+  expect_region_not(filled "the illustration shows through the panel" "${next}" 545 548 30 20)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "unitdetail")
   # The road home, the unit box, a tap on its first unit: her detail page (a
