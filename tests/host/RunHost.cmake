@@ -1711,6 +1711,11 @@ elseif(MODE STREQUAL "unitfusionplay")
   # beside them: the gap between figure and arrow is the bare window.
   expect_region_not(filled "the level figure runs under its rise arrow" "${rise}" 251 222 8 22)
   expect_region_not(filled "the SP figure runs under its rise arrow" "${rise}" 251 458 8 22)
+  # The level's rise arrow points right: drawn, with its glyph's top right and
+  # middle left bare (a hollow box there is a letter the picture lacks).
+  expect_region_filled("the level's rise arrow is not drawn" "${rise}" 262 222 20 18)
+  expect_region_not(filled "the level's rise arrow is a box, not an arrow" "${rise}" 272 223 5 4)
+  expect_region_not(filled "the level's rise arrow is a box, not an arrow" "${rise}" 266 230 3 3)
   # The rest figure ends at its control's right edge on the window, and the
   # illustration's name does not show through the panel beside it.
   expect_region_text("the rest figure is not drawn" "${next}" 575 540 26 22)
