@@ -14,11 +14,13 @@
 #include "rules/UnitUtils.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
+#include "ui/SystemWindow.h"
 #include "scene/MixPlayCount.h"
 
 using namespace engine;
@@ -30,6 +32,13 @@ constexpr int kFusionSound = 11;
 constexpr int kLevelUpSound = 13;
 constexpr int kBonusSound = 14;
 constexpr int kOpenSound = 15;
+// Figures stand with their right end on their control's right edge, clear of
+// the arrows beside them (keypad alignment code: top right).
+constexpr int kTopRight = 3;
+// Captions stand from their control's corner, inside the panel's window.
+constexpr int kTopLeft = 1;
+// The panel's window lies under the gauges and labels made before it.
+constexpr int kWindowZ = -1;
 const char* const kOpenings[] = {"unit_bonuspoint_get/anime", "unit_enchant_open/anime", "unit_sqb_open/anime",
                                  "unit_wsphere_open/anime"};
 
@@ -195,7 +204,8 @@ void MixPlayScene::initialize() {
     expPercent = getRestExpPer();
     restText = getText("REST") + " " + getRestExpForString();
     if (const LayoutCache* at = getCacheLayout("rest_exp"))
-        restLabel = setStringLabel(PANEL_LAYER, restText, at->rect.getMaxX(), at->rect.origin.y, kWhite, 2, 16, 0);
+        restLabel =
+            setStringLabel(PANEL_LAYER, restText, at->rect.getMaxX(), at->rect.origin.y, kWhite, kTopRight, 16, 0);
     updateSkillRestExp();
     drawInitImg();
     drawNowStatus(levelBefore, false);
@@ -311,6 +321,9 @@ void MixPlayScene::drawInitImg() {
         if (statusInfo)
             setStringLabel(PANEL_LAYER, statusInfo->getName(), at->rect.getMidX() - 8, at->rect.origin.y, kWhite, 1, 32,
                            0);
+    const LayoutCache* frame = getCacheLayout("status_frame");
+    if (SystemWindow2* window = GraphicUtils::drawSystemWindow(PANEL_LAYER, frame, Vec2(), false))
+        window->setLocalZOrder(kWindowZ);
     static const char* const kCaptions[][2] = {
         {"lv_label", "c_label_yellow22_lv.png"},         {"hp_label", "c_label_yellow22_hp.png"},
         {"atk_label", "c_label_yellow22_attack.png"},    {"def_label", "c_label_yellow22_defense.png"},
@@ -321,7 +334,7 @@ void MixPlayScene::drawInitImg() {
     if (const LayoutCache* at = getCacheLayout("qblv_label"))
         skillIcon = addSprite(PANEL_LAYER, skillIconFrame, at->rect.origin.x, at->rect.origin.y);
     if (const LayoutCache* at = getCacheLayout("status_p_label"))
-        setStringLabel(PANEL_LAYER, "SP", at->rect.origin.x, at->rect.origin.y, kWhite, 0, 22, 0);
+        setStringLabel(PANEL_LAYER, "SP", at->rect.origin.x, at->rect.origin.y, kWhite, kTopLeft, 22, 0);
 }
 
 void MixPlayScene::drawNowStatus(int level, bool final) {
@@ -351,7 +364,8 @@ void MixPlayScene::drawNowStatus(int level, bool final) {
             if (Node* old = panel->getChildByName(name)) old->removeFromParent();
         if (const LayoutCache* at = getCacheLayout(row.group))
             if (StringLabel* label =
-                    setStringLabel(PANEL_LAYER, row.text, at->rect.getMaxX(), at->rect.origin.y, kWhite, 2, 22, 0))
+                    setStringLabel(PANEL_LAYER, row.text, at->rect.getMaxX(), at->rect.origin.y, kWhite, kTopRight, 22,
+                                   0))
                 label->setName(name);
     }
 }
@@ -382,7 +396,7 @@ void MixPlayScene::drawRises(const MixResultStatus* a, const MixResultStatus* b)
         std::string text = std::to_string(row.to);
         if (std::string(row.name) == "lv") text += "/" + std::to_string(maxLv);
         if (const LayoutCache* at = getCacheLayout(row.control))
-            setStringLabel(AFTER_LAYER, text, at->rect.getMaxX(), at->rect.origin.y, kBlue, 2, 22, 0);
+            setStringLabel(AFTER_LAYER, text, at->rect.getMaxX(), at->rect.origin.y, kBlue, kTopRight, 22, 0);
         if (const LayoutCache* at = getCacheLayout(row.arrow))
             addSprite(AFTER_LAYER, "unit_status_arrow.png", at->rect.origin.x, at->rect.origin.y);
     }
@@ -413,7 +427,7 @@ void MixPlayScene::drawQBUpStatus() {
     afterRises = {"qblv"};
     if (const LayoutCache* at = getCacheLayout("after_qblv"))
         setStringLabel(AFTER_LAYER, std::to_string(shownSkillLevelLabel) + "/" + std::to_string(skillMaxLv),
-                       at->rect.getMaxX(), at->rect.origin.y, kBlue, 2, 22, 0);
+                       at->rect.getMaxX(), at->rect.origin.y, kBlue, kTopRight, 22, 0);
     if (const LayoutCache* at = getCacheLayout("qblv_arrow"))
         addSprite(AFTER_LAYER, "unit_status_arrow.png", at->rect.origin.x, at->rect.origin.y);
 }

@@ -40,6 +40,7 @@ const std::map<char, const char*>& letters() {
         {'&', " ##  #  # # #   #   # # ##  #  ## #"}, {',', "                     ##   ##   #   "},
         {'\'', "  #    #   #                       "}, {'+', "       #    #  #####  #    #       "},
         {'_', "                              #####"}, {'=', "          #####     #####          "},
+        {'<', "    #   #   #   #     #     #     #"}, {'>', "#     #     #     #   #   #   #    "},
     };
     return table;
 }
@@ -127,6 +128,30 @@ Canvas drawPicture(const Picture& p) {
                 }
             }
         }
+    } else if (p.kind == "edge" || p.kind == "tail") {
+        // A window piece: its ground, with the rim along the outer sides the
+        // label names (T, B, L, R); a tail's first two thirds stand in for
+        // the frame it cuts, the rest narrows to a point between rimmed slants.
+        const uint8_t rim[4] = {p.bottom[0], p.bottom[1], p.bottom[2], 255};
+        const int band = std::max(1, std::min({3, p.width / 2, p.height / 2}));
+        const int neck = p.height * 2 / 3;
+        for (int y = 0; y < p.height; ++y) {
+            int from = 0, to = p.width;
+            if (p.kind == "tail" && y >= neck) {
+                const int half = p.width * (p.height - y) / (2 * std::max(1, p.height - neck));
+                from = p.width / 2 - half;
+                to = p.width / 2 + half;
+            }
+            for (int x = from; x < to; ++x) {
+                const bool slant = p.kind == "tail" && y >= neck && (x < from + band || x >= to - band);
+                const bool side = (p.label.find('T') != std::string::npos && y < band) ||
+                                  (p.label.find('B') != std::string::npos && y >= p.height - band) ||
+                                  (p.label.find('L') != std::string::npos && x < band) ||
+                                  (p.label.find('R') != std::string::npos && x >= p.width - band);
+                canvas.put(x, y, slant || side ? rim : solid);
+            }
+        }
+        return canvas;
     }
     const uint8_t white[4] = {255, 255, 255, 255};
     // A dark shadow keeps a label readable over any ground.
@@ -148,13 +173,13 @@ bool parsePicture(const std::string& line, Picture* out, std::string* why) {
     if (in.fail()) return fail("want <name> <w> <h> <kind> <r> <g> <b>");
     if (p.width <= 0 || p.height <= 0 || p.width > 4096 || p.height > 4096) return fail("bad size");
     for (int k = 0; k < 3; ++k) p.colour[k] = static_cast<uint8_t>(std::clamp(c[k], 0, 255));
-    if (p.kind == "gradient") {
+    if (p.kind == "gradient" || p.kind == "edge" || p.kind == "tail") {
         in >> c[0] >> c[1] >> c[2];
-        if (in.fail()) return fail("a gradient wants its bottom colour");
+        if (in.fail()) return fail("a gradient wants its bottom colour, a window piece its rim's");
         for (int k = 0; k < 3; ++k) p.bottom[k] = static_cast<uint8_t>(std::clamp(c[k], 0, 255));
     } else if (p.kind != "box" && p.kind != "outline" && p.kind != "text" && p.kind != "fill" &&
                p.kind != "shade") {
-        return fail("kind is gradient, box, outline, text, fill or shade");
+        return fail("kind is gradient, box, outline, text, fill, shade, edge or tail");
     }
     std::getline(in, p.label);
     const size_t start = p.label.find_first_not_of(' ');

@@ -32,19 +32,23 @@ void drawCentredText(Canvas& canvas, const std::string& text, const uint8_t colo
 //   box: a rounded box of the colour with a lighter rim;
 //   outline: the rim alone, transparent inside;
 //   text: the label alone on transparent ground, in the colour;
-//   fill: the colour over the whole picture.
+//   fill: the colour over the whole picture;
+//   edge: a window piece, the colour with a rim of the second colour along
+//     the sides its label names (T, B, L, R), no text;
+//   tail: a balloon's tail, the colour narrowing to a point over its last
+//     third between rims of the second colour, its first row joining the window.
 // A label (may be empty) is drawn centred over any kind but "text", in white.
 struct Picture {
     std::string name;
     int width = 0, height = 0;
     std::string kind;
     uint8_t colour[3] = {0, 0, 0};
-    uint8_t bottom[3] = {0, 0, 0};  // gradient only
+    uint8_t bottom[3] = {0, 0, 0};  // a gradient's bottom, a window piece's rim
     std::string label;
 };
 Canvas drawPicture(const Picture& picture);
 
-// Reads "<name> <w> <h> <kind> <r> <g> <b> [<r> <g> <b> for a gradient] [label...]".
+// Reads "<name> <w> <h> <kind> <r> <g> <b> [<r> <g> <b> for a gradient, edge or tail] [label...]".
 bool parsePicture(const std::string& line, Picture* out, std::string* why);
 
 // The encoded bytes of a picture, by its name's extension (.png RGBA, .jpg RGB).
