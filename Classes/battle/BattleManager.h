@@ -226,6 +226,7 @@ public:
     bool isTurnChangeReady() const { return _turnChangeCnt > 0; }
     int getPlayerTurnCnt() const { return (_turnCnt + 1) / 2; }
     int getNowTurn() const { return _nowTurn; }
+    const int* getNowTurnSource() const { return &_nowTurn; }
     void setNowTurn(int v) { _nowTurn = v; }
     int getTurnCnt() const { return _turnCnt; }
     void setTurnCnt(int v) { _turnCnt = v; }
