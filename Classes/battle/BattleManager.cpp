@@ -78,7 +78,7 @@ BattleManager::~BattleManager() {
     _enemyPartyList.reset();
     _playerPartyList.reset();
     _scriptEnemyPartyList.reset();
-    _scriptPlayerPartyList.reset();
+    setScriptPlayerPartyList(nullptr);
     _autoPartyList.reset();
     _skillCutinUnits.clear();
     specialBattleGameOverRemove();
@@ -184,17 +184,13 @@ void BattleManager::actionUnitAllGuard(bool on) {
     }
 }
 
-PlayerPartyList* BattleManager::getPlayerPartyList() const {
-    if (BattleState::shared()->isScriptPT()) return static_cast<PlayerPartyList*>(_scriptPlayerPartyList.get());
-    return _playerPartyList.get();
-}
-
-EnemyPartyList* BattleManager::getEnemyPartyList() const {
-    return (BattleState::shared()->isScriptPT() ? _scriptEnemyPartyList : _enemyPartyList).get();
+void BattleManager::setScriptPlayerPartyList(BattlePartyList* list) {
+    _scriptPlayerPartyList = list;
+    _scriptPlayers = static_cast<PlayerPartyList*>(list);
 }
 
 void BattleManager::setPlayerPartyList(BattlePartyList* list) {
-    if (BattleState::shared()->isScriptPT()) _scriptPlayerPartyList = list;
+    if (BattleState::shared()->isScriptPT()) setScriptPlayerPartyList(list);
     else _playerPartyList = static_cast<PlayerPartyList*>(list);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Types.h"
+#include "battle/BattleState.h"
 #include "core/Node.h"
 #include "ui/ScrlObjectList.h"
 
@@ -201,8 +202,13 @@ public:
     using engine::Node::update;
 
     // --- party lists and the script switch (the lists are owned)
-    PlayerPartyList* getPlayerPartyList() const;
-    EnemyPartyList* getEnemyPartyList() const;
+    // Asked many times a frame: answered here, without a call.
+    PlayerPartyList* getPlayerPartyList() const {
+        return BattleState::shared()->isScriptPT() ? _scriptPlayers : _playerPartyList.get();
+    }
+    EnemyPartyList* getEnemyPartyList() const {
+        return (BattleState::shared()->isScriptPT() ? _scriptEnemyPartyList : _enemyPartyList).get();
+    }
     void setPlayerPartyList(BattlePartyList* list);
     void setEnemyPartyList(EnemyPartyList* list);
     EnemyPartyList* getBaseEnemyPartyList() const { return _enemyPartyList.get(); }
@@ -226,6 +232,7 @@ public:
     bool isTurnChangeReady() const { return _turnChangeCnt > 0; }
     int getPlayerTurnCnt() const { return (_turnCnt + 1) / 2; }
     int getNowTurn() const { return _nowTurn; }
+    const int* getNowTurnSource() const { return &_nowTurn; }
     void setNowTurn(int v) { _nowTurn = v; }
     int getTurnCnt() const { return _turnCnt; }
     void setTurnCnt(int v) { _turnCnt = v; }
@@ -749,6 +756,8 @@ protected:
     engine::RefPtr<EnemyPartyList> _enemyPartyList;
     engine::RefPtr<AutoPartyList> _autoPartyList;
     engine::RefPtr<BattlePartyList> _scriptPlayerPartyList;
+    PlayerPartyList* _scriptPlayers = nullptr;  // the same list as its players' list
+    void setScriptPlayerPartyList(BattlePartyList* list);
     engine::RefPtr<EnemyPartyList> _scriptEnemyPartyList;
     int _nowTurn = SIDE_PLAYER;
     int _turnCnt = 1;

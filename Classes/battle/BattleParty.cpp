@@ -45,6 +45,11 @@ void BattleParty::unitsChanged() {
     _unitLists[_unitListAt] = _units.data();
 }
 
+void BattleParty::holdUnitsDuringFrame() {
+    if (!_updatingUnits) return;
+    for (BattleUnit* u : _units) _leftDuringFrame.pushBack(u);
+}
+
 void BattleParty::addBattleUnit(BattleUnit* unit) {
     if (!unit) return;
     unit->setActionOrder(getCount());
@@ -58,11 +63,13 @@ void BattleParty::addBattleUnit(const std::vector<BattleUnit*>& units) {
 }
 
 void BattleParty::removeBattleUnit(BattleUnit* unit) {
+    holdUnitsDuringFrame();
     _units.eraseObject(unit);
     unitsChanged();
 }
 
 void BattleParty::removeAllBattleUnit() {
+    holdUnitsDuringFrame();
     _units.clear();
     unitsChanged();
 }
@@ -70,6 +77,7 @@ void BattleParty::removeAllBattleUnit() {
 void BattleParty::replaceUnit(BattleUnit* oldUnit, BattleUnit* newUnit) {
     const long i = _units.indexOf(oldUnit);
     if (i < 0 || !newUnit) return;
+    holdUnitsDuringFrame();
     _units.replace(static_cast<size_t>(i), newUnit);
     unitsChanged();
 }
@@ -134,15 +142,19 @@ void BattleParty::setDefaultUnitPosition(BattleUnit* unit, int position) {
 
 void BattleParty::update(bool force) {
     // A unit may leave the party from its own frame: the frame runs over a
-    // copy holding a reference to each, made in a buffer kept for it.
-    std::vector<engine::RefPtr<BattleUnit>> nested;
+    // copy made in a buffer kept for it, and whoever leaves meanwhile is held
+    // until the walk ends (no reference counting for the units that stay).
+    std::vector<BattleUnit*> nested;
     const bool outer = !_updatingUnits;
-    std::vector<engine::RefPtr<BattleUnit>>& units = outer ? _frameUnits : nested;
+    std::vector<BattleUnit*>& units = outer ? _frameUnits : nested;
     _updatingUnits = true;
     units.assign(_units.begin(), _units.end());
-    for (const engine::RefPtr<BattleUnit>& u : units) u->update();
+    for (BattleUnit* u : units) u->update();
     units.clear();
-    if (outer) _updatingUnits = false;
+    if (outer) {
+        _updatingUnits = false;
+        if (!_leftDuringFrame.empty()) _leftDuringFrame.clear();
+    }
     if (force || isMyTurn()) updateXQB();
     updateChild();
 }

@@ -231,8 +231,12 @@ protected:
     static constexpr size_t kUnitLists = 4;
     std::array<std::vector<BattleUnit*>, kUnitLists> _unitLists;
     size_t _unitListAt = 0;
-    std::vector<engine::RefPtr<BattleUnit>> _frameUnits;
+    // The frame walks a plain copy of the list; a unit that leaves during
+    // the walk is held in _leftDuringFrame until the walk ends.
+    std::vector<BattleUnit*> _frameUnits;
+    engine::RefVector<BattleUnit> _leftDuringFrame;
     bool _updatingUnits = false;
+    void holdUnitsDuringFrame();
     void unitsChanged();
     int _turnDamage = 0;
     int _turnPhDamage = 0;

@@ -38,6 +38,7 @@ void BattleState::resetForTests() {
     _battleMode = fresh._battleMode;
     _battleOrder = fresh._battleOrder;
     _battleManager = nullptr;
+    _managerTurn = nullptr;
     totalsstamp::invalidate();
     _evacuatedManager = nullptr;
     _scriptPT = false;
@@ -74,12 +75,11 @@ void BattleState::releaseBattleManager() {
     // Held while it leaves its parent: its destructor may run at the end here.
     engine::RefPtr<BattleManager> held(manager);
     _battleManager = nullptr;
+    _managerTurn = nullptr;
     totalsstamp::invalidate();
     if (_evacuatedManager == manager) _evacuatedManager = nullptr;
     if (manager->getParent()) manager->removeFromParentAndCleanup(true);
 }
-
-bool BattleState::isMyTurn(int side) const { return !_battleManager || _battleManager->getNowTurn() == side; }
 
 bool BattleState::isPlayerTurn() const { return _battleManager->getNowTurn() == 1; }
 
@@ -113,6 +113,7 @@ MonsterPartyList* BattleState::getMonsterPartyList() const {
 
 void BattleState::setBattleManager(BattleManager* manager) {
     _battleManager = manager;
+    _managerTurn = manager ? manager->getNowTurnSource() : nullptr;
     totalsstamp::invalidate();
 }
 

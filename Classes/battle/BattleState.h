@@ -53,7 +53,8 @@ public:
     BattleManager* getArenaBattleManager() const { return _battleManager; }
 
     // --- turn and sides (1 player, 2 enemy)
-    bool isMyTurn(int side) const;
+    // Asked by every unit every frame: read straight from the manager's turn.
+    bool isMyTurn(int side) const { return !_battleManager || *_managerTurn == side; }
     bool isPlayerTurn() const;
     PlayerPartyList* getPlayerPartyList();
     BattleParty* getPlayerParty(BattleUnit* unit) const;
@@ -156,6 +157,7 @@ private:
     int _battleMode = 0;
     int _battleOrder = 1;
     BattleManager* _battleManager = nullptr;
+    const int* _managerTurn = nullptr;  // the manager's own turn, set with it
     BattleManager* _evacuatedManager = nullptr;
     bool _scriptPT = false;
     int _arenaResult = 0;

@@ -683,7 +683,7 @@ bool BattleUnit::update() {
     // shake and hop it would stop are already still).
     const bool settled = _unitState == STATE_DEAD && !_attackHitReserve && !_vibeFlg && _hopFrames == 0 &&
                          _hopHeight == 0;
-    if (!settled && (isMyTurn() || _eventPlay)) {
+    if (!settled && (_eventPlay || isMyTurn())) {
         if (_unitState == STATE_WAIT) loopWait();
         if (_unitState == STATE_MOVE_WAIT) loopMoveWait();
         if (_unitState == STATE_MOVE) loopMove();

@@ -217,8 +217,6 @@ BattleUnitBadState* BattleUnitBadStateList::getObject(int i) const {
     return i >= 0 && i < getCount() ? _badStates.at(static_cast<size_t>(i)) : nullptr;
 }
 
-bool BattleUnitBadStateList::exist(int id) const { return getEvaluation(id) != nullptr; }
-
 BattleUnitBadState* BattleUnitBadStateList::getEvaluation(int id) const {
     for (BattleUnitBadState* s : _evaluationList) {
         if (s->getBadStateID() == id) return s;

@@ -104,7 +104,8 @@ public:
     BattleUnitBadState* getObject(int i) const;
     bool isBadState() const { return !_evaluationList.empty(); }
     bool isBadState(int id) const { return exist(id); }
-    bool exist(int id) const;
+    // Asked for every unit every frame, mostly of units without a state.
+    bool exist(int id) const { return !_evaluationList.empty() && getEvaluation(id) != nullptr; }
     BattleUnitBadState* getEvaluation(int id) const;
     float getEvaluationParam(int id, int i) const;
     // The largest parameter i over every state of the id.

@@ -348,7 +348,7 @@ BattleUnitBuff* BattleUnitBuffList::getObject(int i) const {
     return i >= 0 && i < getCount() ? _buffs.at(static_cast<size_t>(i)) : nullptr;
 }
 
-bool BattleUnitBuffList::exist(int kind) const {
+bool BattleUnitBuffList::existListed(int kind) const {
     for (BattleUnitBuff* b : _evaluationList) {
         if (b->getBuffID() == kind) return true;
     }

@@ -246,7 +246,8 @@ public:
     // --- contents
     int getCount() const { return static_cast<int>(_buffs.size()); }
     BattleUnitBuff* getObject(int i) const;
-    bool exist(int kind) const;
+    // Asked for every unit every frame, mostly of units without a buff.
+    bool exist(int kind) const { return !_evaluationList.empty() && existListed(kind); }
     bool existType(int kind, int type) const;
     bool existType(int kind, int duplication, int element) const;
     bool existCategory(int category) const;
@@ -401,6 +402,7 @@ public:
     int getSparkCritiDamageUpPer() const { return 0; }
 
 private:
+    bool existListed(int kind) const;
     // The event recoveries: chance p2, a draw of p0..p1 (a percentage of
     // base when base is not negative), limited per turn.
     int eventRecovery(int kind, int base);

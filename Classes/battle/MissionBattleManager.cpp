@@ -382,7 +382,7 @@ void MissionBattleManager::createScriptParty(std::string playerParty, std::strin
     auto playerList = engine::adoptRef(new PlayerPartyList());
     playerList->initialize(getBattleScene());
     playerList->addBattleParty(players);
-    _scriptPlayerPartyList = engine::RefPtr<BattlePartyList>(playerList.get());
+    setScriptPlayerPartyList(playerList.get());
     playerList->initParam();
 
     auto* monsters = new MonsterParty();
@@ -401,7 +401,7 @@ void MissionBattleManager::createScriptParty(std::string playerParty, std::strin
 
 void MissionBattleManager::releaseScriptParty() {
     clearTargetsOf(_scriptPlayerPartyList.get());
-    _scriptPlayerPartyList.reset();
+    setScriptPlayerPartyList(nullptr);
     if (EnemyPartyList* enemies = getScriptEnemyPartyList()) {
         for (BattleUnit* unit : enemies->getBattleUnitList())
             if (unit->getAnime()) unit->getAnime()->setIsEnable(false);

@@ -382,6 +382,7 @@ void PlayerParty::touchIndexSort() {
                      [&](BattleUnit* a, BattleUnit* b) { return touchIndexOf(a) < touchIndexOf(b); });
     engine::RefVector<BattleUnit> sorted;
     for (BattleUnit* u : units) sorted.pushBack(u);
+    holdUnitsDuringFrame();
     _units = sorted;
     unitsChanged();
 }

@@ -324,6 +324,45 @@ TEST_F(BattleManagerTest, ScriptPartySwitchKeepsTheCounters) {
     EXPECT_EQ(m->getPlayerPartyList()->getBattleParty(0)->getBattleUnit(0), world.player(0));
 }
 
+// The lists asked for are the script's while its switch is on, the base
+// ones otherwise, after every change of either.
+TEST_F(BattleManagerTest, TheListsAnsweredFollowTheScriptSwitch) {
+    HarnessWorld world(oneOnOne(nullptr));
+    HarnessManager* m = world.manager();
+    BattleState* state = BattleState::shared();
+    PlayerPartyList* base = m->getPlayerPartyList();
+    EnemyPartyList* baseEnemies = m->getEnemyPartyList();
+    ASSERT_NE(base, nullptr);
+    ASSERT_NE(baseEnemies, nullptr);
+    engine::RefPtr<PlayerPartyList> first = engine::adoptRef(new PlayerPartyList());
+    engine::RefPtr<PlayerPartyList> second = engine::adoptRef(new PlayerPartyList());
+    engine::RefPtr<MonsterPartyList> enemies = engine::adoptRef(new MonsterPartyList());
+    struct Case {
+        const char* what;
+        bool script;
+        bool setPlayers;
+        PlayerPartyList* set;
+        bool setEnemies;
+        PlayerPartyList* players;
+        EnemyPartyList* enemyList;
+    } cases[] = {
+        {"script list set", true, true, first.get(), true, first.get(), enemies.get()},
+        {"switch off", false, false, nullptr, false, base, baseEnemies},
+        {"switch on again", true, false, nullptr, false, first.get(), enemies.get()},
+        {"another script list", true, true, second.get(), false, second.get(), enemies.get()},
+        {"script list taken away", true, true, nullptr, false, nullptr, enemies.get()},
+        {"off at the end", false, false, nullptr, false, base, baseEnemies},
+    };
+    for (const Case& c : cases) {
+        state->setIsScriptPT(c.script);
+        if (c.setPlayers) m->setPlayerPartyList(c.set);
+        if (c.setEnemies) m->setEnemyPartyList(enemies.get());
+        EXPECT_EQ(m->getPlayerPartyList(), c.players) << c.what;
+        EXPECT_EQ(m->getEnemyPartyList(), c.enemyList) << c.what;
+    }
+    state->setIsScriptPT(false);
+}
+
 TEST_F(BattleManagerTest, PauseAndResume) {
     HarnessWorld world(oneOnOne(nullptr));
     BattleManager* m = world.manager();

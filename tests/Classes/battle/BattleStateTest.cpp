@@ -121,6 +121,35 @@ TEST_F(BattleStateTest, NoManagerMeansEverySideMayAct) {
     EXPECT_EQ(state()->getEnemyPartyList(), nullptr);
 }
 
+// The side to act is the manager's turn as it is now, of the manager the
+// state holds now; without one every side may act.
+TEST_F(BattleStateTest, TheSideToActFollowsTheManagersTurn) {
+    auto* first = new battleharness::HarnessManager(battleharness::FightScript());
+    ASSERT_EQ(state()->getBattleManager(), first);
+    struct Case {
+        int turn;
+        bool player;
+        bool enemy;
+    } cases[] = {{1, true, false}, {2, false, true}, {1, true, false}, {0, false, false}};
+    for (const Case& c : cases) {
+        first->setNowTurn(c.turn);
+        EXPECT_EQ(state()->isMyTurn(1), c.player) << c.turn;
+        EXPECT_EQ(state()->isMyTurn(2), c.enemy) << c.turn;
+    }
+    first->setNowTurn(2);
+    auto* second = new battleharness::HarnessManager(battleharness::FightScript());
+    ASSERT_EQ(state()->getBattleManager(), second);
+    second->setNowTurn(1);
+    EXPECT_TRUE(state()->isMyTurn(1));
+    EXPECT_FALSE(state()->isMyTurn(2));
+    second->release();
+    EXPECT_TRUE(state()->isMyTurn(1));
+    EXPECT_TRUE(state()->isMyTurn(2));
+    first->release();
+    state()->setBattleManager(nullptr);
+    EXPECT_TRUE(state()->isMyTurn(2));
+}
+
 // A resumed battle restores its flags before the manager is built; the
 // manager's reset used to wipe them.
 TEST_F(BattleStateTest, ResumedFlagsSurviveTheManager) {
