@@ -196,7 +196,6 @@ void BattleItemList::removeAllObjects() {
     for (int& n : _dispCounts) n = 0;
 }
 
-std::vector<BattleObject*> BattleItemList::getObjects() const { return {_items.begin(), _items.end()}; }
 
 void BattleItemList::update() {
     for (int& n : _dispCounts) n = 0;

@@ -79,7 +79,8 @@ public:
     void removeAllObjects();
     // A copy, each entry retained.
     engine::RefVector<BattleItem> getItemList() const { return _items; }
-    std::vector<BattleObject*> getObjects() const;
+    // Read by each frame's depth sort: the held list itself, not a copy.
+    const std::vector<BattleItem*>& getObjects() const { return _items.data(); }
     // Per frame: recounts the shown drops, lets go of the delivered hidden
     // ones and steps every other drop.
     void update();
@@ -134,7 +135,7 @@ public:
     int getRestCount() const { return getNotOpenCount(); }
     void removeAllObjects();
     engine::RefVector<BattleTreasure> getList() const { return _boxes; }
-    std::vector<BattleObject*> getObjects() const;
+    const std::vector<BattleTreasure*>& getObjects() const { return _boxes.data(); }
     // Boxes joined by "#", each "x:y:mimic:wave:order:open:content:selected:".
     std::string getSuspendStr() const;
     // Empties the list first; a part of fewer than eight fields makes no box.

@@ -552,8 +552,8 @@ void BattleManager::sort() {
     const std::vector<BattleUnit*>& players = unitsOf(getPlayerPartyList());
     const std::vector<BattleUnit*>& enemies = unitsOf(getEnemyPartyList());
     const std::vector<BattleUnit*>& automatic = unitsOf(_autoPartyList.get());
-    const std::vector<BattleObject*> items = BattleItemList::shared()->getObjects();
-    const std::vector<BattleObject*> treasures = BattleTreasureList::shared()->getObjects();
+    const std::vector<BattleItem*>& items = BattleItemList::shared()->getObjects();
+    const std::vector<BattleTreasure*>& treasures = BattleTreasureList::shared()->getObjects();
     // Every frame: the entries are written in place, the buffer sized once
     // (a push per object costs more than its depth).
     objects.resize(players.size() + enemies.size() + automatic.size() + items.size() + treasures.size());

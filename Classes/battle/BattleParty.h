@@ -15,6 +15,7 @@
 class BattleManager;
 class BattlePartyList;
 class BattleUnit;
+class PlayerParty;
 namespace engine {
 class Event;
 class Touch;
@@ -52,6 +53,9 @@ public:
     virtual void touchPlayer(BattleUnit*, int) {}
     // Accepts the next order in the same frame.
     virtual void upDataTouchFlg() {}
+    // The player kinds answer themselves: asked by every player unit every
+    // frame, where a type query would cost more than the panel work it finds.
+    virtual PlayerParty* asPlayerParty() { return nullptr; }
     BattlePartyList* getParentPartyList() const { return _parentPartyList; }
     void setParentPartyList(BattlePartyList* list) { _parentPartyList = list; }
 

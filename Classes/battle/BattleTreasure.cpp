@@ -245,7 +245,6 @@ int BattleTreasureList::getNotOpenCount() const {
 
 void BattleTreasureList::removeAllObjects() { _boxes.clear(); }
 
-std::vector<BattleObject*> BattleTreasureList::getObjects() const { return {_boxes.begin(), _boxes.end()}; }
 
 std::string BattleTreasureList::getSuspendStr() const {
     const SelectedBoxHooks& hooks = selectedBoxHooks();

@@ -21,6 +21,7 @@ class UserUnitInfo;
 class PlayerParty : public BattleParty {
 public:
     PlayerParty();
+    PlayerParty* asPlayerParty() override { return this; }
 
     // --- filling
     void entry() override { entry(0); }

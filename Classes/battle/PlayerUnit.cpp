@@ -211,7 +211,8 @@ void PlayerUnit::exitAction() {
 }
 
 PlayerPanelManager* PlayerUnit::getPanelManager() const {
-    auto* party = dynamic_cast<PlayerParty*>(getParentParty());
+    BattleParty* parent = getParentParty();
+    PlayerParty* party = parent ? parent->asPlayerParty() : nullptr;
     return party ? party->getPanelManager() : nullptr;
 }
 

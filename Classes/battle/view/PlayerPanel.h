@@ -204,7 +204,8 @@ private:
     void recordAll();
     std::vector<engine::Ref*> allParts() const;
     void updateChannel(ChannelKind kind);
-    std::vector<BattleUnitState*> channelStates(ChannelKind kind) const;
+    // The states the channel cycles through, written into the caller's buffer.
+    void channelStates(ChannelKind kind, std::vector<BattleUnitState*>& states) const;
     void dropShown(BattleUnitState* state);
     bool isOffFrameShown() const;
 

@@ -78,22 +78,29 @@ void PlayerPanel::updateBuffIcon() { updateChannel(BUFF); }
 void PlayerPanel::updateDebuffIcon() { updateChannel(DEBUFF); }
 void PlayerPanel::updateOtherIcon() { updateChannel(OTHER); }
 
-std::vector<BattleUnitState*> PlayerPanel::channelStates(ChannelKind kind) const {
-    std::vector<BattleUnitState*> states;
-    if (!_drawUnit) return states;
+void PlayerPanel::channelStates(ChannelKind kind, std::vector<BattleUnitState*>& states) const {
+    states.clear();
+    if (!_drawUnit) return;
+    // The unit's displayed buffs of a category, in their list's order.
+    auto addBuffs = [this, &states](int category) {
+        for (BattleUnitBuff* b : _drawUnit->getBuffList().getEvaluationRefList()) {
+            if (b->getBuffCategory() == category && b->isDispIcon()) states.push_back(b);
+        }
+    };
     switch (kind) {
     case BUFF:
-        for (BattleUnitBuff* b : _drawUnit->getStateIconListDisp(1)) states.push_back(b);
+        addBuffs(1);
         break;
     case DEBUFF:
-        for (BattleUnitBuff* b : _drawUnit->getStateIconList(2)) states.push_back(b);
-        for (BattleUnitBadState* s : _drawUnit->getBadStateIconList()) states.push_back(s);
+        addBuffs(2);
+        for (BattleUnitBadState* s : _drawUnit->getBadStateList().getEvaluationRefList()) {
+            if (s->isDispIcon()) states.push_back(s);
+        }
         break;
     case OTHER:
-        for (BattleUnitBuff* b : _drawUnit->getStateIconListDisp(3)) states.push_back(b);
+        addBuffs(3);
         break;
     }
-    return states;
 }
 
 void PlayerPanel::dropShown(BattleUnitState* state) {
@@ -109,7 +116,10 @@ void PlayerPanel::updateChannel(ChannelKind kind) {
         hideIcon(channel.state);
         return;
     }
-    const std::vector<BattleUnitState*> states = channelStates(kind);
+    // Every panel's three channels every frame: one kept buffer, read only
+    // before anything below can call out.
+    thread_local std::vector<BattleUnitState*> states;
+    channelStates(kind, states);
     if (states.empty()) {
         if (channel.state) {
             BattleUnitState* gone = channel.state;

@@ -12,7 +12,10 @@
 #include "base/AutoreleasePool.h"
 #include "battle/BattleLog.h"
 #include "battle/BattleState.h"
+#include "battle/AutoParty.h"
 #include "battle/BattleTreasure.h"
+#include "battle/EditorParty.h"
+#include "battle/MonsterParty.h"
 #include "battle/PlayerParty.h"
 #include "battle/PlayerPartyList.h"
 #include "battle/PlayerUnit.h"
@@ -420,6 +423,34 @@ TEST_F(PlayerSide, PanelsAreMadeForEveryPositionAndFollowTheUnit) {
         ASSERT_NE(panels->getPlayerPanel(unit), nullptr) << i;
         EXPECT_EQ(panels->getPlayerPanel(unit)->getDrawUnit(), unit) << i;
         EXPECT_EQ(panels->getPlayerPanel(unit)->getPanelIndex(), unit->getPartyPosition() + 1) << i;
+    }
+}
+
+TEST_F(PlayerSide, APlayerUnitFindsThePanelsOfEveryPlayerKindOfPartyAndNoneElsewhere) {
+    HarnessWorld world(oneOnOne());
+    struct Case {
+        const char* kind;
+        BattleParty* (*make)();
+        bool player;
+    } cases[] = {
+        {"player", [] { return static_cast<BattleParty*>(new PlayerParty()); }, true},
+        {"alliance", [] { return static_cast<BattleParty*>(new AllianceParty()); }, true},
+        {"editor unit", [] { return static_cast<BattleParty*>(new EditorActionUnitParty()); }, true},
+        {"editor monster", [] { return static_cast<BattleParty*>(new EditorActionMonsterParty()); }, true},
+        {"monster", [] { return static_cast<BattleParty*>(new MonsterParty()); }, false},
+        {"automatic", [] { return static_cast<BattleParty*>(new AutoParty()); }, false},
+    };
+    for (const Case& c : cases) {
+        engine::RefPtr<BattleParty> party = engine::adoptRef(c.make());
+        EXPECT_EQ(party->asPlayerParty(), dynamic_cast<PlayerParty*>(party.get())) << c.kind;
+        auto unit = engine::adoptRef(new PlayerUnit());
+        EXPECT_EQ(unit->getPanelManager(), nullptr) << c.kind << ": no party yet";
+        party->addBattleUnit(unit.get());
+        EXPECT_EQ(unit->getPanelManager(), nullptr) << c.kind << ": no panels yet";
+        if (PlayerParty* players = dynamic_cast<PlayerParty*>(party.get())) players->createPanelManager(nullptr);
+        PlayerPanelManager* expected = c.player ? party->asPlayerParty()->getPanelManager() : nullptr;
+        if (c.player) EXPECT_NE(expected, nullptr) << c.kind;
+        EXPECT_EQ(unit->getPanelManager(), expected) << c.kind;
     }
 }
 
