@@ -185,8 +185,7 @@ void BattleManager::actionUnitAllGuard(bool on) {
 }
 
 void BattleManager::setScriptPlayerPartyList(BattlePartyList* list) {
-    _scriptPlayerPartyList = list;
-    _scriptPlayers = static_cast<PlayerPartyList*>(list);
+    _scriptPlayerPartyList = static_cast<PlayerPartyList*>(list);
 }
 
 void BattleManager::setPlayerPartyList(BattlePartyList* list) {

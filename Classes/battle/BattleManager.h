@@ -204,7 +204,7 @@ public:
     // --- party lists and the script switch (the lists are owned)
     // Asked many times a frame: answered here, without a call.
     PlayerPartyList* getPlayerPartyList() const {
-        return BattleState::shared()->isScriptPT() ? _scriptPlayers : _playerPartyList.get();
+        return (BattleState::shared()->isScriptPT() ? _scriptPlayerPartyList : _playerPartyList).get();
     }
     EnemyPartyList* getEnemyPartyList() const {
         return (BattleState::shared()->isScriptPT() ? _scriptEnemyPartyList : _enemyPartyList).get();
@@ -755,8 +755,7 @@ protected:
     engine::RefPtr<PlayerPartyList> _playerPartyList;
     engine::RefPtr<EnemyPartyList> _enemyPartyList;
     engine::RefPtr<AutoPartyList> _autoPartyList;
-    engine::RefPtr<BattlePartyList> _scriptPlayerPartyList;
-    PlayerPartyList* _scriptPlayers = nullptr;  // the same list as its players' list
+    engine::RefPtr<PlayerPartyList> _scriptPlayerPartyList;
     void setScriptPlayerPartyList(BattlePartyList* list);
     engine::RefPtr<EnemyPartyList> _scriptEnemyPartyList;
     int _nowTurn = SIDE_PLAYER;

@@ -512,6 +512,10 @@ void closeHostField(HostScene* host, engine::Scene* field);
 void advanceWorld(const std::vector<StandInFigure*>& figures);
 // Clean battle context, fixed clock and seeds for the fight's seed.
 void prepareWorld(long seed);
+// A fixture source's text by its path under tests/ (empty when it cannot be
+// read): under TV2_TEST_SOURCE_DIR when set, else the source tree's tests/,
+// so a run from any directory plays the same fights.
+std::string testSourceText(const std::string& relative);
 // The drop and treasure box figures' part sheets and frame sequences
 // (tests/fixtures/battle/src/edge/) in the drop list's caches, as if read
 // from the archive.

@@ -12,14 +12,18 @@ namespace battleharness {
 namespace {
 
 std::vector<std::string> sourceLines(const std::string& name) {
-    const char* tests = std::getenv("TV2_TEST_SOURCE_DIR");
-    std::ifstream in(std::string(tests ? tests : "tests") + "/fixtures/battle/src/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text_lists::readLines(text.str(), text_lists::LineRule::Text);
+    return text_lists::readLines(testSourceText("fixtures/battle/src/" + name), text_lists::LineRule::Text);
 }
 
 }  // namespace
+
+std::string testSourceText(const std::string& relative) {
+    const char* tests = std::getenv("TV2_TEST_SOURCE_DIR");
+    std::ifstream in(std::string(tests ? tests : TV2_HARNESS_TESTS_DIR) + "/" + relative, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 void cacheDropFigures() {
     static const char* const sheets[] = {"edge/drop_battle_crystal_cgg.csv", "edge/drop_heart_crystal_cgg.csv",

@@ -2,9 +2,6 @@
 // player's support among them) with multi-hit skills and passives, through
 // three waves of six monsters whose records, AI and waves arrive as the
 // server's reply groups, read from a readable source beside this file.
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <picojson.h>
@@ -24,13 +21,7 @@ namespace battleharness {
 
 namespace {
 
-std::string readSource(const std::string& name) {
-    const char* tests = std::getenv("TV2_TEST_SOURCE_DIR");
-    std::ifstream in(std::string(tests ? tests : "tests") + "/battle_harness/mission/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string readSource(const std::string& name) { return testSourceText("battle_harness/mission/" + name); }
 
 }  // namespace
 

@@ -28,14 +28,7 @@ constexpr int kScenarioBase = 70000;
 
 }  // namespace
 
-std::string missionScriptSource() {
-    const char* tests = std::getenv("TV2_TEST_SOURCE_DIR");
-    std::ifstream in(std::string(tests ? tests : "tests") + "/battle_harness/mission/mission_script.txt",
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string missionScriptSource() { return testSourceText("battle_harness/mission/mission_script.txt"); }
 
 MissionScriptArchive::MissionScriptArchive(int missionID, const std::string& text) {
     if (!MissionMstList::shared()->getObjectWithMissionID(missionID)) {

@@ -26,6 +26,10 @@ void countFights(benchmark::State& state, Fight fight) {
     int64_t frames = 0;
     for (auto _ : state) {
         const std::pair<int, int> played = fight(seed++);
+        if (played.second == 0) {  // a fixture source did not read: a short fight would flatter the figure
+            state.SkipWithError("a fight played no frame");
+            return;
+        }
         halfTurns += played.first;
         frames += played.second;
     }

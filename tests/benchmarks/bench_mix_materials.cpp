@@ -187,4 +187,4 @@ void BM_MixMaximumChoiceToNinetyNineAgainstPlainSum(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MixTapWithNinetyEightMaterialsAgainstPlainMasks)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_MixMaximumChoiceToNinetyNineAgainstPlainSum)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_MixMaximumChoiceToNinetyNineAgainstPlainSum)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(150);
