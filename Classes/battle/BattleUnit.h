@@ -830,6 +830,10 @@ public:
     std::vector<BattleUnitBuff*> getStateIconList(int category) const;
     std::vector<BattleUnitBuff*> getStateIconListDisp(int category) const { return getStateIconList(category); }
     std::vector<BattleUnitBadState*> getBadStateIconList() const;
+    // The same two lists appended to a buffer the caller keeps (the panels'
+    // icon channels, every frame).
+    void appendStateIcons(int category, std::vector<BattleUnitState*>& out) const;
+    void appendBadStateIcons(std::vector<BattleUnitState*>& out) const;
     std::vector<BattleUnitBuff*> getDetailStateIconListDisp(int category) const;
     std::vector<BattleUnitBuff*> getDetailBuffTypeDispList(int category) const;
     // Type 2: the category-1 stat-shift buffs lowering; type 1: the others.

@@ -33,9 +33,7 @@ std::vector<BattleUnitState*> BattleUnit::createStateIconList() {
 
 void BattleUnit::collectStateIcons(std::vector<BattleUnitState*>& out) {
     out.clear();
-    for (BattleUnitBadState* s : _badStateList.getEvaluationRefList()) {
-        if (s->isDispIcon()) out.push_back(s);
-    }
+    appendBadStateIcons(out);
     for (BattleUnitBuff* b : _buffList.getEvaluationRefList()) {
         if (b->isDispIcon()) out.push_back(b);
     }
@@ -93,21 +91,43 @@ void BattleUnit::showStateIcon() {
 
 // --- lists of displayed states
 
+namespace {
+
+// A unit's displayed buffs of a category and displayed bad states, in their
+// lists' order, into lists of either element kind.
+template <class T>
+void appendShownBuffs(const BattleUnitBuffList& list, int category, std::vector<T*>& out) {
+    for (BattleUnitBuff* b : list.getEvaluationRefList()) {
+        if (b->getBuffCategory() == category && b->isDispIcon()) out.push_back(b);
+    }
+}
+
+template <class T>
+void appendShownBadStates(const BattleUnitBadStateList& list, std::vector<T*>& out) {
+    for (BattleUnitBadState* s : list.getEvaluationRefList()) {
+        if (s->isDispIcon()) out.push_back(s);
+    }
+}
+
+}  // namespace
+
 std::vector<BattleUnitBuff*> BattleUnit::getStateIconList(int category) const {
     std::vector<BattleUnitBuff*> out;
-    for (BattleUnitBuff* b : _buffList.getEvaluationCategoryList(category)) {
-        if (b->isDispIcon()) out.push_back(b);
-    }
+    appendShownBuffs(_buffList, category, out);
     return out;
 }
 
 std::vector<BattleUnitBadState*> BattleUnit::getBadStateIconList() const {
     std::vector<BattleUnitBadState*> out;
-    for (BattleUnitBadState* s : _badStateList.getEvaluationList()) {
-        if (s->isDispIcon()) out.push_back(s);
-    }
+    appendShownBadStates(_badStateList, out);
     return out;
 }
+
+void BattleUnit::appendStateIcons(int category, std::vector<BattleUnitState*>& out) const {
+    appendShownBuffs(_buffList, category, out);
+}
+
+void BattleUnit::appendBadStateIcons(std::vector<BattleUnitState*>& out) const { appendShownBadStates(_badStateList, out); }
 
 std::vector<BattleUnitBuff*> BattleUnit::getDetailStateIconListDisp(int category) const {
     std::vector<BattleUnitBuff*> out;

@@ -81,24 +81,16 @@ void PlayerPanel::updateOtherIcon() { updateChannel(OTHER); }
 void PlayerPanel::channelStates(ChannelKind kind, std::vector<BattleUnitState*>& states) const {
     states.clear();
     if (!_drawUnit) return;
-    // The unit's displayed buffs of a category, in their list's order.
-    auto addBuffs = [this, &states](int category) {
-        for (BattleUnitBuff* b : _drawUnit->getBuffList().getEvaluationRefList()) {
-            if (b->getBuffCategory() == category && b->isDispIcon()) states.push_back(b);
-        }
-    };
     switch (kind) {
     case BUFF:
-        addBuffs(1);
+        _drawUnit->appendStateIcons(1, states);
         break;
     case DEBUFF:
-        addBuffs(2);
-        for (BattleUnitBadState* s : _drawUnit->getBadStateList().getEvaluationRefList()) {
-            if (s->isDispIcon()) states.push_back(s);
-        }
+        _drawUnit->appendStateIcons(2, states);
+        _drawUnit->appendBadStateIcons(states);
         break;
     case OTHER:
-        addBuffs(3);
+        _drawUnit->appendStateIcons(3, states);
         break;
     }
 }
