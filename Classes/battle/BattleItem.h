@@ -88,6 +88,10 @@ public:
     EdgeAnime* getItemAnime() const { return _itemAnime.get(); }
     engine::Vec2 getDest() const { return engine::Vec2(_destX, _destY); }
     float getDelay() const { return _delay; }
+    // The list's kind of the item, asked every frame: its class never
+    // changes once made, so the list finds it once (-1 until then).
+    int getListKind() const { return _listKind; }
+    void setListKind(int kind) { _listKind = kind; }
 
 protected:
     BattleItem();
@@ -136,6 +140,7 @@ protected:
     float _destX = -1;
     float _destY = -1;
     float _delay = -1;
+    int _listKind = -1;
 };
 
 // A battle crystal: fills the skill gauge of the unit that collects it.

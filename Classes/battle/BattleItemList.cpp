@@ -206,7 +206,10 @@ void BattleItemList::update() {
             _items.erase(i);
             continue;
         }
-        if (item->isDisp()) ++_dispCounts[kindOf(item)];
+        if (item->isDisp()) {
+            if (item->getListKind() < 0) item->setListKind(kindOf(item));
+            ++_dispCounts[item->getListKind()];
+        }
         engine::RefPtr<BattleItem> keep(item);
         item->update();
         if (i < _items.size() && _items.at(i) == item) ++i;

@@ -840,6 +840,9 @@ public:
     std::vector<BattleUnitBuff*> getDetailStateIconListSpecialCase(int type) const;
     std::vector<BattleUnitBadState*> getBadStateIconListDisp() const;
     std::vector<BattleUnitBadState*> getBadStateNotHealIconListDisp() const;
+    // The head icon's states into a buffer the caller keeps: the displayed
+    // buffs of category 1, 3 and 2 in turn, then getBadStateIconListDisp's.
+    void collectHeadIcons(std::vector<BattleUnitState*>& out) const;
     // Keeps 72, 142, 143, buffs without a turn limit but 12, and keepIds.
     void clearUpBuffList(const std::vector<std::string>& keepIds = {}) { _buffList.clearUpBuffList(keepIds); }
     engine::Node* getStateIcon() const { return _stateIcon.get(); }

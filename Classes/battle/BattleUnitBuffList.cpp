@@ -95,12 +95,27 @@ constexpr KindRow kKinds[] = {
 constexpr int kKindCount = static_cast<int>(sizeof kKinds / sizeof kKinds[0]);
 static_assert(kKindCount == 143, "one row per buff kind");
 
-int rowOf(int kind) {
-    for (int i = 0; i < kKindCount; ++i) {
-        if (kKinds[i].kind == kind) return i;
-    }
-    return -1;
+// Every buff is asked its kind's row many times a frame (its category,
+// icon and rules): the rows are found through a table by kind, not a scan.
+constexpr bool kindsAscend() {
+    for (int i = 1; i < kKindCount; ++i)
+        if (kKinds[i].kind <= kKinds[i - 1].kind) return false;
+    return kKinds[0].kind >= 0;
 }
+static_assert(kindsAscend(), "the rows ascend by kind: the last row holds the largest");
+constexpr int kLastKind = kKinds[kKindCount - 1].kind;
+struct KindIndex {
+    short rows[kLastKind + 1];
+};
+constexpr KindIndex makeKindIndex() {
+    KindIndex index{};
+    for (int k = 0; k <= kLastKind; ++k) index.rows[k] = -1;
+    for (int i = 0; i < kKindCount; ++i) index.rows[kKinds[i].kind] = static_cast<short>(i);
+    return index;
+}
+constexpr KindIndex kKindIndex = makeKindIndex();
+
+int rowOf(int kind) { return kind >= 0 && kind <= kLastKind ? kKindIndex.rows[kind] : -1; }
 
 bool hasRule(int kind, unsigned rule) {
     const int row = rowOf(kind);

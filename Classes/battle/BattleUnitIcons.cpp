@@ -167,6 +167,19 @@ std::vector<BattleUnitBadState*> BattleUnit::getBadStateIconListDisp() const {
     return out;
 }
 
+void BattleUnit::collectHeadIcons(std::vector<BattleUnitState*>& out) const {
+    out.clear();
+    const engine::RefVector<BattleUnitBuff>& buffs = _buffList.getEvaluationRefList();
+    for (int category : {1, 3, 2}) {
+        for (BattleUnitBuff* b : buffs) {
+            if (b->getBuffCategory() == category && b->isDispIcon()) out.push_back(b);
+        }
+    }
+    for (BattleUnitBadState* s : _badStateList.getEvaluationRefList()) {
+        if (s->isDispIcon() && (s->getBadStateID() < kNotHealFirst || s->getBadStateID() > kNotHealLast)) out.push_back(s);
+    }
+}
+
 std::vector<BattleUnitBadState*> BattleUnit::getBadStateNotHealIconListDisp() const {
     std::vector<BattleUnitBadState*> out;
     for (BattleUnitBadState* s : getBadStateIconList()) {

@@ -764,9 +764,12 @@ bool BattleUnitPassive::calcReraise(LimitList& limits) {
 std::vector<BattlePassiveParam*> BattleUnitPassive::getEnablePassiveConditionBuff(LimitList& limits) const {
     std::vector<BattlePassiveParam*> out;
     if (!_unit) return out;
-    bool any = false;
-    for (const BattlePassiveParam* p : _passives) any = any || p->getProcID() == 34;
-    if (!any) {
+    if (_conditionStamp != totalsstamp::stamp) {
+        _hasCondition = false;
+        for (const BattlePassiveParam* p : _passives) _hasCondition = _hasCondition || p->getProcID() == 34;
+        _conditionStamp = totalsstamp::stamp;
+    }
+    if (!_hasCondition) {
         // Asked for every unit every frame: without a condition set only the
         // hit point clamp of the reading below is kept.
         _unit->getHp();

@@ -186,4 +186,9 @@ private:
     mutable bool _dispIconFlag[DISP_FLAG_COUNT] = {};
     engine::RefVector<BattlePassiveParam> _passives;
     bool _ignoreDef = false;
+    // Whether a condition passive is held, asked every frame: read again
+    // only when the totals' stamp moved (every add, clear and new process
+    // of a passive moves it).
+    mutable unsigned long long _conditionStamp = 0;
+    mutable bool _hasCondition = false;
 };

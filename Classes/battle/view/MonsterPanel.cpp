@@ -316,10 +316,9 @@ void MonsterPanel::updateHeadIcon() {
         if (_headState) show(_headState->getIcon(), false);
         return;
     }
-    std::vector<BattleUnitState*> states;
-    for (int category : {1, 3, 2})
-        for (BattleUnitBuff* b : _drawUnit->getStateIconListDisp(category)) states.push_back(b);
-    for (BattleUnitBadState* s : _drawUnit->getBadStateIconListDisp()) states.push_back(s);
+    // Every panel every frame: one buffer, kept (nothing below comes back here).
+    thread_local std::vector<BattleUnitState*> states;
+    _drawUnit->collectHeadIcons(states);
     if (states.empty()) {
         dropHeadState();
         return;

@@ -128,6 +128,36 @@ TEST_F(BattleDrops, OverTheKindsDisplayCapADropIsHiddenButMaterialsAndUnitsNever
     }
 }
 
+// Each frame counts the shown drops of every kind afresh, whatever order the
+// kinds were made in; a hidden one is not counted.
+TEST_F(BattleDrops, EachFrameCountsTheShownDropsOfEveryKind) {
+    struct Case {
+        const char* kinds;  // c crystal, h heart crystal, z money
+        int crystals, hearts, money;
+    } cases[] = {{"cchz", 2, 1, 1}, {"zhhc", 1, 2, 1}, {"hzzzc", 1, 1, 3}, {"z", 0, 0, 1}};
+    for (const Case& c : cases) {
+        list()->removeAllObjects();
+        for (const char* k = c.kinds; *k; ++k) {
+            if (*k == 'c') list()->setBattleCrystal(kLayer, kRect, _party.get(), true);
+            if (*k == 'h') list()->setHeartCrystal(kLayer, kRect, _party.get(), true);
+            if (*k == 'z') list()->setZod(kLayer, kRect, 20, true);
+        }
+        for (int frames = 1; frames <= 3; ++frames) {
+            list()->update();
+            EXPECT_EQ(list()->getDispBattleCrystalCnt(), c.crystals) << c.kinds << " frame " << frames;
+            EXPECT_EQ(list()->getDispHeartCrystalCnt(), c.hearts) << c.kinds << " frame " << frames;
+            EXPECT_EQ(list()->getDispZodCnt(), c.money) << c.kinds << " frame " << frames;
+            EXPECT_EQ(list()->getDispScoreCrystalCnt(), 0) << c.kinds;
+        }
+        items().front()->setDisp(false);
+        list()->update();
+        const char first = c.kinds[0];
+        EXPECT_EQ(list()->getDispBattleCrystalCnt(), c.crystals - (first == 'c' ? 1 : 0)) << c.kinds << " hidden";
+        EXPECT_EQ(list()->getDispHeartCrystalCnt(), c.hearts - (first == 'h' ? 1 : 0)) << c.kinds << " hidden";
+        EXPECT_EQ(list()->getDispZodCnt(), c.money - (first == 'z' ? 1 : 0)) << c.kinds << " hidden";
+    }
+}
+
 TEST_F(BattleDrops, AHiddenDropIsDeliveredItsWaitPlusTwoUpdatesAfterTheCollectionStarts) {
     UserConfigInfo::shared()->setDropItemDisp(0);
     UserState::shared()->setFixRandomSeed(1);  // the battle stream, which replays

@@ -2,6 +2,7 @@
 // suspend text and the corrections the unit's numbers read.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,21 @@ TEST_F(BattleUnitBuffListTest, TheKindTableAndIcons) {
     EXPECT_EQ(give(u, 63, "1,10")->getBuffCategory(), 1);
     // A negative resistance shows no icon.
     EXPECT_EQ(give(u, 31, "-5")->getIconIndex(), -1);
+}
+
+// Each kind finds its own row: the kinds that exist take the rows in
+// order, the gaps and every kind outside the table none.
+TEST_F(BattleUnitBuffListTest, EveryKindFindsItsRow) {
+    const std::set<int> gaps = {27, 28, 29, 49, 92, 93, 94};
+    int row = 0;
+    for (int kind = -3; kind <= 160; ++kind) {
+        const bool exists = kind >= 1 && kind <= 150 && gaps.count(kind) == 0;
+        EXPECT_EQ(BattleUnitBuff::isKnownKind(kind), exists) << kind;
+        EXPECT_EQ(BattleUnitBuff::getTableIndex(kind), exists ? row : 0) << kind;
+        if (exists) ++row;
+    }
+    EXPECT_EQ(row, 143);
+    for (int kind : {1000, 32767, 70000, -70000}) EXPECT_FALSE(BattleUnitBuff::isKnownKind(kind)) << kind;
 }
 
 TEST_F(BattleUnitBuffListTest, ParametersAndTheirUpdate) {

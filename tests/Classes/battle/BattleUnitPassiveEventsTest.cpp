@@ -92,6 +92,29 @@ TEST_F(BattleUnitPassiveEventsTest, AConditionBuffFiresOnEnteringTheConditionOnl
     EXPECT_EQ(u.getPassiveLimitData(34, 0)->getCount(), 2);
 }
 
+// Whether the unit holds a condition passive follows every change of its
+// passives: one added, all cleared, a held one made another process.
+TEST_F(BattleUnitPassiveEventsTest, AConditionBuffFollowsTheUnitsPassivesAsTheyChange) {
+    NumbersUnit u(BattleUnit::TYPE_PLAYER, 10, 10);
+    u.setHpRaw(100);  // under 50 %: the condition holds
+    auto fires = [&u] { return u.getPassive().getEnablePassiveConditionBuff(u.getPassiveLimitList()).size(); };
+    engine::RefPtr<BattlePassiveParam> other = makeSet(52, "0,0,0,0,0");
+    u.getPassive().add(other.get());
+    EXPECT_EQ(fires(), 0u) << "no condition passive";
+    u.getPassive().add(makeSet(34, "1,0,0,0,50,2").get());
+    EXPECT_EQ(fires(), 1u) << "one added";
+    u.getPassive().clear();
+    u.getPassiveLimitList().clear();
+    EXPECT_EQ(fires(), 0u) << "all cleared";
+    u.getPassive().add(other.get());
+    EXPECT_EQ(fires(), 0u);
+    other->create(34, "1,0,0,0,50,2");
+    EXPECT_EQ(fires(), 1u) << "a held passive made a condition";
+    other->create(52, "0,0,0,0,0");
+    u.getPassiveLimitList().clear();
+    EXPECT_EQ(fires(), 0u) << "and made another process again";
+}
+
 TEST_F(BattleUnitPassiveEventsTest, AnAccumulationBuffWaitsForTheNextThresholdAndAFullTurn) {
     NumbersUnit u(BattleUnit::TYPE_PLAYER, 10, 10);
     u.getPassive().add(makeSet(44, "1,0,0,0,1000").get());

@@ -390,6 +390,45 @@ TEST_F(EnemyPanels, TheHeadIconCyclesEveryNinetyTicksAtTheBuffIconPoint) {
     BattleState::shared()->setHeadIconInvalid(false);
 }
 
+// The head icon's candidates: the shown buffs raising, then the others,
+// then those lowering, each in the list's order, then the shown bad states a
+// heal can clear; the same as the separate lists give.
+TEST_F(EnemyPanels, TheHeadIconsComeByCategoryThenTheBadStatesAHealClears) {
+    struct Case {
+        std::vector<int> buffs;
+        std::vector<int> badStates;
+        std::vector<int> kinds;  // buff kinds, then 1000 + bad state id
+    } cases[] = {
+        {{2, 8, 1, 21}, {}, {1, 8, 21, 2}},
+        {{4, 3}, {BattleUnitBadStateList::POISON, 12}, {3, 4, 1000 + BattleUnitBadStateList::POISON}},
+        {{}, {12}, {}},
+        {{21, 6, 5, 12}, {}, {5, 21, 12, 6}},
+    };
+    for (const Case& c : cases) {
+        FixtureUnit* unit = enemy(0);
+        unit->getBuffList().removeAllObjects();
+        unit->getBadStateList().clear();
+        for (int kind : c.buffs)
+            ASSERT_NE(unit->getBuffList().set(kind, nullptr, BattleUnitBuff::TYPE_SKILL, -1, "10", 3, 0), nullptr) << kind;
+        for (int id : c.badStates) ASSERT_TRUE(unit->getBadStateList().set(id, 0, 3, "")) << id;
+        unit->getBuffList().updateEvaluationList();
+        unit->getBadStateList().updateEvaluationList();
+        std::vector<BattleUnitState*> apart;
+        for (int category : {1, 3, 2})
+            for (BattleUnitBuff* b : unit->getStateIconListDisp(category)) apart.push_back(b);
+        for (BattleUnitBadState* s : unit->getBadStateIconListDisp()) apart.push_back(s);
+        std::vector<BattleUnitState*> together = {nullptr};
+        unit->collectHeadIcons(together);
+        EXPECT_EQ(together, apart);
+        std::vector<int> kinds;
+        for (BattleUnitState* s : together) {
+            if (auto* b = dynamic_cast<BattleUnitBuff*>(s)) kinds.push_back(b->getBuffID());
+            else kinds.push_back(1000 + static_cast<BattleUnitBadState*>(s)->getBadStateID());
+        }
+        EXPECT_EQ(kinds, c.kinds);
+    }
+}
+
 // A rival's QB gauge full, its SQB gauge empty.
 void fillQb(BattleUnit* unit) {
     unit->getSkill()->setKorvBurstCost(1000);
