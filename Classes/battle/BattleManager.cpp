@@ -579,15 +579,32 @@ void BattleManager::sort() {
         kept = e.depth == e.depth && (!previous || before(*previous, e));
         previous = &e;
     }
-    if (kept) {
-        for (size_t i = 0; i < _sortLastOrder.size(); ++i)
-            objects[_sortLastOrder[i]].object->setZorder(SORT_Z_BASE + static_cast<int>(i));
-        return;
+    if (!kept) {
+        std::sort(objects.begin(), objects.end(), before);
+        _sortLastOrder.clear();
+        for (const SortEntry& e : objects) _sortLastOrder.push_back(e.order);
     }
-    std::sort(objects.begin(), objects.end(), before);
-    _sortLastOrder.clear();
-    for (const SortEntry& e : objects) _sortLastOrder.push_back(e.order);
-    for (size_t i = 0; i < objects.size(); ++i) objects[i].object->setZorder(SORT_Z_BASE + static_cast<int>(i));
+    // A unit whose figures already stand at their place is not written
+    // again: most frames none moves. What its figures hold is read, not
+    // remembered, so a depth written elsewhere (a lift over a cut-in, a
+    // placement, a new figure) is put right here the same frame. A unit
+    // with a drawn stand-in is always written: the write carries the
+    // stand-in along with its figure.
+    const size_t unitCount = players.size() + enemies.size() + automatic.size();
+    auto holds = [](const BattleAnime* figure, int z) {
+        // The stored depth, read without the virtual call (no figure
+        // keeps it elsewhere).
+        return !figure || figure->BattleAnime::getZorder() == z;
+    };
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const SortEntry& e = kept ? objects[_sortLastOrder[i]] : objects[i];
+        const int z = SORT_Z_BASE + static_cast<int>(i);
+        if (e.order < unitCount) {
+            const BattleUnit* unit = static_cast<const BattleUnit*>(e.object);
+            if (!unit->getFigureStandIn() && holds(unit->getAnime(), z) && holds(unit->getSubAnime(), z)) continue;
+        }
+        e.object->setZorder(z);
+    }
 }
 
 // --- pause and resume

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -278,6 +279,45 @@ TEST_F(BattleManagerTest, EqualDepthsSortBySideAndIndexWhateverTheAddresses) {
     const std::vector<int> expected = {b, b + 1, b + 2, b + 3, b + 4};
     EXPECT_EQ(orders[0], expected);
     EXPECT_EQ(orders[1], expected);
+}
+
+// The sort leaves alone figures already at their depth. Every other place
+// that writes a figure's depth, or gives a unit a new figure, is put right
+// by the next sort while the order stays as it was.
+TEST_F(BattleManagerTest, SortPutsBackADepthWrittenElsewhereWhileTheOrderHolds) {
+    struct Writer {
+        const char* name;
+        std::function<void(HarnessWorld&)> write;
+    };
+    const Writer writers[] = {
+        {"the party placing a figure", [](HarnessWorld& w) { w.player(1)->getAnime()->setZorder(40); }},
+        {"a cut-in lifting its unit", [](HarnessWorld& w) { w.player(1)->setZorder(5000); }},
+        {"a sub figure written alone", [](HarnessWorld& w) { w.player(1)->getSubAnime()->setZorder(3); }},
+        {"an enemy's figure written", [](HarnessWorld& w) { w.enemy(0)->getAnime()->setZorder(0); }},
+        {"a new figure", [](HarnessWorld& w) { w.player(2)->setAnime(StandInFigure::create()); }},
+        {"a new sub figure", [](HarnessWorld& w) { w.player(1)->setSubAnime(StandInFigure::create()); }},
+        {"a sub figure given to another unit", [](HarnessWorld& w) { w.enemy(0)->setSubAnime(StandInFigure::create()); }},
+    };
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        FightScript script;
+        script.players = {UnitSetup{}, UnitSetup{}, UnitSetup{}};
+        script.enemies = {UnitSetup{}};
+        HarnessWorld world(script);
+        world.player(1)->setSubAnime(StandInFigure::create());
+        BattleManager* m = world.manager();
+        m->sort();
+        m->sort();
+        std::vector<BattleUnit*> units = {world.player(0), world.player(1), world.player(2), world.enemy(0)};
+        std::vector<int> before;
+        for (BattleUnit* u : units) before.push_back(u->getZorder());
+        writer.write(world);
+        m->sort();
+        for (size_t i = 0; i < units.size(); ++i) {
+            EXPECT_EQ(units[i]->getZorder(), before[i]) << "unit " << i;
+            if (BattleAnime* sub = units[i]->getSubAnime()) EXPECT_EQ(sub->getZorder(), before[i]) << "unit " << i;
+        }
+    }
 }
 
 TEST_F(BattleManagerTest, PlayerTurnCount) {
