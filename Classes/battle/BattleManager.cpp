@@ -318,7 +318,7 @@ void BattleManager::update() {
         pushSkillCutinScene();
         return;
     }
-    if (transRequestPlay() || breakRequestPlay() || defActionRequestPlay()) return;
+    if (transRequestPlay() || enemyRequestPlay()) return;
     PlayerPartyList* players = getPlayerPartyList();
     EnemyPartyList* enemies = getEnemyPartyList();
     bool collect = false;

@@ -741,6 +741,11 @@ protected:
     void showEnemyStatus(MonsterPanelManager* panels);
     // Drops the targets that name a unit of the list about to be released.
     void clearTargetsOf(BattlePartyList* list);
+    // The frame's enemy requests in one walk: the first break (or break
+    // clear) reserved anywhere, or else the first defence action.
+    bool enemyRequestPlay();
+    bool playBreakRequest(BattleUnit* unit);
+    bool playDefActionRequest(BattleUnit* unit);
 
     // The depth sort's buffers, kept from frame to frame.
     struct SortEntry {

@@ -207,60 +207,84 @@ void BattleManager::pushSceneXqbSelectScene() {
 
 // --- break and defence
 
+namespace {
+
+bool holdsBreak(const BattleUnit* unit) { return unit->getReserveBreak() != 0 || unit->getReserveClearBreak() != 0; }
+
+}  // namespace
+
 bool BattleManager::breakRequestPlay() {
     if (!getPlayerPartyList() || !getEnemyPartyList()) return false;
-    for (BattleUnit* unit : enemiesOf(this)) {
-        const int on = unit->getReserveBreak();
-        const int off = unit->getReserveClearBreak();
-        if (on == 0 && off == 0) continue;
-        OverlayRequest r;
-        r.scene = kBreakCutinScene;
-        r.unit = unit;
-        if (on != 0) {
-            unit->setReserveBreak(0);
-            r.params = {on};
-            r.text = "on";
-        } else {
-            unit->setReserveClearBreak(0);
-            r.params = {off};
-            r.text = "off";
-        }
-        _breakRequestUnit = unit;
-        ++_breakRequestCount;
-        showOverlay(r);
-        return true;
-    }
+    for (BattleUnit* unit : enemiesOf(this))
+        if (holdsBreak(unit)) return playBreakRequest(unit);
     return false;
+}
+
+bool BattleManager::playBreakRequest(BattleUnit* unit) {
+    const int on = unit->getReserveBreak();
+    const int off = unit->getReserveClearBreak();
+    OverlayRequest r;
+    r.scene = kBreakCutinScene;
+    r.unit = unit;
+    if (on != 0) {
+        unit->setReserveBreak(0);
+        r.params = {on};
+        r.text = "on";
+    } else {
+        unit->setReserveClearBreak(0);
+        r.params = {off};
+        r.text = "off";
+    }
+    _breakRequestUnit = unit;
+    ++_breakRequestCount;
+    showOverlay(r);
+    return true;
 }
 
 bool BattleManager::defActionRequestPlay() {
     if (!getPlayerPartyList() || !getEnemyPartyList()) return false;
-    for (BattleUnit* unit : enemiesOf(this)) {
-        const int kind = unit->getReserveDefAction();
-        if (kind == 0) continue;
-        OverlayRequest r;
-        r.unit = unit;
-        r.text = unit->getDefActionParams();
-        unit->setReserveDefAction(0);
-        unit->setDefActionParams(std::string());
-        _defActionRequestUnit = unit;
-        const char* scene = sceneByNumber(kDefActionScenes, kind);
-        // The kind comes from downloaded script text: one without a game
-        // starts nothing, and the battle goes on this frame.
-        if (!scene) return false;
-        r.scene = scene;
-        if (DefActionGameMaker make = makerOf(defActionGames(), kind)) {
-            BattledefActionBaseScene* game = make();
-            if (!game || !_battleScene) return false;
-            _overlayLog.push_back(overlayLine(r));
-            game->setting(unit, r.text);
-            _battleScene->pushScene(game);
-            return true;
-        }
-        showOverlay(r);
+    for (BattleUnit* unit : enemiesOf(this))
+        if (unit->getReserveDefAction() != 0) return playDefActionRequest(unit);
+    return false;
+}
+
+bool BattleManager::playDefActionRequest(BattleUnit* unit) {
+    const int kind = unit->getReserveDefAction();
+    OverlayRequest r;
+    r.unit = unit;
+    r.text = unit->getDefActionParams();
+    unit->setReserveDefAction(0);
+    unit->setDefActionParams(std::string());
+    _defActionRequestUnit = unit;
+    const char* scene = sceneByNumber(kDefActionScenes, kind);
+    // The kind comes from downloaded script text: one without a game
+    // starts nothing, and the battle goes on this frame.
+    if (!scene) return false;
+    r.scene = scene;
+    if (DefActionGameMaker make = makerOf(defActionGames(), kind)) {
+        BattledefActionBaseScene* game = make();
+        if (!game || !_battleScene) return false;
+        _overlayLog.push_back(overlayLine(r));
+        game->setting(unit, r.text);
+        _battleScene->pushScene(game);
         return true;
     }
-    return false;
+    showOverlay(r);
+    return true;
+}
+
+bool BattleManager::enemyRequestPlay() {
+    // Asked every frame, mostly of enemies that hold nothing: one walk
+    // answers both, breaks first as when asked one after the other.
+    if (!getPlayerPartyList()) return false;
+    EnemyPartyList* enemies = getEnemyPartyList();
+    if (!enemies) return false;
+    BattleUnit* defAction = nullptr;
+    for (BattleUnit* unit : enemies->getBattleUnitList()) {
+        if (holdsBreak(unit)) return playBreakRequest(unit);
+        if (!defAction && unit->getReserveDefAction() != 0) defAction = unit;
+    }
+    return defAction && playDefActionRequest(defAction);
 }
 
 // --- trance
