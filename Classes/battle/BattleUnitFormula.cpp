@@ -49,6 +49,11 @@ float strongElementBonus(BattleUnit* attacker) {
         attacker->getBuffList().calcAtkStrongElementRateCorrection(0));
 }
 
+// The two formulas on an attack and a defence. A divisor of 0 gives
+// infinity; truncation saturates.
+float formula1(float atk, float divisor) { return atk * atk / divisor; }
+float formula2(float atk, float divisor) { return 50000.0f + std::pow(atk, 1.5f) / divisor * 10.0f; }
+
 }  // namespace
 
 // --- defence and formulas
@@ -69,14 +74,12 @@ float BattleUnit::calcMDef(BattleUnit* attacker, BattleUnit* defender) {
 
 float BattleUnit::damageMethod1(BattleUnit* attacker, BattleUnit* defender, bool physical) {
     const float atk = static_cast<float>(attacker->getTotalAtk());
-    const float divisor = physical ? calcDef(attacker, defender) : calcMDef(attacker, defender);
-    return atk * atk / divisor;  // a divisor of 0 gives infinity; truncation saturates
+    return formula1(atk, physical ? calcDef(attacker, defender) : calcMDef(attacker, defender));
 }
 
 float BattleUnit::damageMethod2(BattleUnit* attacker, BattleUnit* defender, bool physical) {
     const float atk = static_cast<float>(attacker->getTotalAtk());
-    const float divisor = physical ? calcDef(attacker, defender) : calcMDef(attacker, defender);
-    return 50000.0f + std::pow(atk, 1.5f) / divisor * 10.0f;
+    return formula2(atk, physical ? calcDef(attacker, defender) : calcMDef(attacker, defender));
 }
 
 float BattleUnit::damageCalcTypeForMulaSelect(int type, BattleUnit* attacker, BattleUnit* defender, bool physical) {
@@ -94,8 +97,22 @@ void BattleUnit::getCalcDamageType(int type, int& formulaA, int& formulaB) {
 
 float BattleUnit::getBaseDamage(bool takeHigher, int formulaA, int formulaB, BattleUnit* attacker,
                                 BattleUnit* defender, bool physical, bool noRandom, bool draw) {
-    const float a = damageCalcTypeForMulaSelect(formulaA, attacker, defender, physical);
-    const float b = damageCalcTypeForMulaSelect(formulaB, attacker, defender, physical);
+    // Both formulas read the same attack and defence: each is worked out once
+    // (neither draws nor changes anything).
+    bool read = false;
+    float atk = 0;
+    float divisor = 0;
+    auto formula = [&](int type) {
+        if (type != 0 && type != 1) return damageCalcTypeForMulaSelect(type, attacker, defender, physical);
+        if (!read) {
+            read = true;
+            atk = static_cast<float>(attacker->getTotalAtk());
+            divisor = physical ? calcDef(attacker, defender) : calcMDef(attacker, defender);
+        }
+        return type == 0 ? formula1(atk, divisor) : formula2(atk, divisor);
+    };
+    const float a = formula(formulaA);
+    const float b = formula(formulaB);
     float d = takeHigher ? std::max(a, b) : std::min(a, b);
     const float spread = d - percent(d, 85.0f);
     const int r = draw ? GameUtils::getBattleRandom(0, truncate(spread)) : 0;  // drawn even without randomness

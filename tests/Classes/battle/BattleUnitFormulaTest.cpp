@@ -2,6 +2,7 @@
 // multiplier, criticals, and the saturating truncation they all use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -94,6 +95,36 @@ TEST_F(BattleUnitFormula, BaseDamageSpreadMakesOneDrawEvenWithoutRandomness) {
     EXPECT_FLOAT_EQ(a.getBaseDamage(false, 0, 1, &a, &d, true, true), 1700.0f);
     GameUtils::initBattleRandom(9);
     EXPECT_GT(a.getBaseDamage(true, 0, 1, &a, &d, true, true), 40000.0f);
+}
+
+TEST_F(BattleUnitFormula, BaseDamageTakesEachFormulaOnItsOwnShare) {
+    // Defence and magic defence apart, so each share reads its own.
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 1000, 10);
+    NumbersUnit d(BattleUnit::TYPE_ENEMY, 10, 500);
+    d.setBaseMDef(250);
+    a.setRates(100, 100);
+    // Without a draw all of the 15 % spread goes; the rate is 100 %.
+    auto spent = [](float raw) {
+        const float spread = raw - battlenum::percent(raw, 85.0f);
+        return static_cast<float>(battlenum::truncate(raw - spread));
+    };
+    struct Case {
+        bool takeHigher;
+        int formulaA, formulaB;
+    } cases[] = {{false, 0, 1}, {true, 0, 1}, {false, 1, 0}, {true, 1, 0}, {false, 1, 1},
+                 {true, 0, 0},  {false, 2, 0}, {true, 2, 1}, {false, 1, 2}, {true, 3, 0}};
+    for (const Case& c : cases) {
+        for (bool physical : {true, false}) {
+            const float x = a.damageCalcTypeForMulaSelect(c.formulaA, &a, &d, physical);
+            const float y = a.damageCalcTypeForMulaSelect(c.formulaB, &a, &d, physical);
+            const float want = spent(c.takeHigher ? std::max(x, y) : std::min(x, y));
+            EXPECT_FLOAT_EQ(a.getBaseDamage(c.takeHigher, c.formulaA, c.formulaB, &a, &d, physical, false, false), want)
+                << c.takeHigher << " " << c.formulaA << "/" << c.formulaB << (physical ? " physical" : " magic");
+        }
+    }
+    // The two shares differ: each read its own defence.
+    EXPECT_NE(a.getBaseDamage(false, 0, 1, &a, &d, true, false, false),
+              a.getBaseDamage(false, 0, 1, &a, &d, false, false, false));
 }
 
 TEST_F(BattleUnitFormula, TinyDamageDrawsFromZeroToZero) {
