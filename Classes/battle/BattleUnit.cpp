@@ -675,7 +675,7 @@ bool gIdleShortcuts = true;
 
 void BattleUnit::setIdleShortcuts(bool on) { gIdleShortcuts = on; }
 
-bool BattleUnit::hasTurnStep() const {
+inline bool BattleUnit::hasTurnStep() const {
     const int s = _unitState;
     // A state with a loop of its own.
     if ((s >= STATE_WAIT && s <= STATE_END_WAIT) || s == STATE_UNIQUE_TRANS) return true;
