@@ -229,8 +229,10 @@ void DamageData::showNumber() {
     _label = DamageList::shared()->numberLabel(font, _layerID, kZOrderBase, _posX, _posY, std::to_string(_damage),
                                                scale);
     if (!_label) return;
-    const float lifted = DamageList::shared()->standApart(this, _posX, _posY, _label->getWidth() * scale / 2,
-                                                          _label->getHeight() * scale / 2);
+    _numberWidth = _label->getWidth();
+    _numberHeight = _label->getHeight();
+    const float lifted =
+        DamageList::shared()->standApart(this, _posX, _posY, _numberWidth * scale / 2, _numberHeight * scale / 2);
     if (lifted != _posY) {
         _destY += lifted - _posY;
         _posY = lifted;
@@ -297,7 +299,11 @@ void DamageData::landDamage() {
     if (wasAlive && static_cast<long long>(hpBefore) - d <= 0) target->setDefeatUnit(dealer);
     // 3. The number shows what lands.
     // The glyphs are built again only when the spark moved the amount.
-    if (_label && d != _damage) _label->updateStringV3(std::to_string(d));
+    if (_label && d != _damage) {
+        _label->updateStringV3(std::to_string(d));
+        _numberWidth = _label->getWidth();
+        _numberHeight = _label->getHeight();
+    }
     // 4. The AI's and the units' damage logs.
     if (isCheckSpark() || _type == KIND_PASSIVE_EXTRA || _type == KIND_BUFF_EXTRA) {
         target->incAIDamageLog(-1, d);
@@ -594,8 +600,8 @@ float DamageList::standApart(const DamageData* hit, float x, float y, float half
         for (const DamageData* other : _damageList) {
             const BitmapLabelEx* label = other->getLabel();
             if (other == hit || !label) continue;
-            const float w = label->getWidth() * label->getScaleX() / 2;
-            const float h = label->getHeight() * label->getScaleY() / 2;
+            const float w = other->getNumberWidth() * label->getScaleX() / 2;
+            const float h = other->getNumberHeight() * label->getScaleY() / 2;
             if (std::fabs(x - other->getPosX()) < halfWidth + w && std::fabs(y - other->getPosY()) < halfHeight + h) {
                 y = other->getPosY() - h - halfHeight;
                 moved = true;

@@ -117,6 +117,9 @@ public:
     bool getSparkEnable() const { return _sparkEnable; }
     void setSparkEnable(bool v) { _sparkEnable = v; }
     BitmapLabelEx* getLabel() const { return _label.get(); }
+    // The number's glyph line (label space) as last built.
+    float getNumberWidth() const { return _numberWidth; }
+    float getNumberHeight() const { return _numberHeight; }
     int getFrameCount() const { return _frameCount; }
     bool isVibe() const { return _vibe; }
     bool getDeathFlg() const { return _deathFlg; }
@@ -184,6 +187,7 @@ private:
     bool _firstUpdate = true;
     bool _landed = false;
     int _landedDamage = 0;
+    float _numberWidth = 0, _numberHeight = 0;
 };
 
 // The queue of every pending hit of the battle, advanced once a frame by the

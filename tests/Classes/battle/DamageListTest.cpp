@@ -605,3 +605,48 @@ TEST_F(DamageListTest, AFightsNumbersShowTheSameAfterAnotherFightAsOnNewLabels) 
     }
     DamageList::shared()->releaseKeptNumbers();
 }
+
+// A spark that lands a larger amount spells its number again; a number
+// landing beside it in the same frame stands apart by the new width.
+TEST_F(DamageNumbersTest, ANumberStandsApartByTheWidthASparkRespelledItsNeighbourTo) {
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    NumbersUnit b(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(100000);
+    auto at = [&](NumbersUnit* dealer, float x) {
+        return DamageList::shared()->setDamage(DamageData::KIND_ATTACK, dealer, target.get(),
+                                               DamageData::PROC_DAMAGE, x, 100, DamageParam::create(9), 1, 0, 0,
+                                               false);
+    };
+    // The sparking pair alone: what the first one lands and its widths.
+    DamageList::shared()->removeAllObjects();
+    DamageData* first = at(&a, 100);
+    at(&b, 300);
+    DamageList::shared()->update();
+    DamageList::shared()->update();
+    ASSERT_TRUE(first->getSparkEnable());
+    ASSERT_NE(first->getLabel(), nullptr);
+    const std::string landed = std::to_string(first->getLandedDamage());
+    ASSERT_GT(landed.size(), 1u) << "the spark adds a digit";
+    const float scale = first->getLabel()->getScaleX();
+    const float wide = first->getLabel()->getWidth() * scale / 2;
+    drain();
+    DamageData* lone = at(&a, 100);
+    DamageList::shared()->update();
+    DamageList::shared()->update();
+    ASSERT_NE(lone->getLabel(), nullptr);
+    const float narrow = lone->getLabel()->getWidth() * scale / 2;
+    ASSERT_LT(narrow, wide);
+    drain();
+
+    // The second stands where the first's new width reaches, not its old one.
+    DamageList::shared()->removeAllObjects();
+    first = at(&a, 100);
+    DamageData* second = at(&b, 100 + narrow + (narrow + wide) / 2);
+    DamageList::shared()->update();
+    DamageList::shared()->update();
+    ASSERT_TRUE(second->getSparkEnable());
+    ASSERT_EQ(first->getLabel()->getString(), landed);
+    EXPECT_LT(second->getPosY(), 100) << "lifted above the respelled number";
+    drain();
+    DamageList::shared()->removeAllObjects();
+}
