@@ -142,18 +142,22 @@ void BattleParty::setDefaultUnitPosition(BattleUnit* unit, int position) {
 
 void BattleParty::update(bool force) {
     // A unit may leave the party from its own frame: the frame runs over a
-    // copy made in a buffer kept for it, and whoever leaves meanwhile is held
-    // until the walk ends (no reference counting for the units that stay).
-    std::vector<BattleUnit*> nested;
+    // copy, and whoever leaves meanwhile is held until the walk ends (no
+    // reference counting for the units that stay). The outer walk's copy is
+    // kept and taken again only after the list changed.
     const bool outer = !_updatingUnits;
-    std::vector<BattleUnit*>& units = outer ? _frameUnits : nested;
     _updatingUnits = true;
-    units.assign(_units.begin(), _units.end());
-    for (BattleUnit* u : units) u->update();
-    units.clear();
     if (outer) {
+        if (_frameUnitsRevision != _unitsRevision) {
+            _frameUnits.assign(_units.begin(), _units.end());
+            _frameUnitsRevision = _unitsRevision;
+        }
+        for (BattleUnit* u : _frameUnits) u->update();
         _updatingUnits = false;
         if (!_leftDuringFrame.empty()) _leftDuringFrame.clear();
+    } else {
+        const std::vector<BattleUnit*> nested(_units.begin(), _units.end());
+        for (BattleUnit* u : nested) u->update();
     }
     if (force || isMyTurn()) updateXQB();
     updateChild();

@@ -238,6 +238,7 @@ protected:
     // The frame walks a plain copy of the list; a unit that leaves during
     // the walk is held in _leftDuringFrame until the walk ends.
     std::vector<BattleUnit*> _frameUnits;
+    uint64_t _frameUnitsRevision = ~uint64_t{0};
     engine::RefVector<BattleUnit> _leftDuringFrame;
     bool _updatingUnits = false;
     void holdUnitsDuringFrame();

@@ -472,10 +472,6 @@ bool BattleUnit::isAction() const {
     }
 }
 
-bool BattleUnit::isNonAction() const {
-    return _unitState == STATE_WAIT || _unitState == STATE_END_WAIT || _unitState == STATE_RESET;
-}
-
 bool BattleUnit::isTargetSelect() const {
     return _unitState != STATE_ERASE && _unitState != STATE_DEAD && _unitState != STATE_ESCAPE && !_behaviorFlg;
 }
@@ -672,18 +668,34 @@ void BattleUnit::changeState(int state) {
     updateBuffTargetMark(true);
 }
 
+namespace {
+// Off only in tests that compare every frame with the shortcuts and without.
+bool gIdleShortcuts = true;
+}  // namespace
+
+void BattleUnit::setIdleShortcuts(bool on) { gIdleShortcuts = on; }
+
+inline bool BattleUnit::hasTurnStep() const {
+    const int s = _unitState;
+    // A state with a loop of its own.
+    if ((s >= STATE_WAIT && s <= STATE_END_WAIT) || s == STATE_UNIQUE_TRANS) return true;
+    if (s > STATE_MOVE && _attackHitReserve) return true;
+    // A shake or hop the turn would stop (it leaves them alone only in the
+    // reset state, away from an event's move).
+    const bool still = !_vibeFlg && _hopFrames == 0 && _hopHeight == 0;
+    return !still && (s != STATE_RESET || _eventMove);
+}
+
 bool BattleUnit::update() {
     if (_standIn.getNode()) followStandIn();
     // Every unit every frame: the steps below that have nothing to do are
     // not called (each would return at once).
     if (!_animeReserveList.empty()) checkReserveAnime();
     if (_aiRegularlyFlg) updateAiRegularly();
-    // A dead unit with no hit pending, no shake and no hop: its turn steps
-    // below would change nothing (no loop runs in the dead state, and the
-    // shake and hop it would stop are already still).
-    const bool settled = _unitState == STATE_DEAD && !_attackHitReserve && !_vibeFlg && _hopFrames == 0 &&
-                         _hopHeight == 0;
-    if (!settled && (_eventPlay || isMyTurn())) {
+    // A unit done with its turn (or down) waits at its place most frames:
+    // its turn steps would change nothing, so whose turn it is is not asked.
+    const bool turnStep = !gIdleShortcuts || hasTurnStep();
+    if (turnStep && (_eventPlay || isMyTurn())) {
         if (_unitState == STATE_WAIT) loopWait();
         if (_unitState == STATE_MOVE_WAIT) loopMoveWait();
         if (_unitState == STATE_MOVE) loopMove();

@@ -218,6 +218,8 @@ public:
     // One frame of the unit: its state's frame action on its side's turn, due
     // hits, the move, the erase, shake, hop and the death check.
     bool update();
+    // Tests only: off, every unit takes every step of its frame.
+    static void setIdleShortcuts(bool on);
     void changeState(int state);
     int getUnitState() const { return _unitState; }
     // Sets the state without entry actions (the kinds' initialisation).
@@ -468,7 +470,9 @@ public:
     // --- state queries
     bool isAction() const;
     bool isUseTurn() const { return _unitState != STATE_WAIT; }
-    bool isNonAction() const;
+    bool isNonAction() const {
+        return _unitState == STATE_WAIT || _unitState == STATE_END_WAIT || _unitState == STATE_RESET;
+    }
     bool isEscapeAction() const { return _unitState == STATE_ESCAPE; }
     bool isBattleStart() const { return _unitState >= 0; }
     bool isDead() const { return _unitState == STATE_DEAD || _behaviorFlg; }
@@ -478,6 +482,8 @@ public:
     bool isWaitAction() const { return isActionEnable() && _unitState == STATE_WAIT; }
     bool isStartAction() const { return !isDead() && isActionEnable() && _unitState != STATE_WAIT; }
     bool isHpActive() const { return _hp > 0; }
+    // HP as stored, without the reading's clamp to the maximum.
+    int getStoredHp() const { return _hp; }
     bool isInsensitiveEnemy() const { return _insensitiveFlg && getType() == TYPE_ENEMY; }
     bool isSkillActionType() const { return _actionType == ACTION_SKILL || _actionType == ACTION_UNIQUE_SKILL; }
     bool isStandActionType() const { return _actionType == ACTION_STAND || _actionType == ACTION_UNIQUE_TRANCE; }
@@ -821,6 +827,8 @@ public:
     // Every frame: the first reserved animation waits its frames (below 0:
     // the running animation's end) and switches when the figure has it.
     void checkReserveAnime();
+    // Whether the turn steps of this frame have anything to do.
+    bool hasTurnStep() const;
     // --- state icons and lists of displayed states (BattleUnitIcons.cpp)
     // Displayed bad states, then displayed buffs.
     std::vector<BattleUnitState*> createStateIconList();

@@ -23,6 +23,7 @@
 #include "common/CommonUtils.h"
 #include "core/ActionInstant.h"
 #include "core/ActionInterval.h"
+#include "core/Director.h"
 #include "master/DefineMst.h"
 #include "player/UserConfigInfo.h"
 #include "common/TextNumbers.h"
@@ -69,8 +70,9 @@ constexpr float kSparkXMin = 60.0f;
 constexpr float kSparkXMax = 540.0f;
 constexpr float kSparkYMin = 12.0f;
 constexpr int kSparkShowAll = 94;
-// Numbers kept for reuse at most: about as many as show at once.
-constexpr size_t kKeptLabelsMax = 24;
+// Numbers kept for reuse at most: about as many as show at once (some 50 to
+// 60 at the busiest of a fight of six on six).
+constexpr size_t kKeptLabelsMax = 64;
 
 bool isPlayerSide(const BattleUnit* unit) { return unit && (unit->isPlayerUnit() || unit->isPetUnit()); }
 
@@ -227,8 +229,10 @@ void DamageData::showNumber() {
     _label = DamageList::shared()->numberLabel(font, _layerID, kZOrderBase, _posX, _posY, std::to_string(_damage),
                                                scale);
     if (!_label) return;
-    const float lifted = DamageList::shared()->standApart(this, _posX, _posY, _label->getWidth() * scale / 2,
-                                                          _label->getHeight() * scale / 2);
+    _numberWidth = _label->getWidth();
+    _numberHeight = _label->getHeight();
+    const float lifted =
+        DamageList::shared()->standApart(this, _posX, _posY, _numberWidth * scale / 2, _numberHeight * scale / 2);
     if (lifted != _posY) {
         _destY += lifted - _posY;
         _posY = lifted;
@@ -295,7 +299,11 @@ void DamageData::landDamage() {
     if (wasAlive && static_cast<long long>(hpBefore) - d <= 0) target->setDefeatUnit(dealer);
     // 3. The number shows what lands.
     // The glyphs are built again only when the spark moved the amount.
-    if (_label && d != _damage) _label->updateStringV3(std::to_string(d));
+    if (_label && d != _damage) {
+        _label->updateStringV3(std::to_string(d));
+        _numberWidth = _label->getWidth();
+        _numberHeight = _label->getHeight();
+    }
     // 4. The AI's and the units' damage logs.
     if (isCheckSpark() || _type == KIND_PASSIVE_EXTRA || _type == KIND_BUFF_EXTRA) {
         target->incAIDamageLog(-1, d);
@@ -562,17 +570,26 @@ DamageList::~DamageList() = default;
 engine::RefPtr<BitmapLabelEx> DamageList::numberLabel(int font, int layer, int z, float x, float y,
                                                       const std::string& text, float scale) {
     const engine::Vec2 anchor(0.5f, 0.5f);
-    for (size_t i = _keptLabels.size(); i-- > 0;) {
-        if (_keptLabels[i].first != font) continue;
-        engine::RefPtr<BitmapLabelEx> label = std::move(_keptLabels[i].second);
-        _keptLabels.erase(_keptLabels.begin() + static_cast<std::ptrdiff_t>(i));
-        label->reuseV3(layer, z, x, y, text, scale, anchor);
-        return label;
-    }
     auto known = std::find_if(_numberTextures.begin(), _numberTextures.end(),
                               [font](const auto& entry) { return entry.first == font; });
     if (known == _numberTextures.end())
         known = _numberTextures.emplace(_numberTextures.end(), font, BitmapLabelUtil::getFontTexture(font));
+    const engine::Director* director = engine::Director::getInstance();
+    for (size_t i = _keptLabels.size(); i-- > 0;) {
+        if (_keptLabels[i].first != font) continue;
+        engine::RefPtr<BitmapLabelEx> label = std::move(_keptLabels[i].second);
+        _keptLabels.erase(_keptLabels.begin() + static_cast<std::ptrdiff_t>(i));
+        // A label kept from before the engine's services were replaced would
+        // run its actions where no frame steps them.
+        if (label->getActionManager() != director->getActionManager() ||
+            label->getScheduler() != director->getScheduler() ||
+            label->getEventDispatcher() != director->getEventDispatcher())
+            continue;
+        // The texture as this battle looked it up, as a new label takes it.
+        label->setFontTexture(known->second.get());
+        label->reuseV3(layer, z, x, y, text, scale, anchor);
+        return label;
+    }
     return BitmapLabelUtil::createBitmapLabelExV3(font, layer, z, x, y, text, anchor, scale, known->second.get());
 }
 
@@ -583,8 +600,8 @@ float DamageList::standApart(const DamageData* hit, float x, float y, float half
         for (const DamageData* other : _damageList) {
             const BitmapLabelEx* label = other->getLabel();
             if (other == hit || !label) continue;
-            const float w = label->getWidth() * label->getScaleX() / 2;
-            const float h = label->getHeight() * label->getScaleY() / 2;
+            const float w = other->getNumberWidth() * label->getScaleX() / 2;
+            const float h = other->getNumberHeight() * label->getScaleY() / 2;
             if (std::fabs(x - other->getPosX()) < halfWidth + w && std::fabs(y - other->getPosY()) < halfHeight + h) {
                 y = other->getPosY() - h - halfHeight;
                 moved = true;
@@ -617,11 +634,20 @@ void DamageList::keepNumberRun(DamageNumberRun run) {
 void DamageList::removeAllObjects() {
     _damageList.clear();
     _sparkList.clear();
-    _keptRuns.clear();
-    // The kept numbers hold their font textures: they go with the battle.
-    _keptLabels.clear();
+    // The kept numbers and runs serve the next battle too, but the battle's
+    // textures go with it: a kept label lets its glyphs and texture go, and
+    // the next battle gives it its own.
+    for (auto& kept : _keptLabels) {
+        kept.second->removeSpritesV3();
+        kept.second->setFontTexture(nullptr);
+    }
     _numberTextures.clear();
     ++_removals;
+}
+
+void DamageList::releaseKeptNumbers() {
+    _keptLabels.clear();
+    _keptRuns.clear();
 }
 
 void DamageList::removeObjectsExcludeProcInc() {

@@ -117,6 +117,9 @@ public:
     bool getSparkEnable() const { return _sparkEnable; }
     void setSparkEnable(bool v) { _sparkEnable = v; }
     BitmapLabelEx* getLabel() const { return _label.get(); }
+    // The number's glyph line (label space) as last built.
+    float getNumberWidth() const { return _numberWidth; }
+    float getNumberHeight() const { return _numberHeight; }
     int getFrameCount() const { return _frameCount; }
     bool isVibe() const { return _vibe; }
     bool getDeathFlg() const { return _deathFlg; }
@@ -184,6 +187,7 @@ private:
     bool _firstUpdate = true;
     bool _landed = false;
     int _landedDamage = 0;
+    float _numberWidth = 0, _numberHeight = 0;
 };
 
 // The queue of every pending hit of the battle, advanced once a frame by the
@@ -260,6 +264,8 @@ public:
     DamageNumberRun takeNumberRun(float scale);
     void keepNumberRun(DamageNumberRun run);
     size_t getKeptRunCount() const { return _keptRuns.size(); }
+    // Lets every kept label and run go (the next numbers are made anew).
+    void releaseKeptNumbers();
     // Where the number of hit, of the given half size, shown at (x, y)
     // stands: above every number still shown that it would cover, so the
     // hits of one attack landing together or close after read apart.
@@ -281,7 +287,8 @@ private:
     int _updates = 0;
     int _removals = 0;
     std::vector<Landing>* _recorder = nullptr;
-    // Ended hits' numbers by font, until the battle's hits are all removed.
+    // Ended hits' numbers by font, kept over the battle's end without their
+    // glyphs and texture.
     std::vector<std::pair<int, engine::RefPtr<BitmapLabelEx>>> _keptLabels;
     std::vector<DamageNumberRun> _keptRuns;
     // The number fonts' textures as first looked up in the battle (null for

@@ -77,4 +77,39 @@ TEST_F(BattlePartyFrame, UnitsLeavingDuringTheWalkAreSteppedAndFreedAfterIt) {
     }
 }
 
+// The walk keeps its copy of the list between frames: each frame still
+// steps the party as it stands when that frame starts.
+TEST_F(BattlePartyFrame, EachFrameStepsThePartyAsItStandsThen) {
+    frameLog.clear();
+    auto* party = new HarnessParty(2);
+    std::vector<LoggingUnit*> units;
+    auto join = [&](const char* name) {
+        auto* unit = new LoggingUnit(name);
+        party->addBattleUnit(unit);
+        unit->release();
+        units.push_back(unit);
+    };
+    for (const char* name : {"a", "b", "c"}) join(name);
+    party->update(false);
+    party->update(false);
+    EXPECT_EQ(frameLog, (std::vector<std::string>{"a step", "b step", "c step", "a step", "b step", "c step"}));
+    frameLog.clear();
+    join("d");
+    party->update(false);
+    EXPECT_EQ(frameLog, (std::vector<std::string>{"a step", "b step", "c step", "d step"}));
+    frameLog.clear();
+    party->removeBattleUnit(units[1]);
+    party->update(false);
+    EXPECT_EQ(frameLog, (std::vector<std::string>{"b gone", "a step", "c step", "d step"}));
+    frameLog.clear();
+    // Left during one frame: the next frame walks without it.
+    units[0]->_removes = units[2];
+    party->update(false);
+    party->update(false);
+    EXPECT_EQ(frameLog,
+              (std::vector<std::string>{"a step", "c step", "d step", "c gone", "a step", "d step"}));
+    frameLog.clear();
+    party->release();
+}
+
 }  // namespace

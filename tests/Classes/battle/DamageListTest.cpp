@@ -7,12 +7,15 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "../lib/cri/CriWorld.h"
 #include "../ui/BitmapFontFixture.h"
 #include "BattleHarness.h"
 #include "BattleNumbersUnit.h"
+#include "GLTestContext.h"
 #include "GameWorld.h"
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
@@ -23,6 +26,7 @@
 #include "player/UserState.h"
 #include "rules/GameUtils.h"
 #include "ui/BitmapLabelEx.h"
+#include "ui/GameSprite.h"
 #include "base/AutoreleasePool.h"
 #include "core/ActionManager.h"
 #include "core/Director.h"
@@ -50,6 +54,44 @@ std::unique_ptr<NumbersUnit> enemy(int hp) {
     u->setBaseHp(hp);
     u->setHpRaw(hp);
     return u;
+}
+
+// Every shown number as the screen has it: text, place, scale, opacity,
+// visibility, layer, running actions and each glyph.
+std::string numbersNow() {
+    std::ostringstream out;
+    out.precision(9);
+    DamageList* list = DamageList::shared();
+    for (int i = 0; i < list->getCount(); ++i) {
+        const BitmapLabelEx* label = list->getObject(i)->getLabel();
+        if (!label) continue;
+        const engine::Vec2 at = label->getPositionUI();
+        out << i << " '" << label->getString() << "' " << at.x << "," << at.y << " s" << label->getScaleX() << ","
+            << label->getScaleY() << " o" << int(label->getOpacity()) << "/" << int(label->getDisplayedOpacity())
+            << " v" << label->isVisible() << " p" << (label->getParent() != nullptr) << " z"
+            << label->getLocalZOrder() << " a" << label->getNumberOfRunningActions() << " t"
+            << (label->getFontTexture() != nullptr) << " r" << label->isRelayout();
+        for (const GameSprite* glyph : label->getGlyphSprites()) {
+            out << " [" << glyph->getPosition().x << "," << glyph->getPosition().y << " "
+                << glyph->getAnchorPoint().x << "," << glyph->getAnchorPoint().y << " "
+                << int(glyph->getDisplayedOpacity()) << " " << glyph->getContentSize().width << "]";
+        }
+        out << "\n";
+    }
+    return out.str();
+}
+
+// The numbers' state before each frame of a six-on-six fight on open layers.
+std::vector<std::string> numbersOverAFight(long seed) {
+    battleharness::FightScript script = battleharness::sixOnSix(seed);
+    script.layers = true;
+    battleharness::HarnessWorld world(script);
+    battleharness::FrameLoop loop(world.manager());
+    battleharness::FightResult result;
+    std::vector<std::string> frames;
+    battleharness::playFrames(world, script, loop, result, [&frames] { frames.push_back(numbersNow()); });
+    world.manager()->exitBattle();
+    return frames;
 }
 
 }  // namespace
@@ -330,8 +372,9 @@ TEST_F(DamageListTest, AnEndedNumbersRunShowsALaterNumberOfItsScaleAsAFreshRunWo
         return frames;
     };
     DamageList::shared()->removeAllObjects();
+    DamageList::shared()->releaseKeptNumbers();
     const auto freshNormal = course(false);
-    DamageList::shared()->removeAllObjects();
+    DamageList::shared()->releaseKeptNumbers();
     const auto freshStrong = course(true);
     ASSERT_GT(freshNormal.size(), 10u);
     ASSERT_NE(freshNormal, freshStrong);
@@ -343,11 +386,15 @@ TEST_F(DamageListTest, AnEndedNumbersRunShowsALaterNumberOfItsScaleAsAFreshRunWo
     EXPECT_EQ(course(false), freshNormal);
     EXPECT_EQ(DamageList::shared()->getKeptRunCount(), 2u) << "each ended run is kept once";
     DamageList::shared()->removeAllObjects();
-    EXPECT_EQ(DamageList::shared()->getKeptRunCount(), 0u) << "kept runs go with the battle";
+    EXPECT_EQ(DamageList::shared()->getKeptRunCount(), 2u) << "kept runs serve the next battle";
+    EXPECT_EQ(course(true), freshStrong) << "a run kept over the battle's end runs from its start";
+    DamageList::shared()->releaseKeptNumbers();
+    EXPECT_EQ(DamageList::shared()->getKeptRunCount(), 0u);
 }
 
 TEST_F(DamageListTest, AnEndedNumbersLabelShowsALaterHitAsANewLabelWould) {
     DamageList::shared()->removeAllObjects();
+    DamageList::shared()->releaseKeptNumbers();
     NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
     auto target = enemy(100000);
     // The first hit is still held after it ends, as a frame's copy holds it.
@@ -390,8 +437,37 @@ TEST_F(DamageListTest, AnEndedNumbersLabelShowsALaterHitAsANewLabelWould) {
     first = nullptr;
     EXPECT_EQ(reused->getLabel()->getNumberOfRunningActions(), 1u) << "the number's run was stopped";
 
+    DamageList::shared()->releaseKeptNumbers();
+    EXPECT_EQ(DamageList::shared()->getKeptLabelCount(), 0u);
+}
+
+TEST_F(DamageListTest, ANumberKeptFromBeforeTheEnginesActionsWereReplacedIsNotShownAgain) {
     DamageList::shared()->removeAllObjects();
-    EXPECT_EQ(DamageList::shared()->getKeptLabelCount(), 0u) << "kept numbers go with the battle";
+    DamageList::shared()->releaseKeptNumbers();
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(100000);
+    DamageData* first = hit(DamageData::KIND_ATTACK, &a, target.get(), 5, 0);
+    DamageList::shared()->update();
+    const engine::RefPtr<BitmapLabelEx> kept(first->getLabel());
+    ASSERT_NE(kept.get(), nullptr);
+    drain();
+    ASSERT_EQ(DamageList::shared()->getKeptLabelCount(), 1u);
+
+    engine::Director* director = engine::Director::getInstance();
+    const engine::RefPtr<engine::ActionManager> previous(director->getActionManager());
+    const engine::RefPtr<engine::ActionManager> replacement(engine::ActionManager::create());
+    director->setActionManager(replacement.get());
+    DamageData* next = hit(DamageData::KIND_ATTACK, &a, target.get(), 6, 0);
+    DamageList::shared()->update();
+    const engine::RefPtr<BitmapLabelEx> shown(next->getLabel());
+    director->setActionManager(previous.get());
+    ASSERT_NE(shown.get(), nullptr);
+    EXPECT_NE(shown.get(), kept.get()) << "the kept number's actions would run where no frame steps them";
+    EXPECT_EQ(shown->getActionManager(), replacement.get());
+    EXPECT_EQ(shown->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(DamageList::shared()->getKeptLabelCount(), 0u) << "the stale label is let go";
+    DamageList::shared()->removeAllObjects();
+    DamageList::shared()->releaseKeptNumbers();
 }
 
 // The damage numbers' font from the digits fixture, so a number has its size.
@@ -440,5 +516,137 @@ TEST_F(DamageNumbersTest, NumbersLandingInOneFrameStandApartByTheirSize) {
         ASSERT_NE(later->getLabel(), nullptr) << count;
         EXPECT_FLOAT_EQ(later->getPosY(), 100) << count;
     }
+    DamageList::shared()->removeAllObjects();
+}
+
+// A number kept over a battle's end holds none of that battle's glyphs or
+// texture; in the next battle it shows a hit as a new label would.
+TEST_F(DamageNumbersTest, ANumberKeptOverABattlesEndShowsTheNextBattlesHitAsANewOne) {
+    // The font's texture loads only with a context to upload it to.
+    if (!tv2test::GLTestContext::acquire()) GTEST_SKIP() << "EGL/GLES unavailable";
+    ASSERT_NO_FATAL_FAILURE(world.pack("numbers-gl.cpk", {{"font/battle_damage_font.fnt", uitest::digitsFnt(), "", ""},
+                                                          {"font/battle_damage_font.png", uitest::digitsPagePNG(), "", ""}}));
+    FileManager::shared()->bindCpkAndWait("numbers-gl.cpk");
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(100000);
+    DamageList::shared()->removeAllObjects();
+    DamageList::shared()->releaseKeptNumbers();
+    DamageData* first = hit(DamageData::KIND_ATTACK, &a, target.get(), 12345, 0);
+    DamageList::shared()->update();
+    const engine::RefPtr<BitmapLabelEx> kept(first->getLabel());
+    ASSERT_NE(kept.get(), nullptr);
+    ASSERT_NE(kept->getFontTexture(), nullptr) << "the fixture's font loads";
+    ASSERT_EQ(kept->getGlyphSprites().size(), 5u);
+    drain();
+    ASSERT_EQ(DamageList::shared()->getKeptLabelCount(), 1u);
+
+    DamageList::shared()->removeAllObjects();
+    ASSERT_EQ(DamageList::shared()->getKeptLabelCount(), 1u);
+    EXPECT_EQ(kept->getFontTexture(), nullptr) << "the battle's texture goes with it";
+    EXPECT_TRUE(kept->getGlyphSprites().empty());
+    EXPECT_EQ(kept->getParent(), nullptr);
+
+    // The next battle: one hit takes the kept label, one lands on a new one.
+    DamageData* reused = hit(DamageData::KIND_ATTACK, &a, target.get(), 77, 0);
+    DamageData* fresh = hit(DamageData::KIND_ATTACK, &a, target.get(), 77, 0);
+    DamageList::shared()->update();
+    const BitmapLabelEx* r = reused->getLabel();
+    const BitmapLabelEx* f = fresh->getLabel();
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(r, kept.get());
+    ASSERT_NE(f, kept.get());
+    EXPECT_EQ(r->getString(), f->getString());
+    EXPECT_NE(r->getFontTexture(), nullptr);
+    EXPECT_EQ(r->getFontTexture(), f->getFontTexture());
+    EXPECT_EQ(r->getFontFile(), f->getFontFile());
+    EXPECT_EQ(r->getParent(), f->getParent());
+    EXPECT_EQ(r->getLocalZOrder(), f->getLocalZOrder());
+    EXPECT_EQ(r->getPosition().x, f->getPosition().x);
+    EXPECT_FLOAT_EQ(r->getScaleX(), f->getScaleX());
+    EXPECT_EQ(r->getOpacity(), f->getOpacity());
+    EXPECT_EQ(r->isVisible(), f->isVisible());
+    EXPECT_EQ(r->getNumberOfRunningActions(), f->getNumberOfRunningActions());
+    EXPECT_FLOAT_EQ(r->getWidth(), f->getWidth());
+    EXPECT_FLOAT_EQ(r->getHeight(), f->getHeight());
+    ASSERT_EQ(r->getGlyphSprites().size(), 2u);
+    ASSERT_EQ(r->getGlyphSprites().size(), f->getGlyphSprites().size());
+    for (size_t i = 0; i < r->getGlyphSprites().size(); ++i) {
+        const GameSprite* rg = r->getGlyphSprites().at(i);
+        const GameSprite* fg = f->getGlyphSprites().at(i);
+        EXPECT_EQ(rg->getTexture(), fg->getTexture()) << i;
+        EXPECT_EQ(rg->getPosition(), fg->getPosition()) << i;
+        EXPECT_EQ(rg->getAnchorPoint(), fg->getAnchorPoint()) << i;
+        EXPECT_EQ(rg->getContentSize().width, fg->getContentSize().width) << i;
+    }
+    DamageList::shared()->removeAllObjects();
+    DamageList::shared()->releaseKeptNumbers();
+}
+
+// Numbers kept from one fight show the next fight's hits as new labels and
+// runs would, frame by frame.
+TEST_F(DamageListTest, AFightsNumbersShowTheSameAfterAnotherFightAsOnNewLabels) {
+    DamageList::shared()->removeAllObjects();
+    DamageList::shared()->releaseKeptNumbers();
+    const std::vector<std::string> fresh = numbersOverAFight(3);
+    const auto shown = std::count_if(fresh.begin(), fresh.end(), [](const std::string& f) { return !f.empty(); });
+    ASSERT_GT(shown, 100) << "numbers show over the fight";
+    EXPECT_GT(DamageList::shared()->getKeptLabelCount(), 0u);
+    EXPECT_GT(DamageList::shared()->getKeptRunCount(), 0u);
+    numbersOverAFight(8);
+    ASSERT_GT(DamageList::shared()->getKeptLabelCount(), 0u);
+    ASSERT_GT(DamageList::shared()->getKeptRunCount(), 0u);
+    const std::vector<std::string> again = numbersOverAFight(3);
+    ASSERT_EQ(again.size(), fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        if (again[i] == fresh[i]) continue;
+        ADD_FAILURE() << "before frame " << i << ", new labels:\n" << fresh[i] << "kept ones:\n" << again[i];
+        break;
+    }
+    DamageList::shared()->releaseKeptNumbers();
+}
+
+// A spark that lands a larger amount spells its number again; a number
+// landing beside it in the same frame stands apart by the new width.
+TEST_F(DamageNumbersTest, ANumberStandsApartByTheWidthASparkRespelledItsNeighbourTo) {
+    NumbersUnit a(BattleUnit::TYPE_PLAYER, 10, 10);
+    NumbersUnit b(BattleUnit::TYPE_PLAYER, 10, 10);
+    auto target = enemy(100000);
+    auto at = [&](NumbersUnit* dealer, float x) {
+        return DamageList::shared()->setDamage(DamageData::KIND_ATTACK, dealer, target.get(),
+                                               DamageData::PROC_DAMAGE, x, 100, DamageParam::create(9), 1, 0, 0,
+                                               false);
+    };
+    // The sparking pair alone: what the first one lands and its widths.
+    DamageList::shared()->removeAllObjects();
+    DamageData* first = at(&a, 100);
+    at(&b, 300);
+    DamageList::shared()->update();
+    DamageList::shared()->update();
+    ASSERT_TRUE(first->getSparkEnable());
+    ASSERT_NE(first->getLabel(), nullptr);
+    const std::string landed = std::to_string(first->getLandedDamage());
+    ASSERT_GT(landed.size(), 1u) << "the spark adds a digit";
+    const float scale = first->getLabel()->getScaleX();
+    const float wide = first->getLabel()->getWidth() * scale / 2;
+    drain();
+    DamageData* lone = at(&a, 100);
+    DamageList::shared()->update();
+    DamageList::shared()->update();
+    ASSERT_NE(lone->getLabel(), nullptr);
+    const float narrow = lone->getLabel()->getWidth() * scale / 2;
+    ASSERT_LT(narrow, wide);
+    drain();
+
+    // The second stands where the first's new width reaches, not its old one.
+    DamageList::shared()->removeAllObjects();
+    first = at(&a, 100);
+    DamageData* second = at(&b, 100 + narrow + (narrow + wide) / 2);
+    DamageList::shared()->update();
+    DamageList::shared()->update();
+    ASSERT_TRUE(second->getSparkEnable());
+    ASSERT_EQ(first->getLabel()->getString(), landed);
+    EXPECT_LT(second->getPosY(), 100) << "lifted above the respelled number";
+    drain();
     DamageList::shared()->removeAllObjects();
 }
