@@ -831,14 +831,7 @@ void BattleUnit::getSuspendAI(std::string& out) const {
         const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, v);
         out.append(buffer, static_cast<size_t>(r.ptr - buffer));
     };
-    // The hundred flags in one append: each at most eleven characters and its ':'.
-    char flags[std::size(_aiFlg) * 12];
-    char* at = flags;
-    for (int v : _aiFlg) {
-        at = std::to_chars(at, at + 11, v).ptr;
-        *at++ = ':';
-    }
-    out.append(flags, static_cast<size_t>(at - flags));
+    out += getAIFlgText();
     out += ',';
     bool first = true;
     for (const AIExecute* e : _aiExecuteList) {

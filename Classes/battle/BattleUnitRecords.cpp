@@ -3,6 +3,8 @@
 #include "battle/BattleUnitRecords.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -32,6 +34,21 @@ void BattleUnitLogs::setAIFlg(int i, int v) {
 
 void BattleUnitLogs::setAIFlgNumber(int n, int v) {
     if (isAIFlgNumber(n)) _aiFlg[n - 1] = v;
+}
+
+const std::string& BattleUnitLogs::getAIFlgText() const {
+    if (_aiFlgTextMade && std::memcmp(_aiFlgTextOf, _aiFlg, sizeof _aiFlg) == 0) return _aiFlgText;
+    // Each flag at most eleven characters and its ':'.
+    char text[FLAG_COUNT * 12];
+    char* at = text;
+    for (int v : _aiFlg) {
+        at = std::to_chars(at, at + 11, v).ptr;
+        *at++ = ':';
+    }
+    _aiFlgText.assign(text, static_cast<size_t>(at - text));
+    std::memcpy(_aiFlgTextOf, _aiFlg, sizeof _aiFlg);
+    _aiFlgTextMade = true;
+    return _aiFlgText;
 }
 
 void BattleUnitLogs::reserveAIFlgChange(int flgIndex, bool enable) {

@@ -145,6 +145,10 @@ public:
     static bool isAIFlgNumber(int n) { return n >= 1 && n <= FLAG_COUNT; }
     int getAIFlgNumber(int n) const { return isAIFlgNumber(n) ? _aiFlg[n - 1] : 0; }
     void setAIFlgNumber(int n, int v);
+    // The hundred flags as the suspend record writes them, each closed by
+    // ':'. Written every turn while the flags rarely change: the text is
+    // made again only when a flag differs from the ones it was made of.
+    const std::string& getAIFlgText() const;
     // Flag numbers count from 1; a number outside 1 to 100 is ignored.
     void reserveAIFlgChange(int flgIndex, bool enable);
     const engine::RefVector<BattleUnitAIFlgChange>& getAIFlgChangeList() const { return _aiFlgChangeList; }
@@ -185,4 +189,9 @@ protected:
     engine::RefVector<BattleUnitAIFlgChange> _aiFlgChangeList;
     engine::RefVector<BattleUnitEventData> _battleEventList;
     engine::RefVector<BattleUnitAnimeReserveData> _animeReserveList;
+
+private:
+    mutable std::string _aiFlgText;
+    mutable int _aiFlgTextOf[FLAG_COUNT] = {};
+    mutable bool _aiFlgTextMade = false;
 };

@@ -1,6 +1,8 @@
 // The unit's texts in the suspended battle: its status fields, its passive
 // limit records and the forwarding of its passive sets.
+#include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "battle/BattleUnit.h"
@@ -26,33 +28,44 @@ std::string BattleUnit::getSuspendUnitStatusStr() const {
 }
 
 void BattleUnit::getSuspendUnitStatusStr(std::string& t) const {
-    constexpr std::string_view sep = ":";
     auto* self = const_cast<BattleUnit*>(this);
     t.clear();
-    SuspendUtils::appendCsvTo(t, _userUnitID, sep);
-    SuspendUtils::appendCsvTo(t, _maxHpUp, sep);
-    SuspendUtils::appendCsvTo(t, _maxMyHpUp, sep);
-    SuspendUtils::appendCsvTo(t, std::min(_hp, self->getTotalMaxHp()), sep);
-    SuspendUtils::appendCsvTo(t, _nowSkillGage, sep);
-    SuspendUtils::appendCsvTo(t, _nowExtraSkillGage, sep);
-    SuspendUtils::appendCsvTo(t, _uniquePoint, sep);
-    SuspendUtils::appendCsvTo(t, _x, sep);
-    SuspendUtils::appendCsvTo(t, _y, sep);
-    SuspendUtils::appendCsvTo(t, _defaultX, sep);
-    SuspendUtils::appendCsvTo(t, _defaultY, sep);
-    SuspendUtils::appendCsvTo(t, _basePartyPosition, sep);
-    SuspendUtils::appendCsvTo(t, _partyPosition, sep);
-    SuspendUtils::appendCsvTo(t, _leaderFlg ? 1 : 0, sep);
-    SuspendUtils::appendCsvTo(t, _reinforcementFlg ? 1 : 0, sep);
-    SuspendUtils::appendCsvTo(t, _friendFlg ? 1 : 0, sep);
-    SuspendUtils::appendCsvTo(t, _randmSeed, sep);
-    SuspendUtils::appendCsvTo(t, _insensitiveFlg ? 1 : 0, sep);
-    SuspendUtils::appendCsvTo(t, _sameSkillChainCount, sep);
-    SuspendUtils::appendCsvTo(t, _escapeFlg ? 1 : 0, sep);
-    SuspendUtils::appendCsvTo(t, _guardFlg ? 1 : 0, sep);
-    SuspendUtils::appendCsvTo(t, getLineNum(), sep);
+    SuspendUtils::appendCsvTo(t, _userUnitID, ":");
+    // Every unit every turn: the numbers gather in one buffer, appended once.
+    char buffer[(kStatusReadFields - 1) * (SuspendUtils::kNumberRoom + 1)];
+    char* at = buffer;
+    auto field = [&at](auto value) {
+        using Value = decltype(value);
+        if constexpr (std::is_floating_point_v<Value>)
+            at = SuspendUtils::writeNumber(at, static_cast<double>(value));
+        else
+            at = SuspendUtils::writeNumber(at, static_cast<long long>(value));
+        *at++ = ':';
+    };
+    field(_maxHpUp);
+    field(_maxMyHpUp);
+    field(std::min(_hp, self->getTotalMaxHp()));
+    field(_nowSkillGage);
+    field(_nowExtraSkillGage);
+    field(_uniquePoint);
+    field(_x);
+    field(_y);
+    field(_defaultX);
+    field(_defaultY);
+    field(_basePartyPosition);
+    field(_partyPosition);
+    field(_leaderFlg ? 1 : 0);
+    field(_reinforcementFlg ? 1 : 0);
+    field(_friendFlg ? 1 : 0);
+    field(_randmSeed);
+    field(_insensitiveFlg ? 1 : 0);
+    field(_sameSkillChainCount);
+    field(_escapeFlg ? 1 : 0);
+    field(_guardFlg ? 1 : 0);
+    field(getLineNum());
     // A unit without a figure has no flip; the reader ignores it for such a unit.
-    SuspendUtils::appendCsvTo(t, _anime && _anime->getIsFlipX() ? 1 : 0, sep);
+    field(_anime && _anime->getIsFlipX() ? 1 : 0);
+    t.append(buffer, static_cast<size_t>(at - buffer));
     // The fields nobody reads back are zeros, written in one append.
     static const std::string kUnreadZeros = [] {
         std::string zeros;

@@ -15,30 +15,12 @@ namespace {
 // The value of a hexadecimal digit the caller has checked.
 int hexDigit(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
-// A double as a default stream writes it (six significant digits, "%g"),
-// whatever the process's locale.
-std::string_view doubleText(double value, char (&buffer)[64]) {
-    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-    return std::string_view(buffer, static_cast<size_t>(r.ptr - buffer));
-}
-
-constexpr uint64_t kOnes = 0x0101010101010101ull;
-constexpr uint64_t kHighs = 0x8080808080808080ull;
-
-// Nonzero when one of the eight bytes equals c; never zero when one does.
-uint64_t anyEqual(uint64_t v, unsigned char c) {
-    const uint64_t x = v ^ (kOnes * c);
-    return (x - kOnes) & ~x & kHighs;
-}
-
-// True when none of the eight characters at p is '%' or one of up to two
-// special ones (more special characters are checked one by one).
-bool plainBlock(const char* p, std::string_view special) {
-    uint64_t v;
-    std::memcpy(&v, p, sizeof v);
-    uint64_t hit = anyEqual(v, '%');
-    for (const char c : special) hit |= anyEqual(v, static_cast<unsigned char>(c));
-    return hit == 0;
+// c as "%XX", upper-case hex.
+void appendEscaped(std::string& out, char c) {
+    static const char kHex[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(c);
+    const char escaped[3] = {'%', kHex[byte >> 4], kHex[byte & 0xF]};
+    out.append(escaped, sizeof escaped);
 }
 
 }  // namespace
@@ -56,11 +38,23 @@ void SuspendUtils::appendCsvTo(std::string& text, int value, std::string_view se
     appendCsvTo(text, static_cast<long long>(value), separator);
 }
 
+char* SuspendUtils::writeNumber(char* at, long long value) {
+    return std::to_chars(at, at + kNumberRoom, value).ptr;
+}
+
+char* SuspendUtils::writeNumber(char* at, double value) {
+    // A whole number below a million (places, mostly) is written by "%g" as
+    // the integer it is; negative zero keeps its sign the general way.
+    if (value > -1e6 && value < 1e6 && value == static_cast<double>(static_cast<long long>(value)) &&
+        !(value == 0 && std::signbit(value)))
+        return writeNumber(at, static_cast<long long>(value));
+    return std::to_chars(at, at + kNumberRoom, value, std::chars_format::general, 6).ptr;
+}
+
 void SuspendUtils::appendCsvTo(std::string& text, long long value, std::string_view separator) {
     // The number and a short separator go over in one append.
-    char buffer[40];
-    const std::to_chars_result r = std::to_chars(buffer, buffer + 24, value);
-    size_t size = static_cast<size_t>(r.ptr - buffer);
+    char buffer[kNumberRoom + 16];
+    size_t size = static_cast<size_t>(writeNumber(buffer, value) - buffer);
     if (separator.size() <= sizeof buffer - size) {
         separator.copy(buffer + size, separator.size());
         text.append(buffer, size + separator.size());
@@ -74,15 +68,8 @@ void SuspendUtils::appendCsvTo(std::string& text, float value, std::string_view 
 }
 
 void SuspendUtils::appendCsvTo(std::string& text, double value, std::string_view separator) {
-    // A whole number below a million (places, mostly) is written by "%g" as
-    // the integer it is; negative zero keeps its sign the general way.
-    if (value > -1e6 && value < 1e6 && value == static_cast<double>(static_cast<long long>(value)) &&
-        !(value == 0 && std::signbit(value))) {
-        appendCsvTo(text, static_cast<long long>(value), separator);
-        return;
-    }
-    char buffer[64];
-    appendCsvTo(text, doubleText(value, buffer), separator);
+    char buffer[kNumberRoom];
+    appendCsvTo(text, std::string_view(buffer, static_cast<size_t>(writeNumber(buffer, value) - buffer)), separator);
 }
 
 std::string SuspendUtils::appendCsv(const std::string& text, const std::string& value, const std::string& separator) {
@@ -118,9 +105,36 @@ std::string SuspendUtils::escapeText(std::string_view text, std::string_view spe
 }
 
 void SuspendUtils::escapeTextTo(std::string& out, std::string_view text, std::string_view special) {
-    static const char kHex[] = "0123456789ABCDEF";
-    // One look-up a character: the records run to tens of kilobytes a turn.
-    // The table is made again only when the special characters change.
+    out.reserve(out.size() + text.size());
+    // The records run to kilobytes a turn and rarely hold a character to
+    // escape: with few special characters each is found by memchr, and the
+    // runs between them go over in one append.
+    if (special.size() <= 2) {
+        const char* const end = text.data() + text.size();
+        char wanted[3] = {'%'};
+        const char* next[3];
+        const size_t kinds = special.size() + 1;
+        for (size_t k = 1; k < kinds; ++k) wanted[k] = special[k - 1];
+        auto find = [end](const char* from, char c) {
+            const void* hit = from < end ? std::memchr(from, c, static_cast<size_t>(end - from)) : nullptr;
+            return hit ? static_cast<const char*>(hit) : end;
+        };
+        for (size_t k = 0; k < kinds; ++k) next[k] = find(text.data(), wanted[k]);
+        const char* from = text.data();
+        for (;;) {
+            const char* hit = *std::min_element(next, next + kinds);
+            if (hit == end) break;
+            out.append(from, static_cast<size_t>(hit - from));
+            appendEscaped(out, *hit);
+            from = hit + 1;
+            for (size_t k = 0; k < kinds; ++k)
+                if (next[k] == hit) next[k] = find(from, wanted[k]);
+        }
+        out.append(from, static_cast<size_t>(end - from));
+        return;
+    }
+    // More of them: one look-up a character, the table made again only when
+    // the special characters change.
     thread_local bool made = false;
     thread_local std::string tableFor;
     thread_local bool escaped[256] = {};
@@ -131,21 +145,11 @@ void SuspendUtils::escapeTextTo(std::string& out, std::string_view text, std::st
         for (const char c : special) escaped[static_cast<unsigned char>(c)] = true;
         tableFor.assign(special.data(), special.size());
     }
-    // Runs without a special character go over in one append; with few
-    // special characters they are passed eight characters at a time.
-    const bool blocks = special.size() <= 2;
     size_t from = 0;
-    out.reserve(out.size() + text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        while (blocks && i + 8 <= text.size() && plainBlock(text.data() + i, special)) i += 8;
-        if (i >= text.size()) break;
-        const char c = text[i];
-        if (!escaped[static_cast<unsigned char>(c)]) continue;
+        if (!escaped[static_cast<unsigned char>(text[i])]) continue;
         out.append(text.data() + from, i - from);
-        const auto byte = static_cast<unsigned char>(c);
-        out += '%';
-        out += kHex[byte >> 4];
-        out += kHex[byte & 0xF];
+        appendEscaped(out, text[i]);
         from = i + 1;
     }
     out.append(text.data() + from, text.size() - from);

@@ -22,6 +22,12 @@ public:
     static void appendCsvTo(std::string& text, long long value, std::string_view separator);
     static void appendCsvTo(std::string& text, float value, std::string_view separator);
     static void appendCsvTo(std::string& text, double value, std::string_view separator);
+    // The value as appendCsvTo writes it, at at (which has kNumberRoom
+    // characters of room); the end of the number. For texts of many numbers
+    // gathered in one buffer and appended once.
+    static constexpr size_t kNumberRoom = 32;
+    static char* writeNumber(char* at, long long value);
+    static char* writeNumber(char* at, double value);
 
     // "%" and each character of special as "%XX" (upper-case hex); a text
     // holding none of them comes back byte for byte.

@@ -53,6 +53,8 @@ AutoreleasePool* AutoreleasePool::getInstance() {
 void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }
 
 void AutoreleasePool::clear() {
+    // Most frames hand over nothing at all.
+    if (_objects.empty()) return;
     _clearing = true;
     // The list drained hands its room to the next frame's objects, so the
     // list they go into does not grow again from nothing every frame.

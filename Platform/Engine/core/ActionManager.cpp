@@ -77,6 +77,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         }
         owned->target = target;
         owned->paused = paused;
+        if (!paused) ++_runnable;
         e = owned.get();
         _elements.push_back(std::move(owned));
         mapTarget(target, e);
@@ -88,6 +89,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         }
     }
     e->slots.push_back(Slot{hold, _updating});
+    if (_updating) _freshIn.push_back(e);
     action->startWithTarget(target);
 }
 
@@ -110,6 +112,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
     if (!e) return;
     unmapTarget(target);
+    if (!e->paused) --_runnable;
     e->removed = true;
     _needsPurge = true;
     for (size_t i = 0; i < e->slots.size(); ++i) detachSlot(e->slots[i]);
@@ -184,11 +187,17 @@ size_t ActionManager::getNumberOfRunningActions() const {
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (Element* e = find(target)) e->paused = true;
+    Element* e = find(target);
+    if (!e || e->paused) return;
+    e->paused = true;
+    --_runnable;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (Element* e = find(target)) e->paused = false;
+    Element* e = find(target);
+    if (!e || !e->paused) return;
+    e->paused = false;
+    ++_runnable;
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
@@ -201,6 +210,7 @@ std::vector<Node*> ActionManager::pauseAllRunningActions() {
     for (auto& e : _elements) {
         if (e->removed || e->paused) continue;
         e->paused = true;
+        --_runnable;
         paused.push_back(e->target.get());
     }
     return paused;
@@ -213,6 +223,12 @@ void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
 void ActionManager::update(float dt) {
     if (_updating) {
         ENGINE_LOGW("ActionManager", "update called from inside update; ignored");
+        return;
+    }
+    // Targets off the stage keep their actions paused, often all of them:
+    // then no step is due and nothing is walked.
+    if (_runnable == 0) {
+        purge();
         return;
     }
     RefPtr<ActionManager> self(this);
@@ -235,8 +251,11 @@ void ActionManager::update(float dt) {
         }
     }
     _updating = false;
-    for (auto& e : _elements)
+    // Only the targets given actions during the loop hold fresh slots. No
+    // element is dropped before the purge below, so the pointers are good.
+    for (Element* e : _freshIn)
         for (auto& s : e->slots) s.fresh = false;
+    _freshIn.clear();
     purge();
 }
 
@@ -253,6 +272,7 @@ void ActionManager::purge() {
         slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.action; }), slots.end());
         if (slots.empty() && !e->removed) {
             unmapTarget(e->target.get());
+            if (!e->paused) --_runnable;
             e->removed = true;
         }
     }

@@ -81,6 +81,11 @@ private:
     std::vector<std::unique_ptr<Element>> _spareElements;
     std::vector<TargetMap::node_type> _spareNodes;
     std::vector<std::unique_ptr<Element>> _dead;
+    // The elements that got actions during update(): their fresh slots are
+    // cleared when it ends (an element may appear more than once).
+    std::vector<Element*> _freshIn;
+    // Elements neither paused nor removed: with none, update() has nothing to step.
+    size_t _runnable = 0;
     bool _updating = false;
     bool _needsPurge = false;
     Scheduler* _scheduler = nullptr;  // retained while scheduled

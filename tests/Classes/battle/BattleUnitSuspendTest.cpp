@@ -139,3 +139,37 @@ TEST_F(BattleUnitSuspendTest, ThePassiveTextIsTheEvaluatorsAndComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The flags' part of the AI text: up to its first ','.
+std::vector<std::string> flagFields(const std::string& aiText) { return fields(aiText.substr(0, aiText.find(','))); }
+
+// The flags' text is kept between writes: each flag changed after a write
+// shows in the next one, whichever way it was changed, and a flag set back
+// gives the earlier text again.
+TEST_F(BattleUnitSuspendTest, TheAITextFollowsEveryFlagChangedBetweenWrites) {
+    NumbersUnit u(BattleUnit::TYPE_ENEMY, 10, 10);
+    const std::string before = u.getSuspendAI();
+    ASSERT_EQ(flagFields(before).size(), 100u) << before;
+    for (int n = 1; n <= 100; ++n) {
+        const int old = u.getAIFlgNumber(n);
+        u.setAIFlgNumber(n, old + 7 * n);
+        const std::vector<std::string> f = flagFields(u.getSuspendAI());
+        ASSERT_EQ(f.size(), 100u);
+        EXPECT_EQ(f[n - 1], std::to_string(old + 7 * n)) << "flag " << n;
+        u.setAIFlg(n - 1, old);
+        EXPECT_EQ(u.getSuspendAI(), before) << "flag " << n;
+    }
+    u.setAIFlgNumber(85, 1);
+    u.setAIFlgNumber(95, 1);
+    (void)u.getSuspendAI();
+    u.incAICriticalCntUp(2);
+    u.incAISparkCntUp(3);
+    const std::vector<std::string> f = flagFields(u.getSuspendAI());
+    ASSERT_EQ(f.size(), 100u);
+    EXPECT_EQ(f[84], "3");
+    EXPECT_EQ(f[94], "4");
+}
+
+}  // namespace

@@ -94,6 +94,11 @@ TEST(SuspendUtils, EscapedTextsComeBackAndPlainOnesStayByteForByte) {
     // More special characters than the blocks check go one by one.
     EXPECT_EQ(SuspendUtils::escapeText("0123456789#abcdef&0123456789abcdef@", "@#&"),
               "0123456789%23abcdef%260123456789abcdef%40");
+    // Specials at both ends, side by side and repeated, and "%" named as a
+    // special character too.
+    EXPECT_EQ(SuspendUtils::escapeText("@@a%%b@", "@"), "%40%40a%25%25b%40");
+    EXPECT_EQ(SuspendUtils::escapeText("#a%b@#", "@#"), "%23a%25b%40%23");
+    EXPECT_EQ(SuspendUtils::escapeText("a%b@%", "%"), "a%25b@%25");
     // A "%" not followed by two hex digits is an old, unescaped text.
     EXPECT_EQ(SuspendUtils::unescapeText("100% sure %4"), "100% sure %4");
 }

@@ -1,5 +1,7 @@
 #include "ActionFixture.h"
 
+#include <functional>
+
 #include "base/AutoreleasePool.h"
 #include "base/Log.h"
 #include "core/Scene.h"
@@ -340,6 +342,87 @@ TEST_F(ActionFixture, ATargetAfterAnotherWhoseActionsEndedStartsFresh) {
         EXPECT_FLOAT_EQ(next->getPosition().x, 30) << round;
         EXPECT_EQ(manager->getNumberOfRunningActionsInTarget(next), 0u) << round;
         AutoreleasePool::getInstance()->clear();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Actions given during an update to targets already running (later in the
+// walk, twice to one, to one paused) wait for the next update, and each
+// steps from then on, the paused one once it is resumed.
+TEST_F(ActionFixture, ActionsAddedDuringAnUpdateToRunningTargetsStepFromTheNextOne) {
+    auto* later = Node::create();
+    auto* paused = Node::create();
+    run(MoveBy::create(1.0f, Vec2(0, 60)), later);
+    run(MoveBy::create(1.0f, Vec2(0, 60)), paused);
+    manager->pauseTarget(paused);
+    run(CallFunc::create([this, later, paused] {
+        manager->addAction(MoveBy::create(1.0f, Vec2(60, 0)), later, false);
+        manager->addAction(ScaleBy::create(1.0f, 2.0f), later, false);
+        manager->addAction(MoveBy::create(1.0f, Vec2(60, 0)), paused, false);
+    }));
+    steps(1);
+    EXPECT_FLOAT_EQ(later->getPositionX(), 0.0f);
+    EXPECT_FLOAT_EQ(later->getScale(), 1.0f);
+    EXPECT_NEAR(later->getPositionY(), 1.0f, 1e-4);
+    steps(2);
+    EXPECT_NEAR(later->getPositionX(), 2.0f, 1e-4);
+    EXPECT_GT(later->getScale(), 1.0f);
+    EXPECT_NEAR(later->getPositionY(), 3.0f, 1e-4);
+    EXPECT_FLOAT_EQ(paused->getPositionX(), 0.0f);
+    manager->resumeTarget(paused);
+    steps(2);
+    EXPECT_NEAR(paused->getPositionX(), 2.0f, 1e-4);
+    EXPECT_NEAR(paused->getPositionY(), 2.0f, 1e-4);
+}
+
+// A running target keeps stepping whatever happens to another, paused one
+// (or to the running one itself) before the steps: the manager passes over
+// its walk only while no target can step.
+TEST_F(ActionFixture, ARunningTargetStepsWhateverHappensToPausedOnes) {
+    struct Case {
+        const char* what;
+        std::function<void(ActionManager&, Node* runner, Node* other, Action* otherAction)> change;
+        float runnerX;  // after three steps
+    };
+    const Case cases[] = {
+        {"nothing", [](ActionManager&, Node*, Node*, Action*) {}, 3},
+        {"paused twice", [](ActionManager& m, Node*, Node* other, Action*) { m.pauseTarget(other); }, 3},
+        {"removed while paused", [](ActionManager& m, Node*, Node* other, Action*) { m.removeAllActionsFromTarget(other); },
+         3},
+        {"its last action removed while paused", [](ActionManager& m, Node*, Node*, Action* a) { m.removeAction(a); }, 3},
+        {"resumed and paused again",
+         [](ActionManager& m, Node*, Node* other, Action*) {
+             m.resumeTarget(other);
+             m.pauseTarget(other);
+         },
+         3},
+        {"all paused, then the runner resumed",
+         [](ActionManager& m, Node*, Node*, Action*) { m.resumeTargets(m.pauseAllRunningActions()); }, 3},
+        {"the runner paused and resumed",
+         [](ActionManager& m, Node* runner, Node*, Action*) {
+             m.pauseTarget(runner);
+             m.pauseTarget(runner);
+             m.resumeTarget(runner);
+         },
+         3},
+        {"the runner paused", [](ActionManager& m, Node* runner, Node*, Action*) { m.pauseTarget(runner); }, 0},
+    };
+    for (const Case& c : cases) {
+        RefPtr<ActionManager> m = ActionManager::create();
+        RefPtr<Node> runner = Node::create();
+        RefPtr<Node> other = Node::create();
+        m->addAction(MoveBy::create(1.0f, Vec2(60, 0)), runner.get(), false);
+        Action* otherAction = MoveBy::create(1.0f, Vec2(60, 0));
+        m->addAction(otherAction, other.get(), false);
+        m->pauseTarget(other.get());
+        c.change(*m, runner.get(), other.get(), otherAction);
+        for (int i = 0; i < 3; ++i) m->update(kFrame);
+        EXPECT_NEAR(runner->getPositionX(), c.runnerX, 1e-4) << c.what;
+        EXPECT_FLOAT_EQ(other->getPositionX(), 0.0f) << c.what;
+        m->removeAllActions();
     }
 }
 
