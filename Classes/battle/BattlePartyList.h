@@ -11,6 +11,7 @@
 class BattleParty;
 class BattleUnit;
 class GameScene;
+class MonsterPanelManager;
 
 // The parties of one side of a battle. The manager talks to the parties
 // through it: it updates them every frame, brackets battles and turns and
@@ -31,6 +32,8 @@ public:
     virtual bool isMyTurn() = 0;
     virtual bool isPlayer() = 0;
     virtual BattleParty* getMyParty(BattleUnit* unit);
+    // The monsters' panels of a mission's monster side; none on other sides.
+    virtual MonsterPanelManager* getMonsterPanelManager() const { return nullptr; }
     GameScene* getBattleScene() const { return _battleScene; }
     void setBattleScene(GameScene* scene) { _battleScene = scene; }
 

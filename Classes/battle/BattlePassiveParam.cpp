@@ -7,6 +7,16 @@
 void BattlePassiveParam::create(int procID, const std::string& text) {
     _procID = procID;
     _params = CommonUtils::split(text, ",");
+    // Read for every total of every unit each frame: the numbers are read
+    // from the text once here.
+    _numbers.clear();
+    _integers.clear();
+    _numbers.reserve(_params.size());
+    _integers.reserve(_params.size());
+    for (const std::string& param : _params) {
+        _numbers.push_back(text_numbers::readFloat(param));
+        _integers.push_back(text_numbers::readInt(param));
+    }
     totalsstamp::invalidate();
 }
 
@@ -27,12 +37,12 @@ std::string BattlePassiveParam::getParamStr() const {
 
 int BattlePassiveParam::getIntParam(int i) const {
     if (i < 0 || i >= getParamSize()) return 0;
-    return text_numbers::readInt(_params[static_cast<size_t>(i)]);
+    return _integers[static_cast<size_t>(i)];
 }
 
 float BattlePassiveParam::getParam(int i) const {
     if (i < 0 || i >= getParamSize()) return 0;
-    return text_numbers::readFloat(_params[static_cast<size_t>(i)]);
+    return _numbers[static_cast<size_t>(i)];
 }
 
 std::string BattlePassiveParam::getStrParam(int i) const {

@@ -44,6 +44,9 @@ private:
     std::string _useUserDisID = "0";
     int _passiveIndex = 0;
     std::vector<std::string> _params;
+    // Each entry as read by getParam and getIntParam.
+    std::vector<float> _numbers;
+    std::vector<int> _integers;
     int _paramSet[PARAM_SET_SIZE] = {};
     int _turnLimitNowCount = 0;
 };

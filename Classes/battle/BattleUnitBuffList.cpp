@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "battle/BattleManager.h"
 #include "battle/BattlePartyList.h"
@@ -10,6 +11,7 @@
 #include "battle/StateDescLists.h"
 #include "battle/view/BattleUtils.h"
 #include "common/CommonUtils.h"
+#include "common/TextLists.h"
 #include "common/TotalsStamp.h"
 #include "common/TextNumbers.h"
 #include "core/ActionInterval.h"
@@ -1221,9 +1223,15 @@ int BattleUnitBuffList::getTurnSlipDamage(BattleUnitBuff* buff, bool draw) const
     // on a monster would find no layer and never hurt.
     const int side = truncate(buff->getParam(6));
     BattlePartyList* list = side == 1 ? _unit->getMyPartyList() : side == 2 ? _unit->getOtherPartyList() : nullptr;
-    // The search id stays text: a guest's id is not a number.
-    const std::vector<std::string> raw = CommonUtils::split(buff->getBaseParams(), ",");
-    const std::string id = raw.size() > 7 ? raw[7] : std::string();
+    // The search id stays text: a guest's id is not a number. Only the
+    // eighth entry is cut out: this runs whenever the list is rebuilt.
+    std::string id;
+    int entry = 0;
+    text_lists::forEachPiece(buff->getBaseParams(), ",", [&](std::string_view piece) {
+        if (entry++ < 7) return true;
+        id = piece;
+        return false;
+    });
     BattleUnit* layer = list && !id.empty() ? list->getUnitAutoSearchID(id) : nullptr;
     if (!layer) return 0;
     // Merged values once the slot is evaluated; the buff's own before that.

@@ -382,8 +382,9 @@ float BattleUnitPassive::calcHeartCrystalRecoverCorrection(float v) const {
 }
 
 bool BattleUnitPassive::isSubElement(int element) const {
-    for (const BattlePassiveParam* p : getEnableList(57)) {
-        if (p->getParamSet(kSubElementBase + element) == 1) return true;
+    // Asked for each element on every attack: walked in place.
+    for (const BattlePassiveParam* p : _passives) {
+        if (p->getProcID() == 57 && isEnable(p) && p->getParamSet(kSubElementBase + element) == 1) return true;
     }
     return false;
 }

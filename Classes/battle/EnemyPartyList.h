@@ -18,7 +18,7 @@ public:
     virtual void addPanel(int) {}
     virtual bool isPanelErasing() { return false; }
     // Asked every frame: answered without a cast to the monster side.
-    virtual MonsterPanelManager* getMonsterPanelManager() const { return nullptr; }
+    MonsterPanelManager* getMonsterPanelManager() const override { return nullptr; }
     // The party at index 0 as an enemy party, whatever the active index says.
     EnemyParty* getActiveParty() const;
     // Null past the end or for a party of another kind.

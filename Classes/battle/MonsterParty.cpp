@@ -112,8 +112,9 @@ void MonsterParty::entryMonsters(const std::string& groupID, bool init, bool add
 
 bool MonsterParty::isReady() {
     for (BattleUnit* unit : getBattleUnitList()) {
+        if (unit->isMoveBattlePosition()) continue;
         auto* monster = dynamic_cast<MonsterUnit*>(unit);
-        if (!unit->isMoveBattlePosition() && !(monster && monster->getReinforcementFlg())) return false;
+        if (!(monster && monster->getReinforcementFlg())) return false;
     }
     return true;
 }

@@ -174,8 +174,9 @@ void MonsterUnit::setPassiveList(const std::string& ids) {
 }
 
 MonsterPanelManager* MonsterUnit::getPanelManager() const {
+    // Asked every frame: the side answers without a cast.
     BattleParty* party = getParentParty();
-    auto* list = party ? dynamic_cast<MonsterPartyList*>(party->getParentPartyList()) : nullptr;
+    BattlePartyList* list = party ? party->getParentPartyList() : nullptr;
     return list ? list->getMonsterPanelManager() : nullptr;
 }
 

@@ -170,4 +170,30 @@ TEST_F(BattleUnitPassiveTest, LimitedRecoveriesFireAtMostTheirCountEachTurn) {
     EXPECT_EQ(u.getPassive().getDamageRecoverSkillGage(), 5);
 }
 
+// A set's entries read as numbers, empty and text entries as 0, past the end
+// 0; made again from another text, it reads the new entries only.
+TEST_F(BattleUnitPassiveTest, ASetReadsItsEntriesAsNumbersAgainWhenMadeAgain) {
+    struct Case {
+        const char* text;
+        int size;
+        float numbers[5];
+        int integers[5];
+    } cases[] = {
+        {"10,2.5,,-3,x", 5, {10, 2.5f, 0, -3, 0}, {10, 2, 0, -3, 0}},
+        {"7", 1, {7, 0, 0, 0, 0}, {7, 0, 0, 0, 0}},
+        {"-1.5,40", 2, {-1.5f, 40, 0, 0, 0}, {-1, 40, 0, 0, 0}},
+    };
+    engine::RefPtr<BattlePassiveParam> set = makeSet(1, "99,99,99,99,99,99");
+    for (const Case& c : cases) {
+        set->create(1, c.text);
+        ASSERT_EQ(set->getParamSize(), c.size) << c.text;
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FLOAT_EQ(set->getParam(i), c.numbers[i]) << c.text << " " << i;
+            EXPECT_EQ(set->getIntParam(i), c.integers[i]) << c.text << " " << i;
+        }
+        EXPECT_FLOAT_EQ(set->getParam(-1), 0) << c.text;
+        EXPECT_EQ(set->getLastParam(), c.integers[c.size - 1]) << c.text;
+    }
+}
+
 }  // namespace
