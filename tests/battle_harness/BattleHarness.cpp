@@ -6,6 +6,7 @@
 #include "battle/BattleItemList.h"
 #include "battle/BattleLog.h"
 #include "battle/view/BattlePlusDraw.h"
+#include "lib/anime/EdgeAnime.h"
 #include "core/Touch.h"
 #include "master/AIMst.h"
 #include "master/ItemMst.h"
@@ -697,6 +698,9 @@ HarnessWorld::~HarnessWorld() {
     BattleCutinUtil::skillCutinAllDel();
     BattleCutinDataList::shared()->removeAllObjects();
     _manager->release();
+    // As the mission scene does at its end: the next fight would otherwise
+    // scan this one's animations each frame.
+    EdgeAnimeList::shared()->removeAllAnime();
     BattleManager::setOverlayPresenter(nullptr);
     BattleManager::setTimerClock(nullptr);
     closeHostField(_host, _field);

@@ -13,6 +13,7 @@
 #include "BattleHarness.h"
 #include "battle/BattleUnitBadStateList.h"
 #include "battle/view/MonsterPanel.h"
+#include "lib/anime/EdgeAnime.h"
 #include "../common/DeviceFixture.h"
 #include "player/SuspendManager.h"
 
@@ -142,6 +143,16 @@ TEST_F(BattleHarness, TheFightRunsOnTheDeckWithItsGuestAndSupport) {
         const FightResult b = runFight(deckFight(5, c.supportKind));
         EXPECT_EQ(a.transcript, b.transcript) << "one seed replays";
     }
+}
+
+// The world goes as the mission scene does: the deck fight's animations
+// (a guest's and a support's entries among them) do not stay in the list
+// every later fight's frames walk.
+TEST_F(BattleHarness, AFightLeavesNoAnimationsForTheNext) {
+    const FightResult r = runFight(deckFight(5, 1));
+    EXPECT_NE(r.result, 0);
+    EXPECT_GT(r.frames, 0);
+    EXPECT_EQ(EdgeAnimeList::shared()->getCount(), 0u);
 }
 
 namespace {
