@@ -6,6 +6,7 @@
 #include "lib/anime/EdgeAnime.h"
 #include "master/SkillMst.h"
 #include "master/XQBMst.h"
+#include "player/UserFontSetting.h"
 #include "player/UserTeamInfo.h"
 #include "rules/GameUtils.h"
 #include "rules/SummonerIllustView.h"
@@ -41,7 +42,10 @@ ArmDescriptionWindow* ArmDescriptionWindow::create() {
 void ArmDescriptionWindow::initialize(DescriptionBaseScene* scene, int layer, ArmsMst* arms) {
     attach(scene, layer);
     const ArmsExplainMst* explain = ArmsExplainMstList::shared()->getObject(arms ? arms->getArmsID() : 0);
-    drawStory(explain ? explain->getDescription() : "", 0, 0, 0, 1);
+    {
+        UserFontSetting::CSetting font(TEXT_FONT);
+        drawStory(explain ? explain->getDescription() : "", 0, 0, 0, 1);
+    }
     setSkillIds(arms ? arms->getQbSkillID() : 0, arms ? arms->getSqbSkillID() : 0);
     initQBDesc();
 }

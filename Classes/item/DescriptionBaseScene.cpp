@@ -19,6 +19,7 @@
 #include "master/EffectProcessMst.h"
 #include "master/SkillMst.h"
 #include "master/XQBMst.h"
+#include "player/UserFontSetting.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "rules/GameUtils.h"
@@ -208,6 +209,7 @@ void DescriptionBaseWindow::initQBDesc() {
             LayoutCache* place = _scene->getCacheLayout("effect_name_" + kind);
             if (place && LayerManager::getInstance()->get(_layer)) {
                 const Rect& r = place->rect;
+                UserFontSetting::CSetting font(TEXT_FONT);
                 StringLabelList* name =
                     GraphicUtils::drawString(_layer, panel.skill->getSkillName(), r.origin.x, r.origin.y, r.size.width,
                                              r.size.height, engine::Color3B::WHITE, 4, place->id, 0, false, false, 10);

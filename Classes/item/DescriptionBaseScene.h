@@ -34,6 +34,8 @@ public:
     static constexpr int TAG_ATTACK = 200;
     static constexpr int TAG_QB = 201;
     static constexpr int TAG_SQB = 202;
+    // The face of the short information, the arms story and the skill names.
+    static constexpr const char* TEXT_FONT = "HiraKakuProN-W6";
 
     static DescriptionBaseWindow* create(DescriptionBaseScene* scene, int layer);
     ~DescriptionBaseWindow() override;

@@ -10,6 +10,7 @@
 #include "master/SkillMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/XQBMst.h"
+#include "player/UserFontSetting.h"
 #include "rules/GameUtils.h"
 #include "rules/UnitIllustView.h"
 #include "scene/XqbListScene.h"
@@ -98,8 +99,10 @@ void UnitDescriptionWindow::initialize(DescriptionBaseScene* scene, int layer, U
     const std::string shortInfo = explain ? explain->getShortInfo() : "";
     if (StringLabelList* info = scene->getCacheStringLabelList(word, "unit_short_info")) {
         info->changeString(shortInfo);
-    } else if (StringLabelList* made = labelAt(scene, layer, "unit_short_info_text", shortInfo, 4)) {
-        scene->setCacheStringLabelList(word, "unit_short_info", made);
+    } else {
+        UserFontSetting::CSetting font(TEXT_FONT);
+        if (StringLabelList* made = labelAt(scene, layer, "unit_short_info_text", shortInfo, 4))
+            scene->setCacheStringLabelList(word, "unit_short_info", made);
     }
     setWords(explain ? explain->getComment2() : "", explain ? explain->getComment3() : "",
              explain ? explain->getComment1() : "");

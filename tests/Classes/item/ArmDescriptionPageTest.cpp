@@ -10,6 +10,7 @@
 #include "base/Ref.h"
 #include "item/ArmDescriptionScene.h"
 #include "master/XQBMst.h"
+#include "player/UserFontSetting.h"
 #include "player/UserSwitchInfo.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -110,6 +111,21 @@ TEST_F(ArmDescriptionPageTest, TheWindowShowsTheArmsStory) {
     open({}, 101);
     ASSERT_NE(nullptr, page->getWindow()->getStoryLabel());
     EXPECT_EQ("Forged in the north.", page->getWindow()->getStoryLabel()->getString());
+}
+
+TEST_F(ArmDescriptionPageTest, TheStoryIsDrawnInTheTextFontAndTheFontComesBack) {
+    addArms(101, 0);
+    auto* explain = new ArmsExplainMst();
+    explain->setArmsID(101);
+    explain->setDescription("Forged in the north.");
+    ArmsExplainMstList::shared()->storeRecord(explain);
+    UserFontSetting::shared()->setFontName("Before.ttf");
+    open({}, 101);
+    const std::string after = UserFontSetting::shared()->getFontName();
+    UserFontSetting::shared()->resetFont();
+    ASSERT_NE(nullptr, page->getWindow()->getStoryLabel());
+    EXPECT_EQ(DescriptionBaseWindow::TEXT_FONT, page->getWindow()->getStoryLabel()->getFontName());
+    EXPECT_EQ("Before.ttf", after) << "the font before comes back";
 }
 
 }  // namespace

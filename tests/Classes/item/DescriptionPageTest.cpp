@@ -19,6 +19,7 @@
 #include "lib/anime/EdgeAnimeCgg.h"
 #include "lib/anime/EdgeAnimeCgs.h"
 #include "master/SkillMst.h"
+#include "player/UserFontSetting.h"
 #include "player/UserState.h"
 #include "player/UserSwitchInfo.h"
 #include "master/EffectMst.h"
@@ -53,6 +54,7 @@ public:
     std::string words[3] = {"first", "second", "third"};
     std::string story = "A story";
     engine::RefPtr<SkillMst> qb;
+    engine::RefPtr<SkillMst> sqb;
     int swipes = 0;
     int details = 0;
 
@@ -65,12 +67,12 @@ public:
         _window->setWords(words[0], words[1], words[2]);
         _window->drawStory(story, -3, -6, 4, 1);
         _window->drawWordLabel(8);
-        _window->setSkillIds(qb ? qb->getSkillID() : 0, 0);
+        _window->setSkillIds(qb ? qb->getSkillID() : 0, sqb ? sqb->getSkillID() : 0);
         _window->initQBDesc();
         return _window.get();
     }
     SkillMst* getQBSkillMst() override { return qb.get(); }
-    SkillMst* getSQBSkillMst() override { return nullptr; }
+    SkillMst* getSQBSkillMst() override { return sqb.get(); }
     EdgeAnime* getUnitAnime() override {
         EdgeAnime* anime = makeEntryAnime(layerAt(3), frames);
         anime->setAnimeSlow(slow);
@@ -657,6 +659,31 @@ TEST_F(DescriptionPageTest, TheEffectPanelNamesTheQbOnlyWhileItsSkillExists) {
     page->qb.reset();
     page->reset();
     EXPECT_EQ("", page->getWindow()->getEffectSkillName(201)) << "the name goes with its button";
+}
+
+TEST_F(DescriptionPageTest, TheQbAndSqbNamesAreDrawnInTheTextFontAndTheFontComesBack) {
+    auto* qb = new SkillMst();
+    qb->setSkillID(903);
+    qb->setSkillName("Blaze Edge");
+    SkillMstList::shared()->storeRecord(qb);
+    auto* sqb = new SkillMst();
+    sqb->setSkillID(904);
+    sqb->setSkillName("Blaze Storm");
+    SkillMstList::shared()->storeRecord(sqb);
+    openWithTexts();
+    page->getLayoutCacheList()->addLayout("effect_name_sqb", engine::Rect(50, 905, 400, 40), 28);
+    page->qb = qb;
+    page->sqb = sqb;
+    UserFontSetting::shared()->setFontName("Before.ttf");
+    page->reset();
+    const std::string after = UserFontSetting::shared()->getFontName();
+    UserFontSetting::shared()->resetFont();
+    for (const char* name : {"qb_label", "sqb_label"}) {
+        StringLabelList* label = page->getCacheStringLabelList(DescriptionBaseWindow::CACHE_KEY_EFFECT, name);
+        ASSERT_NE(nullptr, label) << name;
+        EXPECT_EQ(DescriptionBaseWindow::TEXT_FONT, label->getFontName()) << name;
+    }
+    EXPECT_EQ("Before.ttf", after) << "the font before comes back";
 }
 
 TEST_F(DescriptionPageTest, EffectTextsPlayBehindOrInFrontOfTheEntryAfterTheirDelay) {

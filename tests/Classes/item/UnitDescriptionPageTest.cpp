@@ -17,6 +17,7 @@
 #include "master/PassiveSkillMst.h"
 #include "master/UnitDisplayMst.h"
 #include "master/XQBMst.h"
+#include "player/UserFontSetting.h"
 #include "player/UserSwitchInfo.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/StringLabelList.h"
@@ -246,6 +247,30 @@ TEST_F(UnitDescriptionPageTest, TheWindowShowsTheExplanationsTexts) {
     EXPECT_EQ("first", window->getWordLabel()->getString());
     page->tapWordArea();
     EXPECT_EQ("third", window->getWordLabel()->getString()) << "the empty words are passed over";
+}
+
+TEST_F(UnitDescriptionPageTest, TheShortInformationIsDrawnInTheTextFontAndTheFontComesBack) {
+    addUnit(kRina, "Rina", 0);
+    auto* explain = new UnitExplainMst();
+    explain->setUnitID(kRina);
+    explain->setUnitDesc("Rina's story");
+    explain->setShortInfo("A swordswoman of the coast");
+    UnitExplainMstList::shared()->storeRecord(explain);
+    UserFontSetting::shared()->setFontName("Before.ttf");
+    page = engine::RefPtr<UnitDescriptionScene>(new UnitDescriptionScene());
+    page->getLayoutCacheList()->addLayout("unit_desc_text", engine::Rect(44, 690, 552, 270), 26);
+    page->getLayoutCacheList()->addLayout("unit_short_info_text", engine::Rect(180, 640, 400, 30), 20);
+    page->setParams({}, UnitMstList::shared()->getObject(kRina));
+    page->initialize();
+    const std::string after = UserFontSetting::shared()->getFontName();
+    UserFontSetting::shared()->resetFont();
+    StringLabelList* info = page->getCacheStringLabelList(DescriptionBaseWindow::CACHE_KEY_WORD, "unit_short_info");
+    ASSERT_NE(nullptr, info);
+    EXPECT_EQ("A swordswoman of the coast", info->getString());
+    EXPECT_EQ(DescriptionBaseWindow::TEXT_FONT, info->getFontName());
+    ASSERT_NE(nullptr, page->getWindow()->getStoryLabel());
+    EXPECT_EQ("Before.ttf", page->getWindow()->getStoryLabel()->getFontName()) << "the unit's story keeps the font";
+    EXPECT_EQ("Before.ttf", after) << "the font before comes back";
 }
 
 TEST_F(UnitDescriptionPageTest, TheSubHeaderNamesTheUnitWithItsStars) {
