@@ -4,8 +4,6 @@
 #include "player/UserMissionInfo.h"
 #include "player/UserState.h"
 #include "quest/MissionCheckScene.h"
-#include "quest/MissionUtils.h"
-#include "ui/GameSprite.h"
 
 // Until a screen names one, the list goes back to the mission list.
 int ReinforcementSelectScene::s_backSceneId = ReinforcementListBaseScene::MISSION_SELECT_SCENE_ID;
@@ -34,7 +32,7 @@ void ReinforcementSelectScene::initialize() {
     ReinforcementListBaseScene::initialize();
     if (isSkip()) return;
     const int dungeonId = UserState::shared()->getLastDungeonID();
-    if (GameSprite* background = MissionUtils::getDungeonBaseSprite(dungeonId)) setBaseLayer(background);
+    setBaseLayerDungeonMap(dungeonId);
     const AreaMst* dungeon = AreaMstList::shared()->getObject(dungeonId);
     if (dungeon && dungeon->getBgmID() > 0) playBgm(dungeon->getBgmID());
 }

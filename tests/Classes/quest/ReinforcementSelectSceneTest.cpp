@@ -11,6 +11,7 @@
 
 #include "../scene/DialogFixture.h"
 #include "GameSwitches.h"
+#include "ImageFixtures.h"
 #include "master/AreaMst.h"
 #include "master/ArmsMst.h"
 #include "master/FriendPointMst.h"
@@ -29,14 +30,17 @@
 #include "player/UserState.h"
 #include "protocol/BaseRequest.h"
 #include "protocol/ConnectRequestList.h"
+#include "lib/cri/FileManager.h"
 #include "quest/MissionCheckScene.h"
 #include "quest/QuestScenes.h"
 #include "quest/ReinforcementMyFriendSelectScene.h"
 #include "quest/ReinforcementSelectDimentionScene.h"
 #include "quest/ReinforcementSelectScene.h"
 #include "scene/NoticeScene.h"
+#include "texture/Texture2D.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
+#include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
 #include "ui/UICacheList.h"
@@ -199,6 +203,41 @@ struct SummonerCase {
     bool heroineSide;
     Ids kept;
 };
+
+// The list stands on the map of the area the last dungeon lies in, dimmed by
+// the mask above it, as the other dungeon screens do.
+TEST_F(HelperChoiceTest, TheBackgroundIsTheLastDungeonsAreaMapDimmed) {
+    TV2_REQUIRE_GL();
+    world.pack("areamaps.cpk", {{"area_map.png", tv2test::solidPNG(64, 40, Color4B(0, 0, 255, 255)), "", ""},
+                                {"dungeon_own.png", tv2test::solidPNG(32, 20, Color4B(255, 0, 0, 255)), "", ""}});
+    FileManager::shared()->bindCpkAndWait("areamaps.cpk");
+    auto area = [](int id, int type, int parent, const std::string& images) {
+        auto* a = new AreaMst();
+        a->setAreaID(id);
+        a->setAreaType(type);
+        a->setParentAreaID(parent);
+        a->setImg(images);
+        AreaMstList::shared()->addObject(a);
+    };
+    area(110, AreaMst::AREA_TYPE_STORY, 100, "area_map.png");
+    area(kDungeon, AreaMst::AREA_TYPE_DUNGEON, 110, "dungeon_own.png");
+    offer("u1", "11");
+    enterList();
+    std::string map;
+    int masks = 0;
+    for (Node* child : LayerManager::getInstance()->get(LayerManager::LAYER_BACKGROUND)->getChildren()) {
+        auto* sprite = dynamic_cast<Sprite*>(child);
+        if (!sprite) continue;
+        if (child->getLocalZOrder() == 1 && child->getOpacity() == 180) {
+            ++masks;
+        } else if (child->getLocalZOrder() == 0 && sprite->getTexture()) {
+            map = std::to_string(sprite->getTexture()->getPixelsWide()) + "x" +
+                  std::to_string(sprite->getTexture()->getPixelsHigh());
+        }
+    }
+    EXPECT_EQ(map, "64x40");
+    EXPECT_EQ(masks, 1);
+}
 
 TEST_F(HelperChoiceTest, TheSummonerFilterDropsTheOffersTheSideCannotTake) {
     const SummonerCase cases[] = {
