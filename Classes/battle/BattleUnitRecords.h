@@ -3,6 +3,7 @@
 
 #include "base/Ref.h"
 #include "base/RefVector.h"
+#include "battle/ArenaUnit.h"
 #include "battle/BattleNumber.h"
 
 class AIMst;

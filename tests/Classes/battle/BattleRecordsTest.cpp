@@ -1,5 +1,6 @@
 // The small records of a unit: action status, queued commands, passive
-// parameters, AI logs and queued events; and the battle skill's process list.
+// parameters, AI logs and queued events; the arena's record beside its
+// fighters; and the battle skill's process list.
 #include <gtest/gtest.h>
 
 #include "BattleNumbersUnit.h"
@@ -7,6 +8,7 @@
 #include "battle/BattleActionStatus.h"
 #include "battle/BattleCommandSkill.h"
 #include "battle/BattlePassiveParam.h"
+#include "battle/BattleUnitRecords.h"
 #include "battle/BattleUnitSkill.h"
 #include "master/EffectProcessMst.h"
 
@@ -140,6 +142,30 @@ TEST(BattleUnitRecords, CopyUnitsRecordNoDefeat) {
     killer.setUserUnitID("CopyUnit");
     u.setDefeatUnit(&killer);
     EXPECT_EQ(u.getDefeatUnit(), nullptr);
+}
+
+TEST(ArenaUnit, FourValuesStartAtZeroAndWritesOutsideThemChangeNothing) {
+    ArenaUnit record;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(record.getValue(i), 0) << i;
+    for (int i = 0; i < 4; ++i) record.setValue(i, 10 + i);
+    for (int index : {-1, 4, 100}) {
+        record.setValue(index, 99);
+        EXPECT_EQ(record.getValue(index), 0) << index;
+    }
+    record.deadInfoDel(nullptr);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(record.getValue(i), 10 + i) << "a death or a stray index leaves value " << i;
+}
+
+TEST(ArenaUnit, ARecordMadeOverItIsDestroyedWholeThroughIt) {
+    struct Kept : ArenaUnit {
+        explicit Kept(bool* gone) : gone(gone) {}
+        ~Kept() override { *gone = true; }
+        bool* gone;
+    };
+    bool gone = false;
+    ArenaUnit* record = new Kept(&gone);
+    delete record;
+    EXPECT_TRUE(gone);
 }
 
 TEST(BattleUnitSkill, ProcessListsStayParallel) {
