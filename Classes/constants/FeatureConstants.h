@@ -82,6 +82,11 @@ struct Animes {
     std::vector<std::string> fogs;
 };
 
+// The gacha gate's colour word and its fog's ("" for the plain smoke) by
+// the value its scene was given.
+std::string gateColorOf(int value);
+std::string fogColorOf(int value);
+
 // The gate of either summon scene; the gacha's by the value its scene was
 // given (the unit shop's are fixed).
 Animes animesOf(Scene scene, int value);

@@ -6,23 +6,6 @@
 #include "rules/GameUtils.h"
 #include "ui/LayerManager.h"
 
-namespace {
-// Highest rarity first: the first row whose rarity is reached.
-const SummonsGachaAnimeScene::Colors kColors[] = {
-    {5, "red", "rainbow"},
-    {4, "red", "red"},
-    {3, "gold", "gold"},
-    {0, "silver", ""},
-};
-}  // namespace
-
-const SummonsGachaAnimeScene::Colors& SummonsGachaAnimeScene::colorsOf(int rarity) {
-    for (const Colors& row : kColors) {
-        if (rarity >= row.fromRarity) return row;
-    }
-    return kColors[3];
-}
-
 SummonsGachaAnimeScene::SummonsGachaAnimeScene() : GameScene(TOP_LAYER) { setName("SummonsGachaAnimeScene"); }
 
 SummonsGachaAnimeScene::~SummonsGachaAnimeScene() {
@@ -38,9 +21,10 @@ void SummonsGachaAnimeScene::initialize() {
     GameUtils::groupBindCpk("uiSS");
     clearWorkLayer();
     clearLayer(1);
-    _appear = GameUtils::createEffectSpriteStudio(PACKAGE, getAppearAnimeName(), 320, 568, GATE_LAYER, 0, 1);
+    const summon_gate::Animes gate = getAnimes();
+    _appear = GameUtils::createEffectSpriteStudio(gate.package, gate.doorIn, 320, 568, GATE_LAYER, 0, 1);
     if (_appear) {
-        const std::string name = getAppearAnimeName();
+        const std::string name = gate.doorIn;
         // The gate keeps moving while it waits: its tail again from "loop",
         // or the whole of it when it has no such label.
         _appear->setPlayEndCallback([name](ss::Player* player) {
@@ -49,7 +33,7 @@ void SummonsGachaAnimeScene::initialize() {
         });
     }
     playSe(APPEAR_SE, true);
-    _fog = GameUtils::createEffectSpriteStudio(PACKAGE, getFogAnimeName(), 320, 568, FOG_LAYER, 0, 1);
+    _fog = GameUtils::createEffectSpriteStudio(gate.package, gate.fogs.front(), 320, 568, FOG_LAYER, 0, 1);
     _step = WAIT_TOUCH;
 }
 
@@ -62,7 +46,8 @@ void SummonsGachaAnimeScene::onSceneVisible() {
 void SummonsGachaAnimeScene::updateEvent() {
     if (_step == TOUCHED) {
         ++_openCount;
-        _open = GameUtils::createEffectSpriteStudio(PACKAGE, getOpenAnimeName(), 320, 568, GATE_LAYER, 0, 1);
+        const summon_gate::Animes gate = getAnimes();
+        _open = GameUtils::createEffectSpriteStudio(gate.package, gate.doorOpen, 320, 568, GATE_LAYER, 0, 1);
         if (_open) _open->setPlayEndCallback([this](ss::Player*) { onOpenEnded(); });
         _step = OPENING;
     }

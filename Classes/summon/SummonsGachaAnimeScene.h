@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/Ref.h"
+#include "constants/FeatureConstants.h"
 #include "lib/anime/SSAnime.h"
 #include "scene/GameScene.h"
 
@@ -17,16 +18,7 @@ public:
     static constexpr int FOG_LAYER = 3;
     static constexpr int APPEAR_SE = 26;
     static constexpr int TOUCH_SE = 27;
-    static constexpr const char* PACKAGE = "summon_gate.ssbp";
     enum Step { WAIT_TOUCH = 1, TOUCHED = 2, OPENING = 3 };
-
-    // One row of the colours by rarity, the lowest rarity it starts at.
-    struct Colors {
-        int fromRarity;
-        const char* gate;
-        const char* fog;
-    };
-    static const Colors& colorsOf(int rarity);
 
     static SummonsGachaAnimeScene* create() { return new SummonsGachaAnimeScene(); }
     SummonsGachaAnimeScene();
@@ -43,12 +35,14 @@ public:
     virtual void changeResultScene();
     // The open's end; once.
     void onOpenEnded();
-    virtual std::string getColorName() const { return colorsOf(_rarity).gate; }
-    virtual std::string getFogColorName() const { return colorsOf(_rarity).fog; }
+    virtual std::string getColorName() const { return summon_gate::gateColorOf(_rarity); }
+    virtual std::string getFogColorName() const { return summon_gate::fogColorOf(_rarity); }
 
-    std::string getAppearAnimeName() const { return getColorName() + "_in/anime"; }
-    std::string getFogAnimeName() const { return "fx_smoke" + getFogColorName() + "/anime"; }
-    std::string getOpenAnimeName() const { return getColorName() + "_open/anime"; }
+    // The package and names the gate plays, by the rarity given.
+    summon_gate::Animes getAnimes() const { return summon_gate::animesOf(summon_gate::Scene::GACHA, _rarity); }
+    std::string getAppearAnimeName() const { return getAnimes().doorIn; }
+    std::string getFogAnimeName() const { return getAnimes().fogs.front(); }
+    std::string getOpenAnimeName() const { return getAnimes().doorOpen; }
     int getRarity() const { return _rarity; }
     int getStep() const { return _step; }
     int getOpenCount() const { return _openCount; }

@@ -15,6 +15,8 @@ struct GateCase {
     const char* doorIn;
     const char* doorOpen;
     const char* fog;
+    const char* gateColor;
+    const char* fogColor;
 };
 
 void PrintTo(const GateCase& c, std::ostream* os) { *os << c.value; }
@@ -27,16 +29,18 @@ TEST_P(SummonGateTest, TheGachaGateNamesFollowItsValue) {
     EXPECT_EQ(animes.doorIn, GetParam().doorIn);
     EXPECT_EQ(animes.doorOpen, GetParam().doorOpen);
     EXPECT_EQ(animes.fogs, std::vector<std::string>{GetParam().fog});
+    EXPECT_EQ(summon_gate::gateColorOf(GetParam().value), GetParam().gateColor);
+    EXPECT_EQ(summon_gate::fogColorOf(GetParam().value), GetParam().fogColor);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SummonGateTest,
-    ::testing::Values(GateCase{-1, "silver_in/anime", "silver_open/anime", "fx_smoke/anime"},
-                      GateCase{2, "silver_in/anime", "silver_open/anime", "fx_smoke/anime"},
-                      GateCase{3, "gold_in/anime", "gold_open/anime", "fx_smokegold/anime"},
-                      GateCase{4, "red_in/anime", "red_open/anime", "fx_smokered/anime"},
-                      GateCase{5, "red_in/anime", "red_open/anime", "fx_smokerainbow/anime"},
-                      GateCase{9, "red_in/anime", "red_open/anime", "fx_smokerainbow/anime"}));
+    ::testing::Values(GateCase{-1, "silver_in/anime", "silver_open/anime", "fx_smoke/anime", "silver", ""},
+                      GateCase{2, "silver_in/anime", "silver_open/anime", "fx_smoke/anime", "silver", ""},
+                      GateCase{3, "gold_in/anime", "gold_open/anime", "fx_smokegold/anime", "gold", "gold"},
+                      GateCase{4, "red_in/anime", "red_open/anime", "fx_smokered/anime", "red", "red"},
+                      GateCase{5, "red_in/anime", "red_open/anime", "fx_smokerainbow/anime", "red", "rainbow"},
+                      GateCase{9, "red_in/anime", "red_open/anime", "fx_smokerainbow/anime", "red", "rainbow"}));
 
 TEST(SummonGate, TheUnitShopGateIsFixedWhateverTheValue) {
     for (int value : {0, 3, 7}) {

@@ -182,7 +182,7 @@ protected:
             a.key(0, "cell", 0, "gate/door");
             if (std::string(name) == "silver_in/anime" && GetParam().loopLabel >= 0) a.label("loop", GetParam().loopLabel);
         }
-        world.pack("gate.cpk", {{SummonsGachaAnimeScene::PACKAGE, ssbptest::write(p), "", ""}});
+        world.pack("gate.cpk", {{"summon_gate.ssbp", ssbptest::write(p), "", ""}});
         FileManager::shared()->bindCpkAndWait("gate.cpk");
         ss::ResourceManager::setImageLoader([](const std::string&) -> Texture2D* { return nullptr; });
     }
