@@ -1341,9 +1341,9 @@ elseif(MODE STREQUAL "unitfusion")
   expect_region_dark("the second material is not chosen" "${WORK}/fusion.png" 280 655 80 40)
   expect_region_colour("the unchosen unit's card is not drawn" "${WORK}/fusion.png" 400 655 80 40)
   unset(SHOT_VIEW)
-  # (The base choice's own layout, UnitMixBase, is not in the demo data yet.)
   expect_nothing_missing("the fusion material list lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "UnitMix.csv\" is in no bound archive" "UnitMixUnitInfo.csv\" is in no bound archive"
+    "no sprite frame" "UnitMixBase.csv\" is in no bound archive" "UnitMix.csv\" is in no bound archive"
+    "UnitMixUnitInfo.csv\" is in no bound archive"
     "cannot bind archive" "no cached control")
 elseif(MODE STREQUAL "unitevodetail")
   # An evolution refused on its detail page: the first Rina of the
@@ -1610,9 +1610,8 @@ elseif(MODE STREQUAL "fusionitems")
   expect_region_text("the Zod row is not shown" "${WORK}/popup.png" 245 670 160 32)
   expect_region_filled("the DECIDE button is blank" "${WORK}/popup.png" 50 760 280 85)
   expect_region_filled("the RETURN button is blank" "${WORK}/popup.png" 350 760 280 85)
-  # The base choice's own layout is not in the demo data yet: the popup's two layouts must be.
   expect_nothing_missing("the count popup lacks something in the demo data" "${HOST_LOG}"
-    "no sprite frame" "UnitMixItemNumSelect.csv\" is in no bound archive"
+    "no sprite frame" "UnitMixBase.csv\" is in no bound archive" "UnitMixItemNumSelect.csv\" is in no bound archive"
     "UnitListConfMix.csv\" is in no bound archive" "cannot bind archive" "no cached control" "no control")
 elseif(MODE STREQUAL "storymenu")
   # A script replayed from the library, its menu button tapped 60 frames in:
@@ -1675,8 +1674,10 @@ elseif(MODE STREQUAL "unitfusionplay")
     "scene id 2330 shows its rise: shot " "tap at UI (320, 300), frame 360 of scene id 2330\n"
     "scene id 2330 shows its next: shot " "tap at UI (320, 300), frame 400 of scene id 2330\n"
     "scene id entered: 2310\n" "every touch has played and scene id 2310 stands")
-  # (The base choice logs its missing UnitMixBase.csv; the result is
-  # checked from its entry to its leaving.)
+  # The base choice finds its own layout; the result is checked from its
+  # entry to its leaving.
+  expect_nothing_missing("the fusion base choice lacks its layout in the demo data" "${HOST_LOG}"
+    "UnitMixBase.csv\" is in no bound archive")
   string(FIND "${HOST_LOG}" "scene id entered: 2330" at)
   string(SUBSTRING "${HOST_LOG}" ${at} -1 result_log)
   string(FIND "${result_log}" "scene id entered: 2310" end)
