@@ -10,6 +10,7 @@
 #include "battle/BattleNumber.h"
 #include "battle/BattleObject.h"
 #include "battle/BattleTreasure.h"
+#include "battle/BattleUnitActionFlow.h"
 #include "battle/BattleUnitAIState.h"
 #include "battle/BattleUnitBadStateList.h"
 #include "battle/BattleUnitBuffList.h"
@@ -17,6 +18,7 @@
 #include "battle/BattleUnitDropItem.h"
 #include "battle/BattleUnitDropState.h"
 #include "battle/BattleUnitPassive.h"
+#include "battle/BattleUnitPlace.h"
 #include "battle/BattleUnitRecords.h"
 #include "battle/BattleUnitReservations.h"
 #include "battle/BattleUnitSkill.h"
@@ -54,11 +56,13 @@ class XQBMst;
 // commands from the AI (BattleUnitAI.cpp) or the player's touches.
 // Its self-contained groups of plain state (the records and logs it keeps,
 // the AI's choices, drops, trance and break, skills and gauges, the flow's
-// numbers and the others) are bases of their own, each in its header.
+// numbers, its place and moves and the others) are bases of their own, each
+// in its header.
 class BattleUnit : public BattleObject, public BattleUnitLogs, public BattleUnitAIState,
                    public BattleUnitDropState, public BattleUnitTranceBreak, public BattleUnitDefAction,
                    public BattleUnitHitTally, public BattleUnitRevival, public BattleUnitEventPlay,
-                   public BattleUnitRoles, public BattleUnitSkillSlots, public BattleUnitConstants {
+                   public BattleUnitRoles, public BattleUnitSkillSlots, public BattleUnitActionFlow,
+                   public BattleUnitPlace, public BattleUnitConstants {
 public:
     // --- records the unit keeps (BattleUnitRecords.h)
     using DamageLog = BattleUnitDamageLog;
@@ -515,18 +519,7 @@ public:
     void changeAnimeForce(int id);
     static int getSkillAnimeID(int n);
     void movePosition(float dx, float dy);
-    float getX() const { return _x; }
-    void setX(float v) { _x = v; }
-    float getY() const { return _y; }
-    void setY(float v) { _y = v; }
-    float getDefaultX() const { return _defaultX; }
-    void setDefaultX(float v) { _defaultX = v; }
-    float getDefaultY() const { return _defaultY; }
-    void setDefaultY(float v) { _defaultY = v; }
     void setDefaultPosition();
-    bool isMoveFlg() const { return _moveFlg; }
-    void setMoveTime(float t) { _moveTime = t; }
-    float getMoveTime() const { return _moveTime; }
     void setDestPositon(float dx, float dy);
     void initBack();
     float getAttackMoveSpeed();
@@ -547,7 +540,6 @@ public:
     engine::Vec2 getStateIconPoint() const;
     void setStateIconPoint(const std::string& v) { _stateIconPoint = v; }
     void setVibe(float width, int value, int frames);
-    bool isVibe() const { return _vibeFlg; }
     void fadeOutAnim(float t);
     void fadeInAnim(float t);
     bool isFadeAnim() const;
@@ -916,9 +908,6 @@ public:
     void setLineNum(int v) { _lineNum = v; }
     int getBaseLineNum() const { return _baseLineNum; }
     void setBaseLineNum(int v) { _baseLineNum = v; }
-    int getActionType() const { return _actionType; }
-    void setActionType(int v) { _actionType = v; }
-    int getBeforeTurnActionType() const { return _beforeTurnActionType; }
     const engine::RefVector<BattleUnit>& getTargetList() const { return _targetList; }
     void setTarget(BattleUnit* target);
     void clearTargetList() { _targetList.clear(); }
@@ -928,60 +917,17 @@ public:
     void setPartyPosition(int v) { _partyPosition = v; }
     int getBasePartyPosition() const { return _basePartyPosition; }
     void setBasePartyPosition(int v) { _basePartyPosition = v; }
-    int getActionOrder() const { return _actionOrder; }
-    void setActionOrder(int v) { _actionOrder = v; }
-    int getActionWait() const { return _actionWait; }
-    void setActionWait(int v) { _actionWait = v; }
-    int getMaxActionCount() const { return _maxActionCount; }
-    void setMaxActionCount(int v) { _maxActionCount = v; }
-    int getActionCount() const { return _actionCount; }
-    void setActionCount(int v) { _actionCount = v; }
-    std::vector<int>& getActionQueue() { return _actionQueue; }
-    int getActionBeforeWait() const { return _actionBeforeWait; }
-    void setActionBeforeWait(int v) { _actionBeforeWait = v; }
-    void setActionBeforeEffectWait(int v) { _actionBeforeEffectWait = v; }
-    void setActionAfterWait(int v) { _actionAfterWait = v; }
-    int getRandmSeed() const { return _randmSeed; }
-    void setRandmSeed(int v) { _randmSeed = v; }
-    bool isGuard() const { return _guardFlg; }
-    void setGuardFlg(bool v) { _guardFlg = v; }
-    // A unique skill was used this turn.
-    bool isUniqueUseTurn() const { return _uniqueUseTurnFlg; }
-    void setUniqueUseTurnFlg(bool v) { _uniqueUseTurnFlg = v; }
-    bool getDeathAnimeOff() const { return _deathAnimeOff; }
-    void setDeathAnimeOff(bool v) { _deathAnimeOff = v; }
-    bool getDestructFlg() const { return _destructFlg; }
-    void setDestructFlg(bool v) { _destructFlg = v; }
-    bool getEscapeFlg() const { return _escapeFlg; }
-    void setEscapeFlg(bool v) { _escapeFlg = v; }
-    bool getReviveAnimRun() const { return _reviveAnimRun; }
-    void setReviveAnimRun(bool v) { _reviveAnimRun = v; }
-    bool isBehaviorFlg() const { return _behaviorFlg; }
-    void setBehaviorFlg(bool v) { _behaviorFlg = v; }
-    bool isInsensitive() const { return _insensitiveFlg; }
-    void setInsensitiveFlg(bool v) { _insensitiveFlg = v; }
     int getPartyNum() const { return _partyNum; }
     void setPartyNum(int v) { _partyNum = v; }
     BattleParty* getParentParty() const { return _parentParty; }
     void setParentParty(BattleParty* party) { _parentParty = party; }
-    int getSameSkillChainCount() const { return _sameSkillChainCount; }
     bool isBodyMain() const { return _bodyMain; }
     // The monster came out of a treasure box.
     bool isMimic() const { return _mimicFlg; }
     void setMimicFlg(bool v) { _mimicFlg = v; }
     bool isPartsEnemy() const { return _bodyMain || _bodyParts; }
-    int getAttackHitFrame() const { return _attackHitFrame; }
-    int getEraseCount() const { return _eraseCount; }
-    int getAutoInputCount() const { return _autoInputCount; }
     BattleManager* getBattleManager() const;
-    void setIsNotBattle(bool v) { _isNotBattle = v; }
-    bool getIsNotBattle() const { return _isNotBattle; }
-    void setNotBattleFunction(int f) { _notBattleFunction = f; }
-    int getNotBattleFunction() const { return _notBattleFunction; }
     void setNotBattleModeStatus(int f);
-
-    // The last erase's fade length in seconds (0 before any).
-    float getEraseFadeTime() const { return _eraseFadeTime; }
 
     // --- what a battle script asks of the unit: the break and defence
     // reservations that the manager's requests play (BattleRequests.cpp) are
@@ -1102,83 +1048,34 @@ protected:
     int _baseMDef = 0;
     int _baseLineNum = 0;
     int _lineNum = 0;
-    bool _insensitiveFlg = false;
     bool _hpInitialized = false;
     engine::RefPtr<BattleAnime> _anime;
     engine::RefPtr<BattleAnime> _subAnime;
     FigureStandIn _standIn;
     int _activeAnimeID = 0;
-    float _moveGravity = 0;
-    float _moveTime = 0;
     int _unitState = -1;
-    float _x = 0, _y = 0;
-    float _defaultX = 0, _defaultY = 0;
-    bool _moveFlg = false;
-    // True while no entry walk runs (so from the start).
-    bool _moveBattlePosition = true;
-    float _destX = 0, _destY = 0;
-    float _stepX = 0, _stepY = 0;
     bool _deadProcessed = false;
-    int _actionType = ACTION_NONE;
-    int _beforeTurnActionType = ACTION_NONE;
     engine::RefVector<BattleUnit> _targetList;
     int _basePartyPosition = 0;
     int _suspendTextsRead = 0;
     int _partyPosition = 0;
-    int _moveFrames = 0;
-    int _attackHitWait = 0;
-    bool _attackHitReserve = false;
-    int _attackHitFrame = 0;
-    bool _eraseFlg = false;
-    int _eraseCount = 0;
-    bool _vibeFlg = false;
-    int _vibeCount = 0;
-    int _vibeFrames = 0;
-    float _vibeWidth = 0;
-    int _vibeOffset = 0;
-    float _hopFrames = 0, _hopHeight = 0, _hopSpeed = 0;
-    int _actionOrder = 0;
-    int _moveWait = 0;
-    bool _skillUsed = false;
-    int _actionFrameCount = 0;
-    int _actionBeforeWait = 0;
-    int _actionAfterWait = 0;
-    bool _countActionFlg = true;
-    int _actionBeforeEffectWait = 0;
     int _turnStartHp = 0;
-    std::vector<int> _actionQueue;
-    bool _guardFlg = false;
-    bool _uniqueUseTurnFlg = false;
     std::string _stateIconPoint;
     engine::RefPtr<engine::Node> _stateIcon;
     int _stateIconCount = 0;
     int _stateIconIndex = -1;
     // The icons the unit has shown, held while it lives.
     engine::RefVector<engine::Node> _spriteList;
-    bool _behaviorFlg = false;
     engine::Rect _targetTouchRect;
     engine::Rect _targetPartsTouchRect{0, 0, 1, 1};
     bool _bodyMain = false;
     bool _bodyParts = false;
     bool _mimicFlg = false;
-    int _autoInputCount = 0;
-    int _actionWait = 0;
-    int _sameSkillChainCount = 0;
-    int _randmSeed = 0;
     std::vector<int> _turnSkillUsedList;
     std::vector<int> _turnSkillDeadList;
-    int _maxActionCount = 1;
-    int _actionCount = 0;
-    bool _destructFlg = false;
-    bool _deathAnimeOff = false;
-    bool _reviveAnimRun = false;
-    bool _escapeFlg = false;
     int _partyNum = 0;
     BattleParty* _parentParty = nullptr;
-    bool _isNotBattle = false;
-    int _notBattleFunction = 1;
     int _hp = 0;
-    float _eraseFadeTime = 0;
     // Numbers of the unit.
     // A recovery entry of the raw amount (corrected) at the unit's x and its
     // y less half its figure, shown at once.

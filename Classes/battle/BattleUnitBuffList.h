@@ -332,6 +332,8 @@ public:
     // the closing ":" is no field.
     static std::vector<std::string> getSuspendFields(const std::string& record);
 
+    // The queries below, what the effective buffs add up to, are in
+    // BattleUnitBuffCorrections.cpp.
     // --- additive percentages
     int calcBuffAtkCorrection(int pct) const;
     int calcBuffDefCorrection(int pct) const;

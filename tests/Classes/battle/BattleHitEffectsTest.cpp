@@ -219,8 +219,9 @@ TEST_F(BattleHitEffects, AShakeLeavesTheListAtOnceWhileTheFieldLayersMove) {
     EXPECT_EQ(list()->getCount(), 0);
     for (int id = offset + 1; id <= offset + 10; ++id) {
         const bool target = id >= offset + 2 && id <= offset + 9;
-        if (GameLayer* layer = layers->get(id))
-            EXPECT_EQ(layer->getNumberOfRunningActions() > 0, target) << "layer " << id;
+        GameLayer* layer = layers->get(id);
+        ASSERT_NE(layer, nullptr) << "layer " << id;
+        EXPECT_EQ(layer->getNumberOfRunningActions() > 0, target) << "layer " << id;
     }
     // Pausing touches only the target layers that run something.
     GameLayer* idle = layers->get(offset + 4);

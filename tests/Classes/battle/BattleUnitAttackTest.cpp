@@ -278,6 +278,7 @@ TEST_F(BattleUnitAttack, AnElementBarrierMeetsTheHitWithItsElementAndTakesItsSha
         BattleUnitBuff* barrier =
             c.barrier ? d.getBuffList().set(kFireBarrier, nullptr, BattleUnitBuff::TYPE_SKILL, -1, c.barrier, -1, 0, 0)
                       : nullptr;
+        ASSERT_EQ(barrier != nullptr, c.barrier != nullptr);
         GameUtils::initBattleRandom(5);
         a.setDamage(1, &a, &d, "0:100@100", DamageParam::create(1000, 1000), 1, false, c.attackElement, c.reserve,
                     true, true, false, true);

@@ -96,23 +96,22 @@ TEST_F(SoundRoomTest, SixRowsFirstThenTwoAFrameAndTheBarTakesTouchesOnlyAtTheEnd
     GameLayer* rows = room->getLayer(SoundRoomScene::ROW_LAYER);
     ASSERT_NE(rows, nullptr);
     ScrollBar* bar = rows->getScrollBar();
+    ASSERT_NE(bar, nullptr) << "eleven rows are more than the list shows";
     EXPECT_FLOAT_EQ(room->getContentHeight(), 10 + 110 * 11);
     // Six rows drawn at once, then at most two more a frame; the bar is
     // dragged only once the last row is there.
     EXPECT_EQ(room->getDrawnRows(), 6);
-    EXPECT_FALSE(bar && bar->isTouchEnabled());
+    EXPECT_FALSE(bar->isTouchEnabled());
     int before = room->getDrawnRows();
     for (int frame = 0; frame < 300 && room->isGrowing(); ++frame) {
         stepFrames(1);
         EXPECT_LE(room->getDrawnRows() - before, 2) << frame;
-        if (room->isGrowing() && bar) EXPECT_FALSE(bar->isTouchEnabled()) << frame;
+        if (room->isGrowing()) EXPECT_FALSE(bar->isTouchEnabled()) << frame;
         before = room->getDrawnRows();
     }
     EXPECT_EQ(room->getDrawnRows(), 11);
     EXPECT_FALSE(room->isGrowing());
-    if (bar) {
-        EXPECT_TRUE(bar->isTouchEnabled());
-    }
+    EXPECT_TRUE(bar->isTouchEnabled());
 }
 
 TEST_F(SoundRoomTest, WithNoTrackTheContentIsTenHighAndGrowingStopsAtOnce) {

@@ -169,8 +169,10 @@ TEST_F(FriendRequestStepTest, OnlyATakenFollowShowsTheFinishNoticeWhoseOkGoesOn)
         auto* notice = scene->last<NoticeScene>();
         if (!c.taken) {
             if (notice) EXPECT_NE(notice->getDialogID(), Step::NOTICE_FOLLOW_FINISH) << "the refusal's own notice";
-            for (SpriteVariableButton* b : {scene->getFollowButton(), scene->getNextButton()})
-                if (b) EXPECT_TRUE(b->getIsEnable()) << "free to try again or go on";
+            for (SpriteVariableButton* b : {scene->getFollowButton(), scene->getNextButton()}) {
+                ASSERT_NE(b, nullptr);
+                EXPECT_TRUE(b->getIsEnable()) << "free to try again or go on";
+            }
             stepFrames(10);
             EXPECT_TRUE(opened.empty()) << "the step stays";
         } else {

@@ -230,7 +230,9 @@ TEST_P(MissionEventTest, TheTutorialComesFirstAndAFinishedEventIsNotPlayedAgain)
     auto* after = dynamic_cast<GameScene*>(running());
     ASSERT_TRUE(after);
     EXPECT_EQ(after->getMySceneID(), c.expectedScene);
-    if (auto* story = dynamic_cast<BaseEventScene*>(after)) {
+    auto* story = dynamic_cast<BaseEventScene*>(after);
+    ASSERT_EQ(story != nullptr, c.expectedScene == AreaEventScene::SCENE_ID) << "the dungeon's story is an event scene";
+    if (story) {
         EXPECT_EQ(story->getParam().nextSceneID, MissionSelectScene::SCENE_ID);
         EXPECT_EQ(story->getParam().scenarioKey, std::to_string(kDungeon));
         EXPECT_EQ(story->getParam().scenarioType, 1);

@@ -19,6 +19,7 @@
 #include "player/NpcUnitInfo.h"
 #include "quest/NodeHorizontalScroll.h"
 #include "quest/ReinforcementListBaseScene.h"
+#include "quest/ReinforcementMyFriendSelectScene.h"
 #include "quest/NodeStringLabel.h"
 #include "quest/UIPartsListScrollArrow.h"
 #include "quest/UIPartsMissionCheckPartyDecks.h"
@@ -378,8 +379,13 @@ TEST_F(MissionCheckPartyDecksTest, TheHelperSlotsTapLeadsToTheHelperSelectionOfT
             ASSERT_NE(owner->getChangecSceneInstance(), nullptr);
             EXPECT_EQ(owner->getChangecSceneInstance()->getBackSceneID(), c.expectBack);
         }
-        if (auto* list = dynamic_cast<ReinforcementListBaseScene*>(owner->getChangecSceneInstance())) {
-            EXPECT_EQ(list->getPartyIndex(), 2);
+        if (c.expect != 0) {
+            // The friends' list of a laboratory mission is a list of its own.
+            GameScene* next = owner->getChangecSceneInstance();
+            auto* list = dynamic_cast<ReinforcementListBaseScene*>(next);
+            auto* friends = dynamic_cast<ReinforcementMyFriendSelectScene*>(next);
+            ASSERT_TRUE(list || friends) << "a helper selection";
+            EXPECT_EQ(list ? list->getPartyIndex() : friends->getPartyIndex(), 2);
         }
         strip->removeFromParent();
         strip.reset();

@@ -56,10 +56,15 @@ protected:
     void touchAt(const engine::Vec2& world) {
         auto touch = engine::adoptRef(new engine::Touch());
         touch->setTouchInfo(0, world, world);
-        for (size_t i = 0; i < dialog()->getItemCount(); ++i)
+        for (size_t i = 0; i < dialog()->getItemCount(); ++i) {
+            int nodes = 0;
             for (engine::Node* child : dialog()->getFrame(i)->getChildren())
-                if (auto* node = dynamic_cast<ScrTouchNode2*>(child))
+                if (auto* node = dynamic_cast<ScrTouchNode2*>(child)) {
+                    ++nodes;
                     EXPECT_FALSE(node->getListener()->onTouchBegan(touch.get(), nullptr)) << "never claimed";
+                }
+            EXPECT_EQ(nodes, 1) << "answer " << i << " takes its touches through one node";
+        }
     }
     engine::Vec2 middleOf(size_t item) const {
         engine::Sprite* frame = dialog()->getFrame(item);

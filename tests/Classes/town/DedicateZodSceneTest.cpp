@@ -200,14 +200,14 @@ TEST_F(DedicateZodTest, TwoDedicationsPayZodRaiseTheCounterAndLeaveOneRequestWhe
     // The slider is rebuilt with the new maximum: 37 points of room.
     EXPECT_EQ(z->getSliderMax(), 37000);
     EXPECT_EQ(z->getLimitText(), "13/50");
-    stepUntil([&] { return dynamic_cast<NoticeScene*>(running()) != nullptr; }, 60);
+    ASSERT_TRUE(stepUntil([&] { return dynamic_cast<NoticeScene*>(running()) != nullptr; }, 60));
     settle();
-    if (auto* notice = dynamic_cast<NoticeScene*>(running())) {
-        EXPECT_EQ(notice->getMessage(), "Got points");
-        notice->answerOk();
-        stepUntil([&] { return running() == z; }, 60);
-        settle();
-    }
+    auto* notice = dynamic_cast<NoticeScene*>(running());
+    ASSERT_NE(notice, nullptr) << "the dedication is told";
+    EXPECT_EQ(notice->getMessage(), "Got points");
+    notice->answerOk();
+    EXPECT_TRUE(stepUntil([&] { return running() == z; }, 60));
+    settle();
     z->getSlider()->setNowValue(2000);
     z->deliveryZodProcess();
     costs = ItemCreateCostInfoList::shared()->getListByType(30);

@@ -210,18 +210,17 @@ TEST_F(TownTopTest, TheFadeLowersTwentyACallAndEndsOnTheThirteenth) {
     layers->addSprite(2, node, 10, 10, 0);
     layers->setNodeOpacity(node, 255);
     SSAnime* player = SSAnime::createSSAnime();
-    if (player) layers->addChild(3, 0, player);
+    ASSERT_NE(player, nullptr);
+    layers->addChild(3, 0, player);
     for (int call = 1; call <= 12; ++call) {
         EXPECT_FALSE(scene->fadeOutLayer()) << call;
         EXPECT_EQ(layers->getNodeOpacity(node), 255 - 20 * call) << call;
-        if (player) {
-            EXPECT_FALSE(player->isVisible()) << call;
-        }
+        EXPECT_FALSE(player->isVisible()) << call;
     }
     EXPECT_TRUE(scene->fadeOutLayer());
     EXPECT_EQ(layers->getNodeOpacity(node), 0);
     layers->removeChild(node, true);
-    if (player) layers->removeChild(player, true);
+    layers->removeChild(player, true);
 }
 
 TEST_F(TownTopTest, APendingChangeWaitsForTheFade) {
@@ -317,12 +316,11 @@ TEST_F(FactoryMenuTest, ButtonsOpenTheCraftingListsAndTheSphereButtonShowsItsNew
     EXPECT_EQ(scene->getButtonNewIcon(1), nullptr);
     EXPECT_EQ(scene->getButtonNewIcon(3), nullptr);
     SSAnime* icon = scene->getButtonNewIcon(2);
-    if (icon) {
-        // (x + 5, y - 5) is the corner of the "txt_new.png" box, 64 x 32.
-        const Vec2 ui = Coord::CCStoUI(icon->getPosition());
-        EXPECT_FLOAT_EQ(ui.x, 305 + 32);
-        EXPECT_FLOAT_EQ(ui.y, 335 + 16);
-    }
+    ASSERT_NE(icon, nullptr) << "the unseen sphere recipe marks the sphere button";
+    // (x + 5, y - 5) is the corner of the "txt_new.png" box, 64 x 32.
+    const Vec2 ui = Coord::CCStoUI(icon->getPosition());
+    EXPECT_FLOAT_EQ(ui.x, 305 + 32);
+    EXPECT_FLOAT_EQ(ui.y, 335 + 16);
     scene->touchButton3();
     ASSERT_NE(scene->getChangecSceneInstance(), nullptr);
     EXPECT_EQ(scene->getChangecSceneInstance()->getMySceneID(), DurivizCreateTopScene::ARMS_CREATE_SCENE_ID);

@@ -92,19 +92,11 @@ std::vector<int> conversionLines(const std::string& source) {
 }
 
 Report check(const fs::path& rootArg) {
-    fs::path root = fs::absolute(rootArg).lexically_normal();
-    if (!root.has_filename()) root = root.parent_path();
-    std::error_code ec;
-    if (!fs::is_directory(root, ec)) throw UsageError("not a directory: " + rootArg.string());
-    const std::string rootName = root.filename().string();
-
-    std::vector<std::string> sources;
-    for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
-         it != fs::recursive_directory_iterator(); ++it) {
-        if (it->is_regular_file() && isSource(it->path()))
-            sources.push_back(it->path().lexically_relative(root).generic_string());
-    }
-    std::sort(sources.begin(), sources.end());
+    const auto tree = retaincheck::listTree(rootArg, isSource);
+    if (!tree) throw UsageError("not a directory: " + rootArg.string());
+    const fs::path& root = tree->root;
+    const std::string& rootName = tree->name;
+    const std::vector<std::string>& sources = tree->files;
 
     Report report;
     for (const auto& file : sources) {

@@ -173,20 +173,28 @@ std::vector<int> retainLines(const std::string& source) { return countingLines(s
 
 std::vector<int> releaseLines(const std::string& source) { return countingLines(source, "release"); }
 
-Report check(const fs::path& rootArg) {
-    fs::path root = fs::absolute(rootArg).lexically_normal();
-    if (!root.has_filename()) root = root.parent_path();
+std::optional<SourceTree> listTree(const fs::path& rootArg, bool (*keep)(const fs::path&)) {
+    SourceTree tree;
+    tree.root = fs::absolute(rootArg).lexically_normal();
+    if (!tree.root.has_filename()) tree.root = tree.root.parent_path();
     std::error_code ec;
-    if (!fs::is_directory(root, ec)) throw UsageError("not a directory: " + rootArg.string());
-    const std::string rootName = root.filename().string();
-
-    std::vector<std::string> sources;
-    for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied);
+    if (!fs::is_directory(tree.root, ec)) return std::nullopt;
+    tree.name = tree.root.filename().string();
+    for (auto it = fs::recursive_directory_iterator(tree.root, fs::directory_options::skip_permission_denied);
          it != fs::recursive_directory_iterator(); ++it) {
-        if (it->is_regular_file() && isSource(it->path()))
-            sources.push_back(it->path().lexically_relative(root).generic_string());
+        if (it->is_regular_file() && keep(it->path()))
+            tree.files.push_back(it->path().lexically_relative(tree.root).generic_string());
     }
-    std::sort(sources.begin(), sources.end());
+    std::sort(tree.files.begin(), tree.files.end());
+    return tree;
+}
+
+Report check(const fs::path& rootArg) {
+    const auto tree = listTree(rootArg, isSource);
+    if (!tree) throw UsageError("not a directory: " + rootArg.string());
+    const fs::path& root = tree->root;
+    const std::string& rootName = tree->name;
+    const std::vector<std::string>& sources = tree->files;
 
     Report report;
     report.sources = static_cast<int>(sources.size());

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -44,6 +45,19 @@ std::vector<int> retainLines(const std::string& source);
 // whose own release() clears it) outside RefPtr's body: a hand-over of a
 // creator's reference that adoptRef says in one place.
 std::vector<int> releaseLines(const std::string& source);
+
+// The files a check of the tree reads: root made absolute, its own name as
+// the findings show it ("Classes"), and every regular file below it that keep
+// accepts, relative to root in path order. The number and size checks walk
+// through it too.
+struct SourceTree {
+    std::filesystem::path root;
+    std::string name;
+    std::vector<std::string> files;
+};
+
+// Nothing when root is no directory.
+std::optional<SourceTree> listTree(const std::filesystem::path& root, bool (*keep)(const std::filesystem::path&));
 
 // Checks every source below root. Throws UsageError.
 Report check(const std::filesystem::path& root);
