@@ -1670,6 +1670,29 @@ TEST(DemoData, TheDemoMissionsWavesBoxAndMonstersResolve) {
     }
 }
 
+// Every hit of a demo attack carries a share of the attack's physical or
+// magic part ("frame:P@M..."): a hit of no share still deals 1, and the
+// figure of that 1 follows every strike.
+TEST(DemoData, EveryHitOfADemoAttackCarriesAShareOfItsDamage) {
+    int hits = 0;
+    for (const picojson::object& row : masterRows("effect_process_mst")) {
+        const std::string process = field(row, "y8cu5XYj");
+        std::istringstream entries(field(row, "6Aou5M9r"));
+        for (std::string entry; std::getline(entries, entry, ',');) {
+            ++hits;
+            std::istringstream fields(entry);
+            std::string frame, shares;
+            std::getline(fields, frame, ':');
+            std::getline(fields, shares, ':');
+            const size_t at = shares.find('@');
+            const int physical = std::atoi(shares.substr(0, at).c_str());
+            const int magic = at == std::string::npos ? 0 : std::atoi(shares.substr(at + 1).c_str());
+            EXPECT_GT(physical + magic, 0) << "process " << process << "'s hit \"" << entry << "\" carries no share";
+        }
+    }
+    EXPECT_GE(hits, 3);
+}
+
 // Every monster any demo reply sends (a mission's start or restart, the
 // editor's list) wears its figure: a picture, a parts sheet and its sequences
 // that the base archives hold, which every run reads. Without them the battle
