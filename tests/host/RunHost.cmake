@@ -792,10 +792,9 @@ elseif(MODE STREQUAL "battleshot")
     message(FATAL_ERROR "one banner shows in mission 9001 (wave 2's), found ${count} shots: ${waves}")
   endif()
   expect_log("PlayerParty: entry: party 1 of 5 unit(s) from deck kind 1, number 0\n")
-  # Rina and the hero (Demo) come with their figure files and stand on the
-  # field as their figures; the other fighters come without and each stands
-  # as a drawn stand-in, where the footer's shot is taken (wave 1, the
-  # player's first order), each such figure logged once.
+  # Every fighter, the party's and 9001's monsters, comes with its figure
+  # files and stands on the field as its figure where the footer's shot is
+  # taken (wave 1, the player's first order): no stand-in is drawn or logged.
   set(footer "${WORK}/battle/${n}_scene_10000_footer.png")
   # The ground shades with height: the background is the empty field between
   # the sides at the fighter's height.
@@ -820,25 +819,9 @@ elseif(MODE STREQUAL "battleshot")
       message(FATAL_ERROR "${who}'s figure has its files, yet a stand-in shows:\n${HOST_LOG}")
     endif()
   endforeach()
-  # The party's other units wear their own figures now; 9001's monsters of
-  # the shared mission start still have none.
-  foreach(who "Sol" "Rina+" "Rina++")
-    string(FIND "${HOST_LOG}" "figure \"${who}\" has no file" standin)
-    if(NOT standin EQUAL -1)
-      message(FATAL_ERROR "${who}'s figure has its files, yet a stand-in shows:\n${HOST_LOG}")
-    endif()
-  endforeach()
-  foreach(figure "monster_anime id=8201" "monster_anime id=8202")
-    string(REPLACE "+" "\\+" pattern "${figure}")
-    string(REGEX MATCHALL "figure \"${pattern}\" has no file: a stand-in shows\n" lines "${HOST_LOG}")
-    list(LENGTH lines count)
-    if(NOT count EQUAL 1)
-      message(FATAL_ERROR "the figure \"${figure}\" without a file is logged ${count} times, not once:\n${HOST_LOG}")
-    endif()
-  endforeach()
   expect_nothing_missing("the battle lacks something in the demo data" "${HOST_LOG}"
     "no image" "no sprite frame" "cannot be loaded" "cannot bind archive" "no cached control"
-    "\"font/" "\"text/" "MissionGameOverScene")
+    "\"font/" "\"text/" "MissionGameOverScene" "has no file: a stand-in shows")
 elseif(MODE STREQUAL "battlemenu")
   # The demo mission's footer and top buttons stand drawn once the player's
   # turn waits for an order (each box's points drawn over the ground beside
@@ -5992,9 +5975,8 @@ elseif(MODE STREQUAL "roadlose")
   expect_nothing_missing("a fighter of the lost road shows a stand-in" "${HOST_LOG}" "has no file: a stand-in shows")
 elseif(MODE STREQUAL "battlemarks")
   # The demo mission's marks on the field, each by its touch once the party
-  # waits for its first order: the boxes standing in for the monsters'
-  # figures carry their names; a tap on the first imp turns the lock mark
-  # over it; a finger resting on the leader's panel shows the flick guide
+  # waits for its first order: the monsters stand as their figures; a tap on
+  # the first imp turns the lock mark over its head; a finger resting on the leader's panel shows the flick guide
   # (GUARD down, ALT left: her QB is not yet full); the auto-battle switch
   # slides the auto option panel in. Regions in units of the 640x1136 view,
   # each against the shot before the mark stood.
@@ -6003,7 +5985,7 @@ elseif(MODE STREQUAL "battlemarks")
   run_host(0 --scene 10000 --mission 9001 --taps "${DEMO}/taps/battle-marks.txt" --frames 420
            --width 360 --height 640 --scene-shots "${WORK}/marks")
   expect_in_order("the battle marks" "shows its footer: shot " "road: tap at UI (120, 266)"
-          "battle marks: the lock mark stands at UI (120, 276)" "shows its lock: shot "
+          "battle marks: the lock mark stands at UI (120, 262)" "shows its lock: shot "
           "road: long press at UI (150, 728)" "battle marks: the flick guide plays ga/anime at UI (150, 328)"
           "shows its flick: shot " "road: tap at UI (575, 88)" "battle marks: the auto option panel stands at UI y 0"
           "shows its autopanel: shot ")
@@ -6014,13 +5996,16 @@ elseif(MODE STREQUAL "battlemarks")
     endif()
   endforeach()
   set(SHOT_VIEW 640 1136)
-  foreach(box "ImpA;370" "Wisp;458" "ImpB;548")
-    list(GET box 0 who)
-    list(GET box 1 y)
-    expect_region_text("${who}'s box on the field carries no name" "${footer}" 100 ${y} 44 16)
+  # Each monster's figure against the empty field between the sides at its height.
+  foreach(fighter "ImpA;104 331" "Wisp;104 421" "ImpB;104 512")
+    list(GET fighter 0 who)
+    list(GET fighter 1 place)
+    separate_arguments(place)
+    list(GET place 1 y)
+    expect_region_differs("${who}'s figure is not on the field" "${footer}" ${place} 32 48 213 ${y} 140 48)
   endforeach()
-  # The mark's left rim beside the imp's box.
-  expect_region_apart("the lock mark is not drawn over the locked imp" "${lock}" 80 324 16 58 "${footer}" 20)
+  # The mark's left rim beside the imp's head.
+  expect_region_apart("the lock mark is not drawn over the locked imp" "${lock}" 80 310 16 58 "${footer}" 20)
   expect_region_apart("the flick guide's GUARD is not drawn" "${flick}" 104 480 92 32 "${lock}" 50)
   expect_region_text("the flick guide's GUARD has no label" "${flick}" 104 480 92 32)
   expect_region_apart("the flick guide's ALT is not drawn" "${flick}" 0 400 64 32 "${lock}" 50)
@@ -6033,7 +6018,7 @@ elseif(MODE STREQUAL "battlemarks")
   expect_region_text("the auto option panel's caption is not drawn" "${autopanel}" 150 983 250 24)
   unset(SHOT_VIEW)
   expect_nothing_missing("the battle's marks lack something in the demo data" "${HOST_LOG}"
-    "no image" "no sprite frame" "cannot be loaded" "NULLANIME" "MissionGameOverScene")
+    "no image" "no sprite frame" "cannot be loaded" "NULLANIME" "MissionGameOverScene" "has no file: a stand-in shows")
 elseif(MODE STREQUAL "scene8410")
   # The item crafting window opened by its id with the values the item
   # recipe list pushes it with (the Antidote's recipe 10, base layer 73, back

@@ -113,3 +113,22 @@ TEST_F(DemoMission, TheDemoPartyFallsIn9002sOnlyWave) {
     EXPECT_EQ(run.result, BattleManager::RESULT_LOSE) << run.transcript;
     EXPECT_EQ(run.waves, 1);
 }
+
+// A monster's normal attack strikes once with the whole of its damage: no
+// second hit of no share follows it with the 1 every hit deals at least.
+TEST_F(DemoMission, EachMonsterStrikeLandsOneHitOfItsWholeDamage) {
+    const FightScript script = missionOf(9002);
+    const FightResult run = runMission(script);
+    std::istringstream lines(run.transcript);
+    int strikes = 0;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string frame, hit, dealer, receiver;
+        int amount = 0;
+        if (!(fields >> frame >> hit >> dealer >> receiver >> amount) || hit != "hit") continue;
+        if (dealer.rfind("Titan", 0) != 0 || line.find(" heal") != std::string::npos) continue;
+        ++strikes;
+        EXPECT_GT(amount, 1) << line;
+    }
+    EXPECT_GT(strikes, 0) << run.transcript;
+}

@@ -1670,6 +1670,71 @@ TEST(DemoData, TheDemoMissionsWavesBoxAndMonstersResolve) {
     }
 }
 
+// Every hit of a demo attack carries a share of the attack's physical or
+// magic part ("frame:P@M..."): a hit of no share still deals 1, and the
+// figure of that 1 follows every strike.
+TEST(DemoData, EveryHitOfADemoAttackCarriesAShareOfItsDamage) {
+    int hits = 0;
+    for (const picojson::object& row : masterRows("effect_process_mst")) {
+        const std::string process = field(row, "y8cu5XYj");
+        std::istringstream entries(field(row, "6Aou5M9r"));
+        for (std::string entry; std::getline(entries, entry, ',');) {
+            ++hits;
+            std::istringstream fields(entry);
+            std::string frame, shares;
+            std::getline(fields, frame, ':');
+            std::getline(fields, shares, ':');
+            const size_t at = shares.find('@');
+            const int physical = std::atoi(shares.substr(0, at).c_str());
+            const int magic = at == std::string::npos ? 0 : std::atoi(shares.substr(at + 1).c_str());
+            EXPECT_GT(physical + magic, 0) << "process " << process << "'s hit \"" << entry << "\" carries no share";
+        }
+    }
+    EXPECT_GE(hits, 3);
+}
+
+// Every monster any demo reply sends (a mission's start or restart, the
+// editor's list) wears its figure: a picture, a parts sheet and its sequences
+// that the base archives hold, which every run reads. Without them the battle
+// draws a named stand-in box in its place.
+TEST(DemoData, EveryMonsterARepliesSendsWearsAFigureTheBaseArchivesHold) {
+    const std::set<std::string> paths = archivePaths();
+    int monsters = 0;
+    std::string placedWithoutRow;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(demoDir(""))) {
+        const std::string file = entry.path().string();
+        if (!entry.is_regular_file() || file.size() < 9 || file.compare(file.size() - 9, 9, ".src.json") != 0) continue;
+        picojson::value source;
+        ASSERT_EQ(picojson::parse(source, readText(file)), "") << file;
+        if (!source.is<picojson::object>() || !source.contains("body")) continue;
+        const picojson::value& body = source.get("body");
+        std::set<std::string> rows;
+        for (const picojson::object& monster : bodyRows(body, "U0v5IeJo")) {
+            const std::string id = field(monster, "o49dYfpH");
+            rows.insert(id);
+            ++monsters;
+            const std::string picture = field(monster, "2EF0d6ue");
+            const std::string sheet = field(monster, "QqfI9mM4");
+            EXPECT_TRUE(!picture.empty() && paths.count(picture)) << file << ": monster " << id << "'s picture \"" << picture << "\"";
+            EXPECT_TRUE(!sheet.empty() && paths.count(sheet)) << file << ": monster " << id << "'s parts sheet \"" << sheet << "\"";
+            std::istringstream sequences(field(monster, "0QxL2is7"));
+            int named = 0;
+            for (std::string sequence; std::getline(sequences, sequence, ',');) {
+                if (sequence.empty()) continue;
+                ++named;
+                EXPECT_TRUE(paths.count(sequence)) << file << ": monster " << id << "'s sequence \"" << sequence << "\"";
+            }
+            EXPECT_GE(named, 1) << file << ": monster " << id << " names no standing sequence";
+        }
+        // A wave's monster is one of the reply's own rows.
+        for (const picojson::object& member : bodyRows(body, "75t0sx9z")) {
+            if (!rows.count(field(member, "o49dYfpH"))) placedWithoutRow += " " + file + ": " + field(member, "o49dYfpH");
+        }
+    }
+    EXPECT_GT(monsters, 40) << "the missions' starts and restart and the editor's list";
+    EXPECT_EQ(placedWithoutRow, "") << "placed without a monster row";
+}
+
 // The host serves the directories as they are: one reply per request id, and
 // every demo file at its path under the resource base.
 TEST(DemoData, TheServersAnswerFromTheDemoDirectories) {

@@ -4,10 +4,13 @@
 // below blocked while it is open, and any tap closing it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
 #include "DialogFixture.h"
+#include "GLTestContext.h"
 #include "GameSwitches.h"
 #include "common/CommonUtils.h"
 #include "constants/ColorPalette.h"
@@ -16,7 +19,9 @@
 #include "player/UserActionPointInfo.h"
 #include "player/UserTeamInfo.h"
 #include "scene/HeaderWindowScene.h"
+#include "lib/cri/FileManager.h"
 #include "ui/GameSprite.h"
+#include "ui/LayoutCacheList.h"
 #include "ui/StringLabelList.h"
 
 using namespace engine;
@@ -186,6 +191,70 @@ TEST_F(HeaderWindowTest, TheBackButtonClosesAndIsTaken) {
     EXPECT_TRUE(window->touchBackPressed());
     settle();
     EXPECT_EQ(running(), opener.get());
+}
+
+std::string demoDir(const std::string& sub) {
+    const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
+    return std::string(root ? root : "tests") + "/../demo/" + sub;
+}
+
+// The window over the demo's own base archives, as a touch on the header
+// opens it on any screen: its layout, its captions in the sort sheet, its
+// button's label and its texts.
+class HeaderWindowDemoTest : public HeaderWindowTest {
+protected:
+    void SetUp() override {
+        dialogtest::DialogFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        TV2_REQUIRE_GL();  // the captions' sheet is a texture
+        engine::Clock::setFixedTime(1700000000000);
+        for (const char* archive : {"common.cpk", "layout.cpk", "resources.cpk"}) {
+            std::error_code ec;
+            std::filesystem::copy_file(demoDir("base/") + archive, world.resource(archive),
+                                       std::filesystem::copy_options::overwrite_existing, ec);
+            ASSERT_FALSE(ec) << archive << ": " << ec.message();
+            FileManager::shared()->bindCpkAndWait(archive);
+        }
+        TextManager::shared()->loadCsvList();
+    }
+};
+
+TEST_F(HeaderWindowDemoTest, TheWindowShowsEveryLineInsideItsFrameOverTheDemoData) {
+    UserTeamInfo::shared()->setLv(31);
+    UserTeamInfo::shared()->setFollowerNum(25);
+    open();
+    for (const char* control : {"window_area", "title", "btn_confirm", "item_name", "item_value"})
+        EXPECT_NE(window->getCacheLayout(control), nullptr) << control << " is not in the demo's layout";
+    const LayoutCache* frame = window->getCacheLayout("window_area");
+    const LayoutCache* button = window->getCacheLayout("btn_confirm");
+    ASSERT_TRUE(frame && button);
+    const Rect& area = frame->rect;
+    EXPECT_NE(window->getText("HEADER_WINDOW_TITLE"), "HEADER_WINDOW_TITLE") << "the title has no text";
+    EXPECT_FALSE(window->getText("HEADER_WINDOW_TITLE").empty());
+    int shown = 0;
+    for (int line = 0; line < HeaderWindowScene::LINE_COUNT; ++line) {
+        if (!HeaderWindowScene::isLineShown(line)) continue;
+        SCOPED_TRACE(line);
+        ++shown;
+        GameSprite* name = window->getNameSprite(line);
+        StringLabelList* value = window->getValueLabel(line);
+        ASSERT_NE(name, nullptr) << "the line's caption is not in the demo's sort sheet";
+        ASSERT_NE(value, nullptr);
+        EXPECT_FALSE(value->getString().empty()) << "the line shows no value";
+        // Caption and value share the line, inside the frame and above its button.
+        const Vec2 top = name->getPositionUI();
+        const float height = name->getContentSize().height;
+        EXPECT_GT(height, 0);
+        EXPECT_NEAR(top.y + height / 2, value->getBaseY() + value->getHeight() / 2, 2) << "caption and value apart";
+        EXPECT_GE(top.x, area.origin.x);
+        EXPECT_GE(top.y, area.origin.y);
+        EXPECT_LE(value->getBaseX() + value->getWidth(), area.origin.x + area.size.width);
+        EXPECT_LE(value->getBaseY() + value->getHeight(), button->rect.origin.y);
+    }
+    EXPECT_EQ(shown, HeaderWindowScene::LINE_COUNT - 2) << "the demo player's arena and lab are closed";
+    EXPECT_EQ(text(HeaderWindowScene::LINE_RANK), "31");
+    EXPECT_EQ(text(HeaderWindowScene::LINE_FOLLOWER), "25");
+    EXPECT_LE(button->rect.origin.y + button->rect.size.height, area.origin.y + area.size.height);
 }
 
 }  // namespace

@@ -5,20 +5,15 @@
 // every control it looks up is there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "../../../host/ViewTap.h"
+#include "DemoTables.h"
 #include "UnitDetailFixture.h"
-#include "fixtures/MstFixtureWriter.h"
-#include "master/MstText.h"
 #include "master/SkillMst.h"
 #include "master/UnitGrowthMst.h"
-#include "platform/FileUtils.h"
-#include "protocol/GameResponseParser.h"
-#include "protocol/request/AccountRequests.h"
 #include "rules/UnitIllustView.h"
 #include "ui/GameLayer.h"
 #include "ui/ProgressBar.h"
@@ -29,6 +24,7 @@ using namespace engine;
 
 namespace {
 
+using unittest::demoDir;
 using unittest::DetailBelow;
 
 constexpr int kBase = 60;
@@ -41,11 +37,6 @@ constexpr float kSwipeFromX = 480;
 constexpr float kSwipeY = 400;
 constexpr float kSwipeDistance = 150;
 constexpr int kSwipeSteps = 10;
-
-std::string demoDir(const std::string& sub) {
-    const char* root = std::getenv("TV2_TEST_SOURCE_DIR");
-    return std::string(root ? root : "tests") + "/../demo/" + sub;
-}
 
 // The page as the player's unit page sets itself up: the unit's
 // illustration, sphere slots and its three buttons. It notes every control
@@ -95,10 +86,8 @@ protected:
                                            {SkillMstList::shared(), "skill_mst"},
                                            {SkillLevelMstList::shared(), "skill_level_mst"},
                                            {LeaderSkillMstList::shared(), "leader_skill_mst"}})
-            ASSERT_NO_FATAL_FAILURE(loadDemoTable(list, source));
-        const std::string reply = FileUtils::getInstance()->getStringFromFile(demoDir("replies/user_info.reply"));
-        GetUserInfoRequest request;
-        ASSERT_TRUE(GameResponseParser::shared()->parse(reply, request.getEncodeKey()));
+            ASSERT_NO_FATAL_FAILURE(unittest::loadDemoTable(list, source));
+        ASSERT_NO_FATAL_FAILURE(unittest::loadDemoUserInfo());
     }
     void TearDown() override {
         page.reset();
@@ -106,16 +95,6 @@ protected:
         step.reset();
         AutoreleasePool::getInstance()->clear();
         UnitListFixture::TearDown();
-    }
-
-    static void loadDemoTable(ParsableMstDataLoader* list, const std::string& name) {
-        mstfixture::Source source;
-        std::string why;
-        ASSERT_TRUE(mstfixture::readSource(demoDir("resource/mst/" + name + ".src.jsonl"), &source, &why)) << why;
-        ASSERT_EQ(source.fileId, list->getMstFileName()) << name;
-        RefPtr<BaseResponse> reader = adoptRef(list->createParser());
-        const std::string key = list->getMstFileKey();
-        ASSERT_TRUE(mst_text::feedRecords(*reader, mstfixture::encodeLines(source.lines, key), key)) << name;
     }
 
     // The demo unit's page pushed over a plain screen (the one screen of the
