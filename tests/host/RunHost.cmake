@@ -16,10 +16,16 @@ endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/ShotRegions.cmake")
 
+# A request the demo server does not know fails the check: every screen a
+# run reaches has its answer in the demo data.
 function(run_host expected_code)
   execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL expected_code)
     message(FATAL_ERROR "talvessa2 ${ARGN}: exit ${code}, expected ${expected_code}\n${out}\n${err}")
+  endif()
+  string(REGEX MATCH "demo game server: unknown request [^\n]*" unknown "${out}${err}")
+  if(unknown)
+    message(FATAL_ERROR "talvessa2 ${ARGN}: ${unknown}\n${out}\n${err}")
   endif()
   set(HOST_LOG "${out}${err}" PARENT_SCOPE)
 endfunction()
