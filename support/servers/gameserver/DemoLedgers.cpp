@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -7,6 +8,11 @@
 #include "base/Log.h"
 #include "gameserver/BoxExtensionLedger.h"
 #include "gameserver/DemoLedger.h"
+#include "gameserver/LedgerRows.h"
+#include "gameserver/LookLedger.h"
+#include "gameserver/MailLedger.h"
+#include "gameserver/MissionEndLedger.h"
+#include "gameserver/PetLedger.h"
 #include "gameserver/ShopUseRoutes.h"
 #include "gameserver/SwitchLedger.h"
 #include "gameserver/UnitShopLedger.h"
@@ -196,6 +202,117 @@ public:
     }
 };
 
+constexpr const char* kUserInfo = "cTZ3W2JG";
+
+// Answers a request id by the ledger's answer(request, key, &refused),
+// logging a refusal under `what` and an accepted request as `told` says.
+template <class L>
+void answerBy(GameServer& game, const char* id, std::shared_ptr<L> ledger, const char* what,
+              std::function<std::string(const L&, const ReceivedRequest&)> told) {
+    const std::string key = game.keyFor(id);
+    game.handle(id, [ledger, key, what, told](const ReceivedRequest& request) {
+        std::string refused;
+        Reply reply = ledger->answer(request, key, &refused);
+        if (!refused.empty()) ENGINE_LOGW(kTag, "demo game server: %s refused: %s", what, refused.c_str());
+        else ENGINE_LOGI(kTag, "demo game server: %s", told(*ledger, request).c_str());
+        return reply;
+    });
+}
+
+// What already answers a request id, its reply's body edited.
+void editAnswers(GameServer& game, const char* id, std::function<bool(picojson::object& body)> edit) {
+    if (GameServer::Handler fixed = game.handlerOf(id)) game.handle(id, editingBody(fixed, game.keyFor(id), std::move(edit)));
+}
+
+// The present box: receipts move the mails' contents into the stores; the
+// box's lists show the mails as they stand.
+class Presents : public Ledger {
+public:
+    const char* name() const override { return "present box"; }
+    bool install(GameServer& game, const DemoData& data) override {
+        picojson::value list, user;
+        if (!data.sourceBody("mail_list.src.json", &list)) return false;
+        auto ledger = std::make_shared<MailLedger>();
+        ledger->readMailList(list);
+        if (data.sourceBody("user_info.src.json", &user)) ledger->readUserInfo(user);
+        answerBy<MailLedger>(game, MailLedger::RECEIPT_REQUEST, ledger, "present receipt",
+                             [](const MailLedger& box, const ReceivedRequest&) {
+                                 return "presents received: " + std::to_string(box.zod()) + " Zod, " +
+                                        std::to_string(box.freeGems()) + " free gems, " +
+                                        std::to_string(box.newUnits().size()) + " new unit(s)";
+                             });
+        editAnswers(game, MailLedger::LIST_REQUEST, [ledger](picojson::object& body) { return ledger->writeBox(body); });
+        ENGINE_LOGI(kTag, "demo game server: the present box kept (%d mail(s))", static_cast<int>(ledger->mailCount()));
+        return true;
+    }
+};
+
+// The partners' feeding: the food taken, the affinity and level raised; the
+// user information carries the partners as they stand.
+class Partners : public Ledger {
+public:
+    const char* name() const override { return "partners"; }
+    bool install(GameServer& game, const DemoData& data) override {
+        picojson::value user;
+        if (!data.sourceBody("user_info.src.json", &user)) return false;
+        auto ledger = std::make_shared<PetLedger>();
+        ledger->readUserInfo(user);
+        const int feeds = ledger->readFeedTable(data.master("pet_feed_mst.src.jsonl"));
+        ledger->readAffinityTable(data.master("pet_affinity_mst.src.jsonl"));
+        ledger->readPetTable(data.master("pet_mst.src.jsonl"));
+        answerBy<PetLedger>(game, PetLedger::FEED_REQUEST, ledger, "feeding",
+                            [](const PetLedger& pets, const ReceivedRequest& request) {
+                                std::string told = "fed:";
+                                for (const picojson::object& record : request.group("8Z2NQrx1")) {
+                                    long long kind = 0, id = 0;
+                                    PetLedger::Pet pet;
+                                    if (wholeMember(record, "29MgiJIQ", &kind) && kind == 12 &&
+                                        wholeMember(record, "TdDHf59J", &id) && pets.pet(id, &pet))
+                                        told = "pet " + std::to_string(pet.id) + " fed: level " +
+                                               std::to_string(pet.level) + ", affinity " + std::to_string(pet.affinity);
+                                }
+                                return told;
+                            });
+        editAnswers(game, kUserInfo, [ledger](picojson::object& body) { return ledger->writePets(body); });
+        ENGINE_LOGI(kTag, "demo game server: the partners kept (%d feed row(s))", feeds);
+        return true;
+    }
+};
+
+// The summoner's look: an update keeps it; the user information carries it.
+class Looks : public Ledger {
+public:
+    const char* name() const override { return "summoner look"; }
+    bool install(GameServer& game, const DemoData& data) override {
+        picojson::value user;
+        if (!data.sourceBody("user_info.src.json", &user)) return false;
+        auto ledger = std::make_shared<LookLedger>();
+        ledger->readUserInfo(user);
+        answerBy<LookLedger>(game, LookLedger::UPDATE_REQUEST, ledger, "look",
+                             [](const LookLedger& look, const ReceivedRequest&) {
+                                 return "look kept: sex " + std::to_string(look.sex()) + ", hairstyle " +
+                                        std::to_string(look.hairstyle());
+                             });
+        editAnswers(game, kUserInfo, [ledger](picojson::object& body) { return ledger->writeLook(body); });
+        return true;
+    }
+};
+
+// The mission ends: a clear pays its reward list, any other end nothing.
+class MissionPay : public Ledger {
+public:
+    const char* name() const override { return "mission pay"; }
+    bool install(GameServer& game, const DemoData& data) override {
+        picojson::value user;
+        if (!data.sourceBody("user_info.src.json", &user)) return false;
+        auto ledger = std::make_shared<MissionEndLedger>();
+        ledger->readUserInfo(user);
+        const char* id = MissionEndLedger::END_REQUEST;
+        game.handle(id, MissionEndLedger::handler(ledger, game.handlerOf(id), game.keyFor(id)));
+        return true;
+    }
+};
+
 }  // namespace
 
 std::string DemoData::demoReply(const std::string& name) const { return readFile(demoDir + "/replies/" + name); }
@@ -221,6 +338,10 @@ std::vector<std::unique_ptr<Ledger>> demoLedgers() {
     ledgers.push_back(std::make_unique<Exchanges>());
     ledgers.push_back(std::make_unique<CraftReports>());
     ledgers.push_back(std::make_unique<Switches>());
+    ledgers.push_back(std::make_unique<Presents>());
+    ledgers.push_back(std::make_unique<Partners>());
+    ledgers.push_back(std::make_unique<Looks>());
+    ledgers.push_back(std::make_unique<MissionPay>());
     return ledgers;
 }
 
