@@ -35,8 +35,16 @@
 #include "battle/minigame/BattledefActionCardScene.h"
 #include "lib/cri/CriFileInstaller.h"
 #include "platform/Clock.h"
+#include "player/UserItemInfo.h"
+#include "player/UserMailInfo.h"
+#include "player/UserPetInfoList.h"
+#include "player/UserPointInfo.h"
 #include "player/UserState.h"
+#include "player/UserTeamInfo.h"
+#include "player/UserUnitInfoList.h"
 #include "scene/GameScene.h"
+#include "ui/BitmapLabelEx.h"
+#include "ui/HomeHeader.h"
 #if TV2_DEV_CONSOLE
 #include "core/Console.h"
 #include "devtools/CustomConsoleCommands.h"
@@ -52,6 +60,24 @@ namespace {
 const char* kTag = "host";
 // The view's context once the run is over (see the end of runHost).
 GLContext* g_keptContext = nullptr;
+
+// What the player's stores hold as the run ends, so a check can assert what
+// a request's reply left in them (the presents received, the partner fed,
+// the look kept), not only that it was sent.
+void logStores() {
+    int unreceived = 0;
+    UserMailInfoList* mails = UserMailInfoList::shared();
+    for (int i = 0; i < mails->getCount(); ++i)
+        if (mails->getObject(i) && mails->getObject(i)->getReceiveType() == 0) ++unreceived;
+    const UserPetInfo* pet = UserPetInfoList::shared()->getObjectWithSummonerID(1);
+    ENGINE_LOGI(kTag,
+                "the player's stores: %d unit(s), %d of %d mail(s) unreceived, %d Zod, look sex %d hairstyle %d, "
+                "partner pet %d at level %d with %d affinity, %d of food 1001",
+                UserUnitInfoList::shared()->getCount(), unreceived, mails->getCount(),
+                UserPointInfoList::shared()->getZod(), UserTeamInfo::shared()->getSummonerSex(),
+                UserTeamInfo::shared()->getSummonerHair(), pet ? pet->getPetID() : 0, pet ? pet->getPetLv() : 0,
+                pet ? pet->getAffinity() : 0, UserItemInfoList::shared()->getElementItemPossessionCnt(1001, 1));
+}
 
 std::string sceneLabel(Scene* scene) {
     if (!scene) return "(none)";
@@ -469,6 +495,13 @@ void HostRun::reportEnd() {
                     onScene.c_str(), _road.screens(), _road.sceneId());
     }
     if (_game) ENGINE_LOGI(kTag, "the run ends on scene id %d", _road.sceneId());
+    if (_game) {
+        // The balance the player reads last, when the screen has a header.
+        auto* last = dynamic_cast<GameScene*>(_director->getRunningScene());
+        BitmapLabelEx* zod = last && last->getHeader() ? last->getHeader()->getZodLabel() : nullptr;
+        if (zod) ENGINE_LOGI(kTag, "the run ends with the header showing %s Zod", zod->getString().c_str());
+        logStores();
+    }
     if (_game && !_road.finish()) ++_roadShotsFailed;
     if (_screen && !_screen->finish()) ++_roadShotsFailed;
     _shotsFailed += _roadShotsFailed;

@@ -586,6 +586,19 @@ void requestSeeds() {
          R"({"fEi17cnx":[{"D9wXQI2V":31,"1E3CyKxD":5}],"x96XjbcN":[{"Bam2hw6x":0,"r1nBXIa3":2995},{"Bam2hw6x":1,"r1nBXIa3":5}]})");
     seed("box_extension_ledger", "purchase",
          R"({"32ibWjFG":[{"60IsqxDt":4,"03UGMHxF":10,"5gXxT7LZ":5,"chi8BwY9":10}]})");
+    seed("demo_ledgers", "mail_list",
+         R"({"7gTEQZ95":[{"9eYq4mHD":"1001","Zh9D4J7g":"10:10011:1,20:1:3,30:0:5,90:0:2","86HK8Xbq":0}],)"
+         R"("6ZfM8K5Q":[{"chi8BwY9":30,"73BLWpUu":0,"EoAPs12Y":100}]})");
+    seed("demo_ledgers", "receipt", R"({"U7vsv7QD":[{"mnZ5K4Ii":1,"1drK6wUW":1,"y74kCwTG":"1001"}]})");
+    seed("demo_ledgers", "feeding",
+         R"({"DGYTv95i":[{"76neXh9Z":10,"73BLWpUu":1,"D9wXQI2V":1,"3Bhcjis6":5}],)"
+         R"("SXjC91xD":[{"chi8BwY9":22,"kixHbe54":1001,"73BLWpUu":1,"wgV86x1q":3,"2TYC6wSK":99}],)"
+         R"("8Z2NQrx1":[{"TdDHf59J":1001,"mnZ5K4Ii":2,"29MgiJIQ":22,"wJsB35iH":2},)"
+         R"({"TdDHf59J":10,"29MgiJIQ":12,"mnZ5K4Ii":1,"73BLWpUu":1}]})");
+    seed("demo_ledgers", "look", R"({"fEi17cnx":[{"4Nf5Ukm7":3,"QkXo3AI5":2}]})");
+    seed("demo_ledgers", "mission_end",
+         R"({"Lon89cRw":[{"A68VK7Ft":2,"j28VNcUW":9001}],"F5Vs19mb":[{"kYC2eo6P":"30:450,32:90"}],)"
+         R"("6ZfM8K5Q":[{"chi8BwY9":30,"73BLWpUu":0,"EoAPs12Y":777}]})");
 }
 
 // --- pictures, fonts, property lists, particles -----------------------------

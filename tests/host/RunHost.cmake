@@ -16,10 +16,16 @@ endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/ShotRegions.cmake")
 
+# A request the demo server does not know fails the check: every screen a
+# run reaches has its answer in the demo data.
 function(run_host expected_code)
   execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL expected_code)
     message(FATAL_ERROR "talvessa2 ${ARGN}: exit ${code}, expected ${expected_code}\n${out}\n${err}")
+  endif()
+  string(REGEX MATCH "demo game server: unknown request [^\n]*" unknown "${out}${err}")
+  if(unknown)
+    message(FATAL_ERROR "talvessa2 ${ARGN}: ${unknown}\n${out}\n${err}")
   endif()
   set(HOST_LOG "${out}${err}" PARENT_SCOPE)
 endfunction()
@@ -2352,6 +2358,10 @@ elseif(MODE STREQUAL "resultroad")
   expect_nothing_missing("the result road lacks something in the demo data" "${HOST_LOG}"
     "MissionResultRequirement.csv\" is in no bound archive" "MissionResultDrop.csv\" is in no bound archive"
     ".ssbp\" is in no bound archive" "cannot bind archive" "no cached control" "runtime error" "refused: line")
+  # The clear pays what its reward step counted (ZOD 600 on 777): home's
+  # header shows the balance the end's reply carries.
+  expect_in_order("the clear's pay" "demo game server: mission end cleared: pays 600 Zod and 120 EP, balance 1377 Zod"
+    "scene id entered: 11010\n" "the run ends with the header showing 1377 Zod")
 elseif(MODE STREQUAL "bonusroad")
   # The bonus road: the demo mission 9005 won in auto battle for the first
   # time, its start and end answered from demo/replies/mission-9005, the
@@ -3537,6 +3547,24 @@ elseif(MODE STREQUAL "scene9000")
   if(home_at EQUAL -1 OR NOT title_at EQUAL -1)
     message(FATAL_ERROR "back from the present box did not go home:\n${after_back}")
   endif()
+  # The first mail received from its detail, then back home, which sends the
+  # receipt: its unit comes with the reply (the demo's 30 units and the new
+  # one) and the mail is received (four of the six left unreceived).
+  file(WRITE "${WORK}/receive.txt" "9000:300,340@60\n9001:470,718@60\n9001:170,718@150\n9000:60,200@100\n")
+  run_host(0 --scene 9000 --taps "${WORK}/receive.txt" --frames 600 --width 360 --height 640)
+  expect_in_order("the present received" "tap at UI (470, 718), frame 60 of scene id 9001" "request YLGBH73e"
+    "demo game server: presents received: 999999500 Zod, 5 free gems, 1 new unit(s)"
+    "the player's stores: 31 unit(s), 4 of 6 mail(s) unreceived, 999999500 Zod")
+  # Receive-all: every mail that fits is received, its gems to the header's
+  # 3050, while the 1,000 Zod past the limit stays and the notice says so.
+  file(WRITE "${WORK}/all.txt" "9000:504,210@60\n")
+  run_host(0 --scene 9000 --taps "${WORK}/all.txt" --frames 300 --width 360 --height 640 --screenshot "${WORK}/all.png")
+  expect_in_order("the presents received" "request YLGBH73e"
+    "demo game server: presents received: 999999500 Zod, 55 free gems, 1 new unit(s)" "scene entered: NoticeScene"
+    "the player's stores: 31 unit(s), 2 of 6 mail(s) unreceived, 999999500 Zod")
+  set(SHOT_VIEW 640 1136)
+  expect_region_text("the over-limit notice shows no text" "${WORK}/all.png" 60 640 520 80)
+  unset(SHOT_VIEW)
 elseif(MODE STREQUAL "homeshot")
   # Home as the road first reaches it, on the small 9:16 frame: the carousel
   # shows a banner of the demo notices, the message board the announcement's
@@ -3724,6 +3752,10 @@ elseif(MODE STREQUAL "scene7100")
   run_host(0 --scene 7100 --taps "${WORK}/decide.txt" --frames 400 --width 360 --height 640)
   expect_in_order("the appearance's decide button" "scene entered: SummonerAppearanceChangeScene"
                   "tap at UI (349, 912)" "scene entered: ConfirmScene" "tap at UI (238, 672)" "request SmAu8Q5I")
+  # The server keeps the look sent (hairstyle c) and the stores hold it.
+  expect_in_order("the look kept" "request SmAu8Q5I" "demo game server: look kept: sex 1, hairstyle 3"
+                  "the player's stores: ")
+  expect_log(", look sex 1 hairstyle 3,")
 elseif(MODE STREQUAL "scene7120")
   # The road to home, then the title builder by its id: the player's title
   # in its colour over the remaining count, the two tabs, the unlocked words
@@ -4132,6 +4164,17 @@ elseif(MODE STREQUAL "scene24010")
   # top right, against the picture's own colour lower down.
   expect_region_differs("the first food's count is not seen" "${WORK}/growth.png" 134 866 40 14 96 884 24 8)
   expect_region_differs("the second food's count is not seen" "${WORK}/growth.png" 274 868 26 12 222 884 24 8)
+  # A berry fed and back: the partner screen sends the feeding at once and
+  # redraws the partner from the reply, which the server's ledger made: one
+  # berry fewer, level 3 and the affinity stopped at that last level's 60
+  # (the growth screen alone counts 70).
+  file(WRITE "${WORK}/feed.txt" "24010:580,545@30\n24000:136,908@40\n24000:60,198@150\n")
+  run_host(0 --scene 24010 --taps "${WORK}/feed.txt" --frames 450 --width 640 --height 1136)
+  expect_in_order("the partner fed" "partner growth: pet 10 at level 2, 2 food(s)"
+    "tap at UI (136, 908), frame 40 of scene id 24000" "request 0yIhxv8P"
+    "demo game server: pet 10 fed: level 3, affinity 60" "partner of summoner 1: pet 10 at level 3"
+    "the player's stores: ")
+  expect_log("partner pet 10 at level 3 with 60 affinity, 11 of food 1001\n")
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
 elseif(MODE STREQUAL "scene30000")
   # The road home, then the town top: the town's background with a name plate
@@ -5973,6 +6016,9 @@ elseif(MODE STREQUAL "roadlose")
   expect_region_apart("the Titan's figure is not on the field" "${titan}" 60 330 200 200 "${bare}" 50)
   unset(SHOT_VIEW)
   expect_nothing_missing("a fighter of the lost road shows a stand-in" "${HOST_LOG}" "has no file: a stand-in shows")
+  # A given-up fight pays nothing: home's header keeps the 777 Zod it had.
+  expect_in_order("the give-up's pay" "demo game server: mission end not cleared (end state 3): pays nothing, balance 777 Zod"
+    "home's header shows 777 Zod" "the player's stores: ")
 elseif(MODE STREQUAL "battlemarks")
   # The demo mission's marks on the field, each by its touch once the party
   # waits for its first order: the monsters stand as their figures; a tap on

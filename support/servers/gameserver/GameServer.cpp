@@ -130,6 +130,11 @@ void GameServer::handle(const std::string& requestId, Handler handler) {
     _handlers[requestId] = std::move(handler);
 }
 
+void GameServer::onUnanswered(std::function<void(const ReceivedRequest&)> report) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _unanswered = std::move(report);
+}
+
 void GameServer::reply(const std::string& requestId, Reply r) {
     handle(requestId, [r](const ReceivedRequest&) { return r; });
 }
@@ -199,10 +204,12 @@ void GameServer::serve(const httplib::Request& req, httplib::Response& res) {
     r.cookie = req.get_header_value("Cookie");
 
     Handler handler;
+    std::function<void(const ReceivedRequest&)> unanswered;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         auto it = _handlers.find(r.requestId);
         if (it != _handlers.end()) handler = it->second;
+        unanswered = _unanswered;
     }
     Reply answer;
     if (!r.envelopeValid) {
@@ -210,6 +217,7 @@ void GameServer::serve(const httplib::Request& req, httplib::Response& res) {
     } else if (!r.bodyDecoded) {
         answer = Reply::error(400, "body does not decode");
     } else if (!handler) {
+        if (unanswered) unanswered(r);
         answer = Reply::error(404, "no handler for request " + r.requestId);
     } else {
         answer = handler(r);

@@ -66,6 +66,9 @@ public:
     void handle(const std::string& requestId, Handler handler);
     // What answers a request id now; empty when nothing does.
     Handler handlerOf(const std::string& requestId) const;
+    // Called (on the server's thread) with each request no handler answers,
+    // before it gets its 404.
+    void onUnanswered(std::function<void(const ReceivedRequest&)> report);
     void reply(const std::string& requestId, Reply reply);
     void replySequence(const std::string& requestId, std::vector<Reply> replies);
     // The reply text of a fixture file (see fixturePath).
@@ -98,6 +101,7 @@ private:
     mutable std::condition_variable _receivedCv;
     std::map<std::string, std::string> _keys;
     std::map<std::string, Handler> _handlers;
+    std::function<void(const ReceivedRequest&)> _unanswered;
     std::vector<ReceivedRequest> _received;
     std::atomic<bool> _stopping{false};
     std::atomic<int> _inFlight{0};
