@@ -71,13 +71,22 @@ Rect screenRect(const Walk& walk, const Rect& world) {
 }
 
 std::string shortClass(const Node* node) {
-    std::string name = typeid(*node).name();
-    // The mangled name's identifier: digits give its length.
-    size_t i = 0;
-    while (i < name.size() && !(name[i] >= '0' && name[i] <= '9')) ++i;
-    size_t len = 0;
-    while (i < name.size() && name[i] >= '0' && name[i] <= '9') len = len * 10 + (name[i++] - '0');
-    return len > 0 && i + len <= name.size() ? name.substr(i, len) : name;
+    const std::string name = typeid(*node).name();
+    // The mangled name's last identifier (a class in a namespace comes after
+    // it): digits give each one's length.
+    std::string last = name;
+    for (size_t i = 0; i < name.size();) {
+        if (!(name[i] >= '0' && name[i] <= '9')) {
+            ++i;
+            continue;
+        }
+        size_t len = 0;
+        while (i < name.size() && name[i] >= '0' && name[i] <= '9') len = len * 10 + (name[i++] - '0');
+        if (i + len > name.size()) break;
+        last = name.substr(i, len);
+        i += len;
+    }
+    return last;
 }
 
 std::string describe(const Node* node, const std::string& text) {
@@ -276,7 +285,8 @@ bool inside(const Rect& inner, const Rect& outer) {
 bool onPurpose(const LayoutBox& b) { return b.marks & layout_marks::ON_PURPOSE; }
 bool shownText(const LayoutBox& b) { return b.kind == LayoutBox::TEXT && !b.empty; }
 bool isPicture(const LayoutBox& b) {
-    return b.kind == LayoutBox::PICTURE || b.kind == LayoutBox::BUTTON || b.kind == LayoutBox::PANEL;
+    return (b.kind == LayoutBox::PICTURE && !(b.marks & layout_marks::PIECE)) || b.kind == LayoutBox::BUTTON ||
+           b.kind == LayoutBox::PANEL;
 }
 
 // --- rules on one box

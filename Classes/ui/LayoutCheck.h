@@ -23,6 +23,9 @@ constexpr unsigned STAND_IN = 1u << 2;
 constexpr unsigned TITLE = 1u << 3;
 constexpr unsigned MESSAGE = 1u << 4;
 constexpr unsigned CARD = 1u << 5;
+// One piece of a window or frame drawn in several sprites: what lies across
+// its pieces lies on the one window.
+constexpr unsigned PIECE = 1u << 6;
 }  // namespace layout_marks
 
 // One drawn thing of a standing screen as the layout check weighs it. Boxes

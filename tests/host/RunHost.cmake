@@ -16,10 +16,23 @@ endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/ShotRegions.cmake")
 
+# The runs whose standing screens the layout check finds clear: a "layout:"
+# line fails them. The others log their findings until they are mended.
+set(tv2_layout_clean_modes)
+
 function(run_host expected_code)
   execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL expected_code)
     message(FATAL_ERROR "talvessa2 ${ARGN}: exit ${code}, expected ${expected_code}\n${out}\n${err}")
+  endif()
+  string(REGEX MATCHALL "layout: [^\n]*" findings "${out}${err}")
+  if(findings)
+    string(REPLACE ";" "\n" findings "${findings}")
+    list(FIND tv2_layout_clean_modes "${MODE}" clean)
+    if(NOT clean EQUAL -1)
+      message(FATAL_ERROR "talvessa2 ${ARGN}: a standing screen is collided, cut or empty:\n${findings}")
+    endif()
+    message(STATUS "talvessa2 ${ARGN}: layout findings:\n${findings}")
   endif()
   set(HOST_LOG "${out}${err}" PARENT_SCOPE)
 endfunction()

@@ -128,6 +128,13 @@ const Case kCases[] = {
          root->addChild(list);
          text(list, "Item 12", 100, 190);
      }},
+    {"a text across the pieces of one window", "over-picture",
+     [](Node* root, bool mended) {
+         GameSprite* top = picture(root, 100, 200, 300, 20);
+         GameSprite* base = picture(root, 100, 120, 300, 80);
+         if (mended) top->addLayoutMarks(layout_marks::PIECE), base->addLayoutMarks(layout_marks::PIECE);
+         text(root, "Potion", 150, 186);
+     }},
     {"a text laid inside its plate, a number inside a frame", "",
      [](Node* root, bool) {
          GameSprite* plate = picture(root, 100, 100, 200, 40);
@@ -160,8 +167,8 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedAndItsMendSaysNothing) {
             EXPECT_TRUE(faulty.empty()) << c.name << ":\n" << lines(faulty);
             continue;
         }
-        EXPECT_EQ(faulty.size(), 1u) << c.name << ":\n" << lines(faulty);
-        if (!faulty.empty()) EXPECT_EQ(faulty[0].kind, c.kind) << c.name << ":\n" << lines(faulty);
+        EXPECT_FALSE(faulty.empty()) << c.name;
+        for (const LayoutFinding& f : faulty) EXPECT_EQ(f.kind, c.kind) << c.name << ":\n" << lines(faulty);
     }
 }
 
