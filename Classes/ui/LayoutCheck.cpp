@@ -233,7 +233,8 @@ void visit(Walk& walk, const Node* node, int parent, const Rect& clip, bool unde
     int here = parent;
     if (collect) {
         const Rect shown = intersection(world, nodeClip);
-        const bool onScreen = hasArea(shown) || !hasArea(world);
+        // A node without a size (a picture that is missing) counts where it stands.
+        const bool onScreen = hasArea(shown) || (!hasArea(world) && nodeClip.containsPoint(world.origin));
         if (onScreen) {
             if (underClip && hasArea(world) &&
                 (shown.size.width + kSlack < world.size.width || shown.size.height + kSlack < world.size.height)) {

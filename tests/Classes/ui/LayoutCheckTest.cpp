@@ -188,6 +188,11 @@ TEST_F(LayoutCheckTest, HiddenAndWhollyOffScreenNodesAreNotWeighed) {
     text(root.get(), "LEVEL UP", 100, 200)->setVisible(false);
     text(root.get(), "Rina", 120, 205);
     text(root.get(), "GATE", 900, 200);
+    // A missing picture on a page scrolled off the screen.
+    GameSprite* missing = GameSprite::init("image/no/such/page.png");
+    ASSERT_NE(missing, nullptr);
+    missing->setPosition(Vec2(966, 200));
+    root->addChild(missing);
     Label* faded = text(root.get(), "Rina", 120, 205);
     faded->setCascadeOpacityEnabled(true);
     faded->setOpacity(0);
