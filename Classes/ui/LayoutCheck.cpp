@@ -324,11 +324,13 @@ bool textsOverlap(const Boxes& s, int i, int j) {
     const LayoutBox &a = s.all[i], &b = s.all[j];
     return shownText(a) && shownText(b) && !onPurpose(a) && !onPurpose(b) && overlaps(a.box, b.box);
 }
-// A text and a picture that share ink, the text not laid inside it.
+// A text and a picture that share ink, the drawn part of the text (what the
+// screen's edge leaves of it) not laid inside the picture.
 bool straddles(const Boxes& s, int t, int p) {
     const LayoutBox &text = s.all[t], &picture = s.all[p];
+    const Rect drawn = intersection(text.box, s.screen);
     return shownText(text) && isPicture(picture) && !onPurpose(text) && !onPurpose(picture) &&
-           !s.above(t, p) && overlaps(text.box, picture.box) && !inside(text.box, picture.box);
+           !s.above(t, p) && overlaps(drawn, picture.box) && !inside(drawn, picture.box);
 }
 bool textOverPicture(const Boxes& s, int i, int j) {
     return (straddles(s, i, j) && !s.above(j, i)) || (straddles(s, j, i) && !s.above(i, j));

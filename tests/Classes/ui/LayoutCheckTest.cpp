@@ -60,8 +60,11 @@ const Case kCases[] = {
          picture(root, 100, 180, 60, 60);
          text(root, "Luck Charm", mended ? 170 : 140, 200);
      }},
-    {"a text cut by the screen's right edge", "cut",
-     [](Node* root, bool mended) { text(root, "ARENA", mended ? 520 : 600, 200); }},
+    {"a text cut by the screen's right edge over the background", "cut",
+     [](Node* root, bool mended) {
+         picture(root, 0, 0, 640, 400);
+         text(root, "ARENA", mended ? 520 : 600, 200);
+     }},
     {"a text cut by the screen's bottom edge", "cut",
      [](Node* root, bool mended) { text(root, "AUTO SETTINGS", 100, mended ? 20 : -10); }},
     {"a plate with its text cut by the left edge", "cut",
