@@ -143,6 +143,7 @@ private:
     // player SHOT_STAND_FRAMES frames on end, or touched while it waits;
     // refreshed until then.
     bool shootScreen(int frame, engine::GLContext* context, bool waiting, bool touched);
+    std::string layoutName() const;
     bool _screenShotStood = false;  // the screen entered last has its standing shot
     bool _touchedSinceShot = false; // touched since its standing shot: shot again once it stands again
     int _shotStandFrames = 0;       // frames on end the running scene has waited for the player

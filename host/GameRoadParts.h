@@ -15,5 +15,8 @@ std::string battleFooter(GameScene* scene);
 bool waitsForPlayer(GameScene* game);
 // The screens that pass by on their own while a request or a switch runs.
 bool passesBy(GameScene* game);
+// The running screen as the player sees it: each collided, cut or empty
+// thing one "layout:" line, the screen named as given.
+void logLayout(const std::string& screen);
 
 }  // namespace host

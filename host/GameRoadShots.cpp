@@ -70,6 +70,7 @@
 #include "summon/SummonResultScene.h"
 #include "summon/SummonsGachaAnimeScene.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCheck.h"
 
 namespace host {
 
@@ -821,6 +822,17 @@ bool GameRoad::shootMoments(int frame, GameScene* game, engine::GLContext* conte
     return ok;
 }
 
+void logLayout(const std::string& screen) {
+    engine::Director* director = engine::Director::getInstance();
+    for (const std::string& line : checkLayout(director->getRunningScene(), director->getWinSize(), screen))
+        ENGINE_LOGI(kTag, "%s", line.c_str());
+}
+
+// The standing screen by its id and its shot.
+std::string GameRoad::layoutName() const {
+    return "scene " + std::to_string(_sceneId) + " (" + std::filesystem::path(shotPath()).filename().string() + ")";
+}
+
 bool GameRoad::shootScreen(int frame, engine::GLContext* context, bool waiting, bool touched) {
     _shotStandFrames = waiting ? _shotStandFrames + 1 : 0;
     bool ok = true;
@@ -832,6 +844,7 @@ bool GameRoad::shootScreen(int frame, engine::GLContext* context, bool waiting, 
             ENGINE_LOGI(kTag, "frame %d: scene id %d stands: shot %s", frame, _sceneId,
                         std::filesystem::path(shotPath()).filename().c_str());
             ok = _shots.take(shotPath(), context);
+            logLayout(layoutName());
         } else if (_sceneFrames == 1 || _sceneFrames % SHOT_EVERY == 0) {
             // Until it stands (a screen that never waits for the player, such as a
             // battle under auto battle, keeps the last of these).
@@ -844,6 +857,7 @@ bool GameRoad::shootScreen(int frame, engine::GLContext* context, bool waiting, 
         ENGINE_LOGI(kTag, "frame %d: scene id %d stands again: shot %s", frame, _sceneId,
                     std::filesystem::path(shotPath()).filename().c_str());
         ok = _shots.take(shotPath(), context);
+        logLayout(layoutName());
     }
     if (touched && _screenShotStood) {
         _touchedSinceShot = true;

@@ -17,6 +17,7 @@
 #include "AppChoice.h"
 #include "DemoServers.h"
 #include "GameRoad.h"
+#include "GameRoadParts.h"
 #include "HostSceneApplication.h"
 #include "RepeatableRun.h"
 #include "UnitCommentDemo.h"
@@ -520,6 +521,7 @@ int HostRun::finish() {
             screenshotFailed = true;
         } else if (saveFrameToPNG(_options.screenshotFile, _context)) {
             ENGINE_LOGI(kTag, "screenshot of frame %d written to %s", _ran, _options.screenshotFile.c_str());
+            if (_game) logLayout("screenshot " + std::filesystem::path(_options.screenshotFile).filename().string());
         } else {
             screenshotFailed = true;
         }

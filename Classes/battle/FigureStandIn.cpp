@@ -9,6 +9,7 @@
 #include "player/UserFontSetting.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCheck.h"
 
 namespace {
 constexpr const char* kTag = "BattleUnit";
@@ -68,6 +69,8 @@ void FigureStandIn::dress(BattleAnime* figure, const std::string& unitName, cons
         }
     }
     box->setAnchorPoint(engine::Vec2(0, 1));
+    // The player sees a box where a figure should be: the layout check says so.
+    box->addLayoutMarks(layout_marks::STAND_IN);
     _node = box;
     showName(unitName);
     LayerManager::getInstance()->addChild(figure->getLayerID(), figure->getZorder(), box);

@@ -24,7 +24,11 @@ namespace {
 constexpr int kNameAlign = 8;
 constexpr int kNameFontSize = 24;
 constexpr int kNameMinFontSize = 12;
-constexpr float kNameDrop = 22;
+// The name under the slot's frame, the count inside the icon's top corner:
+// neither crosses the icon's rim.
+constexpr float kNameDrop = 32;
+constexpr float kCountDrop = 12;
+constexpr float kCountInset = 8;
 constexpr const char* kCountFont = "font/common_num24_font.fnt";
 constexpr const char* kCountFontImage = "font/common_num24_font.png";
 const Color3B kWhite(255, 255, 255);
@@ -155,7 +159,7 @@ void ItemEditScroll::drawSlot(int layer, int slot) {
                                                      nameFontSize(item->getName(), r.size.width), 0, false, true, 0);
     _names[static_cast<size_t>(slot)] = name;
     keep(name);
-    BitmapLabelEx* count = GameUtils::drawItemCntLabel(layer, COUNT_Z, deck->getCarryCnt(slot), r.origin.x, r.origin.y,
+    BitmapLabelEx* count = GameUtils::drawItemCntLabel(layer, COUNT_Z, deck->getCarryCnt(slot), r.origin.x - kCountInset, r.origin.y + kCountDrop,
                                                        r.size.width, kCountFont, kCountFontImage);
     _counts[static_cast<size_t>(slot)] = count;
     keep(count);

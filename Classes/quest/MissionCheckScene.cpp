@@ -62,6 +62,9 @@ constexpr int kBoostNameFontSize = 16;
 constexpr const char* kCountFont = "font/common_num20_font.fnt";
 constexpr const char* kCountTexture = "font/common_num20_font.png";
 constexpr int kNameAlign = 0;
+// The deck's name stands in the middle of its plate's height: at its top the
+// letters' tops cross the plate's rim.
+constexpr int kDeckNameAlign = 4;
 const Color3B kWhite(255, 255, 255);
 
 // The screen's own parts come last: a row they share a name with in the
@@ -359,7 +362,7 @@ bool MissionCheckScene::buildItemDeckPart() {
         if (StringLabelList* label =
                 GraphicUtils::drawString(ITEM_NAME_LAYER, _itemNameText,
                                          name->rect.origin.x, name->rect.origin.y, name->rect.size.width,
-                                         name->rect.size.height, kWhite, kNameAlign, kNameFontSize, 0, false, true, 1))
+                                         name->rect.size.height, kWhite, kDeckNameAlign, kNameFontSize, 0, false, true, 1))
             _itemName = label;
     }
     const LayoutCache* left = getCacheLayout("item_arrow_l");

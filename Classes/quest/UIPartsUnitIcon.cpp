@@ -19,6 +19,7 @@
 #include "ui/CenterPlacementNode.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
+#include "ui/LayoutCheck.h"
 
 using namespace engine;
 
@@ -211,6 +212,8 @@ void UIPartsUnitIcon::drawUnitPicture() {
         Texture2D* texture =
             CommonUtils::getTextureForCpk(GameUtils::getUnitThumImage(_unitMst->getUnitID(), _thumbnailKind));
         if (GameSprite* picture = GameSprite::initWithSize(texture, thum->rect.size.width, thum->rect.size.height)) {
+            // Without its file the card is an empty frame.
+            if (!texture) picture->addLayoutMarks(layout_marks::MISSING_PICTURE);
             picture->setAnchorPoint(Vec2(0, 1));
             picture->setPosition(at(thum));
             addChild(picture, 1);
@@ -233,6 +236,8 @@ void UIPartsUnitIcon::drawSummonerPicture() {
     if (const LayoutCache* thum = GetLayoutCache("unit_thum")) {
         Texture2D* texture = CommonUtils::getTextureForCpk(image->getImgThum());
         if (GameSprite* picture = GameSprite::initWithSize(texture, thum->rect.size.width, thum->rect.size.height)) {
+            // Without its file the card is an empty frame.
+            if (!texture) picture->addLayoutMarks(layout_marks::MISSING_PICTURE);
             picture->setAnchorPoint(Vec2(0, 1));
             picture->setPosition(at(thum));
             addChild(picture, 1);

@@ -13,6 +13,7 @@
 #include "lib/cri/TextureLoader.h"
 #include "texture/SpriteFrameCache.h"
 #include "texture/TextureCache.h"
+#include "ui/LayoutCheck.h"
 
 using namespace engine;
 
@@ -49,7 +50,10 @@ GameSprite* GameSprite::init(const char* file) {
     if (!file || !*file) return nullptr;
     auto* s = new GameSprite();
     Texture2D* texture = TextureCache::getInstance()->addImage(file);
-    if (!texture) ENGINE_LOGW(kTag, "no image '%s': an empty sprite", file);
+    if (!texture) {
+        ENGINE_LOGW(kTag, "no image '%s': an empty sprite", file);
+        s->addLayoutMarks(layout_marks::MISSING_PICTURE);
+    }
     return s->initWithTexture(texture) ? topLeft(s) : nullptr;
 }
 
@@ -69,6 +73,7 @@ GameSprite* GameSprite::createWithSpriteFrameName(const std::string& name) {
     if (!frame) {
         LogUtils::errDebugDialogListAdd("ERROR[NULLIMG]<br>" + name + "が存在しない");
         ENGINE_LOGW(kTag, "no sprite frame '%s': an empty sprite", name.c_str());
+        s->addLayoutMarks(layout_marks::MISSING_PICTURE);
         return s->Sprite::init() ? topLeft(s) : nullptr;
     }
     return s->initWithSpriteFrame(frame) ? topLeft(s) : nullptr;
@@ -91,7 +96,10 @@ GameSprite* GameSprite::create(const FilePath& path, const Rect& rect) {
             image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size())) {
             texture = TextureLoader::shared()->loadStart(image.get(), key);
         }
-        if (!texture) ENGINE_LOGW(kTag, "no image at '%s': an empty sprite", key.c_str());
+        if (!texture) {
+            ENGINE_LOGW(kTag, "no image at '%s': an empty sprite", key.c_str());
+            s->addLayoutMarks(layout_marks::MISSING_PICTURE);
+        }
     }
     const bool ok = texture && rect.size.width > 0 && rect.size.height > 0 ? s->initWithTexture(texture, rect)
                                                                           : s->initWithTexture(texture);

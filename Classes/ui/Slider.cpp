@@ -39,6 +39,13 @@ GameSprite* placed(int layer, const char* frame, float x, float y, int z) {
     return sprite;
 }
 
+// The default stream form of a double ("5" for 5.0).
+std::string valueForm(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
 StringLabelList* numberText(int layer, const std::string& text, float x, float y, float w, float h, int size) {
     return GraphicUtils::drawString(layer, text, x, y, w, h, kWhite, kTextAlign, size, 0, false, true, kTextZ);
 }
@@ -99,6 +106,8 @@ double Slider::clampToRange(double v) const { return std::max(_minimum, std::min
 
 void Slider::showValue() {
     updateEditBoxValue();
+    // The value text follows the value: a text drawn once keeps the old one.
+    if (_valueText) _valueText->changeString(valueForm(_value));
     updateNobPosition();
     updateBarSize();
 }
@@ -135,6 +144,8 @@ CEditBox* Slider::setEditBox(int layer, int, int, int maxLength) {
                    LayerManager::getInstance()->get(layer), "", false, "", 2, kWhite);
     _editBox->setAlignment(1);
     _editBox->setText(std::to_string(heldToInt(_value)));
+    // Over the value text the two would stand on one another.
+    if (_valueText) _valueText->setVisible(false);
     return _editBox.get();
 }
 
@@ -152,10 +163,9 @@ void Slider::setNumberVisible(const std::string& unit, const Vec2& minOffset, co
     _numberShown = true;
     _unit = unit;
     if (!_valueText) {
-        std::ostringstream value;
-        value << _value;
-        _valueText = numberText(_layerId, value.str(), _x, _y - 74, WIDTH, 74, 64);
-        _valueText->setVisible(visible);
+        _valueText = numberText(_layerId, valueForm(_value), _x, _y - 74, WIDTH, 74, 64);
+        // The edit box stands where the value text is and shows the value itself.
+        _valueText->setVisible(visible && !_editBox);
     }
     if (!_minText) {
         std::ostringstream minimum;

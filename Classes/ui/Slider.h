@@ -76,7 +76,8 @@ public:
     // --- signs and texts
     void setAllowBtn(int minusTag, int plusTag);
     // The value text over the bar and the minimum and maximum texts beside
-    // it, each made once; they are not redrawn when the value changes.
+    // it, each made once; the value text follows the value, and is hidden
+    // while an edit box (which stands over it) shows the value.
     void setNumberVisible(const std::string& unit, const engine::Vec2& minOffset, const engine::Vec2& maxOffset,
                           bool visible);
     void setNumberVisible(const std::string& unit, const engine::Vec2& minOffset, const engine::Vec2& maxOffset) {

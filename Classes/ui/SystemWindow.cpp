@@ -5,6 +5,7 @@
 #include "base/CreateHelpers.h"
 #include "common/CommonUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCheck.h"
 #include "common/Screen.h"
 
 using engine::Vec2;
@@ -15,6 +16,7 @@ GameSprite* piece(const std::string& name, const Vec2& anchor) {
     engine::Texture2D* texture = CommonUtils::getTextureForCpk(name);
     GameSprite* sprite = texture ? GameSprite::init(texture) : GameSprite::create();
     sprite->setAnchorPoint(anchor);
+    sprite->addLayoutMarks(layout_marks::PIECE);
     return sprite;
 }
 

@@ -16,18 +16,34 @@ endif()
 
 include("${CMAKE_CURRENT_LIST_DIR}/ShotRegions.cmake")
 
-# A request the demo server does not know fails the check: every screen a
-# run reaches has its answer in the demo data.
+# The runs whose standing screens the layout check finds clear: a "layout:"
+# line fails them. The others log their findings until they are mended.
+set(tv2_layout_clean_modes scene4000 scene4301 scene5000 scene5100 scene5400 scene5410 scene7000 scene7110 scene7200
+    scene7800 scene7900 scene8000 scene8400 scene30100 scene30410 scene30420 scene30430 scene30500)
+
 function(run_host expected_code)
   execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL expected_code)
     message(FATAL_ERROR "talvessa2 ${ARGN}: exit ${code}, expected ${expected_code}\n${out}\n${err}")
   endif()
+  # A request the demo server does not know fails the check: every screen a
+  # run reaches has its answer in the demo data.
   string(REGEX MATCH "demo game server: unknown request [^\n]*" unknown "${out}${err}")
   if(unknown)
     message(FATAL_ERROR "talvessa2 ${ARGN}: ${unknown}\n${out}\n${err}")
   endif()
-  set(HOST_LOG "${out}${err}" PARENT_SCOPE)
+  string(REGEX MATCHALL "layout: [^\n]*" findings "${out}${err}")
+  if(findings)
+    string(REPLACE ";" "\n" findings "${findings}")
+    list(FIND tv2_layout_clean_modes "${MODE}" clean)
+    if(NOT clean EQUAL -1)
+      message(FATAL_ERROR "talvessa2 ${ARGN}: a standing screen is collided, cut or empty:\n${findings}")
+    endif()
+    message(STATUS "talvessa2 ${ARGN}: layout findings:\n${findings}")
+  endif()
+  # Weighed above: the checks below read what the run says without them.
+  string(REGEX REPLACE "[^\n]*layout: [^\n]*\n" "" log "${out}${err}")
+  set(HOST_LOG "${log}" PARENT_SCOPE)
 endfunction()
 
 function(expect_png path)
@@ -50,6 +66,8 @@ endfunction()
 # Fails naming the first of the texts (ARGN) the log holds: each is how the
 # engine or the game says a file, frame or sound is missing.
 function(expect_nothing_missing what log)
+  # The layout check's lines name the pictures they weigh, missing or not.
+  string(REGEX REPLACE "layout: [^\n]*" "" log "${log}")
   foreach(missing IN LISTS ARGN)
     string(FIND "${log}" "${missing}" found)
     if(NOT found EQUAL -1)

@@ -135,6 +135,11 @@ public:
     // Retained while set.
     void setUserObject(Ref* object);
     Ref* getUserObject() const { return _userObject; }
+    // What the code that builds the node tells a layout check of it (bits
+    // whose meanings the UI toolkit gives); the engine only keeps them.
+    void setLayoutMarks(unsigned marks) { _layoutMarks = marks; }
+    void addLayoutMarks(unsigned marks) { _layoutMarks |= marks; }
+    unsigned getLayoutMarks() const { return _layoutMarks; }
 
     // --- tree
     Node* getParent() const { return _parent; }
@@ -305,6 +310,7 @@ protected:
     int _tag = INVALID_TAG;
     std::string _name;
     void* _userData = nullptr;
+    unsigned _layoutMarks = 0;
     Ref* _userObject = nullptr;
 
     Node* _parent = nullptr;

@@ -302,7 +302,7 @@ TEST_F(SliderTest, ASignStepsOnceATapAndOnceAFrameWhileHeld) {
     input()->cancel(kOnPlus);
 }
 
-TEST_F(SliderTest, TheNumberTextsAreMadeOnceBesideTheBar) {
+TEST_F(SliderTest, TheNumberTextsAreMadeOnceBesideTheBarAndTheValueTextFollowsTheValue) {
     make(1, 10);
     slider->setNumberVisible("pcs", Vec2(2, 4), Vec2(-6, 8), false);
     StringLabelList* valueText = slider->getValueText();
@@ -334,7 +334,12 @@ TEST_F(SliderTest, TheNumberTextsAreMadeOnceBesideTheBar) {
     slider->setNowValue(7);
     slider->setNumberVisible("pcs");
     EXPECT_EQ(slider->getValueText(), valueText) << "made once";
-    EXPECT_EQ(valueText->getString(), "1") << "not redrawn for a new value";
+    EXPECT_EQ(valueText->getString(), "7") << "the value text follows the value";
+    slider->addValue(2);
+    EXPECT_EQ(valueText->getString(), "9");
+    valueText->setVisible(true);
+    slider->setEditBox(kLayer, 0, 0, 2);
+    EXPECT_FALSE(valueText->isVisible()) << "the edit box over it shows the value";
 
     RefPtr<Slider> wide = Slider::create(kLayer, kX, kY + 300, 602, 0, 1500000);
     wide->setNumberVisible("G");
