@@ -171,6 +171,13 @@ ConfirmScene* GameScene::changeConfirmScene(int id, const std::string& text) {
     return changeConfirmScene(id, std::string(), text, true);
 }
 
+ConfirmScene* GameScene::changeConnectErrorScene(int id) {
+    const bool retriedOften = HttpConnector::shared()->getRetryCnt() > 2;
+    return changeConfirmScene(id, std::string(), getText(retriedOften ? "CONNECT_ERROR2" : "CONNECT_ERROR"), true,
+                              "btn_middle_label_ok.png", "btn_middle_label_ok.png", "btn_middle_label_return.png",
+                              "btn_middle_label_return.png");
+}
+
 void GameScene::noticeOK(int id) {
     MessageState* message = MessageState::shared();
     switch (id) {
