@@ -3740,6 +3740,24 @@ elseif(MODE STREQUAL "scene7100")
   run_host(0 --scene 7100 --taps "${WORK}/decide.txt" --frames 400 --width 360 --height 640)
   expect_in_order("the appearance's decide button" "scene entered: SummonerAppearanceChangeScene"
                   "tap at UI (349, 912)" "scene entered: ConfirmScene" "tap at UI (238, 672)" "request SmAu8Q5I")
+  # The server failing the new look: the connection error asks OK or RETURN;
+  # RETURN shows the screen again, unmasked, with the look it had (male,
+  # hairstyle b lit, the chosen c greyed again), and BACK then leaves it.
+  set(ENV{TV2_SERVER_FAIL} "SmAu8Q5I")
+  file(WRITE "${WORK}/failed.txt" "7100:320,825@150\n-1:520,760@50\n-1:349,912@80\n6:238,672@40\n6:441,720@90\n")
+  run_host(0 --scene 7100 --taps "${WORK}/failed.txt" --frames 480 --width 360 --height 640 --screenshot "${WORK}/failed.png")
+  expect_in_order("the failed look's way on" "request SmAu8Q5I" "scene entered: ConfirmScene" "tap at UI (441, 720)"
+                  "scene entered: SummonerAppearanceChangeScene")
+  expect_region_colour("the screen stays masked after the failure" "${WORK}/failed.png" 420 360 200 300)
+  expect_region_colour("the old hairstyle is not lit again" "${WORK}/failed.png" 392 726 46 30)
+  expect_region_not(colour "the hairstyle the server never stored is still lit" "${WORK}/failed.png" 482 726 46 30)
+  expect_region_colour("the sex is not the old one" "${WORK}/failed.png" 82 726 46 30)
+  file(WRITE "${WORK}/failedback.txt"
+       "7100:320,825@150\n-1:520,760@50\n-1:349,912@80\n6:238,672@40\n6:441,720@90\n-1:59,196@120\n")
+  run_host(0 --scene 7100 --taps "${WORK}/failedback.txt" --frames 640 --width 360 --height 640)
+  unset(ENV{TV2_SERVER_FAIL})
+  expect_in_order("back after the failed look" "tap at UI (441, 720)" "scene entered: SummonerAppearanceChangeScene"
+                  "tap at UI (59, 196)" "scene id entered: 7100\n")
 elseif(MODE STREQUAL "scene7120")
   # The road to home, then the title builder by its id: the player's title
   # in its colour over the remaining count, the two tabs, the unlocked words
