@@ -3553,6 +3553,23 @@ elseif(MODE STREQUAL "scene9000")
   if(home_at EQUAL -1 OR NOT title_at EQUAL -1)
     message(FATAL_ERROR "back from the present box did not go home:\n${after_back}")
   endif()
+  # The server failing the receipt: receive-all asks OK or RETURN; RETURN
+  # shows the box again, unmasked, every present still in it, and its back
+  # button then goes home.
+  set(ENV{TV2_SERVER_FAIL} "YLGBH73e")
+  file(WRITE "${WORK}/failed.txt" "9000:504,210@60\n6:441,720@40\n")
+  run_host(0 --scene 9000 --frames 300 --width 360 --height 640 --taps "${WORK}/failed.txt" --screenshot "${WORK}/failed.png")
+  expect_in_order("the failed receipt's way on" "request YLGBH73e" "scene entered: ConfirmScene" "tap at UI (441, 720)"
+                  "scene entered: MailListScene")
+  set(SHOT_VIEW 640 1136)
+  expect_region_colour("the box stays masked after the failure" "${WORK}/failed.png" 32 380 96 96)
+  expect_region_text("the first present left the box" "${WORK}/failed.png" 146 382 300 40)
+  expect_region_filled("the fourth present left the box" "${WORK}/failed.png" 32 770 96 96)
+  file(WRITE "${WORK}/failedback.txt" "9000:504,210@60\n6:441,720@40\n9000:60,200@120\n")
+  run_host(0 --scene 9000 --frames 420 --width 360 --height 640 --taps "${WORK}/failedback.txt")
+  unset(ENV{TV2_SERVER_FAIL})
+  expect_in_order("back after the failed receipt" "tap at UI (441, 720)" "scene entered: MailListScene"
+                  "tap at UI (60, 200)" "scene id entered: 1000\n")
 elseif(MODE STREQUAL "homeshot")
   # Home as the road first reaches it, on the small 9:16 frame: the carousel
   # shows a banner of the demo notices, the message board the announcement's

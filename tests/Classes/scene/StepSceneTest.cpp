@@ -13,6 +13,7 @@
 #include "GameWorld.h"
 #include "core/Director.h"
 #include "gameserver/GameServer.h"
+#include "player/MissionRepeatConfigInfo.h"
 #include "protocol/JsonGroup.h"
 #include "protocol/request/AccountRequests.h"
 #include "common/CommonUtils.h"
@@ -380,6 +381,19 @@ TEST_F(StepSceneFailureTest, AnUnwaitedRequestThatFailsIsToldAndTheWayBackLeaves
         return game && game->getMySceneID() == 7000;
     }, 10));
     EXPECT_EQ(undone, 1);
+}
+
+TEST_F(StepSceneFailureTest, DuringAutomaticRepetitionTheFirstThreeFailuresRetryUnaskedThenTheChoiceShows) {
+    TextManager::shared()->addLines({"CONNECT_ERROR,No server", "CONNECT_ERROR2,Still no server"});
+    MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(true);
+    struct RepeatOff {
+        ~RepeatOff() { MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(false); }
+    } off;
+    ConnectRequestList::shared()->addObject(new TaggedRequest("fed"), false);
+    startStep();  // nothing answers: 404
+    ASSERT_TRUE(pumpUntil([&] { return confirm() != nullptr; }, 30));
+    EXPECT_EQ(server.receivedCount(), 4u) << "three silent retries after the first failure";
+    EXPECT_EQ(confirm()->getMessage(), "Still no server");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFailure, StepSceneFailureTest,
