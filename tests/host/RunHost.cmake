@@ -4183,6 +4183,27 @@ elseif(MODE STREQUAL "scene24010")
   # top right, against the picture's own colour lower down.
   expect_region_differs("the first food's count is not seen" "${WORK}/growth.png" 134 866 40 14 96 884 24 8)
   expect_region_differs("the second food's count is not seen" "${WORK}/growth.png" 274 868 26 12 222 884 24 8)
+  # Two berries thrown change the berries' count and the affinity level ...
+  file(WRITE "${WORK}/fed.txt" "24010:580,545@30\n24000:135,909@30\n24000:135,909@40\n")
+  run_host(0 --scene 24010 --frames 200 --taps "${WORK}/fed.txt" --width 640 --height 1136 --screenshot "${WORK}/fed.png")
+  expect_region_apart("the thrown berries left the count as it was" "${WORK}/fed.png" 134 866 40 14 "${WORK}/growth.png" 5)
+  expect_region_apart("the berries raised no level" "${WORK}/fed.png" 180 732 70 22 "${WORK}/growth.png" 2)
+  # ... but with the server failing the feeding, the way back from the
+  # connection error (RETURN) shows the partner screen again, whose training
+  # button opens the growth screen with the berries and the level as they
+  # were before the feeding.
+  set(ENV{TV2_SERVER_FAIL} "0yIhxv8P")
+  file(WRITE "${WORK}/failed.txt"
+       "24010:580,545@30\n24000:135,909@30\n24000:135,909@40\n24000:60,198@120\n6:441,720@40\n24010:580,545@150\n")
+  run_host(0 --scene 24010 --frames 560 --taps "${WORK}/failed.txt" --width 640 --height 1136 --screenshot "${WORK}/failed.png")
+  unset(ENV{TV2_SERVER_FAIL})
+  expect_in_order("the failed feeding's way back" "request 0yIhxv8P" "scene entered: ConfirmScene" "tap at UI (441, 720)"
+                  "scene entered: SummonerTameSelectScene" "tap at UI (580, 545), frame 150 of scene id 24010"
+                  "scene id entered: 24000\n")
+  expect_region_not(apart "the berries the server never took are still off the stack" "${WORK}/failed.png"
+    134 866 40 14 "${WORK}/growth.png" 5)
+  expect_region_not(apart "the level the server never stored is still shown" "${WORK}/failed.png"
+    180 732 70 22 "${WORK}/growth.png" 2)
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
 elseif(MODE STREQUAL "scene30000")
   # The road home, then the town top: the town's background with a name plate
