@@ -121,6 +121,7 @@ const std::vector<Kind>& kinds() {
         {"FirstRewardRequest", "TutorialUnitSelectScene",
          [] { return new FirstRewardRequest("1", "2", "3", "4", "5"); }},
         {"BookReceiptRequest", "BookAchievementListScene", [] { return new BookReceiptRequest(); }},
+        {"EffectEditorRequest", "effect editor (developer menu)", [] { return new EffectEditorRequest(); }},
         {"UnitEvoRequest", "UnitEvoConnectScene", [] { return new UnitEvoRequest(); }},
         {"UnitMixRequest", "UnitMixConnectScene", [] { return new UnitMixRequest(); }},
         {"UnitSellRequest", "UnitSellScene", [] { return new UnitSellRequest(); }},
