@@ -210,8 +210,14 @@ void MailDetailScene::touchReceive() {
 }
 
 void MailDetailScene::markReceived() {
-    _mail->setReceiveType(2);
     auto* receipt = new MailReceiptRequest();
+    // Until the server has stored the receipt, the mail and its contents
+    // can go back as they were.
+    engine::RefPtr<UserMailInfo> mail = _mail;
+    const int receiveType = _mail->getReceiveType();
+    receipt->addUndo([mail, receiveType] { mail->setReceiveType(receiveType); });
+    for (const GetMailInfo_t& content : _contents) receipt->addUndo(MailPossessionCheck::undoOf(content));
+    _mail->setReceiveType(2);
     receipt->setReceiptType(1);
     receipt->setTargetType(1);
     // Replaces a receipt already waiting: the body lists every changed mail.

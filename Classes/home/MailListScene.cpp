@@ -335,6 +335,13 @@ void MailListScene::updateEvent() {
     }
     HttpConnector* connector = HttpConnector::shared();
     ConnectRequestList* queue = ConnectRequestList::shared();
+    if (_receiptState == RECEIPT_FAILED) return;
+    // A reply that could not be read stored nothing that we know of.
+    const bool unreadable = connector->isFinished() && connector->isError();
+    if ((_receiptState == RECEIPT_QUEUE_WAIT || _receiptState == RECEIPT_WAIT) && unreadable) {
+        onConnectError();
+        return;
+    }
     if (_receiptState == RECEIPT_QUEUE_WAIT) {
         if (!connector->isFinished()) return;
         ++_queueIndex;
@@ -364,15 +371,42 @@ void MailListScene::startReceipt(int receiptType) {
     _queueIndex = 0;
     _receiptState = RECEIPT_QUEUE;
     setUseConnectScene(true);
+    setConnectErrorHandling(true);
+}
+
+void MailListScene::onConnectError() {
+    if (_receiptState != RECEIPT_QUEUE_WAIT && _receiptState != RECEIPT_WAIT) return;
+    dropFailedRequest();
+    _failedState = _receiptState;
+    _receiptState = RECEIPT_FAILED;
+    changeConnectErrorScene(CONFIRM_RECEIPT_RETRY);
+}
+
+void MailListScene::confirmAnswerNo(int id) {
+    if (id != CONFIRM_RECEIPT_RETRY || _receiptState != RECEIPT_FAILED) return;
+    ConnectRequestList* queue = ConnectRequestList::shared();
+    if (_failedState == RECEIPT_QUEUE_WAIT) {
+        // The ones answered are stored; the rest go back.
+        for (int i = 0; i < _queueIndex && queue->getCount() > 0; ++i) queue->removeObject(queue->getObject(0));
+        queue->giveUpAll();
+    }
+    endReceipt();
+    refreshHeader();
+    reloadRows();
 }
 
 void MailListScene::finishReceipt() {
     if (_receiptType == RECEIPT_ALL && UserMailInfoList::shared()->isUnReceivedMail())
         changeNoticeScene(NOTICE_POSSESSION_OVER, getText("MAIL_RECV_ERROR_POSSESSION_OVER"), true, "");
-    _receiptState = RECEIPT_IDLE;
+    endReceipt();
     refreshHeader();
     reloadRows();
+}
+
+void MailListScene::endReceipt() {
+    _receiptState = RECEIPT_IDLE;
     setUseConnectScene(false);
+    setConnectErrorHandling(false);
 }
 
 // ---------------------------------------------------------------- touches
@@ -433,6 +467,8 @@ bool MailListScene::touchBackPressed() {
 
 void MailListScene::confirmAnswerYes(int id) {
     if (id == CONFIRM_REMOVE) startReceipt(RECEIPT_REMOVE);
+    // The same request again: a queued one at its place, else the receipt built anew.
+    if (id == CONFIRM_RECEIPT_RETRY && _receiptState == RECEIPT_FAILED) _receiptState = RECEIPT_QUEUE;
 }
 
 void MailListScene::reEnterScene() {

@@ -32,10 +32,18 @@ public:
     static constexpr int NOTICE_NO_MAIL = 10000;
     static constexpr int NOTICE_POSSESSION_OVER = 10001;
     static constexpr int CONFIRM_REMOVE = 10002;
+    // The connection error of a receipt: OK sends it again, return gives it up.
+    static constexpr int CONFIRM_RECEIPT_RETRY = 10003;
     // Receipt types of MailReceiptRequest sent from here.
     static constexpr int RECEIPT_ALL = 2;
     static constexpr int RECEIPT_REMOVE = 3;
-    enum ReceiptState { RECEIPT_IDLE = 0, RECEIPT_QUEUE = 1, RECEIPT_QUEUE_WAIT = 2, RECEIPT_WAIT = 3 };
+    enum ReceiptState {
+        RECEIPT_IDLE = 0,
+        RECEIPT_QUEUE = 1,
+        RECEIPT_QUEUE_WAIT = 2,
+        RECEIPT_WAIT = 3,
+        RECEIPT_FAILED = 4  // no usable reply: the player chooses to retry or give up
+    };
     static constexpr const char* LAYOUT = "layout/mail/MailList.csv";
     static constexpr const char* SHEET = "mail";
     static constexpr const char* BUTTON_GROUP = "button";
@@ -60,6 +68,8 @@ public:
     bool touchBackPressed() override;
     void onTouchAndroidBackKey() override { touchBackPressed(); }
     void confirmAnswerYes(int id) override;
+    void confirmAnswerNo(int id) override;
+    void onConnectError() override;
     void reEnterScene() override;
 
     // --- what the screen does, also for tests
@@ -94,6 +104,7 @@ private:
     void drawScrollBar();
     void reloadRows();
     void finishReceipt();
+    void endReceipt();
 
     // Held: a reply replaces the store's mails whole.
     std::vector<engine::RefPtr<UserMailInfo>> _mails;
@@ -105,6 +116,7 @@ private:
     MailReceiveMaps _maps;
     int _receiptState = RECEIPT_IDLE;
     int _queueIndex = 0;
+    int _failedState = RECEIPT_IDLE;
     int _receiptType = 0;
     uint64_t _detailMailId = 0;
     bool _detailOpen = false;

@@ -180,6 +180,53 @@ bool MailPossessionCheck::apply(const GetMailInfo_t& content, MailReceiveMaps& m
     return false;
 }
 
+std::function<void()> MailPossessionCheck::undoOf(const GetMailInfo_t& content) {
+    const ContentKind* row = kindOf(content.type);
+    if (!row) return {};
+    const int functionType = content.summonerId;
+    UserActionPointInfoList* timed = UserActionPointInfoList::shared();
+    const auto point = [](int type, int target) -> std::function<void()> {
+        const int before = UserPointInfoList::shared()->getValue(type, target);
+        return [type, target, before] { UserPointInfoList::shared()->setValue(type, before, target); };
+    };
+    switch (row->effect) {
+        case Effect::NONE:
+        case Effect::MAP: return {};
+        case Effect::ADD_ITEM: {
+            const UserItemInfo* stack =
+                UserItemInfoList::shared()->getObjectWithSummnerId(row->kind, content.id, functionType);
+            // A stack the receipt makes holds nothing once it is put back.
+            const int before = stack ? stack->getPossessionCnt() : 0;
+            const int kind = row->kind, id = content.id;
+            return [kind, id, functionType, before] {
+                UserItemInfo* now = UserItemInfoList::shared()->getObjectWithSummnerId(kind, id, functionType);
+                if (now) now->setPossessionCnt(before);
+            };
+        }
+        case Effect::ZOD: return point(UserPointInfoList::ZOD, 0);
+        case Effect::FRIEND_POINT: return point(UserPointInfoList::FRIEND_POINT, 0);
+        case Effect::SP: return point(UserPointInfoList::SP, functionType);
+        case Effect::ACHIEVE_POINT: return point(UserPointInfoList::ACHIEVE_POINT, 0);
+        case Effect::ACTION_POINT: {
+            const int before = timed->getActionPoint();
+            return [before] { UserActionPointInfoList::shared()->setActionPoint(before); };
+        }
+        case Effect::ARENA_TICKET: {
+            const int before = timed->getArenaTicket();
+            return [before] { UserActionPointInfoList::shared()->setArenaTicket(before); };
+        }
+        case Effect::QUELHUN_ORB: {
+            const int before = timed->getQuelhunOrbNum();
+            return [before] { UserActionPointInfoList::shared()->setQuelhunOrbNum(before); };
+        }
+        case Effect::DIAMONDS: {
+            const int before = UserDiamondInfoList::shared()->getDispDia();
+            return [before] { UserDiamondInfoList::shared()->setDispDia(before); };
+        }
+    }
+    return {};
+}
+
 const char* MailPossessionCheck::kindLabelKey(int kind) {
     const ContentKind* row = kindOf(kind);
     return row ? row->label : nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     // table of kinds says how; a kind it does not know changes nothing).
     // True when the header shows what changed (Zod, diamonds).
     static bool apply(const GetMailInfo_t& content, MailReceiveMaps& maps);
+    // Taken before apply: puts the stores apply changes for this content back
+    // as they are now (the visit's receive maps are left alone).
+    static std::function<void()> undoOf(const GetMailInfo_t& content);
 
     // The text key of the kind's label in the refusal, or null.
     static const char* kindLabelKey(int kind);

@@ -119,3 +119,19 @@ void BaseRequest::dropCreatorReference() {
     // Taken over and let go here: this may be the request's end.
     const engine::RefPtr<BaseRequest> creators = engine::adoptRef(this);
 }
+
+void BaseRequest::addUndo(std::function<void()> undo) {
+    if (undo) _undos.push_back(std::move(undo));
+}
+
+void BaseRequest::undo() {
+    std::vector<std::function<void()>> undos;
+    undos.swap(_undos);
+    for (auto it = undos.rbegin(); it != undos.rend(); ++it) (*it)();
+}
+
+void BaseRequest::passUndoTo(BaseRequest* other) {
+    if (!other || other == this) return;
+    other->_undos.insert(other->_undos.begin(), _undos.begin(), _undos.end());
+    _undos.clear();
+}

@@ -87,6 +87,15 @@ public:
     using TutorialEndCheck = std::function<bool()>;
     static void setTutorialEndCheck(TutorialEndCheck check);
 
+    // What the screen changed in the stores ahead of the reply, put back
+    // when the request is given up unstored. Undos added later run first.
+    void addUndo(std::function<void()> undo);
+    // Runs the undos once; later calls do nothing.
+    void undo();
+    bool hasUndo() const { return !_undos.empty(); }
+    // The undos move to the request replacing this one in the queue.
+    void passUndoTo(BaseRequest* other);
+
 protected:
     BaseRequest() = default;
     virtual void createBody() = 0;
@@ -95,6 +104,7 @@ private:
     std::vector<std::shared_ptr<JsonGroup>> _groups;
     bool _bodyCreated = false;
     bool _creatorReferenceDropped = false;
+    std::vector<std::function<void()>> _undos;
 };
 
 // A request kind whose body is written by its createBody alone.

@@ -30,6 +30,8 @@ void ConnectRequestList::addObject(BaseRequest* request, bool replace) {
         }
         _requests = std::move(kept);
         for (auto& old : replaced) {
+            // What the old one was to store is in the new one's body now.
+            old->passUndoTo(request);
             // Unsent: nobody else will drop the creator's reference.
             old->dropCreatorReference();
         }
@@ -65,6 +67,14 @@ void ConnectRequestList::removeAllObjects() {
     for (auto& request : removed) {
         request->dropCreatorReference();
     }
+}
+
+void ConnectRequestList::giveUpAll() {
+    std::vector<engine::RefPtr<BaseRequest>> given;
+    given.swap(_requests);
+    // The latest change goes back first.
+    for (auto it = given.rbegin(); it != given.rend(); ++it) (*it)->undo();
+    for (auto& request : given) request->dropCreatorReference();
 }
 
 ConnectRequestSender::ConnectRequestSender(ConnectRequestList* list) : _list(list) {}

@@ -29,6 +29,9 @@ public:
     // Drops the queue's reference (and the creator's, when never sent).
     void removeObject(BaseRequest* request);
     void removeAllObjects();
+    // Empties the queue of requests the server never stored, putting back
+    // what each changed in the stores ahead of its reply.
+    void giveUpAll();
 
 private:
     ConnectRequestList() = default;

@@ -234,7 +234,9 @@ bool GameScene::pollRequest() {
         }
         _connectSceneShown = true;
     } else {
-        if (connector->isError() && !isUseConnectScene()) {
+        // An asynchronous request has no connect scene to tell its failure, even
+        // on a screen that waits behind one: it is dropped.
+        if (connector->isError() && (!isUseConnectScene() || isAsyncRequest())) {
             setConnecting(false);
             _connectSceneShown = false;
         }

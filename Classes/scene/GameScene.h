@@ -226,6 +226,12 @@ public:
                                      const std::string& rightLabel1, const std::string& rightLabel2);
     ConfirmScene* changeConfirmScene(int id, const std::string& title, const std::string& text, bool flag);
     ConfirmScene* changeConfirmScene(int id, const std::string& text);
+    // A request this screen handles itself got no usable reply: the
+    // connection-error text (the second one after more than two retries) in
+    // a confirm whose OK tries again (confirmAnswerYes(id)) and whose return
+    // button gives the request up (confirmAnswerNo(id)), so the player is
+    // never held on a retry that keeps failing.
+    ConfirmScene* changeConnectErrorScene(int id);
 
     // --- master and resource files
     void requestMstFiles() { requestMstFiles(true); }
@@ -593,6 +599,12 @@ public:
     bool isInitConnectWait() const { return _initConnectWait; }
     bool isSlideInRunning() const { return _slideInRunning; }
     bool isConnectSceneShown() const { return _connectSceneShown; }
+    // A failed request this screen took over (onConnectError) is no longer
+    // waited for: the next one is sent and waited for afresh.
+    void dropFailedRequest() {
+        setConnecting(false);
+        _connectSceneShown = false;
+    }
     const InitializeParams& getInitializeParams() const { return _initParams; }
     HomeHeader* getHeader() const { return _header.get(); }
     NormalFooter* getFooter() const { return _footer.get(); }

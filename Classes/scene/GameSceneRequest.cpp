@@ -18,6 +18,7 @@
 #include "scene/ConfirmScene.h"
 #include "lib/cri/FileLoader.h"
 #include "scene/GameScene.h"
+#include "scene/ConnectEffectManager.h"
 #include "ui/LayerManager.h"
 #include "scene/NoticeScene.h"
 #include "ui/HFControll.h"
@@ -169,6 +170,16 @@ ConfirmScene* GameScene::changeConfirmScene(int id, const std::string& title, co
 
 ConfirmScene* GameScene::changeConfirmScene(int id, const std::string& text) {
     return changeConfirmScene(id, std::string(), text, true);
+}
+
+ConfirmScene* GameScene::changeConnectErrorScene(int id) {
+    // As the connect scene's own notice: the connecting animation stops first,
+    // so nothing is pushed over the dialog to wait for its end.
+    ConnectEffectManager::shared()->stopAnime();
+    const bool retriedOften = HttpConnector::shared()->getRetryCnt() > 2;
+    return changeConfirmScene(id, std::string(), getText(retriedOften ? "CONNECT_ERROR2" : "CONNECT_ERROR"), true,
+                              "btn_middle_label_ok.png", "btn_middle_label_ok.png", "btn_middle_label_return.png",
+                              "btn_middle_label_return.png");
 }
 
 void GameScene::noticeOK(int id) {

@@ -5,6 +5,7 @@
 #include "protocol/ConnectRequestList.h"
 #include "protocol/HttpConnector.h"
 #include "common/CommonUtils.h"
+#include "player/MissionRepeatConfigInfo.h"
 #include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -14,6 +15,7 @@ StepScene::StepScene() : GameScene(LayerManager::LAYER_SUB_HEADER) {
     setMySceneID(SCENE_ID);
     setBackSceneID(0);
     setProcessingScene(true);
+    setConnectErrorHandling(true);
 }
 
 void StepScene::initialize() {
@@ -34,6 +36,12 @@ void StepScene::updateEvent() {
         } else {
             _sendState = SEND_DONE;
         }
+    }
+    // A reply that could not be read stored nothing that we know of; a
+    // request sent without waiting fails with no connect scene to tell it.
+    if (_sendState == SEND_WAITING && HttpConnector::shared()->isError()) {
+        onConnectError();
+        return;
     }
     if (_sendState == SEND_WAITING && HttpConnector::shared()->isFinished()) {
         // Answered: it leaves the queue, and a retry will not send it again.
@@ -78,6 +86,28 @@ void StepScene::noticeOK(int id) {
     }
 }
 
+void StepScene::onConnectError() {
+    HttpConnector* connector = HttpConnector::shared();
+    if (MissionRepeatConfigInfo::shared()->getAutoRepeatFlg() && connector->getRetryCnt() <= 2) {
+        // Automatic repetition tries again by itself, behind a new connect scene.
+        dropFailedRequest();
+        setConnecting(true);
+        connector->retry();
+        return;
+    }
+    dropFailedRequest();
+    _sendState = SEND_FAILED;
+    changeConnectErrorScene(RETRY_NOTICE_ID);
+}
+
+void StepScene::confirmAnswerYes(int id) {
+    if (id == RETRY_NOTICE_ID && _sendState == SEND_FAILED) retryScene();
+}
+
+void StepScene::confirmAnswerNo(int id) {
+    if (id == RETRY_NOTICE_ID && _sendState == SEND_FAILED) changeBackScene();
+}
+
 void StepScene::retryScene() {
     _sendState = SEND_LEFT;
     if (_nextScene) {
@@ -91,8 +121,9 @@ void StepScene::retryScene() {
 
 void StepScene::changeBackScene() {
     _sendState = SEND_LEFT;
-    // Going back drops what this step was to send.
-    ConnectRequestList::shared()->removeAllObjects();
+    // Going back gives up what this step was to send: the server never
+    // stored it, so what the screens changed ahead of it goes back.
+    ConnectRequestList::shared()->giveUpAll();
     _sending = nullptr;
     if (_pushStep) {
         popScene();

@@ -15,12 +15,17 @@ class BaseRequest;
 // any other notice goes back (pop when pushed, else the back scene id, 0
 // meaning home) and empties the queue. Otherwise the queue outlives the
 // scene: unsent writes are never dropped on the way.
+//
+// A request with no usable reply (no answer, an error status, a reply that
+// cannot be read) asks whether to try again (a new step scene) or go back;
+// going back gives the queue up, each request putting back what its screen
+// changed ahead of the reply.
 class StepScene : public GameScene {
 public:
     static constexpr int SCENE_ID = 4;
     static constexpr int RETRY_NOTICE_ID = -10000;
     static constexpr int COVER_Z_ORDER = 10000;
-    enum SendState { SEND_READY = 0, SEND_WAITING = 1, SEND_DONE = 2, SEND_LEFT = 3 };
+    enum SendState { SEND_READY = 0, SEND_WAITING = 1, SEND_DONE = 2, SEND_LEFT = 3, SEND_FAILED = 4 };
 
     StepScene();
 
@@ -46,6 +51,9 @@ public:
     void updateEvent() override;
     bool checkConnectResult() override { return !checkResponseMessage(); }
     void noticeOK(int id) override;
+    void onConnectError() override;
+    void confirmAnswerYes(int id) override;
+    void confirmAnswerNo(int id) override;
     void onSceneVisible() override { GameScene::onSceneVisible(); }
     void onSceneInvisible() override;
     bool isStepScene() const override { return true; }

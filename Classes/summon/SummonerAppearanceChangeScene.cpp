@@ -267,11 +267,7 @@ void SummonerAppearanceChangeScene::touchDecideBtn() {
                                     true);
     }
     if (!dialog) return;
-    dialog->setRemoveCallback([this](ConfirmScene*) {
-        if (!_queuedByAnswer) return;
-        ConnectEffectManager::shared()->setMask();
-        _queuedByAnswer = false;
-    });
+    dialog->setRemoveCallback(maskAfterAnswer());
 }
 
 void SummonerAppearanceChangeScene::queueLook() {
@@ -291,7 +287,15 @@ void SummonerAppearanceChangeScene::startRunner() {
 
 void SummonerAppearanceChangeScene::confirmAnswerYes(int id) {
     if (_runnerStep != 0) return;
+    if (id == CONFIRM_RETRY) {
+        // The same look and the same answer as the request that failed.
+        _sex = _failedSex;
+        _hair = _failedHair;
+        drawChoice();
+        id = _failedAnswer;
+    }
     if (id == CONFIRM_FREE) {
+        _failedAnswer = id;
         queueLook();
         startRunner();
         return;
@@ -302,6 +306,7 @@ void SummonerAppearanceChangeScene::confirmAnswerYes(int id) {
         _diaShort = true;
         return;
     }
+    _failedAnswer = id;
     // The free hairstyle first, then the paid sex change.
     if (_hair != _startHair) ConnectRequestList::shared()->addObject(new SummonerUpdateRequest());
     UserTeamInfo* team = UserTeamInfo::shared();
@@ -314,6 +319,11 @@ void SummonerAppearanceChangeScene::confirmAnswerYes(int id) {
     use->setExtraValue(_sex);
     ConnectRequestList::shared()->addObject(new ShopUseRequest());
     startRunner();
+}
+
+void SummonerAppearanceChangeScene::confirmAnswerNo(int id) {
+    // Giving the failed change up leaves the old look on the screen to choose from again.
+    if (id == CONFIRM_RETRY) _queuedByAnswer = false;
 }
 
 bool SummonerAppearanceChangeScene::checkConnectResult() {
@@ -332,18 +342,49 @@ void SummonerAppearanceChangeScene::restoreStartingLook() {
     drawChoice();
 }
 
+void SummonerAppearanceChangeScene::failRunner(bool askRetry) {
+    ENGINE_LOGW(kTag, "a request failed: the look goes back and nothing more is sent");
+    _failedSex = _sex;
+    _failedHair = _hair;
+    _runnerStep = 0;
+    _requestFailed = false;
+    _queuedByAnswer = false;
+    setConnecting(false);
+    ConnectRequestList::shared()->removeAllObjects();
+    ConnectEffectManager::shared()->stopAnime();
+    ConnectEffectManager::shared()->removeMask();
+    restoreStartingLook();
+    // A server message has its own notice up already.
+    if (!askRetry) return;
+    ConfirmScene* dialog = changeConnectErrorScene(CONFIRM_RETRY);
+    if (dialog) dialog->setRemoveCallback(maskAfterAnswer());
+}
+
+std::function<void(ConfirmScene*)> SummonerAppearanceChangeScene::maskAfterAnswer() {
+    // The dialog may outlive this screen.
+    WeakRef<SummonerAppearanceChangeScene> self(this);
+    return [self](ConfirmScene*) {
+        if (SummonerAppearanceChangeScene* scene = self.get()) scene->showMaskIfQueued();
+    };
+}
+
+void SummonerAppearanceChangeScene::showMaskIfQueued() {
+    if (!_queuedByAnswer) return;
+    ConnectEffectManager::shared()->setMask();
+    _queuedByAnswer = false;
+}
+
 void SummonerAppearanceChangeScene::updateEvent() {
     if (_left) return;
     if (_runnerStep != 0) {
         ConnectRequestList* queue = ConnectRequestList::shared();
         if (_runnerStep == 2) {
-            if (!HttpConnector::shared()->isFinished()) return;
-            if (_requestFailed || HttpConnector::shared()->isError()) {
-                ENGINE_LOGW(kTag, "a request failed: the look goes back and nothing more is sent");
-                _runnerStep = 0;
-                setConnecting(false);
-                queue->removeAllObjects();
-                restoreStartingLook();
+            HttpConnector* connector = HttpConnector::shared();
+            // A transfer that failed (no answer, an error status) never finishes.
+            const bool transferFailed = connector->isError() && !connector->isFinished();
+            if (!transferFailed && !connector->isFinished()) return;
+            if (transferFailed || _requestFailed || connector->isError()) {
+                failRunner(!_requestFailed);
                 return;
             }
             ++_runnerIndex;

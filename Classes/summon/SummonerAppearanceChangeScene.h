@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 class CommonDotCircleView;
 class CommonDotView;
+class ConfirmScene;
 class GameSprite;
 class SpriteButton;
 class SummonerIllustView;
@@ -18,7 +20,8 @@ class SummonerIllustView;
 // SummonerUpdateRequest (and, for a sex change of change mode, the paid
 // ShopUseRequest after it, once the diamonds suffice), sends every queued
 // request in order and leaves (to the back scene, or by a pop). A request
-// that fails puts the starting look back in the store and on screen. In
+// that fails puts the starting look back in the store and on screen; one
+// that got no usable reply also offers to send the change again. In
 // first-time mode the choice starts from sex 1 and hairstyle 1 and is free.
 // The whole-body view pans and pinches the illustration within the screen.
 class SummonerAppearanceChangeScene : public GameScene {
@@ -28,6 +31,8 @@ public:
     static constexpr float CONTROLS_BOTTOM = 1080;
     static constexpr int CONFIRM_FREE = 10001;
     static constexpr int CONFIRM_SEX_CHANGE = 10000;
+    // The connection error's confirm: OK sends the failed change again.
+    static constexpr int CONFIRM_RETRY = 10002;
     static constexpr int SEX_CHANGE_USE_KIND = 8;
     static constexpr float MIN_SCALE = 0.5f;
     static constexpr float MAX_SCALE = 3.0f;
@@ -69,7 +74,7 @@ public:
     bool touchBackPressed() override;
     void onTouchAndroidBackKey() override { touchBackPressed(); }
     void confirmAnswerYes(int id) override;
-    void confirmAnswerNo(int) override {}
+    void confirmAnswerNo(int id) override;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     void onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
     void onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event) override;
@@ -106,6 +111,11 @@ private:
     void queueLook();
     void startRunner();
     void restoreStartingLook();
+    // Runner off, queue emptied, mask down, the old look back; askRetry
+    // offers the connection error's retry and way back.
+    void failRunner(bool askRetry);
+    void showMaskIfQueued();
+    std::function<void(ConfirmScene*)> maskAfterAnswer();
     void leave();
 
     bool _firstTime = false;
@@ -122,6 +132,9 @@ private:
     bool _left = false;
     bool _diaShort = false;
     bool _queuedByAnswer = false;
+    // What the failed request was to store, for its retry.
+    int _failedAnswer = CONFIRM_FREE;
+    int _failedSex = 1, _failedHair = 1;
 
     engine::RefPtr<SummonerIllustView> _illust;
     engine::RefPtr<CommonDotView> _dot;

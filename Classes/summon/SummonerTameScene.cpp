@@ -98,6 +98,12 @@ void SummonerTameScene::initialize() {
     loadSpriteFrame("colorlabel.plist", "colorlabel.png");
     clearLayer(_layerBase + 2, _layerBase + 7);
     _petMst = _pet ? PetMstList::shared()->getObject(_pet->getPetID()) : nullptr;
+    _before = std::make_shared<Before>();
+    _before->pet = _pet;
+    _before->lv = _pet ? _pet->getPetLv() : 0;
+    _before->affinity = _pet ? _pet->getAffinity() : 0;
+    _before->summonerId = _petMst ? _petMst->getSummonerID() : 0;
+    _undoAdded = false;
     drawBg();
     drawPetInfo();
     onCustomEvent();
@@ -220,6 +226,7 @@ void SummonerTameScene::startGiveFeed(int itemId) {
         updateFeedEnable();
         return;
     }
+    if (_before) _before->food.emplace(itemId, food->getPossessionCnt());
     food->decPossessionCnt(1);
     // The count on screen drops with the throw, not with the landing.
     if (_feedView) _feedView->updateView();
@@ -287,6 +294,21 @@ void SummonerTameScene::recordFeed(int itemId) {
         queue->addObject(request);
     }
     request->setSelectPetFoodList(UserState::shared()->getPetFood());
+    if (_undoAdded || !_before) return;
+    _undoAdded = true;
+    request->addUndo([before = _before] {
+        // The server never stored the feeding: the pet and the food go back.
+        if (before->pet) {
+            before->pet->setPetLv(before->lv);
+            before->pet->setAffinity(before->affinity);
+        }
+        UserItemInfoList* items = UserItemInfoList::shared();
+        for (const auto& [itemId, count] : before->food) {
+            if (UserItemInfo* stack = items->getObjectWithSummnerId(FOOD_KIND, itemId, before->summonerId))
+                stack->setPossessionCnt(count);
+        }
+        UserState::shared()->clearPetFood();
+    });
 }
 
 void SummonerTameScene::onGiveFeedEffectEnd() {

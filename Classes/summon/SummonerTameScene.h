@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,15 @@ private:
     engine::RefPtr<engine::Node> _descRunner;
     engine::RefPtr<GameSprite> _fade;
     bool _entered = false;
+    // The pet and the food stacks as they were before this visit's feeding,
+    // put back when the feeding's request is given up unstored.
+    struct Before {
+        engine::RefPtr<UserPetInfo> pet;
+        int lv = 0, affinity = 0, summonerId = 0;
+        std::map<int, int> food;  // item id, count before its first throw
+    };
+    std::shared_ptr<Before> _before;
+    bool _undoAdded = false;
     // Pieces in flight and the item each carries, landed in order.
     struct Flying {
         engine::RefPtr<GameSprite> sprite;

@@ -3583,6 +3583,23 @@ elseif(MODE STREQUAL "scene9000")
   set(SHOT_VIEW 640 1136)
   expect_region_text("the over-limit notice shows no text" "${WORK}/all.png" 60 640 520 80)
   unset(SHOT_VIEW)
+  # The server failing the receipt: receive-all asks OK or RETURN; RETURN
+  # shows the box again, unmasked, every present still in it, and its back
+  # button then goes home.
+  set(ENV{TV2_SERVER_FAIL} "YLGBH73e")
+  file(WRITE "${WORK}/failed.txt" "9000:504,210@60\n6:441,720@40\n")
+  run_host(0 --scene 9000 --frames 300 --width 360 --height 640 --taps "${WORK}/failed.txt" --screenshot "${WORK}/failed.png")
+  expect_in_order("the failed receipt's way on" "request YLGBH73e" "scene entered: ConfirmScene" "tap at UI (441, 720)"
+                  "scene entered: MailListScene")
+  set(SHOT_VIEW 640 1136)
+  expect_region_colour("the box stays masked after the failure" "${WORK}/failed.png" 32 380 96 96)
+  expect_region_text("the first present left the box" "${WORK}/failed.png" 146 382 300 40)
+  expect_region_filled("the fourth present left the box" "${WORK}/failed.png" 32 770 96 96)
+  file(WRITE "${WORK}/failedback.txt" "9000:504,210@60\n6:441,720@40\n9000:60,200@120\n")
+  run_host(0 --scene 9000 --frames 420 --width 360 --height 640 --taps "${WORK}/failedback.txt")
+  unset(ENV{TV2_SERVER_FAIL})
+  expect_in_order("back after the failed receipt" "tap at UI (441, 720)" "scene entered: MailListScene"
+                  "tap at UI (60, 200)" "scene id entered: 1000\n")
 elseif(MODE STREQUAL "homeshot")
   # Home as the road first reaches it, on the small 9:16 frame: the carousel
   # shows a banner of the demo notices, the message board the announcement's
@@ -3774,6 +3791,24 @@ elseif(MODE STREQUAL "scene7100")
   expect_in_order("the look kept" "request SmAu8Q5I" "demo game server: look kept: sex 1, hairstyle 3"
                   "the player's stores: ")
   expect_log(", look sex 1 hairstyle 3,")
+  # The server failing the new look: the connection error asks OK or RETURN;
+  # RETURN shows the screen again, unmasked, with the look it had (male,
+  # hairstyle b lit, the chosen c greyed again), and BACK then leaves it.
+  set(ENV{TV2_SERVER_FAIL} "SmAu8Q5I")
+  file(WRITE "${WORK}/failed.txt" "7100:320,825@150\n-1:520,760@50\n-1:349,912@80\n6:238,672@40\n6:441,720@90\n")
+  run_host(0 --scene 7100 --taps "${WORK}/failed.txt" --frames 480 --width 360 --height 640 --screenshot "${WORK}/failed.png")
+  expect_in_order("the failed look's way on" "request SmAu8Q5I" "scene entered: ConfirmScene" "tap at UI (441, 720)"
+                  "scene entered: SummonerAppearanceChangeScene")
+  expect_region_colour("the screen stays masked after the failure" "${WORK}/failed.png" 420 360 200 300)
+  expect_region_colour("the old hairstyle is not lit again" "${WORK}/failed.png" 392 726 46 30)
+  expect_region_not(colour "the hairstyle the server never stored is still lit" "${WORK}/failed.png" 482 726 46 30)
+  expect_region_colour("the sex is not the old one" "${WORK}/failed.png" 82 726 46 30)
+  file(WRITE "${WORK}/failedback.txt"
+       "7100:320,825@150\n-1:520,760@50\n-1:349,912@80\n6:238,672@40\n6:441,720@90\n-1:59,196@120\n")
+  run_host(0 --scene 7100 --taps "${WORK}/failedback.txt" --frames 640 --width 360 --height 640)
+  unset(ENV{TV2_SERVER_FAIL})
+  expect_in_order("back after the failed look" "tap at UI (441, 720)" "scene entered: SummonerAppearanceChangeScene"
+                  "tap at UI (59, 196)" "scene id entered: 7100\n")
 elseif(MODE STREQUAL "scene7120")
   # The road to home, then the title builder by its id: the player's title
   # in its colour over the remaining count, the two tabs, the unlocked words
@@ -4193,6 +4228,27 @@ elseif(MODE STREQUAL "scene24010")
     "demo game server: pet 10 fed: level 3, affinity 60" "partner of summoner 1: pet 10 at level 3"
     "the player's stores: ")
   expect_log("partner pet 10 at level 3 with 60 affinity, 11 of food 1001\n")
+  # Two berries thrown change the berries' count and the affinity level ...
+  file(WRITE "${WORK}/fed.txt" "24010:580,545@30\n24000:135,909@30\n24000:135,909@40\n")
+  run_host(0 --scene 24010 --frames 200 --taps "${WORK}/fed.txt" --width 640 --height 1136 --screenshot "${WORK}/fed.png")
+  expect_region_apart("the thrown berries left the count as it was" "${WORK}/fed.png" 134 866 40 14 "${WORK}/growth.png" 5)
+  expect_region_apart("the berries raised no level" "${WORK}/fed.png" 180 732 70 22 "${WORK}/growth.png" 2)
+  # ... but with the server failing the feeding, the way back from the
+  # connection error (RETURN) shows the partner screen again, whose training
+  # button opens the growth screen with the berries and the level as they
+  # were before the feeding.
+  set(ENV{TV2_SERVER_FAIL} "0yIhxv8P")
+  file(WRITE "${WORK}/failed.txt"
+       "24010:580,545@30\n24000:135,909@30\n24000:135,909@40\n24000:60,198@120\n6:441,720@40\n24010:580,545@150\n")
+  run_host(0 --scene 24010 --frames 560 --taps "${WORK}/failed.txt" --width 640 --height 1136 --screenshot "${WORK}/failed.png")
+  unset(ENV{TV2_SERVER_FAIL})
+  expect_in_order("the failed feeding's way back" "request 0yIhxv8P" "scene entered: ConfirmScene" "tap at UI (441, 720)"
+                  "scene entered: SummonerTameSelectScene" "tap at UI (580, 545), frame 150 of scene id 24010"
+                  "scene id entered: 24000\n")
+  expect_region_not(apart "the berries the server never took are still off the stack" "${WORK}/failed.png"
+    134 866 40 14 "${WORK}/growth.png" 5)
+  expect_region_not(apart "the level the server never stored is still shown" "${WORK}/failed.png"
+    180 732 70 22 "${WORK}/growth.png" 2)
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
 elseif(MODE STREQUAL "scene30000")
   # The road home, then the town top: the town's background with a name plate

@@ -14,6 +14,19 @@
 #include "base/JsonParse.h"
 #include "base/Settings.h"
 
+namespace {
+
+// A host run shows what the player sees when a request fails: the request
+// ids named in TV2_SERVER_FAIL (comma separated) answer an error status.
+bool failsOnPurpose(const std::string& requestId) {
+    const char* names = std::getenv("TV2_SERVER_FAIL");
+    if (!names || requestId.empty()) return false;
+    const std::string list = std::string(",") + names + ",";
+    return list.find("," + requestId + ",") != std::string::npos;
+}
+
+}  // namespace
+
 namespace gameserver {
 
 namespace {
@@ -216,6 +229,8 @@ void GameServer::serve(const httplib::Request& req, httplib::Response& res) {
         answer = Reply::error(400, "bad envelope: " + r.envelopeError);
     } else if (!r.bodyDecoded) {
         answer = Reply::error(400, "body does not decode");
+    } else if (failsOnPurpose(r.requestId)) {
+        answer = Reply::error(503, "failing on purpose: " + r.requestId);
     } else if (!handler) {
         if (unanswered) unanswered(r);
         answer = Reply::error(404, "no handler for request " + r.requestId);

@@ -29,6 +29,7 @@
 #include "common/Coord.h"
 #include "common/Screen.h"
 #include "core/Touch.h"
+#include "gameserver/FixtureWriter.h"
 #include "gameserver/GameServer.h"
 #include "home/HomeScenes.h"
 #include "home/InformationDetailScene.h"
@@ -341,6 +342,14 @@ protected:
         Clock::resetForTests();
         kerneltest::KernelFixture::TearDown();
     }
+    // A reply the game reads: an empty body that applies nothing.
+    static gameserver::Reply storedReply(const std::string& requestId) {
+        picojson::value source;
+        picojson::parse(source, R"({"request": ")" + requestId + R"(", "header": {"e2LPRjc8": "t"}, "bodyText": "[]"})");
+        std::string reply, error;
+        EXPECT_TRUE(gameserver::writeReplyText(source, &reply, &error)) << error;
+        return gameserver::Reply::text(reply);
+    }
     void startServer() {
         server = std::make_unique<gameserver::GameServer>();
         server->reply("68pTQAJv", gameserver::Reply::text("{\"header\":{},\"body\":{}}"));
@@ -533,7 +542,7 @@ TEST_F(InformationScreensTest, LeavingQueuesOneReportAndBackFromHomeReachesHome)
     EXPECT_EQ(list->getBackSceneID(), GameScene::SCENE_ID_NONE) << "nobody set one";
     list->touchBackPressed();
     // The step scene sends the report on its way to home.
-    server->reply("cuKwx5rF", gameserver::Reply::text("{\"header\":{},\"body\":{}}"));
+    server->reply("cuKwx5rF", storedReply("cuKwx5rF"));
     ASSERT_TRUE(stepUntilReplied([&] { return runningId() == 1000 && settled(); }));
     const std::string body = lastBody("cuKwx5rF");
     EXPECT_NE(body.find("T134tP4K"), std::string::npos) << body;

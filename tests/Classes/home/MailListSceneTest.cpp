@@ -6,6 +6,7 @@
 // receipt with its marks' steps and the receive maps of a visit.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -513,5 +514,81 @@ TEST_F(MailBoxTest, TheDialogGrowsWithItsContentsUpToItsLimit) {
         closeDetail();
     }
 }
+
+// The ways a receipt can get no usable reply.
+enum class Failure { Refused, NotFound, Unreadable };
+
+const char* nameOf(Failure f) {
+    return f == Failure::Refused ? "refused connection" : f == Failure::NotFound ? "HTTP 404" : "unreadable reply";
+}
+
+class MailBoxFailureTest : public MailBoxTest, public ::testing::WithParamInterface<Failure> {
+protected:
+    void SetUp() override {
+        MailBoxTest::SetUp();
+        TextManager::shared()->addLines({"CONNECT_ERROR,No server"});
+    }
+    // From now on the receipt fails that way.
+    void inject(Failure f) {
+        switch (f) {
+        case Failure::Refused: {
+            gameserver::GameServer gone;
+            ASSERT_TRUE(gone.start());
+            const std::string address = gone.baseUrl();
+            gone.stop();
+            dead = std::make_unique<engine::ScopedSetting>("game.server_url", address);
+            break;
+        }
+        case Failure::NotFound: server.reply(kReceiptId, gameserver::Reply::error(404)); break;
+        case Failure::Unreadable: server.reply(kReceiptId, gameserver::Reply::text("{\"broken")); break;
+        }
+    }
+    ConfirmScene* confirm() const { return dynamic_cast<ConfirmScene*>(director()->getRunningScene()); }
+    std::unique_ptr<engine::ScopedSetting> dead;
+};
+
+TEST_P(MailBoxFailureTest, AReceivedPresentWhoseReceiptFailsGoesBackAndThePlayerCanLeave) {
+    SCOPED_TRACE(nameOf(GetParam()));
+    open({{5, "30:0:10", 0}, {6, "30:0:1", 0}});
+    MailDetailScene* dialog = openRow(0);
+    ASSERT_NE(dialog, nullptr);
+    dialog->touchReceive();
+    ASSERT_TRUE(pumpUntil([&] { return dialog->getAppliedCount() == 1; }, 10));
+    EXPECT_EQ(UserPointInfoList::shared()->getZod(), 910);
+    closeDetail();
+    ASSERT_NO_FATAL_FAILURE(inject(GetParam()));
+    list->startReceipt(MailListScene::RECEIPT_ALL);
+    ASSERT_TRUE(pumpUntil([&] { return confirm() != nullptr; }, 20)) << "the failure is told";
+    EXPECT_EQ(confirm()->getDialogID(), MailListScene::CONFIRM_RECEIPT_RETRY);
+    EXPECT_EQ(confirm()->getMessage(), "No server");
+    confirm()->answerNo();
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == MailListScene::SCENE_ID; }, 10));
+    EXPECT_EQ(list->getReceiptState(), MailListScene::RECEIPT_IDLE);
+    EXPECT_EQ(UserPointInfoList::shared()->getZod(), 900) << "the server never stored the receipt";
+    EXPECT_EQ(UserMailInfoList::shared()->getObjectWithMailID(5)->getReceiveType(), 0);
+    EXPECT_EQ(ConnectRequestList::shared()->getCount(), 0);
+    dead.reset();
+    list->touchBackPressed();
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == GameScene::HOME_SCENE_ID; }, 10)) << "back leaves the box";
+}
+
+TEST_P(MailBoxFailureTest, AFailedReceiveAllIsSentAgainOnOk) {
+    SCOPED_TRACE(nameOf(GetParam()));
+    open({{1, "30:0:10", 0}});
+    ASSERT_NO_FATAL_FAILURE(inject(GetParam()));
+    list->startReceipt(MailListScene::RECEIPT_ALL);
+    ASSERT_TRUE(pumpUntil([&] { return confirm() != nullptr; }, 20));
+    ASSERT_EQ(confirm()->getDialogID(), MailListScene::CONFIRM_RECEIPT_RETRY);
+    dead.reset();
+    server.reply(kReceiptId, mailsReply(kReceiptId, {}));
+    confirm()->answerYes();
+    ASSERT_TRUE(pumpUntil([&] { return list->getReceiptState() == MailListScene::RECEIPT_IDLE; }, 20));
+    EXPECT_EQ(runningId(), MailListScene::SCENE_ID);
+    EXPECT_EQ(sentReceiptTypes().back(), 2);
+    EXPECT_EQ(list->getMails().size(), 0u) << "the reply of the retry was applied";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFailure, MailBoxFailureTest,
+                         ::testing::Values(Failure::Refused, Failure::NotFound, Failure::Unreadable));
 
 }  // namespace

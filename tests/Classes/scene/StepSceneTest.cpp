@@ -13,9 +13,11 @@
 #include "GameWorld.h"
 #include "core/Director.h"
 #include "gameserver/GameServer.h"
+#include "player/MissionRepeatConfigInfo.h"
 #include "protocol/JsonGroup.h"
 #include "protocol/request/AccountRequests.h"
 #include "common/CommonUtils.h"
+#include "scene/ConfirmScene.h"
 #include "scene/ConnectScene.h"
 #include "ui/LayerManager.h"
 #include "scene/SceneManager.h"
@@ -269,6 +271,146 @@ TEST_F(StepSceneTest, ARetryAfterTheFirstOfThreeRepliesSendsTheOthersOnceEach) {
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->getMySceneID(), 2000);
     EXPECT_EQ(tagsReceived(), (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(ConnectRequestList::shared()->getCount(), 0);
+}
+
+// The ways a queued write can get no usable reply.
+enum class Failure { Refused, NotFound, Unreadable };
+
+class StepSceneFailureTest : public StepSceneTest, public ::testing::WithParamInterface<Failure> {
+protected:
+    void inject(Failure f) {
+        switch (f) {
+        case Failure::Refused: {
+            // The address of a server that has gone: nothing listens there.
+            GameServer gone;
+            ASSERT_TRUE(gone.start());
+            const std::string address = gone.baseUrl();
+            gone.stop();
+            dead = std::make_unique<engine::ScopedSetting>("game.server_url", address);
+            break;
+        }
+        case Failure::NotFound: break;  // nothing answers the request id: 404
+        case Failure::Unreadable: server.reply("cTZ3W2JG", Reply::text("{not json")); break;
+        }
+    }
+    // The server is back and stores the write.
+    void heal() {
+        dead.reset();
+        server.replyWithFixture("cTZ3W2JG", "protocol/empty_body.reply");
+    }
+    std::unique_ptr<engine::ScopedSetting> dead;
+    ConfirmScene* confirm() const { return dynamic_cast<ConfirmScene*>(director()->getRunningScene()); }
+    // A landing screen that sends the queue behind a step scene towards 2000, back to 7000.
+    void startStep() {
+        start = new Landing();
+        runScene(start.get());
+        stepFrames(3);
+        start->changeStepScene(2000, true, 7000);
+    }
+    engine::RefPtr<GameScene> start;
+};
+
+const char* nameOf(Failure f) {
+    return f == Failure::Refused ? "refused connection" : f == Failure::NotFound ? "HTTP 404" : "unreadable reply";
+}
+
+TEST_P(StepSceneFailureTest, AWriteWithNoUsableReplyOffersARetryOrTheWayBackWhichPutsItsChangeBack) {
+    SCOPED_TRACE(nameOf(GetParam()));
+    TextManager::shared()->addLines({"CONNECT_ERROR,No server"});
+    ASSERT_NO_FATAL_FAILURE(inject(GetParam()));
+    int held = 5;  // a store value the screen changed ahead of the reply
+    auto* write = new TaggedRequest("fed");
+    --held;
+    write->addUndo([&held] { ++held; });
+    ConnectRequestList::shared()->addObject(write, false);
+    startStep();
+    ASSERT_TRUE(pumpUntil([&] { return confirm() != nullptr; }, 20)) << "the failure is told";
+    EXPECT_EQ(confirm()->getDialogID(), StepScene::RETRY_NOTICE_ID);
+    EXPECT_EQ(confirm()->getMessage(), "No server");
+    EXPECT_EQ(held, 4) << "still queued: nothing is put back yet";
+    confirm()->answerNo();
+    ASSERT_TRUE(pumpUntil([&] {
+        auto* game = dynamic_cast<GameScene*>(director()->getRunningScene());
+        return game && game->getMySceneID() == 7000;
+    }, 10)) << "the way back leaves";
+    EXPECT_EQ(held, 5) << "the server never stored it";
+    EXPECT_EQ(ConnectRequestList::shared()->getCount(), 0);
+}
+
+TEST_P(StepSceneFailureTest, TheRetrySendsTheWriteAgainAndMovesOnWhenItIsStored) {
+    SCOPED_TRACE(nameOf(GetParam()));
+    TextManager::shared()->addLines({"CONNECT_ERROR,No server"});
+    ASSERT_NO_FATAL_FAILURE(inject(GetParam()));
+    int undone = 0;
+    auto* write = new TaggedRequest("fed");
+    write->addUndo([&undone] { ++undone; });
+    ConnectRequestList::shared()->addObject(write, false);
+    startStep();
+    ASSERT_TRUE(pumpUntil([&] { return confirm() != nullptr; }, 20));
+    heal();
+    confirm()->answerYes();
+    ASSERT_TRUE(pumpUntil([&] {
+        auto* game = dynamic_cast<GameScene*>(director()->getRunningScene());
+        return game && game->getMySceneID() == 2000;
+    }, 20));
+    const size_t sent = GetParam() == Failure::Refused ? 1u : 2u;  // a refused one never arrived
+    EXPECT_EQ(tagsReceived(), std::vector<std::string>(sent, "fed"));
+    EXPECT_EQ(undone, 0);
+    EXPECT_EQ(ConnectRequestList::shared()->getCount(), 0);
+}
+
+// A write sent without waiting, as the summon top sends its list.
+class UnwaitedRequest : public TaggedRequest {
+public:
+    UnwaitedRequest() : TaggedRequest("unwaited") {}
+    bool isAsync() const override { return true; }
+};
+
+TEST_F(StepSceneFailureTest, AnUnwaitedRequestThatFailsIsToldAndTheWayBackLeaves) {
+    TextManager::shared()->addLines({"CONNECT_ERROR,No server"});
+    int undone = 0;
+    auto* write = new UnwaitedRequest();
+    write->addUndo([&undone] { ++undone; });
+    ConnectRequestList::shared()->addObject(write, false);
+    startStep();  // nothing answers: 404
+    ASSERT_TRUE(pumpUntil([&] { return confirm() != nullptr; }, 20)) << "not a step scene waiting for good";
+    confirm()->answerNo();
+    ASSERT_TRUE(pumpUntil([&] {
+        auto* game = dynamic_cast<GameScene*>(director()->getRunningScene());
+        return game && game->getMySceneID() == 7000;
+    }, 10));
+    EXPECT_EQ(undone, 1);
+}
+
+TEST_F(StepSceneFailureTest, DuringAutomaticRepetitionTheFirstThreeFailuresRetryUnaskedThenTheChoiceShows) {
+    TextManager::shared()->addLines({"CONNECT_ERROR,No server", "CONNECT_ERROR2,Still no server"});
+    MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(true);
+    struct RepeatOff {
+        ~RepeatOff() { MissionRepeatConfigInfo::shared()->setAutoRepeatFlg(false); }
+    } off;
+    ConnectRequestList::shared()->addObject(new TaggedRequest("fed"), false);
+    startStep();  // nothing answers: 404
+    ASSERT_TRUE(pumpUntil([&] { return confirm() != nullptr; }, 30));
+    EXPECT_EQ(server.receivedCount(), 4u) << "three silent retries after the first failure";
+    EXPECT_EQ(confirm()->getMessage(), "Still no server");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFailure, StepSceneFailureTest,
+                         ::testing::Values(Failure::Refused, Failure::NotFound, Failure::Unreadable));
+
+TEST_F(StepSceneTest, AReplacedWriteHandsItsUndoToTheOneTakingItsPlace) {
+    int first = 0, second = 0;
+    auto* a = new TaggedRequest("a");
+    a->addUndo([&] { ++first; });
+    ConnectRequestList::shared()->addObject(a);
+    auto* b = new TaggedRequest("b");
+    b->addUndo([&] { ++second; });
+    ConnectRequestList::shared()->addObject(b);
+    ASSERT_EQ(ConnectRequestList::shared()->getCount(), 1);
+    ConnectRequestList::shared()->giveUpAll();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
     EXPECT_EQ(ConnectRequestList::shared()->getCount(), 0);
 }
 

@@ -136,9 +136,8 @@ TEST_F(UserCreateScenesTest, ANinthCharacterCutsTheNameToEightWithTheTrimmingNot
 }
 
 TEST_F(UserCreateScenesTest, ANameIsStoredAsTypedTheUserCreatedAndTheStepSceneFetchesBeforeTheLogin) {
-    server.reply("uV6yH5MX", Reply::fixture("protocol/empty_body.reply"));
-    server.reply("cTZ3W2JG", Reply::fixture("protocol/empty_body.reply"));
-    server.reply("68pTQAJv", Reply::fixture("protocol/empty_body.reply"));
+    // Replies each request can read: one it cannot is a failure now.
+    for (const char* id : {"uV6yH5MX", "cTZ3W2JG", "68pTQAJv"}) server.reply(id, emptyReplyFor(id));
     RefPtr<UserCreateScene> scene = nameEntry();
     scene->getNameBox()->setText("a b");
     scene->decide();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "player/UserState.h"
 #include "player/UserSummonerInfo.h"
 #include "protocol/ConnectRequestList.h"
+#include "scene/ConfirmScene.h"
 #include "rules/PetIllustView.h"
 #include "rules/TutorialManager.h"
 #include "scene/ConnectEffectManager.h"
@@ -411,6 +413,64 @@ TEST_P(PartnerLeaveTest, FoodStillInTheAirWhenTheGrowthScreenIsLeftIsSent) {
 
 INSTANTIATE_TEST_SUITE_P(WaysOut, PartnerLeaveTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Footer" : "Back"; });
+
+// The ways the feeding's request can get no usable reply.
+enum class Failure { Refused, NotFound, Unreadable };
+
+class PartnerFeedFailureTest : public PartnerSelectTest, public ::testing::WithParamInterface<Failure> {
+protected:
+    void inject(Failure f) {
+        switch (f) {
+        case Failure::Refused: {
+            gameserver::GameServer gone;
+            ASSERT_TRUE(gone.start());
+            const std::string address = gone.baseUrl();
+            gone.stop();
+            dead = std::make_unique<ScopedSetting>("game.server_url", address);
+            break;
+        }
+        case Failure::NotFound: server.reply(kReinforce, gameserver::Reply::error(404)); break;
+        case Failure::Unreadable: server.reply(kReinforce, gameserver::Reply::text("]]")); break;
+        }
+    }
+    ConfirmScene* confirm() const { return dynamic_cast<ConfirmScene*>(director()->getRunningScene()); }
+    std::unique_ptr<ScopedSetting> dead;
+};
+
+TEST_P(PartnerFeedFailureTest, AFeedingTheServerNeverStoredGoesBackAndThePartnerScreenCanBeLeft) {
+    TextManager::shared()->addLines({"CONNECT_ERROR,No server"});
+    UserPetInfo* pet = addPlayerPet(1, 0);
+    UserItemInfo* small = addStack(kSmallFood, 3);
+    UserItemInfo* large = addStack(kLargeFood, 1);
+    const int lv = pet->getPetLv();
+    RefPtr<SummonerTameSelectScene> scene = partner();
+    scene->touchGrowBtn();
+    ASSERT_TRUE(pumpUntil([&] { return dynamic_cast<SummonerTameScene*>(director()->getRunningScene()); }, 3));
+    RefPtr<SummonerTameScene> growthScene(dynamic_cast<SummonerTameScene*>(director()->getRunningScene()));
+    stepFrames(3);
+    growthScene->onItemTouched(kSmallFood);
+    growthScene->onItemTouched(kSmallFood);
+    growthScene->onItemTouched(kLargeFood);
+    growthScene->landAllPieces();
+    ASSERT_NO_FATAL_FAILURE(inject(GetParam()));
+    growthScene->touchBackPressed();
+    ASSERT_TRUE(pumpUntil([&] { return confirm() != nullptr; }, 20)) << "the failure is told";
+    EXPECT_EQ(confirm()->getMessage(), "No server");
+    confirm()->answerNo();
+    ASSERT_TRUE(pumpUntil([&] { return director()->getRunningScene() == scene.get(); }, 10)) << "the way back";
+    stepFrames(2);
+    EXPECT_EQ(small->getPossessionCnt(), 3) << "the food the server never took is back";
+    EXPECT_EQ(large->getPossessionCnt(), 1);
+    EXPECT_EQ(pet->getAffinity(), 0);
+    EXPECT_EQ(pet->getPetLv(), lv);
+    EXPECT_EQ(queuedReinforce(), 0);
+    EXPECT_EQ(scene->getMask(), nullptr) << "the partner screen shows again";
+    EXPECT_EQ(scene->getStatusView()->getInfo()->getExp(), 0);
+    EXPECT_TRUE(scene->checkTouchEnable()) << "it takes touches again";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFailure, PartnerFeedFailureTest,
+                         ::testing::Values(Failure::Refused, Failure::NotFound, Failure::Unreadable));
 
 TEST_F(PartnerSelectTest, ComingBackWithoutFeedingSendsNothingAndOnlyRedraws) {
     addPlayerPet(1, 0);

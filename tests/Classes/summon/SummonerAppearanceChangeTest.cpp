@@ -4,6 +4,7 @@
 // server refuses; and the whole-body view's pinch and pan limits.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "player/UserTeamInfo.h"
 #include "protocol/ConnectRequestList.h"
 #include "scene/ConfirmScene.h"
+#include "scene/ConnectEffectManager.h"
+#include "ui/LayerManager.h"
 #include "scene/NoticeScene.h"
 #include "scene/SceneUtils.h"
 #include "summon/SummonerAppearanceChangeScene.h"
@@ -67,7 +70,7 @@ protected:
         SceneServerFixture::SetUp();
         SceneUtils::registerGameScene(kBack, [](int) -> GameScene* { return new LandingScene(); });
         TextManager::shared()->addLines({"SUMMONER_APPEARANCE_CONFIRM,Hair?", "SUMMONER_APPEARANCE_CHANGE_SEX_CONFIRM,Sex?",
-                                         "SHOP_SHORTAGE_KORVCOIN_TITLE,Short"});
+                                         "SHOP_SHORTAGE_KORVCOIN_TITLE,Short", "CONNECT_ERROR,No server"});
         setDefine("CHANGE_SEX_DIA", 50);
         UserTeamInfo::shared()->setSummonerSex(1);
         UserTeamInfo::shared()->setSummonerHair(1);
@@ -82,6 +85,7 @@ protected:
         UserDiamondInfoList::shared()->addObject(held);
     }
     ConfirmScene* confirm() const { return dynamic_cast<ConfirmScene*>(director()->getRunningScene()); }
+    bool retryAsked() const { return confirm() && confirm()->getDialogID() == SummonerAppearanceChangeScene::CONFIRM_RETRY; }
     RefPtr<SummonerAppearanceChangeScene> enter() {
         RefPtr<SummonerAppearanceChangeScene> scene(SummonerAppearanceChangeScene::create());
         scene->setPopOnLeave(false);
@@ -193,6 +197,81 @@ TEST_F(AppearanceChangeTest, AWholeBodyTapTogglesTheSubHeaderAndTheResetButtonAn
     EXPECT_FALSE(reset->isVisible());
     scene->touchBackPressed();
     EXPECT_FALSE(scene->isWholeBody()) << "back ends the whole-body view";
+}
+
+// The ways a transfer fails without a usable reply: each ends the same way.
+enum class Failure { Refused, NotFound, Unreadable };
+
+const char* nameOf(Failure f) {
+    switch (f) {
+    case Failure::Refused: return "refused connection";
+    case Failure::NotFound: return "HTTP 404";
+    case Failure::Unreadable: return "unreadable reply";
+    }
+    return "?";
+}
+
+class AppearanceFailureTest : public AppearanceChangeTest, public ::testing::WithParamInterface<Failure> {
+protected:
+    void inject(Failure f) {
+        switch (f) {
+        case Failure::Refused: {
+            // The address of a server that has gone: nothing listens there.
+            gameserver::GameServer gone;
+            ASSERT_TRUE(gone.start());
+            const std::string address = gone.baseUrl();
+            gone.stop();
+            dead = std::make_unique<ScopedSetting>("game.server_url", address);
+            break;
+        }
+        case Failure::NotFound: server.reply(kSummonerUpdate, gameserver::Reply::error(404)); break;
+        case Failure::Unreadable: server.reply(kSummonerUpdate, gameserver::Reply::text("<html>not a reply</html>")); break;
+        }
+    }
+    std::unique_ptr<ScopedSetting> dead;
+    static bool maskUp() {
+        return LayerManager::getInstance()->existMask(ConnectEffectManager::MASK_TAG, LayerManager::LAYER_LOADING);
+    }
+};
+
+TEST_P(AppearanceFailureTest, AFailedTransferPutsTheOldLookBackOffersARetryAndLetsThePlayerLeave) {
+    SCOPED_TRACE(nameOf(GetParam()));
+    ASSERT_NO_FATAL_FAILURE(inject(GetParam()));
+    RefPtr<SummonerAppearanceChangeScene> scene = enter();
+    ASSERT_TRUE(scene);
+    scene->touchHairBtn(3);
+    decideYes(scene.get(), SummonerAppearanceChangeScene::CONFIRM_FREE);
+    ASSERT_TRUE(pumpUntil([&] { return retryAsked(); }, 10)) << "the failure is told";
+    EXPECT_EQ(confirm()->getDialogID(), SummonerAppearanceChangeScene::CONFIRM_RETRY);
+    EXPECT_EQ(confirm()->getMessage(), "No server");
+    EXPECT_FALSE(scene->isRunnerOn());
+    EXPECT_FALSE(maskUp());
+    EXPECT_EQ(UserTeamInfo::shared()->getSummonerHair(), 1) << "the server never stored the new look";
+    EXPECT_EQ(scene->getSelectedHair(), 1);
+    EXPECT_EQ(ConnectRequestList::shared()->getCount(), 0);
+    confirm()->answerNo();
+    ASSERT_TRUE(pumpUntil([&] { return director()->getRunningScene() == scene.get(); }));
+    EXPECT_FALSE(maskUp());
+    EXPECT_TRUE(scene->touchBackPressed());
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == kBack; }, 10)) << "back leaves the screen";
+    EXPECT_EQ(UserTeamInfo::shared()->getSummonerHair(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFailure, AppearanceFailureTest,
+                         ::testing::Values(Failure::Refused, Failure::NotFound, Failure::Unreadable));
+
+TEST_F(AppearanceChangeTest, TheRetryAfterAFailedTransferSendsTheSameLookAgainAndKeepsItWhenStored) {
+    server.replySequence(kSummonerUpdate, {gameserver::Reply::error(404), emptyReplyFor(kSummonerUpdate)});
+    RefPtr<SummonerAppearanceChangeScene> scene = enter();
+    ASSERT_TRUE(scene);
+    scene->touchHairBtn(2);
+    decideYes(scene.get(), SummonerAppearanceChangeScene::CONFIRM_FREE);
+    ASSERT_TRUE(pumpUntil([&] { return retryAsked(); }, 10));
+    EXPECT_EQ(UserTeamInfo::shared()->getSummonerHair(), 1);
+    confirm()->answerYes();
+    ASSERT_TRUE(pumpUntil([&] { return runningId() == kBack; }, 10));
+    EXPECT_EQ(receivedIds(), (std::vector<std::string>{kSummonerUpdate, kSummonerUpdate}));
+    EXPECT_EQ(UserTeamInfo::shared()->getSummonerHair(), 2);
 }
 
 }  // namespace
