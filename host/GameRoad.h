@@ -94,6 +94,8 @@ public:
     void stayHome() { _stayHome = true; }
     // Frames the target screen has run since its entry.
     int targetFrames() const { return _targetFrames; }
+    // The change to the target was asked and the factory built no scene: the run cannot get there.
+    bool targetRefused() const { return _targetRefused; }
 
     // After each frame; false when a screenshot could not be taken or written.
     bool afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context);
@@ -187,6 +189,7 @@ private:
     int _targetFramesWanted = 0;
     int _targetFrames = 0;
     bool _targetAsked = false;
+    bool _targetRefused = false;
     // The scene the factory built for the target id, compared only: a screen
     // that reports another id (a second layout of one list) still counts.
     const void* _targetScene = nullptr;
