@@ -4252,10 +4252,10 @@ elseif(MODE STREQUAL "shop")
   expect_region_text("the pop-up's price is not shown" "${WORK}/popup.png" 365 730 60 32)
   expect_region_text("the pop-up's BUY is not shown" "${WORK}/popup.png" 400 860 110 36)
   expect_region_text("the pop-up's good is not named" "${WORK}/popup.png" 70 405 200 40)
-  # The taps wait for the screens they touch; the cap leaves the demo
-  # server's reply room to come late on a loaded machine, and the result,
-  # which stays until its OK, is what the last frame shows.
-  run_host(0 --scene 3410 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/shop-purchase.txt"
+  # The taps wait for the screens they touch; the run ends once the last
+  # one's screen stands (however late the demo server's reply comes on a
+  # loaded machine), and the result, which stays until its OK, is what the last frame shows.
+  run_host(0 --scene 3410 --until-done --width 360 --height 640 --taps "${DEMO}/taps/shop-purchase.txt"
            --screenshot "${WORK}/bought.png")
   expect_in_order("the purchase" "scene id entered: 3411\n" "scene id entered: 6\n" "request K9uptv50"
                   "scene entered: ShopItemResultScene")
@@ -4268,15 +4268,16 @@ elseif(MODE STREQUAL "shop")
   # screen without an id): result and pop-up close onto the list, which shows
   # its rows again; its row buys a second time, and that OK closes too.
   file(READ "${DEMO}/taps/shop-purchase.txt" taps)
-  # Each line played on every entry of its screen ('*'), so the second
-  # purchase goes the way of the first.
-  string(REGEX REPLACE "(^|\n)([0-9]+:[0-9,]+@[0-9]+)" "\\1\\2*" taps "${taps}")
-  if(NOT taps MATCHES "\n3410:[0-9,]+@[0-9]+\\*")
-    message(FATAL_ERROR "shop-purchase.txt has no line of the list (3410) to mark for every entry")
+  # Each line played on the first two entries of its screen ('*2'), so the
+  # second purchase goes the way of the first, and the run ends once the
+  # list stands after it.
+  string(REGEX REPLACE "(^|\n)([0-9]+:[0-9,]+@[0-9]+)" "\\1\\2*2" taps "${taps}")
+  if(NOT taps MATCHES "\n3410:[0-9,]+@[0-9]+\\*2")
+    message(FATAL_ERROR "shop-purchase.txt has no line of the list (3410) to mark for two entries")
   endif()
-  file(WRITE "${WORK}/ok-taps.txt" "${taps}-1:320,680@30*\n")
+  file(WRITE "${WORK}/ok-taps.txt" "${taps}-1:320,680@30*2\n")
   file(REMOVE_RECURSE "${WORK}/okshots")
-  run_host(0 --scene 3410 --frames 900 --width 180 --height 320 --taps "${WORK}/ok-taps.txt"
+  run_host(0 --scene 3410 --until-done --width 180 --height 320 --taps "${WORK}/ok-taps.txt"
            --scene-shots "${WORK}/okshots")
   expect_in_order("two purchases, each closed by a tap on the OK"
                   "request K9uptv50" "scene entered: ShopItemResultScene" "tap at UI (320, 680)"
@@ -4297,7 +4298,7 @@ elseif(MODE STREQUAL "shop")
   # the header's gems 2950 where they read 3000). With the gem-refused
   # replies the server refuses it: its message shows over the pop-up, no
   # result comes, and the gems stay.
-  run_host(0 --scene 3400 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+  run_host(0 --scene 3400 --until-done --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
            --screenshot "${WORK}/gembought.png")
   expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/replies")
   expect_in_order("the gem purchase" "scene id entered: 3401\n" "scene id entered: 6\n" "request xe8tiSf4"
@@ -4305,7 +4306,7 @@ elseif(MODE STREQUAL "shop")
   expect_region_lit("the gem result's thumbnail is not drawn" "${WORK}/gembought.png" 200 630 70 70)
   expect_region_text("the gem result's message is not shown" "${WORK}/gembought.png" 320 660 100 30)
   set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "gem-refused")
-  run_host(0 --scene 3400 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+  run_host(0 --scene 3400 --until-done --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
            --screenshot "${WORK}/gemrefused.png")
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
   expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/gem-refused")
@@ -4350,7 +4351,7 @@ elseif(MODE STREQUAL "shop")
     expect_region_text("extension ${id}'s EXTEND is not shown" "${WORK}/ext${id}.png" 250 800 140 34)
     expect_region_text("extension ${id}'s capacity is not shown" "${WORK}/ext${id}.png" 530 428 56 30)
   endforeach()
-  run_host(0 --scene 3300 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/shop-extension.txt"
+  run_host(0 --scene 3300 --until-done --width 360 --height 640 --taps "${DEMO}/taps/shop-extension.txt"
            --scene-shots "${WORK}/extended")
   # The unit box's capacity grows by the step bought once the reply is in:
   # its extension opened again shows it.
