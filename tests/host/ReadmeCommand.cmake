@@ -80,9 +80,14 @@ endif()
 
 execute_process(COMMAND "${program}" ${args} WORKING_DIRECTORY "${SOURCE}" RESULT_VARIABLE code
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# Kept beside the outputs, to read what a failing row's run said.
+file(WRITE "${WORK}/run.log" "${out}${err}")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "\"${RUN}\" (run as ${program} ${args}) exited ${code}:\n${out}\n${err}")
 endif()
+# What the row shows has nothing missing, standing in or misplaced.
+include("${CMAKE_CURRENT_LIST_DIR}/LogFindings.cmake")
+expect_no_log_findings("\"${RUN}\"" "${out}${err}")
 if(help AND NOT out MATCHES "usage: ")
   message(FATAL_ERROR "\"${RUN}\" printed no usage:\n${out}")
 endif()
