@@ -19,6 +19,7 @@ class Scene;
 }  // namespace engine
 
 class BattledefActionBaseScene;
+class MissionScene;
 class GameScene;
 
 namespace host {
@@ -135,6 +136,9 @@ private:
     size_t _scriptEventsLogged = 0;
     // The whole road: the battle log's sparks and criticals as they change.
     void logBattleTotals(int frame, engine::Scene* running);
+    // The whole road: the party on the field once per battle, its helper marked.
+    void logParty(int frame, MissionScene* mission);
+    engine::SeenRef _loggedParty;
     std::pair<int, int> _loggedTotals{0, 0};
     std::vector<const void*> _hitsSeen;
     int _partyHits = 0;

@@ -3,10 +3,12 @@
 # command holds), with the scene ids its row names in their order, the one
 # its run ends on and the region checks of its moments' shots.
 outcome("unit-evo.txt" IDS 2400 2410 2420 2430 2400 END 2400
-  SHOTS "2400_list text 60 250 520 60" "2430_circle filled 280 600 90 140" "-1_detail text 195 175 110 35")
+  SHOTS "2400_list text 60 250 520 60" "2430_circle filled 280 600 90 140" "-1_detail text 195 175 110 35"
+        "-1_presentation text 300 270 100 40")
 outcome("arms-sale.txt" IDS 21340 6 2005 5 21340 5 END 5)
 outcome("unit-sell.txt" IDS 2100 2200 2005 2200 5 2200 2000 END 2000)
-outcome("two-party.txt" IDS 15300 2612 12000 12010 10000 11000)
+outcome("two-party.txt" IDS 15300 2612 12000 12010 10000 11000 11010 END 11010
+  LOGS "mission 9004 ends with result 2")
 outcome("dimention-key.txt" IDS 16500 16504 END 16504)
 outcome("quelhun.txt" IDS 35000 35010 35020 END 35020)
 outcome("lab.txt" IDS 33000 33100 END 33100)
@@ -16,12 +18,15 @@ outcome("trade.taps" IDS 30120 30121 END 30121)
 outcome("shop-purchase.txt" IDS 3410 3411 6 END -1)
 outcome("card-battle.taps" IDS 32002 32001 END 32001)
 outcome("quest-road.txt" IDS 15000 15100 15200 310 15200 15300 13000 12000 12010 10000 END 10000)
-outcome("mission-9001.txt" IDS 10000 11000)
+outcome("mission-9001.txt" IDS 10000 11000 11010 END 11010 LOGS "mission 9001 ends with result 2")
 outcome("library-story.txt" IDS 30430 30440 END 30440)
 outcome("library-replay.txt" IDS 30410 310 30410 END 30410)
 outcome("xqb-preview.txt" IDS 30600 30601 END 30601)
 outcome("arms-dict-sort.txt" IDS 30700 2010 END 2010)
 outcome("item-dict-sort.txt" IDS 7400 2010 END 2010)
+outcome("--scene 12000 --mission 9003" IDS 1000 12000 END 12000
+  SHOTS "screenshot text 205 247 80 26" "screenshot filled 150 346 60 18" "screenshot differs 345 320 60 10 540 320 60 10"
+  LOGS "mission 9003 started")
 outcome("road-lose.txt" IDS 1000 15000 15300 13000 12000 10000 10020 6 11000 11700 1000 END 1000)
 outcome("sphere-choice.taps" IDS 2500 2510 END 2510)
 outcome("recipe-road.taps" IDS 30000 30500 8400 8410 8400 30500 END 30500)
@@ -33,8 +38,9 @@ outcome("mission-20101.txt" IDS 10000 11000 11001 11010 11100 11300 11200 11700 
 outcome("arms-page.taps" IDS 30700 30701 END 30701)
 outcome("--mission 9001 --frames 200" IDS 1000 10000 END 10000
   SHOTS "10000_footer text 100 690 110 24" "10000_footer text 370 902 220 40" "10000_footer colour 292 607 74 74")
-outcome("--autoplay win --frames 2400 --scene-shots DIR" IDS 1000 10000 10010 10000 -1 10000
-  SHOTS "-1_play colour 280 412 80 360" "10010 filled 40 162 400 40")
+outcome("--autoplay win --frames 2400 --scene-shots DIR" IDS 1000 10000 10010 10000 -1 10000 10080 10000 END 10000
+  SHOTS "-1_play colour 280 412 80 360" "10010 filled 40 162 400 40"
+  LOGS "the sword game of combo 2 graded FANTASTIC" "scene id 10000 shows its combo")
 outcome("--scene 8220 --frames 60 --screenshot items.png" IDS 1000 8220 END 8220
   SHOTS "screenshot filled 30 378 100 100" "screenshot text 44 482 88 22")
 outcome("unit-box-scroll.taps" IDS 1000 2100 END 2100)

@@ -1981,8 +1981,8 @@ elseif(MODE STREQUAL "armspage")
 elseif(MODE STREQUAL "missiondecks")
   # Demo mission 9003's mission check reached from home: its party strip
   # (UI units of the 640x1136 view) with the first of the ten temporary
-  # decks named "Main", its five members and the empty helper slot, and
-  # both arrows.
+  # decks named "Main", its five members (the guest Grey fourth) and the
+  # empty helper slot, and both arrows.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   file(REMOVE_RECURSE "${WORK}/decks")
   run_host(0 --scene 12000 --mission 9003 --frames 120 --width 360 --height 640 --scene-shots "${WORK}/decks")
@@ -1997,6 +1997,9 @@ elseif(MODE STREQUAL "missiondecks")
   foreach(x 34 132 230 328 426 524)
     expect_region_filled("the deck's icon at x ${x} is blank" "${shot}" ${x} 394 96 96)
   endforeach()
+  # The fourth slot is the mission's guest Grey, not a card as dark as the
+  # empty helper slot's with a GUEST tag.
+  expect_region_differs("the guest Grey is not in the fourth slot" "${shot}" 350 402 50 8 545 405 40 8)
   expect_region_filled("the left arrow is not drawn" "${shot}" 0 452 22 40)
   expect_region_filled("the right arrow is not drawn" "${shot}" 618 452 22 40)
   unset(SHOT_VIEW)
@@ -5813,6 +5816,13 @@ elseif(MODE STREQUAL "roadwhole")
   expect_screens_in_order("the whole road" 1 7 30 15 17 20 ${road})
   expect_log("the whole road: 20 touch(es) from ")
   expect_log("MissionCheck: mission 9001: start request sent")
+  # The helper chosen on the helper list, Mira's unit 10012 (user unit 710001),
+  # stands in the party on the field, marked as the helper.
+  string(REGEX MATCH "the party stands on the field: [^\n]*" party "${HOST_LOG}")
+  string(FIND "${party}" "unit 10012 (user unit F_710001, the helper)" helper)
+  if(helper EQUAL -1)
+    message(FATAL_ERROR "the helper chosen is not in the party on the field (\"${party}\"):\n${HOST_LOG}")
+  endif()
   expect_log("MissionScene: mission 9001 ends with result 2")
   expect_log("the whole road is back home")
   expect_log("the home scene runs: the road is done after ")
@@ -5882,7 +5892,8 @@ elseif(MODE STREQUAL "roadwhole")
     endif()
     expect_png("${WORK}/run1/${CMAKE_MATCH_1}_scene_10000_wave${wave}.png")
   endforeach()
-  foreach(id 1 7 30 15 17 20 ${road})
+  # The mission check's start (12010) leaves its picture too, as the README's road table says.
+  foreach(id 1 7 30 15 17 20 ${road} 12010)
     file(GLOB shot "${WORK}/run1/*_scene_${id}.png")
     if(NOT shot)
       message(FATAL_ERROR "no shot of scene ${id}:\n${HOST_LOG}")
