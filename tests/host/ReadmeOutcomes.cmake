@@ -28,14 +28,20 @@ outcome("--scene 12000 --mission 9003" IDS 1000 12000 END 12000
   SHOTS "screenshot text 205 247 80 26" "screenshot filled 150 346 60 18" "screenshot differs 345 320 60 10 540 320 60 10"
   LOGS "mission 9003 started")
 outcome("road-lose.txt" IDS 1000 15000 15300 13000 12000 10000 10020 6 11000 11700 1000 END 1000)
-outcome("sphere-choice.taps" IDS 2500 2510 END 2510)
+outcome("sphere-choice.taps" IDS 2500 2510 END 2510
+  SHOTS "screenshot text 130 180 180 35" "screenshot colour 28 425 90 90" "screenshot text 180 298 70 30"
+        "screenshot colour 512 295 90 90")
 outcome("recipe-road.taps" IDS 30000 30500 8400 8410 8400 30500 END 30500)
-outcome("--scene 1900 --tap 340,260@30" IDS 1900 END -1)
+outcome("--scene 1900 --tap 340,260@30" IDS 1900 END -1
+  SHOTS "screenshot text 125 180 250 40" "screenshot filled 15 330 150 36" "screenshot filled 15 440 180 36")
 outcome("--tap 440,560@30 --tap 100,100@60" IDS 1900 END -1)
-outcome("unit-evo-detail.taps" IDS 2400 2410 END 2410)
+outcome("unit-evo-detail.taps" IDS 2400 2410 END 2410
+  SHOTS "screenshot colour 172 462 296 26" "screenshot text 200 465 240 20" "screenshot text 140 438 50 20"
+        "screenshot text 475 438 60 20")
 outcome("unit-fusion-confirm.taps" IDS 2310 2320 6 2320 2005 END 2005)
 outcome("mission-20101.txt" IDS 10000 11000 11001 11010 11100 11300 11200 11700 1000 END 1000)
-outcome("arms-page.taps" IDS 30700 30701 END 30701)
+outcome("arms-page.taps" IDS 30700 30701 END 30701
+  SHOTS "screenshot text 205 178 170 32" "screenshot colour 298 480 54 110" "screenshot text 40 683 290 30")
 outcome("--mission 9001 --frames 200" IDS 1000 10000 END 10000
   SHOTS "10000_footer text 100 690 110 24" "10000_footer text 370 902 220 40" "10000_footer colour 292 607 74 74")
 outcome("--autoplay win --frames 2400 --scene-shots DIR" IDS 1000 10000 10010 10000 -1 10000 10080 10000 END 10000
@@ -49,7 +55,9 @@ outcome("--scene 21010 --frames 60 --screenshot equip.png" IDS 1000 21010 END 21
 outcome("--scene 24040 --frames 120 --screenshot learn.png" IDS 1000 24040 END 24040
   SHOTS "screenshot text 60 382 200 30" "screenshot lit 522 426 56 26")
 outcome("arms-preview.taps" IDS 1000 21010 END 21010 SHOTS "21010 text 66 492 130 20")
-outcome("--scene 5400 --frames 90 --screenshot followers.png" IDS 1000 5400 END 5400)
+outcome("--scene 5400 --frames 90 --screenshot followers.png" IDS 1000 5400 END 5400
+  SHOTS "screenshot text 150 282 80 30" "screenshot colour 40 265 90 90" "screenshot filled 300 805 40 32"
+        "screenshot colour 462 800 40 45")
 outcome("repeat-options-controls.taps" IDS 1000 12100 END 12100 SHOTS "12100 colour 156 412 123 33" "12100 colour 165 600 240 12")
 outcome("unit-detail.taps" IDS 2100 -1 END -1)
 outcome("unit-page.taps" IDS 7300 7302 2913 END 2913)
@@ -69,3 +77,24 @@ outcome("unit-fusion-play.taps" IDS 2310 2320 6 2320 2005 2330 2310 END 2310
   SHOTS "2330_levelup2 text 290 160 120 40" "2330_rise colour 45 514 280 22" "2330_next colour 225 1005 195 75")
 outcome("puzzle-win.txt" IDS 20 -1 41000 -1 41100 -1 1000 END 1000
   SHOTS "41000 colour 40 682 160 160" "41100 colour 200 282 240 60" "-1_wait11 filled 145 835 430 70")
+# The screens reached by their scene id alone, each with what its row names.
+outcome("--screenshot box.png" IDS 1000 2100 END 2100
+  SHOTS "screenshot text 125 180 200 35" "screenshot colour 40 315 80 70" "screenshot text 380 225 50 20")
+outcome("--screenshot menu.png" IDS 1000 2000 END 2000
+  SHOTS "screenshot colour 75 330 90 90" "screenshot text 90 805 160 40" "screenshot text 385 805 170 40")
+outcome("--screenshot partner.png" IDS 1000 24010 END 24010
+  SHOTS "screenshot colour 64 382 116 80" "screenshot text 50 473 60 20" "screenshot text 55 755 420 28")
+outcome("--screenshot presents.png" IDS 1000 9000 END 9000
+  SHOTS "screenshot text 145 300 230 35" "screenshot colour 40 300 80 80" "screenshot text 145 690 330 35")
+outcome("--screenshot books.png" IDS 1000 31010 END 31010
+  SHOTS "screenshot colour 352 320 86 84" "screenshot text 340 415 110 28" "screenshot colour 440 270 26 24")
+outcome("--screenshot fusion.png" IDS 2310 2320 END 2320
+  SHOTS "screenshot colour 412 975 200 45" "screenshot colour 45 975 90 45" "screenshot text 170 975 140 22")
+outcome("--screenshot options.png" IDS 1000 12100 END 12100
+  SHOTS "screenshot text 20 275 130 35" "screenshot colour 340 410 116 36" "screenshot filled 135 588 44 44"
+        "screenshot colour 32 702 26 26")
+outcome("--screenshot office.png" IDS 1000 30100 END 30100
+  SHOTS "screenshot colour 40 310 220 300" "screenshot text 430 445 100 30" "screenshot filled 368 445 26 30"
+        "screenshot filled 50 770 460 36")
+outcome("--screenshot dev.png" IDS 1000 1900 END 1900
+  SHOTS "screenshot colour 300 220 80 80" "screenshot filled 100 125 80 70" "screenshot colour 400 320 80 80")
