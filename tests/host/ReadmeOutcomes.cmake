@@ -9,9 +9,15 @@ outcome("arms-sale.txt" IDS 21340 6 2005 5 21340 5 END 5)
 outcome("unit-sell.txt" IDS 2100 2200 2005 2200 5 2200 2000 END 2000)
 outcome("two-party.txt" IDS 15300 2612 12000 12010 10000 11000 11010 END 11010
   LOGS "mission 9004 ends with result 2")
-outcome("dimention-key.txt" IDS 16500 16504 END 16504)
-outcome("quelhun.txt" IDS 35000 35010 35020 END 35020)
-outcome("lab.txt" IDS 33000 33100 END 33100)
+outcome("dimention-key.txt" IDS 16500 16504 END 16504
+  SHOTS "16500 text 40 258 170 36" "16500 text 170 380 300 40" "16504 text 38 258 130 28" "16504 text 38 405 120 28"
+        "16504 text 415 225 16 16")
+outcome("quelhun.txt" IDS 35000 35010 35020 END 35020
+  SHOTS "35010 text 205 272 70 30" "35010 colour 35 277 95 95" "35020 text 125 180 360 45" "35020 colour 560 330 50 50"
+        "35020 text 565 312 45 14")
+outcome("lab.txt" IDS 33000 33100 END 33100
+  SHOTS "33000 text 175 310 290 40" "33000 text 298 368 50 28" "33000 text 175 490 290 40"
+        "33100 text 125 180 240 40" "33100 text 38 258 200 28" "33100 text 38 405 170 28")
 outcome("item-sell-select.txt" IDS 8300 END 8300)
 outcome("recipe-item.taps" IDS 8400 8410 END 8410)
 outcome("trade.taps" IDS 30120 30121 END 30121)
