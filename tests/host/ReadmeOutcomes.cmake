@@ -20,8 +20,12 @@ outcome("lab.txt" IDS 33000 33100 END 33100
         "33100 text 125 180 240 40" "33100 text 38 258 200 28" "33100 text 38 405 170 28")
 outcome("item-sell-select.txt" IDS 8300 END 8300)
 outcome("recipe-item.taps" IDS 8400 8410 END 8410)
-outcome("trade.taps" IDS 30120 30121 END 30121)
-outcome("shop-purchase.txt" IDS 3410 3411 6 END -1)
+outcome("trade.taps" IDS 30120 30121 END 30121
+  SHOTS "30120 colour 325 250 140 50" "30120 text 160 333 100 30" "30120 text 160 493 140 30"
+        "30121 text 190 245 100 30" "30121 colour 72 255 95 90" "30121 text 320 755 190 40")
+outcome("shop-purchase.txt" IDS 3410 3411 6 END -1
+  SHOTS "-1 text 325 572 95 30" "-1 colour 228 533 94 94" "-1 text 280 665 70 36"
+  LOGS "request K9uptv50")
 outcome("card-battle.taps" IDS 32002 32001 END 32001)
 outcome("quest-road.txt" IDS 15000 15100 15200 310 15200 15300 13000 12000 12010 10000 END 10000)
 outcome("mission-9001.txt" IDS 10000 11000 11010 END 11010 LOGS "mission 9001 ends with result 2")
