@@ -18,8 +18,10 @@ outcome("quelhun.txt" IDS 35000 35010 35020 END 35020
 outcome("lab.txt" IDS 33000 33100 END 33100
   SHOTS "33000 text 175 310 290 40" "33000 text 298 368 50 28" "33000 text 175 490 290 40"
         "33100 text 125 180 240 40" "33100 text 38 258 200 28" "33100 text 38 405 170 28")
-outcome("item-sell-select.txt" IDS 8300 END 8300)
-outcome("recipe-item.taps" IDS 8400 8410 END 8410)
+outcome("item-sell-select.txt" IDS 8300 END 8300
+  SHOTS "8300 colour 224 628 30 28" "8300 colour 340 628 30 28" "8300 text 95 955 65 26" "8300 colour 365 950 195 75")
+outcome("recipe-item.taps" IDS 8400 8410 END 8410
+  SHOTS "8410 text 240 185 160 28" "8410 text 160 215 110 30" "8410 text 115 365 100 24" "8410 text 70 772 150 40")
 outcome("trade.taps" IDS 30120 30121 END 30121
   SHOTS "30120 colour 325 250 140 50" "30120 text 160 333 100 30" "30120 text 160 493 140 30"
         "30121 text 190 245 100 30" "30121 colour 72 255 95 90" "30121 text 320 755 190 40")
