@@ -5,8 +5,11 @@
 outcome("unit-evo.txt" IDS 2400 2410 2420 2430 2400 END 2400
   SHOTS "2400_list text 60 250 520 60" "2430_circle filled 280 600 90 140" "-1_detail text 195 175 110 35"
         "-1_presentation text 300 270 100 40")
-outcome("arms-sale.txt" IDS 21340 6 2005 5 21340 5 END 5)
-outcome("unit-sell.txt" IDS 2100 2200 2005 2200 5 2200 2000 END 2000)
+outcome("arms-sale.txt" IDS 21340 6 2005 5 21340 5 END 5
+  SHOTS "5 text 70 565 420 30" "5 text 550 85 75 25" "5 text 280 655 80 40" LOGS "sold 10 arms for 12000 Zod")
+outcome("unit-sell.txt" IDS 2100 2200 2005 2200 5 2200 2000 END 2000
+  SHOTS "2200_sale text 130 955 30 26" "2200_sale text 95 985 65 26" "2200_sale colour 365 950 195 75"
+  LOGS "sold 2 units for 1800 Zod")
 outcome("two-party.txt" IDS 15300 2612 12000 12010 10000 11000 11010 END 11010
   LOGS "mission 9004 ends with result 2")
 outcome("dimention-key.txt" IDS 16500 16504 END 16504
