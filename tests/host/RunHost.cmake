@@ -647,6 +647,13 @@ elseif(MODE STREQUAL "badargs")
   run_host(2 --scene no-such-scene)
   run_host(2 --demo --scene effects-polyline-links)
   run_host(2 --no-render --scene-shots "${WORK}/x")
+  # A scene id no screen has: refused before the road's first frame, by one line naming it.
+  run_host(2 --scene 4101 --frames 900 --no-render)
+  expect_log("scene id 4101: the scene factory builds no screen for it")
+  string(FIND "${HOST_LOG}" "scene id entered" walked)
+  if(NOT walked EQUAL -1)
+    message(FATAL_ERROR "the host walked the road before refusing scene id 4101:\n${HOST_LOG}")
+  endif()
 elseif(MODE STREQUAL "scene2100")
   # The road to the home screen, then the unit box by its scene id; frames
   # count from its entry. Then once more with a tap on its sort button.
