@@ -110,7 +110,8 @@ endforeach()
 # What each row's run comes to: the scene ids it enters in order (after the
 # road home, for a scene id), the one it ends on, the shots of its moments
 # with what each must show (a region check in units of the 640-wide design:
-# "SHOT KIND X Y W H", SHOT a moment's "ID_MOMENT" or "screenshot"), and the
+# "SHOT KIND X Y W H", SHOT a moment's "ID_MOMENT" or "screenshot", "!KIND"
+# what must not hold there), and the
 # texts its log must hold (LOGS: the unit, item or outcome the row names).
 # A row without a line here enters its --scene id and its taps file's scene
 # ids in their order and ends on the last of them.
@@ -205,5 +206,10 @@ foreach(check IN LISTS expected_shots)
     endif()
     list(GET shot -1 shot)
   endif()
-  run_region_tool("\"${RUN}\": ${moment} does not show what its row names" "${shot}" ${kind} ${check})
+  # "!KIND": what must not show there (an empty place where a list scrolled away).
+  if(kind MATCHES "^!(.+)$")
+    expect_region_not(${CMAKE_MATCH_1} "\"${RUN}\": ${moment} shows what its row says is gone" "${shot}" ${check})
+  else()
+    run_region_tool("\"${RUN}\": ${moment} does not show what its row names" "${shot}" ${kind} ${check})
+  endif()
 endforeach()

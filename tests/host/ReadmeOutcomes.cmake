@@ -34,6 +34,8 @@ outcome("shop-purchase.txt" IDS 3410 3411 6 END -1
 outcome("card-battle.taps" IDS 32002 32001 END 32001)
 outcome("quest-road.txt" IDS 15000 15100 15200 310 15200 15300 13000 12000 12010 10000 END 10000)
 outcome("mission-9001.txt" IDS 10000 11000 11010 END 11010 LOGS "mission 9001 ends with result 2")
+outcome("story-menu.taps" IDS 1000 30410 310 END 310
+  SHOTS "310 text 225 225 190 50" "310 text 270 360 100 40" "310 colour 80 705 190 75")
 outcome("library-story.txt" IDS 30430 30440 END 30440)
 outcome("library-replay.txt" IDS 30410 310 30410 END 30410)
 outcome("xqb-preview.txt" IDS 30600 30601 END 30601)
@@ -64,7 +66,8 @@ outcome("--autoplay win --frames 2400 --scene-shots DIR" IDS 1000 10000 10010 10
   LOGS "the sword game of combo 2 graded FANTASTIC" "scene id 10000 shows its combo")
 outcome("--scene 8220 --frames 60 --screenshot items.png" IDS 1000 8220 END 8220
   SHOTS "screenshot filled 30 378 100 100" "screenshot text 44 482 88 22")
-outcome("unit-box-scroll.taps" IDS 1000 2100 END 2100)
+outcome("unit-box-scroll.taps" IDS 1000 2100 END 2100
+  SHOTS "2100 text 40 240 50 24" "2100 colour 40 840 80 80" "2100 !colour 160 840 80 80")
 outcome("--scene 21010 --frames 60 --screenshot equip.png" IDS 1000 21010 END 21010
   SHOTS "screenshot filled 430 372 180 120" "screenshot filled 280 262 70 60")
 outcome("--scene 24040 --frames 120 --screenshot learn.png" IDS 1000 24040 END 24040
