@@ -36,9 +36,12 @@ outcome("quest-road.txt" IDS 15000 15100 15200 310 15200 15300 13000 12000 12010
 outcome("mission-9001.txt" IDS 10000 11000 11010 END 11010 LOGS "mission 9001 ends with result 2")
 outcome("story-menu.taps" IDS 1000 30410 310 END 310
   SHOTS "310 text 225 225 190 50" "310 text 270 360 100 40" "310 colour 80 705 190 75")
-outcome("library-story.txt" IDS 30430 30440 END 30440)
+outcome("library-story.txt" IDS 30430 30440 END 30440
+  SHOTS "30440 text 125 180 310 40" "30440 filled 55 455 500 150" "30440 colour 292 380 56 54")
 outcome("library-replay.txt" IDS 30410 310 30410 END 30410)
-outcome("xqb-preview.txt" IDS 30600 30601 END 30601)
+outcome("xqb-preview.txt" IDS 30600 30601 END 30601
+  SHOTS "30601 text 48 700 160 32" "30601 colour 330 460 50 100" "30601 colour 112 535 115 112"
+  LOGS "the cut-in of combo 8 starts its members")
 outcome("arms-dict-sort.txt" IDS 30700 2010 END 2010)
 outcome("item-dict-sort.txt" IDS 7400 2010 END 2010)
 outcome("--scene 12000 --mission 9003" IDS 1000 12000 END 12000
@@ -55,7 +58,8 @@ outcome("--tap 440,560@30 --tap 100,100@60" IDS 1900 END -1)
 outcome("unit-evo-detail.taps" IDS 2400 2410 END 2410
   SHOTS "screenshot colour 172 462 296 26" "screenshot text 200 465 240 20" "screenshot text 140 438 50 20"
         "screenshot text 475 438 60 20")
-outcome("unit-fusion-confirm.taps" IDS 2310 2320 6 2320 2005 END 2005)
+outcome("unit-fusion-confirm.taps" IDS 2310 2320 6 2320 2005 END 2005
+  SHOTS "2005 colour 68 418 84 84" "2005 colour 168 418 84 84" "2005 text 160 368 320 30" "2005 text 100 765 130 40")
 outcome("mission-20101.txt" IDS 10000 11000 11001 11010 11100 11300 11200 11700 1000 END 1000)
 outcome("arms-page.taps" IDS 30700 30701 END 30701
   SHOTS "screenshot text 205 178 170 32" "screenshot colour 298 480 54 110" "screenshot text 40 683 290 30")
@@ -78,7 +82,8 @@ outcome("--scene 5400 --frames 90 --screenshot followers.png" IDS 1000 5400 END 
         "screenshot colour 462 800 40 45")
 outcome("repeat-options-controls.taps" IDS 1000 12100 END 12100 SHOTS "12100 colour 156 412 123 33" "12100 colour 165 600 240 12")
 outcome("unit-detail.taps" IDS 2100 -1 END -1)
-outcome("unit-page.taps" IDS 7300 7302 2913 END 2913)
+outcome("unit-page.taps" IDS 7300 7302 2913 END 2913
+  SHOTS "2913 text 125 50 150 40" "2913 colour 380 830 60 75" "2913 filled 50 975 400 40")
 outcome("description-page.taps" IDS 7300 7302 END 7302 SHOTS "7302_idle filled 466 778 128 70" "7302_cutin filled 0 828 640 60")
 outcome("--scene 1000 --scene-shots DIR" IDS 20 -1 1000 END 1000 SHOTS "-1_choice12 filled 285 898 70 28")
 outcome("effect-simple.taps" IDS 1900 END -1 SHOTS "-1_effect filled 290 300 60 240")
