@@ -81,7 +81,8 @@ outcome("--scene 5400 --frames 90 --screenshot followers.png" IDS 1000 5400 END 
   SHOTS "screenshot text 150 282 80 30" "screenshot colour 40 265 90 90" "screenshot filled 300 805 40 32"
         "screenshot colour 462 800 40 45")
 outcome("repeat-options-controls.taps" IDS 1000 12100 END 12100 SHOTS "12100 colour 156 412 123 33" "12100 colour 165 600 240 12")
-outcome("unit-detail.taps" IDS 2100 -1 END -1)
+outcome("unit-detail.taps" IDS 2100 -1 END -1
+  SHOTS "-1 text 195 178 80 30" "-1 colour 250 300 235 295" "-1 text 170 252 60 28" "-1_detail text 195 178 80 30")
 outcome("unit-page.taps" IDS 7300 7302 2913 END 2913
   SHOTS "2913 text 125 50 150 40" "2913 colour 380 830 60 75" "2913 filled 50 975 400 40")
 outcome("description-page.taps" IDS 7300 7302 END 7302 SHOTS "7302_idle filled 466 778 128 70" "7302_cutin filled 0 828 640 60")
@@ -121,3 +122,10 @@ outcome("--screenshot office.png" IDS 1000 30100 END 30100
         "screenshot filled 50 770 460 36")
 outcome("--screenshot dev.png" IDS 1000 1900 END 1900
   SHOTS "screenshot colour 300 220 80 80" "screenshot filled 100 125 80 70" "screenshot colour 400 320 80 80")
+# The built-in scenes: the engine's demo (its title, disc, star and strip's
+# cell) and the linked polyline's squares and the beam between them.
+outcome("--demo --frames 30 --screenshot shot.png"
+  SHOTS "screenshot text 169 62 302 71" "screenshot colour 258 249 124 124" "screenshot colour 267 711 107 89"
+        "screenshot colour 53 969 133 107")
+outcome("--scene effects-polyline-links"
+  SHOTS "screenshot colour 230 320 20 20" "screenshot colour 490 320 20 20" "screenshot filled 270 305 200 50")
