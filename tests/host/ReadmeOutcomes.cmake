@@ -42,12 +42,17 @@ outcome("library-replay.txt" IDS 30410 310 30410 END 30410)
 outcome("xqb-preview.txt" IDS 30600 30601 END 30601
   SHOTS "30601 text 48 700 160 32" "30601 colour 330 460 50 100" "30601 colour 112 535 115 112"
   LOGS "the cut-in of combo 8 starts its members")
-outcome("arms-dict-sort.txt" IDS 30700 2010 END 2010)
-outcome("item-dict-sort.txt" IDS 7400 2010 END 2010)
+outcome("arms-dict-sort.txt" IDS 30700 2010 END 2010
+  SHOTS "2010 filled 110 360 130 24" "2010 filled 50 385 60 60" "2010 filled 50 480 100 40" "2010 text 205 785 150 40")
+outcome("item-dict-sort.txt" IDS 7400 2010 END 2010
+  SHOTS "2010 filled 110 360 130 24" "2010 filled 50 385 60 60" "2010 text 205 785 150 40")
 outcome("--scene 12000 --mission 9003" IDS 1000 12000 END 12000
   SHOTS "screenshot text 205 247 80 26" "screenshot filled 150 346 60 18" "screenshot differs 345 320 60 10 540 320 60 10"
   LOGS "mission 9003 started")
-outcome("road-lose.txt" IDS 1000 15000 15300 13000 12000 10000 10020 6 11000 11700 1000 END 1000)
+outcome("road-lose.txt" IDS 1000 15000 15300 13000 12000 10000 10020 6 11000 11700 1000 END 1000
+  SHOTS "10020_offer text 240 340 160 40" "10020_offer text 120 600 90 40" "10020_offer text 400 600 90 40"
+  LOGS "the party lost: the game over scene ends the battle" "mission 9002 ends with result 3"
+       "the whole road is back home")
 outcome("sphere-choice.taps" IDS 2500 2510 END 2510
   SHOTS "screenshot text 130 180 180 35" "screenshot colour 28 425 90 90" "screenshot text 180 298 70 30"
         "screenshot colour 512 295 90 90")
