@@ -31,7 +31,12 @@ outcome("trade.taps" IDS 30120 30121 END 30121
 outcome("shop-purchase.txt" IDS 3410 3411 6 END -1
   SHOTS "-1 text 325 572 95 30" "-1 colour 228 533 94 94" "-1 text 280 665 70 36"
   LOGS "request K9uptv50")
-outcome("card-battle.taps" IDS 32002 32001 END 32001)
+outcome("card-battle.taps --width 640 --height 960 --scene-shots DIR" IDS 32002 32001 END 32001
+  SHOTS "32002_cutin colour 100 210 90 220" "32002_cutin text 555 495 80 40" "32002_round filled 10 10 80 110"
+        "32002_round colour 5 840 190 110" "32002_round text 0 205 160 30" "32002_round text 0 765 120 30"
+  LOGS "battle result after 5 round(s)")
+outcome("card-battle.taps" IDS 32002 32001 END 32001
+  LOGS "battle result after 5 round(s)" "the result touched: back to the card arena top")
 outcome("quest-road.txt" IDS 15000 15100 15200 310 15200 15300 13000 12000 12010 10000 END 10000)
 outcome("mission-9001.txt" IDS 10000 11000 11010 END 11010 LOGS "mission 9001 ends with result 2")
 outcome("story-menu.taps" IDS 1000 30410 310 END 310
@@ -56,7 +61,9 @@ outcome("road-lose.txt" IDS 1000 15000 15300 13000 12000 10000 10020 6 11000 117
 outcome("sphere-choice.taps" IDS 2500 2510 END 2510
   SHOTS "screenshot text 130 180 180 35" "screenshot colour 28 425 90 90" "screenshot text 180 298 70 30"
         "screenshot colour 512 295 90 90")
-outcome("recipe-road.taps" IDS 30000 30500 8400 8410 8400 30500 END 30500)
+outcome("recipe-road.taps" IDS 30000 30500 8400 8410 8400 30500 END 30500
+  SHOTS "screenshot text 415 328 130 26" "screenshot colour 40 310 220 380" "screenshot filled 50 770 500 36"
+  LOGS "udmD4IZ9 switches reported seen" "cU5i9BmL craft reported: 4HqhTf3a=10 wJsB35iH=3")
 outcome("--scene 1900 --tap 340,260@30" IDS 1900 END -1
   SHOTS "screenshot text 125 180 250 40" "screenshot filled 15 330 150 36" "screenshot filled 15 440 180 36")
 outcome("--tap 440,560@30 --tap 100,100@60" IDS 1900 END -1)
