@@ -37,13 +37,16 @@ outcome("card-battle.taps --width 640 --height 960 --scene-shots DIR" IDS 32002 
   LOGS "battle result after 5 round(s)")
 outcome("card-battle.taps" IDS 32002 32001 END 32001
   LOGS "battle result after 5 round(s)" "the result touched: back to the card arena top")
-outcome("quest-road.txt" IDS 15000 15100 15200 310 15200 15300 13000 12000 12010 10000 END 10000)
+outcome("quest-road.txt" IDS 15000 15100 15200 310 15200 15300 13000 12000 12010 10000 END 10000
+  LOGS "MissionCheck: mission 9002: start request sent")
 outcome("mission-9001.txt" IDS 10000 11000 11010 END 11010 LOGS "mission 9001 ends with result 2")
 outcome("story-menu.taps" IDS 1000 30410 310 END 310
   SHOTS "310 text 225 225 190 50" "310 text 270 360 100 40" "310 colour 80 705 190 75")
 outcome("library-story.txt" IDS 30430 30440 END 30440
   SHOTS "30440 text 125 180 310 40" "30440 filled 55 455 500 150" "30440 colour 292 380 56 54")
-outcome("library-replay.txt" IDS 30410 310 30410 END 30410)
+outcome("library-replay.txt" IDS 30410 310 30410 END 30410
+  SHOTS "310_talk filled 20 800 600 150" "30410 text 125 180 180 40" "30410 text 38 282 190 30"
+        "30410 text 38 412 120 30")
 outcome("xqb-preview.txt" IDS 30600 30601 END 30601
   SHOTS "30601 text 48 700 160 32" "30601 colour 330 460 50 100" "30601 colour 112 535 115 112"
   LOGS "the cut-in of combo 8 starts its members")
@@ -66,13 +69,15 @@ outcome("recipe-road.taps" IDS 30000 30500 8400 8410 8400 30500 END 30500
   LOGS "udmD4IZ9 switches reported seen" "cU5i9BmL craft reported: 4HqhTf3a=10 wJsB35iH=3")
 outcome("--scene 1900 --tap 340,260@30" IDS 1900 END -1
   SHOTS "screenshot text 125 180 250 40" "screenshot filled 15 330 150 36" "screenshot filled 15 440 180 36")
-outcome("--tap 440,560@30 --tap 100,100@60" IDS 1900 END -1)
+outcome("--tap 440,560@30 --tap 100,100@60" IDS 1900 END -1
+  SHOTS "screenshot filled 290 300 60 240" "screenshot colour 20 42 130 52")
 outcome("unit-evo-detail.taps" IDS 2400 2410 END 2410
   SHOTS "screenshot colour 172 462 296 26" "screenshot text 200 465 240 20" "screenshot text 140 438 50 20"
         "screenshot text 475 438 60 20")
 outcome("unit-fusion-confirm.taps" IDS 2310 2320 6 2320 2005 END 2005
   SHOTS "2005 colour 68 418 84 84" "2005 colour 168 418 84 84" "2005 text 160 368 320 30" "2005 text 100 765 130 40")
-outcome("mission-20101.txt" IDS 10000 11000 11001 11010 11100 11300 11200 11700 1000 END 1000)
+outcome("mission-20101.txt" IDS 10000 11000 11001 11010 11100 11300 11200 11700 1000 END 1000
+  LOGS "mission 20101 ends with result 2")
 outcome("arms-page.taps" IDS 30700 30701 END 30701
   SHOTS "screenshot text 205 178 170 32" "screenshot colour 298 480 54 110" "screenshot text 40 683 290 30")
 outcome("--mission 9001 --frames 200" IDS 1000 10000 END 10000
