@@ -146,3 +146,9 @@ outcome("--demo --frames 30 --screenshot shot.png"
         "screenshot colour 53 969 133 107")
 outcome("--scene effects-polyline-links"
   SHOTS "screenshot colour 230 320 20 20" "screenshot colour 490 320 20 20" "screenshot filled 270 305 200 50")
+# The consoles over the developer menu: the engine console reads standard
+# input once the menu runs; the remote console listens for its client.
+outcome("--scene 1900 --engine-console" IDS 1000 1900 END 1900
+  SHOTS "screenshot colour 300 220 80 80" "screenshot filled 100 125 80 70"
+  LOGS "engine console reading standard input on" "engine console listening on 127.0.0.1:")
+outcome("--scene 1900 --dev-console" IDS 1000 1900 END 1900 LOGS "developer console listening on 127.0.0.1:64564")
