@@ -151,4 +151,4 @@ outcome("--scene effects-polyline-links"
 outcome("--scene 1900 --engine-console" IDS 1000 1900 END 1900
   SHOTS "screenshot colour 300 220 80 80" "screenshot filled 100 125 80 70"
   LOGS "engine console reading standard input on" "engine console listening on 127.0.0.1:")
-outcome("--scene 1900 --dev-console" IDS 1000 1900 END 1900 LOGS "developer console listening on 127.0.0.1:64564")
+outcome("--scene 1900 --dev-console" IDS 1000 1900 END 1900 LOGS "developer console listening on 127.0.0.1:")
