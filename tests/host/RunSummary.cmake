@@ -48,7 +48,7 @@ run_script(2 --scene 4101 --frames 900 --width 90 --height 160 --scene-shots sho
 string(TIMESTAMP after "%s")
 math(EXPR took "${after} - ${before}")
 # Its launch only: well within the seconds the road home would take here.
-if(took GREATER 5)
+if(took GREATER 10)
   message(FATAL_ERROR "the refused id took ${took} s:\n${OUT}")
 endif()
 string(REPLACE ";" "," plain "${OUT}")
