@@ -194,8 +194,12 @@ bool GameRoad::afterFrame(int frame, engine::Scene* running, engine::GLView* vie
             GameScene* target = _targetValues.empty() ? SceneUtils::getGameScene(_targetId)
                                                       : SceneUtils::getGameScene(_targetId, _targetValues);
             _targetScene = target;
-            if (target) game->changeScene(target);
-            else ENGINE_LOGW(kTag, "the factory built no scene for id %d", _targetId);
+            if (target) {
+                game->changeScene(target);
+            } else {
+                _targetRefused = true;
+                ENGINE_LOGE(kTag, "frame %d: the factory built no scene for id %d", frame, _targetId);
+            }
         }
         // Counted from the entry on, also under a dialog it pushes.
         if (_targetAsked && (_targetFrames > 0 || id == _targetId || running == _targetScene)) ++_targetFrames;

@@ -19,6 +19,7 @@ class Scene;
 }  // namespace engine
 
 class BattledefActionBaseScene;
+class MissionScene;
 class GameScene;
 
 namespace host {
@@ -94,6 +95,8 @@ public:
     void stayHome() { _stayHome = true; }
     // Frames the target screen has run since its entry.
     int targetFrames() const { return _targetFrames; }
+    // The change to the target was asked and the factory built no scene: the run cannot get there.
+    bool targetRefused() const { return _targetRefused; }
 
     // After each frame; false when a screenshot could not be taken or written.
     bool afterFrame(int frame, engine::Scene* running, engine::GLView* view, engine::GLContext* context);
@@ -133,6 +136,9 @@ private:
     size_t _scriptEventsLogged = 0;
     // The whole road: the battle log's sparks and criticals as they change.
     void logBattleTotals(int frame, engine::Scene* running);
+    // The whole road: the party on the field once per battle, its helper marked.
+    void logParty(int frame, MissionScene* mission);
+    engine::SeenRef _loggedParty;
     std::pair<int, int> _loggedTotals{0, 0};
     std::vector<const void*> _hitsSeen;
     int _partyHits = 0;
@@ -188,6 +194,7 @@ private:
     int _targetFramesWanted = 0;
     int _targetFrames = 0;
     bool _targetAsked = false;
+    bool _targetRefused = false;
     // The scene the factory built for the target id, compared only: a screen
     // that reports another id (a second layout of one list) still counts.
     const void* _targetScene = nullptr;

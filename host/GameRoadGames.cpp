@@ -14,6 +14,9 @@
 #include "battle/DamageList.h"
 #include "battle/MonsterUnit.h"
 #include "battle/BattleLog.h"
+#include "battle/MissionBattleManager.h"
+#include "battle/BattleParty.h"
+#include "battle/PlayerPartyList.h"
 #include "mission/MissionResultRewardScene.h"
 #include "battle/overlay/BattleXQBCutinScene.h"
 #include "battle/view/BattleXqbScriptEngineList.h"
@@ -158,6 +161,23 @@ std::string fighterName(BattleUnit* unit) {
 }
 }  // namespace
 
+void GameRoad::logParty(int frame, MissionScene* mission) {
+    if (_loggedParty.is(mission)) return;
+    MissionBattleManager* manager = mission->getBattleManager();
+    PlayerPartyList* players = manager ? manager->getPlayerPartyList() : nullptr;
+    BattleParty* party = players ? players->getActivePlayerParty() : nullptr;
+    if (!party || party->getBattleUnitList().empty()) return;
+    _loggedParty.mark(mission);
+    // The party as it stands on the field, the helper chosen on the road marked.
+    std::string units;
+    for (BattleUnit* unit : party->getBattleUnitList()) {
+        if (!unit) continue;
+        units += (units.empty() ? "" : ", ") + std::string("unit ") + std::to_string(unit->getUnitID()) +
+                 " (user unit " + unit->getUserUnitID() + (unit->isFriend() ? ", the helper" : "") + ")";
+    }
+    ENGINE_LOGI(kTag, "frame %d: the party stands on the field: %s", frame, units.c_str());
+}
+
 void GameRoad::logBattleTotals(int frame, engine::Scene* running) {
     const bool battle = dynamic_cast<MissionScene*>(running) != nullptr;
     const BattleLog* log = BattleLog::shared();
@@ -175,6 +195,7 @@ void GameRoad::logBattleTotals(int frame, engine::Scene* running) {
     }
     _loggedTotals = totals;
     if (!battle) return;
+    logParty(frame, static_cast<MissionScene*>(running));
     // Each number the field shows, once: the party's hits and which were critical.
     DamageList* numbers = DamageList::shared();
     // A hit gone from the list is forgotten: a later one may be made at its address.

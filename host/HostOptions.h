@@ -12,7 +12,10 @@
 namespace host {
 
 struct HostOptions {
+    // The frames a game run without a scene id may take to walk its road.
+    static constexpr int ROAD_FRAMES = 30000;
     int frames = 120;
+    bool framesNamed = false;  // --frames was given
     int width = 0;   // 0: from the engine.frame_width setting
     int height = 0;  // 0: from the engine.frame_height setting
     std::string settingsFile;
@@ -89,9 +92,10 @@ inline std::string hostUsage(const std::string& program) {
            " [--help]\n"
            "  Runs the application headless (no window) for N frames at 1/60 s, drawing\n"
            "  every frame off screen through EGL, and prints what ran.\n"
-           "  --frames N       a cap: at most N frames (0..10000000, default 120); the game's\n"
-           "                   run ends sooner, 30 frames into the home scene, and exits 1\n"
-           "                   when it stops before the home screen (the cap or a failure)\n"
+           "  --frames N       a cap: at most N frames (0..10000000, default 120; the game's\n"
+           "                   own road 30000); the game's run ends sooner, 30 frames into\n"
+           "                   the home scene, and exits 1 when it stops before the home\n"
+           "                   screen (the cap or a failure), saying where it stood\n"
            "  --width PX       frame width in pixels (default: setting engine.frame_width, 1080)\n"
            "  --height PX      frame height in pixels (default: setting engine.frame_height, 1920)\n"
            "  --settings FILE  'name = value' lines applied to the settings table\n"
@@ -107,7 +111,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   the demo's arena-run replies\n"
            "  --scene ID       the game's start-up road to the home screen, then a change to\n"
            "                   that scene id (2100 the unit box); --frames then counts from\n"
-           "                   that screen's entry and --screenshot takes its last frame\n"
+           "                   that screen's entry and --screenshot takes its last frame; an\n"
+           "                   id the scene factory builds no screen for exits 2 at once\n"
            "  --tap X,Y@N      with --scene ID: a tap at the 640-wide UI point (X, Y), N frames\n"
            "                   after that screen's entry (repeatable)\n"
            "  --taps FILE      with --scene ID: the touches of FILE, one a line: SCENE:X,Y@N a tap\n"
@@ -130,7 +135,8 @@ inline std::string hostUsage(const std::string& program) {
            "                   again (the touches of the demo's taps/road.txt, or of --taps FILE,\n"
            "                   each naming its screen; the demo's replies/road)\n"
            "  --until-done     with --scene: the run ends when what it shows is over, --frames\n"
-           "                   only its cap: with a scene id once every touch has played and\n"
+           "                   only its cap over every frame of the run (default 30000 with a\n"
+           "                   scene id): with a scene id once every touch has played and\n"
            "                   the screen the last one led to stands (it waits for the player\n"
            "                   60 frames on end); a built-in scene that ends by itself at its\n"
            "                   end, the others at 120 frames (scripts/run gives it with a cap\n"
@@ -334,6 +340,7 @@ inline HostParse parseHostArguments(const std::vector<std::string>& args) {
         } else if (arg == "--frames") {
             if (!parseHostNumber(value, 0, 10000000, &r.options.frames))
                 return fail("option --frames needs a whole number from 0 to 10000000, not '" + value + "'");
+            r.options.framesNamed = true;
         } else {
             int* slot = arg == "--width" ? &r.options.width : &r.options.height;
             if (!parseHostNumber(value, 1, 16384, slot))

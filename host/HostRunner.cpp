@@ -44,6 +44,7 @@
 #include "player/UserTeamInfo.h"
 #include "player/UserUnitInfoList.h"
 #include "scene/GameScene.h"
+#include "scene/SceneUtils.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/HomeHeader.h"
 #if TV2_DEV_CONSOLE
@@ -115,7 +116,8 @@ public:
     void fixEffectsSeed() const;
     // Logs the view and its drawing; false (exit 1) when the run cannot go on.
     bool checkView();
-    // The road's target, its whole road and the scenes over home; false (exit 2) on a bad touch file.
+    // The road's target, its whole road and the scenes over home; false (exit 2) on a bad touch file
+    // or a scene id the factory builds no screen for.
     bool setUpRoad();
     // Frame by frame until the cap, or until the road or the screen is done.
     void runFrames();
@@ -124,16 +126,30 @@ public:
     void reportEnd();
     // The --screenshot of the last frame, the summary line and the shutdown; the exit status.
     int finish();
-    void shutdown() { _director->shutdown(); }
+    // Ends a run stopped before its frames, keeping the context as finish does.
+    void shutdown() {
+        keepContext();
+        _director->shutdown();
+    }
 
 private:
+    // The context stays until the process ends, as on a device: tearing EGL
+    // down here would unload Mesa's driver, and its start-up allocations
+    // would then show as leaks with no module to attribute them to.
+    void keepContext() {
+        GLView* view = _director->getOpenGLView();
+        GLContext* context = view ? view->getGLContext() : nullptr;
+        if (!context) return;
+        g_keptContext = context;
+        view->setGLContext(context, false);
+    }
     void afterFrame(int frame);
     // While files are being fetched, frames keep to the wall clock.
     void paceDownload();
     void startEngineConsole(Scene* running);
     bool _engineConsoleStarted = false;
     bool done() const {
-        return (_game && _road.isDone()) || (_screen && _screen->isDone()) ||
+        return (_game && (_road.isDone() || _road.targetRefused())) || (_screen && _screen->isDone()) ||
                (_commentOverHome && _commentOverHome->isDone());
     }
 
@@ -338,7 +354,13 @@ bool HostRun::checkView() {
 
 bool HostRun::setUpRoad() {
     // With a scene id the frame count is that screen's; the road to it has its own cap.
-    constexpr int kRoadCap = 30000;
+    constexpr int kRoadCap = HostOptions::ROAD_FRAMES;
+    // A mistyped id would walk the whole road home and then wait for a
+    // screen that never comes: refused before the first frame.
+    if (_options.sceneId != 0 && !SceneUtils::isRegistered(_options.sceneId)) {
+        ENGINE_LOGE(kTag, "scene id %d: the scene factory builds no screen for it", _options.sceneId);
+        return false;
+    }
     if (_options.sceneId != 0)
         _road.setTarget(_options.sceneId, _options.frames, _options.taps, _options.missionId, _options.dungeonId);
     _road.setUntilDone(_options.untilDone && _options.sceneId != 0);
@@ -364,6 +386,10 @@ bool HostRun::setUpRoad() {
         _road.stayHome();
     }
     _frameCap = _options.sceneId != 0 || _commentOverHome ? kRoadCap + _options.frames : _options.frames;
+    // The game's own road, typed alone, walks home whatever its count.
+    if (_game && _options.sceneId == 0 && !_commentOverHome && !_options.framesNamed) _frameCap = kRoadCap;
+    // Run until done, --frames caps every frame of the run, the road home included.
+    if (_options.untilDone && _options.sceneId != 0) _frameCap = _options.framesNamed ? _options.frames : kRoadCap;
     // A built-in screen run until it is done: its own end within the cap;
     // one that only draws has no end, so it runs the default count.
     if (_options.untilDone && _options.sceneId == 0 && !hostSceneEndsByItself(_options.scene))
@@ -479,15 +505,22 @@ void HostRun::reportEnd() {
                     _commentOverHome->failed() ? "it failed" : "the frame cap ended the run", _ran);
     } else if (_game && _road.isDone()) {
         ENGINE_LOGI(kTag, "the home scene runs: the road is done after %d frames", _ran);
+    } else if (_game && _road.targetRefused()) {
+        _roadStopped = true;
+        ENGINE_LOGE(kTag, "scene id %d did not run: the factory built no scene for it after %d frames, on %s "
+                          "(screen %d, scene id %d)", _options.sceneId, _ran, onScene.c_str(), _road.screens(),
+                    _road.sceneId());
     } else if (_game && _road.hasTarget() && _road.untilDone() && _road.reachedHome()) {
         _roadStopped = true;
-        ENGINE_LOGE(kTag, "scene id %d did not get done: %s after %d frames, on %s (scene id %d)", _options.sceneId,
-                    _ran >= _frameCap ? "the frame cap ended the run" : "the application stopped", _ran,
-                    onScene.c_str(), _road.sceneId());
+        ENGINE_LOGE(kTag, "scene id %d did not get done: %s after %d frames, on %s (screen %d, scene id %d)",
+                    _options.sceneId, _ran >= _frameCap ? "the frame cap ended the run" : "the application stopped",
+                    _ran, onScene.c_str(), _road.screens(), _road.sceneId());
     } else if (_game && _road.hasTarget() && _road.reachedHome()) {
         _roadStopped = true;
-        ENGINE_LOGE(kTag, "scene id %d did not run its %d frames: %d after %d frames, on %s", _options.sceneId,
-                    _options.frames, _road.targetFrames(), _ran, onScene.c_str());
+        ENGINE_LOGE(kTag, "scene id %d ran %d of its %d frames: %s after %d frames, on %s (screen %d, scene id %d)",
+                    _options.sceneId, _road.targetFrames(), _options.frames,
+                    _ran >= _frameCap ? "the frame cap ended the run" : "the application stopped", _ran,
+                    onScene.c_str(), _road.screens(), _road.sceneId());
     } else if (_game) {
         // A run of the game that never got home is a failure, whatever ended it.
         _roadStopped = true;
@@ -531,14 +564,10 @@ int HostRun::finish() {
     ENGINE_LOGI(kTag, "ran %d frames (%.3f s at %.4f s a frame), %d scene(s) entered, running scene: %s", _ran,
                 _ran * _director->getAnimationInterval(), _director->getAnimationInterval(), _scenesEntered,
                 sceneLabel(_director->getRunningScene()).c_str());
-    // The context stays until the process ends, as on a device: tearing EGL
-    // down here would unload Mesa's driver, and its start-up allocations
-    // would then show as leaks with no module to attribute them to.
-    if (_context) {
-        g_keptContext = _context;
-        _view->setGLContext(_context, false);
-    }
+    keepContext();
     _director->shutdown();
+    // The screen asked for cannot be had: the command was wrong, not the run.
+    if (_game && _road.targetRefused()) return 2;
     return screenshotFailed || _shotsFailed > 0 || _roadStopped ? 1 : 0;
 }
 

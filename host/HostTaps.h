@@ -28,9 +28,11 @@ struct HostTap {
     int holdFrames = 0;  // a long press: frames the finger stays down; a drag: frames its way is spread over
     float x2 = 0;        // two fingers: the second, put down and lifted with the first
     float y2 = 0;
-    // A line ending in '*': played on every entry of its scene id; without
-    // it a touch is played once, on the first entry that lasts its frames.
+    // A line ending in '*': played on every entry of its scene id; in '*K'
+    // on its first K entries that last its frames; without either a touch
+    // is played once, on the first entry that lasts its frames.
     bool everyEntry = false;
+    int entries = 1;
 };
 
 // Whole-string decimal integer within [lo, hi]; a leading '-' only when lo is negative.
@@ -75,7 +77,8 @@ inline bool parseHostTap(const std::string& text, HostTap* out) {
 // "[SCENE:]X,Y@N~FRAMES" a long press, "[SCENE:]X,Y>DX,DY@N~FRAMES" a drag
 // whose way is spread over the frames, "[SCENE:]X1,Y1+X2,Y2@N" two fingers
 // put down and lifted together; "SCENE:...*" any of them on every entry of
-// SCENE, not once. On a bad line, why says what was wrong.
+// SCENE, not once, and "SCENE:...*K" on its first K entries (K 2 to 1000).
+// On a bad line, why says what was wrong.
 inline bool parseHostGesture(const std::string& text, HostTap* out, std::string* why) {
     auto fail = [why](const std::string& message) {
         if (why) *why = message;
@@ -83,9 +86,17 @@ inline bool parseHostGesture(const std::string& text, HostTap* out, std::string*
     };
     HostTap tap;
     std::string rest = text;
-    if (!rest.empty() && rest.back() == '*') {
+    const size_t star = rest.rfind('*');
+    bool starred = false;
+    if (star != std::string::npos && star + 1 == rest.size()) {
         tap.everyEntry = true;
+        starred = true;
         rest.pop_back();
+    } else if (star != std::string::npos && rest.find('@') < star) {
+        if (!parseHostNumber(rest.substr(star + 1), 2, 1000, &tap.entries))
+            return fail("'*K' (on the first K entries) needs K from 2 to 1000 after '*'");
+        starred = true;
+        rest = rest.substr(0, star);
     }
     const size_t colon = rest.find(':');
     if (colon != std::string::npos) {
@@ -94,7 +105,7 @@ inline bool parseHostGesture(const std::string& text, HostTap* out, std::string*
         if (!parseHostNumber(rest.substr(0, colon), -1, 99999999, &tap.sceneId) || tap.sceneId == 0)
             return fail("the scene id before ':' needs to be -1 or a whole number from 1 to 99999999");
         rest = rest.substr(colon + 1);
-    } else if (tap.everyEntry) {
+    } else if (starred) {
         return fail("'*' (on every entry) needs the scene id before ':'");
     }
     const size_t tilde = rest.find('~');
@@ -157,12 +168,13 @@ inline bool hostTouchStep(const HostTap& tap, int frames, float* x, float* y) {
 
 // The touches of a run and which of them were played: a touch of a scene id
 // is played at its frame of that id's first entry lasting so long, and not
-// again when the id is entered again, unless it is marked for every entry; a
-// touch of the target (scene id 0) counts from the target's entry on.
+// again when the id is entered again, unless it is marked for every entry or
+// for its first entries; a touch of the target (scene id 0) counts from the
+// target's entry on.
 class HostTapPlan {
 public:
     HostTapPlan() = default;
-    explicit HostTapPlan(std::vector<HostTap> taps) : _taps(std::move(taps)), _played(_taps.size(), false) {}
+    explicit HostTapPlan(std::vector<HostTap> taps) : _taps(std::move(taps)), _played(_taps.size(), 0) {}
 
     const std::vector<HostTap>& taps() const { return _taps; }
     bool empty() const { return _taps.empty(); }
@@ -178,39 +190,41 @@ public:
             const bool atFrame = tap.sceneId == 0 ? targetFrame > 0 && tap.frame == targetFrame
                                                   : tap.sceneId == sceneId && tap.frame == idFrame;
             if (!atFrame) continue;
-            if (_played[i] && !tap.everyEntry) {
+            if (!playsAgain(i)) {
                 if (skipped) ++*skipped;
                 continue;
             }
-            _played[i] = true;
+            ++_played[i];
             now.push_back(tap);
         }
         return now;
     }
 
-    // Every touch has been played at least once.
+    // Every touch has been played: once, or on each of the first entries it
+    // is marked for.
     bool allPlayed() const {
-        for (bool played : _played)
-            if (!played) return false;
+        for (size_t i = 0; i < _taps.size(); ++i)
+            if (_played[i] < (_taps[i].everyEntry ? 1 : _taps[i].entries)) return false;
         return true;
     }
     // A touch is still to come on this entry of sceneId (at idFrame, the
     // frames since its entry) or of the target (at targetFrame, 0 before
     // its entry): its frame lies ahead, and it was not played yet or plays
-    // on every entry.
+    // on this entry too.
     bool dueLater(int sceneId, int idFrame, int targetFrame) const {
         for (size_t i = 0; i < _taps.size(); ++i) {
             const HostTap& tap = _taps[i];
             const bool ahead = tap.sceneId == 0 ? targetFrame > 0 && tap.frame > targetFrame
                                                 : tap.sceneId == sceneId && tap.frame > idFrame;
-            if (ahead && (!_played[i] || tap.everyEntry)) return true;
+            if (ahead && playsAgain(i)) return true;
         }
         return false;
     }
 
 private:
+    bool playsAgain(size_t i) const { return _taps[i].everyEntry || _played[i] < _taps[i].entries; }
     std::vector<HostTap> _taps;
-    std::vector<bool> _played;
+    std::vector<int> _played;  // the entries each touch was played on
 };
 
 // A taps file's text: one gesture a line; blank lines and lines starting

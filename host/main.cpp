@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
     const std::string program = argc > 0 && argv[0] ? argv[0] : "talvessa2";
     host::HostParse parsed = host::parseHostArguments(argc, argv);
     if (!parsed.ok) {
-        std::fprintf(stderr, "talvessa2: %s\nRun '%s --help' for the options.\n", parsed.error.c_str(),
+        // One line: what was wrong, and where the options are listed.
+        std::fprintf(stderr, "talvessa2: %s ('%s --help' lists the options)\n", parsed.error.c_str(),
                      program.c_str());
         return 2;
     }

@@ -108,7 +108,6 @@ const std::vector<SceneEntry>& sceneTable() {
         plain(4000, "SummonsTopScene"),
         none(4010),
         plain(4100, "SummonsGachaTopScene"),
-        plain(4101, "SummonsGachaDetailScene"),
         plain(4110, "SummonsGachaActionScene"),
         plain(4120, "SummonsGachaResultListScene"),
         none(4200),

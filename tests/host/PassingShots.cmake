@@ -3,7 +3,9 @@
 #   -DHOST=<talvessa2> -DSOURCE=<repository> -DWORK=<dir>
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-set(ENV{ASAN_OPTIONS} "detect_leaks=0")
+# Leaks are checked at exit, the GL driver's own suppressed (RunHost.cmake).
+set(ENV{ASAN_OPTIONS} "detect_leaks=1:intercept_tls_get_addr=0")
+set(ENV{LSAN_OPTIONS} "suppressions=${CMAKE_CURRENT_LIST_DIR}/../lsan.supp")
 set(ENV{TV2_HOST_DEMO_DIR} "${SOURCE}/demo")
 foreach(kind plain all)
   set(ENV{TV2_ENGINE_WRITABLE_DIR} "${WORK}/data-${kind}/")

@@ -80,9 +80,14 @@ endif()
 
 execute_process(COMMAND "${program}" ${args} WORKING_DIRECTORY "${SOURCE}" RESULT_VARIABLE code
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# Kept beside the outputs, to read what a failing row's run said.
+file(WRITE "${WORK}/run.log" "${out}${err}")
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "\"${RUN}\" (run as ${program} ${args}) exited ${code}:\n${out}\n${err}")
 endif()
+# What the row shows has nothing missing, standing in or misplaced.
+include("${CMAKE_CURRENT_LIST_DIR}/LogFindings.cmake")
+expect_no_log_findings("\"${RUN}\"" "${out}${err}")
 if(help AND NOT out MATCHES "usage: ")
   message(FATAL_ERROR "\"${RUN}\" printed no usage:\n${out}")
 endif()
@@ -103,9 +108,11 @@ foreach(dir IN LISTS shot_dirs)
 endforeach()
 
 # What each row's run comes to: the scene ids it enters in order (after the
-# road home, for a scene id), the one it ends on, and the shots of its
-# moments with what each must show (a region check in units of the 640-wide
-# design: "SHOT KIND X Y W H", SHOT a moment's "ID_MOMENT" or "screenshot").
+# road home, for a scene id), the one it ends on, the shots of its moments
+# with what each must show (a region check in units of the 640-wide design:
+# "SHOT KIND X Y W H", SHOT a moment's "ID_MOMENT" or "screenshot", "!KIND"
+# what must not hold there), and the
+# texts its log must hold (LOGS: the unit, item or outcome the row names).
 # A row without a line here enters its --scene id and its taps file's scene
 # ids in their order and ends on the last of them.
 set(HOST_LOG "${out}${err}")
@@ -119,14 +126,16 @@ set(row_found 0)
 set(expected_ids "")
 set(expected_end "")
 set(expected_shots "")
+set(expected_logs "")
 macro(outcome key)
-  cmake_parse_arguments(row "" "END" "IDS;SHOTS" ${ARGN})
+  cmake_parse_arguments(row "" "END" "IDS;SHOTS;LOGS" ${ARGN})
   string(FIND "${RUN}" "${key}" at)
   if(NOT row_found AND NOT at EQUAL -1)
     set(row_found 1)
     set(expected_ids ${row_IDS})
     set(expected_end "${row_END}")
     set(expected_shots ${row_SHOTS})
+    set(expected_logs ${row_LOGS})
   endif()
 endmacro()
 include("${CMAKE_CURRENT_LIST_DIR}/ReadmeOutcomes.cmake")
@@ -177,6 +186,13 @@ if(NOT "${expected_end}" STREQUAL "")
     message(FATAL_ERROR "\"${RUN}\": the run does not end on scene id ${expected_end}:\n${HOST_LOG}")
   endif()
 endif()
+# What the row names that its run's log says: the unit, item or grade shown.
+foreach(text IN LISTS expected_logs)
+  string(FIND "${HOST_LOG}" "${text}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "\"${RUN}\": its log does not say \"${text}\":\n${HOST_LOG}")
+  endif()
+endforeach()
 foreach(check IN LISTS expected_shots)
   separate_arguments(check UNIX_COMMAND "${check}")
   list(POP_FRONT check moment kind)
@@ -190,5 +206,10 @@ foreach(check IN LISTS expected_shots)
     endif()
     list(GET shot -1 shot)
   endif()
-  run_region_tool("\"${RUN}\": ${moment} does not show what its row names" "${shot}" ${kind} ${check})
+  # "!KIND": what must not show there (an empty place where a list scrolled away).
+  if(kind MATCHES "^!(.+)$")
+    expect_region_not(${CMAKE_MATCH_1} "\"${RUN}\": ${moment} shows what its row says is gone" "${shot}" ${check})
+  else()
+    run_region_tool("\"${RUN}\": ${moment} does not show what its row names" "${shot}" ${kind} ${check})
+  endif()
 endforeach()

@@ -671,6 +671,13 @@ elseif(MODE STREQUAL "badargs")
   run_host(2 --scene no-such-scene)
   run_host(2 --demo --scene effects-polyline-links)
   run_host(2 --no-render --scene-shots "${WORK}/x")
+  # A scene id no screen has: refused before the road's first frame, by one line naming it.
+  run_host(2 --scene 4101 --frames 900 --no-render)
+  expect_log("scene id 4101: the scene factory builds no screen for it")
+  string(FIND "${HOST_LOG}" "scene id entered" walked)
+  if(NOT walked EQUAL -1)
+    message(FATAL_ERROR "the host walked the road before refusing scene id 4101:\n${HOST_LOG}")
+  endif()
 elseif(MODE STREQUAL "scene2100")
   # The road to the home screen, then the unit box by its scene id; frames
   # count from its entry. Then once more with a tap on its sort button.
@@ -1989,8 +1996,8 @@ elseif(MODE STREQUAL "armspage")
 elseif(MODE STREQUAL "missiondecks")
   # Demo mission 9003's mission check reached from home: its party strip
   # (UI units of the 640x1136 view) with the first of the ten temporary
-  # decks named "Main", its five members and the empty helper slot, and
-  # both arrows.
+  # decks named "Main", its five members (the guest Grey fourth) and the
+  # empty helper slot, and both arrows.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   file(REMOVE_RECURSE "${WORK}/decks")
   run_host(0 --scene 12000 --mission 9003 --frames 120 --width 360 --height 640 --scene-shots "${WORK}/decks")
@@ -2005,6 +2012,9 @@ elseif(MODE STREQUAL "missiondecks")
   foreach(x 34 132 230 328 426 524)
     expect_region_filled("the deck's icon at x ${x} is blank" "${shot}" ${x} 394 96 96)
   endforeach()
+  # The fourth slot is the mission's guest Grey, not a card as dark as the
+  # empty helper slot's with a GUEST tag.
+  expect_region_differs("the guest Grey is not in the fourth slot" "${shot}" 350 402 50 8 545 405 40 8)
   expect_region_filled("the left arrow is not drawn" "${shot}" 0 452 22 40)
   expect_region_filled("the right arrow is not drawn" "${shot}" 618 452 22 40)
   unset(SHOT_VIEW)
@@ -4353,10 +4363,10 @@ elseif(MODE STREQUAL "shop")
   expect_region_text("the pop-up's price is not shown" "${WORK}/popup.png" 365 730 60 32)
   expect_region_text("the pop-up's BUY is not shown" "${WORK}/popup.png" 400 860 110 36)
   expect_region_text("the pop-up's good is not named" "${WORK}/popup.png" 70 405 200 40)
-  # The taps wait for the screens they touch; the cap leaves the demo
-  # server's reply room to come late on a loaded machine, and the result,
-  # which stays until its OK, is what the last frame shows.
-  run_host(0 --scene 3410 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/shop-purchase.txt"
+  # The taps wait for the screens they touch; the run ends once the last
+  # one's screen stands (however late the demo server's reply comes on a
+  # loaded machine), and the result, which stays until its OK, is what the last frame shows.
+  run_host(0 --scene 3410 --until-done --width 360 --height 640 --taps "${DEMO}/taps/shop-purchase.txt"
            --screenshot "${WORK}/bought.png")
   expect_in_order("the purchase" "scene id entered: 3411\n" "scene id entered: 6\n" "request K9uptv50"
                   "scene entered: ShopItemResultScene")
@@ -4369,15 +4379,16 @@ elseif(MODE STREQUAL "shop")
   # screen without an id): result and pop-up close onto the list, which shows
   # its rows again; its row buys a second time, and that OK closes too.
   file(READ "${DEMO}/taps/shop-purchase.txt" taps)
-  # Each line played on every entry of its screen ('*'), so the second
-  # purchase goes the way of the first.
-  string(REGEX REPLACE "(^|\n)([0-9]+:[0-9,]+@[0-9]+)" "\\1\\2*" taps "${taps}")
-  if(NOT taps MATCHES "\n3410:[0-9,]+@[0-9]+\\*")
-    message(FATAL_ERROR "shop-purchase.txt has no line of the list (3410) to mark for every entry")
+  # Each line played on the first two entries of its screen ('*2'), so the
+  # second purchase goes the way of the first, and the run ends once the
+  # list stands after it.
+  string(REGEX REPLACE "(^|\n)([0-9]+:[0-9,]+@[0-9]+)" "\\1\\2*2" taps "${taps}")
+  if(NOT taps MATCHES "\n3410:[0-9,]+@[0-9]+\\*2")
+    message(FATAL_ERROR "shop-purchase.txt has no line of the list (3410) to mark for two entries")
   endif()
-  file(WRITE "${WORK}/ok-taps.txt" "${taps}-1:320,680@30*\n")
+  file(WRITE "${WORK}/ok-taps.txt" "${taps}-1:320,680@30*2\n")
   file(REMOVE_RECURSE "${WORK}/okshots")
-  run_host(0 --scene 3410 --frames 900 --width 180 --height 320 --taps "${WORK}/ok-taps.txt"
+  run_host(0 --scene 3410 --until-done --width 180 --height 320 --taps "${WORK}/ok-taps.txt"
            --scene-shots "${WORK}/okshots")
   expect_in_order("two purchases, each closed by a tap on the OK"
                   "request K9uptv50" "scene entered: ShopItemResultScene" "tap at UI (320, 680)"
@@ -4398,7 +4409,7 @@ elseif(MODE STREQUAL "shop")
   # the header's gems 2950 where they read 3000). With the gem-refused
   # replies the server refuses it: its message shows over the pop-up, no
   # result comes, and the gems stay.
-  run_host(0 --scene 3400 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+  run_host(0 --scene 3400 --until-done --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
            --screenshot "${WORK}/gembought.png")
   expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/replies")
   expect_in_order("the gem purchase" "scene id entered: 3401\n" "scene id entered: 6\n" "request xe8tiSf4"
@@ -4406,7 +4417,7 @@ elseif(MODE STREQUAL "shop")
   expect_region_lit("the gem result's thumbnail is not drawn" "${WORK}/gembought.png" 200 630 70 70)
   expect_region_text("the gem result's message is not shown" "${WORK}/gembought.png" 320 660 100 30)
   set(ENV{TV2_HOST_DEMO_EXTRA_REPLIES} "gem-refused")
-  run_host(0 --scene 3400 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
+  run_host(0 --scene 3400 --until-done --width 360 --height 640 --taps "${DEMO}/taps/gem-purchase.txt"
            --screenshot "${WORK}/gemrefused.png")
   unset(ENV{TV2_HOST_DEMO_EXTRA_REPLIES})
   expect_log("shop uses by type: 1 gem shop reply(ies) of ${DEMO}/gem-refused")
@@ -4451,7 +4462,7 @@ elseif(MODE STREQUAL "shop")
     expect_region_text("extension ${id}'s EXTEND is not shown" "${WORK}/ext${id}.png" 250 800 140 34)
     expect_region_text("extension ${id}'s capacity is not shown" "${WORK}/ext${id}.png" 530 428 56 30)
   endforeach()
-  run_host(0 --scene 3300 --frames 900 --width 360 --height 640 --taps "${DEMO}/taps/shop-extension.txt"
+  run_host(0 --scene 3300 --until-done --width 360 --height 640 --taps "${DEMO}/taps/shop-extension.txt"
            --scene-shots "${WORK}/extended")
   # The unit box's capacity grows by the step bought once the reply is in:
   # its extension opened again shows it.
@@ -5913,6 +5924,13 @@ elseif(MODE STREQUAL "roadwhole")
   expect_screens_in_order("the whole road" 1 7 30 15 17 20 ${road})
   expect_log("the whole road: 20 touch(es) from ")
   expect_log("MissionCheck: mission 9001: start request sent")
+  # The helper chosen on the helper list, Mira's unit 10012 (user unit 710001),
+  # stands in the party on the field, marked as the helper.
+  string(REGEX MATCH "the party stands on the field: [^\n]*" party "${HOST_LOG}")
+  string(FIND "${party}" "unit 10012 (user unit F_710001, the helper)" helper)
+  if(helper EQUAL -1)
+    message(FATAL_ERROR "the helper chosen is not in the party on the field (\"${party}\"):\n${HOST_LOG}")
+  endif()
   expect_log("MissionScene: mission 9001 ends with result 2")
   expect_log("the whole road is back home")
   expect_log("the home scene runs: the road is done after ")
@@ -5982,7 +6000,8 @@ elseif(MODE STREQUAL "roadwhole")
     endif()
     expect_png("${WORK}/run1/${CMAKE_MATCH_1}_scene_10000_wave${wave}.png")
   endforeach()
-  foreach(id 1 7 30 15 17 20 ${road})
+  # The mission check's start (12010) leaves its picture too, as the README's road table says.
+  foreach(id 1 7 30 15 17 20 ${road} 12010)
     file(GLOB shot "${WORK}/run1/*_scene_${id}.png")
     if(NOT shot)
       message(FATAL_ERROR "no shot of scene ${id}:\n${HOST_LOG}")

@@ -109,6 +109,35 @@ TEST(HostTaps, ALinePlaysOnceUnlessItIsMarkedForEveryEntry) {
     EXPECT_EQ(plan.due(2100, 10, 0).size(), 1u) << "the marked line again, no target frame";
 }
 
+// A line marked '*2' plays on the first two entries of its scene that last
+// its frame, not on the third; the plan has played every line only once it
+// has played on both, and a touch of it is ahead on each until then.
+TEST(HostTaps, ALineMarkedForItsFirstEntriesPlaysOnThatManyOnly) {
+    std::vector<HostTap> taps;
+    std::string why;
+    ASSERT_TRUE(host::parseHostTapsText("3410:1,1@10*2\n", "t.txt", &taps, &why)) << why;
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_FALSE(taps[0].everyEntry);
+    EXPECT_EQ(taps[0].entries, 2);
+    host::HostTapPlan plan(taps);
+    const struct {
+        int lasts;   // frames of this entry of 3410
+        size_t played;
+        bool aheadAtStart;
+        bool allAfter;
+    } entries[] = {{20, 1, true, false}, {5, 0, true, false}, {20, 1, true, true}, {20, 0, false, true}};
+    int n = 0;
+    for (const auto& e : entries) {
+        ++n;
+        EXPECT_EQ(plan.dueLater(3410, 1, 0), e.aheadAtStart) << "entry " << n;
+        size_t played = 0;
+        int skipped = 0;
+        for (int frame = 1; frame <= e.lasts; ++frame) played += plan.due(3410, frame, 0, &skipped).size();
+        EXPECT_EQ(played, e.played) << "entry " << n;
+        EXPECT_EQ(plan.allPlayed(), e.allAfter) << "entry " << n;
+    }
+}
+
 // What a run that ends once its touches are over asks: whether every line
 // has played, and whether one is still ahead on the screen that runs.
 TEST(HostTaps, APlanSaysWhenEveryLineHasPlayedAndWhatIsStillAhead) {
@@ -191,6 +220,10 @@ TEST(HostTaps, BadLinesNameTheFileTheLineAndWhatWasWrong) {
         {"10202:1,2>3,4+5,6@4", "not a flick, a drag or a long press"},
         {"10202:1,2>3,4+5,6@4~3", "not a flick, a drag or a long press"},
         {"594,220@3*", "'*' (on every entry) needs the scene id"},
+        {"594,220@3*2", "'*' (on every entry) needs the scene id"},
+        {"2100:594,220@3*1", "'*K' (on the first K entries) needs K from 2"},
+        {"2100:594,220@3*1001", "'*K' (on the first K entries) needs K from 2"},
+        {"2100:594,220@3*x", "'*K' (on the first K entries) needs K from 2"},
         {"2100:594,220@3**", "the frame after '@'"},
         {"2100:594,220*@3", "the point needs"},
     };

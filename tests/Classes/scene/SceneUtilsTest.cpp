@@ -230,7 +230,7 @@ TEST_F(SceneUtilsTest, AnUnlistedIdWithItsOwnCreatorIsBuiltByIt) {
     EXPECT_EQ(lines.size(), 1u);
 }
 
-TEST_F(SceneUtilsTest, TheTableListsTwoHundredFourteenScreensAscendingOnce) {
+TEST_F(SceneUtilsTest, TheTableListsTwoHundredThirteenScreensAscendingOnce) {
     const auto& table = SceneUtils::getSceneTable();
     int withClass = 0;
     for (size_t i = 0; i < table.size(); ++i) {
@@ -240,8 +240,8 @@ TEST_F(SceneUtilsTest, TheTableListsTwoHundredFourteenScreensAscendingOnce) {
         withClass += table[i].className != nullptr;
         EXPECT_LE(table[i].argCount, 3);
     }
-    EXPECT_EQ(withClass, 214);
-    EXPECT_EQ(table.size(), 218u);
+    EXPECT_EQ(withClass, 213);
+    EXPECT_EQ(table.size(), 217u);
     // The framework's own directly built screens are not in it, except 22.
     for (int id : {3, 4, 5, 6, 40, 45}) {
         EXPECT_EQ(SceneUtils::findEntry(id), nullptr) << id;

@@ -17,6 +17,7 @@ TEST(HostOptions, DefaultsWithoutArguments) {
     auto r = parseHostArguments(std::vector<std::string>{});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.options.frames, 120);
+    EXPECT_FALSE(r.options.framesNamed);
     EXPECT_EQ(r.options.width, 0);
     EXPECT_EQ(r.options.height, 0);
     EXPECT_TRUE(r.options.settingsFile.empty());
@@ -27,6 +28,7 @@ TEST(HostOptions, AcceptsSpacedAndInlineValues) {
     auto r = parseHostArguments({"--frames", "30", "--width=1536", "--height", "2048", "--settings=a.conf"});
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.options.frames, 30);
+    EXPECT_TRUE(r.options.framesNamed);
     EXPECT_EQ(r.options.width, 1536);
     EXPECT_EQ(r.options.height, 2048);
     EXPECT_EQ(r.options.settingsFile, "a.conf");
