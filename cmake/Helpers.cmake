@@ -18,6 +18,8 @@ function(tv2_test_suite name)
   endif()
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # tv2_suites builds every suite and what they link, nothing else.
+  add_dependencies(tv2_suites ${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   # Test commands (and discovery) run through the launcher that repeats a run
   # only when the leak checker itself crashed at exit.

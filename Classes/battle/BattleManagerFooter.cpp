@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr int kPositions = 6;
 constexpr int kAutoPanelHidden = 140;
 constexpr int kTurnCntCap = 1000;
 constexpr int kConfirmTurnReset = 3000;

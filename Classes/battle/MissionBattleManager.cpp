@@ -50,7 +50,6 @@ constexpr TutoLabel kTutoLabels[] = {{"c_label_red34_attack.png", 550},
                                      {"c_label_blue22_qb.png", 320},
                                      {"c_label_red34_xqb.png", 952},
                                      {"c_label_pink34_alt.png", 550}};
-constexpr float kTutoLabelOtherY = 150;
 constexpr int kTutoLayer = 31;
 constexpr int kTutoFingerZ = 1000;
 constexpr int kChangePartyBtnZ = 4100;

@@ -168,7 +168,7 @@ private:
     void setMonsterParty(MonsterParty* party);
 
     int _missionID = 0;
-    int _shownChallengeHighScore = -1;
+    [[maybe_unused]] int _shownChallengeHighScore = -1;
     int _dispChallengeScore = 0;
     int _battleStartTime = 0;
     engine::RefPtr<PlayerPartyList> _alliancePartyList;

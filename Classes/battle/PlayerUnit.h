@@ -97,7 +97,7 @@ public:
     void updateUnitFrame() override;
 
     // --- the kind's own
-    int getLeaderSkillID() const;
+    int getLeaderSkillID() const override;
     virtual std::string getUnitBattleThumName() const;
     virtual std::string getUnitThumName() const { return std::string(); }
     virtual void touch(int kind);

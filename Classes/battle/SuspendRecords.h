@@ -76,7 +76,7 @@ public:
 private:
     std::string _suspendData;
     std::string _loadData;
-    int _version = 0;
+    [[maybe_unused]] int _version = 0;
 };
 
 // The format version of a group; a group of another version is not restored.

@@ -18,8 +18,6 @@ namespace sig = device::sig;
 
 namespace {
 
-const char* const kTag = "Talvessa2JNI";
-
 std::atomic<Talvessa2JNI::FocusReturnedCallback> gFocusReturned{nullptr};
 
 // One of the bridge's keyed decoders; out gains the plain text only when the

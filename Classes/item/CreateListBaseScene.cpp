@@ -37,7 +37,6 @@ namespace {
 constexpr int kBaseLayer = 1;
 constexpr int kAlignTopLeft = 1;
 constexpr int kDefaultFontSize = 20;
-constexpr int kRareZ = 3;
 constexpr int kMaskZ = 4;
 constexpr int kShortageZ = 5;
 constexpr int kNewZ = 100;

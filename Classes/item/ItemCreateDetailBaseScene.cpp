@@ -32,7 +32,6 @@ namespace {
 constexpr int kHeaderLayer = 71;
 constexpr int kListFirstLayer = 2;
 constexpr int kListSecondLayer = 3;
-constexpr int kAlignCentre = 5;
 constexpr int kAlignLeft = 4;
 constexpr int kDefaultFontSize = 20;
 constexpr const char* kMaskName = "recipe_detail_mask";

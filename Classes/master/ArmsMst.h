@@ -16,9 +16,9 @@
 
 #define TV2_ARMS_FIELDS(X)                                  \
     X(VAL, int, ArmsID, "j2PWmRC1")                         \
-    X(VAL, std::string, Name, "cfJd5x9m")                   \
+    X(ITEM, std::string, Name, "cfJd5x9m")                  \
     X(VAL, int, SummonerID, "73BLWpUu")                     \
-    X(VAL, int, Rare, "7ofj5xa1")                           \
+    X(ITEM, int, Rare, "7ofj5xa1")                          \
     X(VAL, int, Cost, "gvT2ds0Q")                           \
     X(VAL, int, SeriesID, "9PsmH7tz")                       \
     X(ROW, std::string, Role, "qSYh7B9M")                   \
@@ -45,14 +45,14 @@
     X(PARSED, MstIdList, AltSkillInfo, "A8HkfX6M")          \
     X(VAL, int, AltPoint, "fUKbaT28")                       \
     X(PARSED, MstIdList, LeaderSkillInfo, "fwGrMm39")       \
-    X(VAL, int, DispOrder, "XuJL4pc5")                      \
+    X(ITEM, int, DispOrder, "XuJL4pc5")                     \
     X(VAL, std::string, ExtraText3, "QwN4hqJ2")             \
     TV2_MST_CGS_PICTURE_FIELDS(X)                           \
     X(VAL, std::string, ExtraText4, "SxGs7Dz9")             \
     X(VAL, int, ExtraValue1, "Gd4NS7H6")                    \
     X(VAL, int, ExtraValue2, "eKtE6k0n")                    \
     X(VAL, int, ExtraValue3, "idfCDG70")                    \
-    X(VAL, int, CautionType, "y4jAZ9nI")                    \
+    X(ITEM, int, CautionType, "y4jAZ9nI")                   \
     X(VAL, int, DictionaryFlag, "S4ezp6uK")                 \
     X(VAL, int, DictionarySwitchID, "Do31Eex7")             \
     X(VAL, std::string, Description, "qp37xTDh")            \

@@ -147,6 +147,14 @@ protected:
     ~ItemBaseMst() = default;
 };
 
+// The field kind ITEM: as VAL, its getter the item interface's, for a record
+// that reads one of the interface's values from its own key.
+#define TV2_MST_ACCESSORS_ITEM(T, N) \
+    mst_record::Arg<T> get##N() const override { return m_##N; } TV2_MST_SETTER_(T, N)
+#define TV2_MST_MEMBER_ITEM(T, N) T m_##N{};
+#define TV2_MST_ROW_ITEM(N, K) TV2_MST_ROW_SETTER_(N, K)
+#define TV2_MST_VISIT_ITEM(N) TV2_MST_VISIT_GET_(N)
+
 // The fields every item-like record of this file shares (their getters are
 // the item interface's).
 class ItemRecordFields : public engine::Ref, public ItemBaseMst {

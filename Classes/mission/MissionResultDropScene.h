@@ -137,7 +137,7 @@ private:
     bool _playerWaiting = false;
     bool _nextButton = false;
     bool _presentationPending = false;
-    bool _unitsAutoAdvanceOff = false;
+    [[maybe_unused]] bool _unitsAutoAdvanceOff = false;
     int _itemsShown = 0;
     int _unitsShown = 0;
     int _itemScrolls = 0;

@@ -33,7 +33,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTag = "MissionResultExp";
 constexpr const char* kCommonLayout = "layout/mission/MissionResultCommonCampus.csv";
 constexpr int kRowLayer = 14;
 constexpr int kBonusLayer = 16;

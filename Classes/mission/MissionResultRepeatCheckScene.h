@@ -71,5 +71,5 @@ private:
     int _startStamina = 0;
     int _cost = 0;
     bool _refillPending = false;
-    int _refillRestBefore = 0;
+    [[maybe_unused]] int _refillRestBefore = 0;
 };

@@ -37,7 +37,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTag = "MissionResultStart";
-constexpr const char* kLayoutGroup = "result_common_key";
 constexpr const char* kMaskName = "result_mask";
 constexpr int kMembers = 5;
 

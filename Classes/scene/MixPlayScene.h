@@ -174,7 +174,7 @@ private:
     bool textEvent = false;
     bool openStopped = false;
     bool openEnded = false;
-    bool levelEnded = false;
+    [[maybe_unused]] bool levelEnded = false;
     bool skillEnded = false;
     bool textEnded = false;
     bool leaving = false;

@@ -33,7 +33,6 @@ const Color3B kYellow(255, 235, 90);
 constexpr int kNameFontSize = 22;
 constexpr int kTextFontSize = 18;
 constexpr int kAlignTopLeft = 1;
-constexpr int kAlignCentre = 5;
 
 GameSprite* frameSprite(const std::string& name) {
     GameSprite* sprite = GameSprite::createWithSpriteFrameName(name);

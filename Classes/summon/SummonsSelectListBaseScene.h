@@ -97,7 +97,7 @@ public:
     void changePage(int page);
 
     // One view event as the screen reacts to it; false when it was not one of the base's.
-    virtual bool doCustomEvent(const std::string& name, const std::string& value);
+    bool doCustomEvent(const std::string& name, const std::string& value) override;
     bool isBusy() const { return _busy; }
     void setBusy(bool busy) { _busy = busy; }
 

@@ -32,7 +32,6 @@ namespace {
 constexpr int kSliderTag = 2;
 constexpr int kMinusTag = 3;
 constexpr int kPlusTag = 4;
-constexpr int kEditTag = 5;
 constexpr int kEditDigits = 7;
 const Color3B kLineColour(181, 140, 57);
 

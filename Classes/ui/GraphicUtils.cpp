@@ -14,9 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kTag = "GraphicUtils";
-
-
 uint8_t opacityByte(int opacity) { return static_cast<uint8_t>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity); }
 
 // Texture (or, headless, its size alone), scale, tint, corner and opacity.

@@ -183,7 +183,7 @@ private:
     bool _dragging = false;
     engine::Vec2 _dragTouchStart;
     bool _rebuildOnReturn = false;
-    bool _initialised = false;
+    [[maybe_unused]] bool _initialised = false;
     UnitDetailStepScene* _stepScene = nullptr;
     bool _layerSlide = true;
     bool _backHiddenFooter = false;

@@ -81,8 +81,8 @@ struct Base64Table {
             value['a' + i] = static_cast<int8_t>(26 + i);
         }
         for (int i = 0; i < 10; ++i) value['0' + i] = static_cast<int8_t>(52 + i);
-        value['+'] = 62;
-        value['/'] = 63;
+        value[int{'+'}] = 62;
+        value[int{'/'}] = 63;
     }
 };
 constexpr Base64Table kBase64;

@@ -126,7 +126,7 @@ private:
 
     static WorkData* m_pWorkData;
 
-    void* m_PublicPart;  // the word behind the host's handle, not used
+    [[maybe_unused]] void* m_PublicPart;  // the word behind the host's handle, not used
     std::atomic<int32_t> m_ReferenceCount;
     MIRNEngine_InstanceCallbackParameters m_CallbackParameters;
     void* m_pUser;

@@ -76,6 +76,6 @@ private:
     int _endFrames = 0;
     bool _touchAllowed = false;
     bool _stopped = false;
-    bool _gaugeShown = false;
+    [[maybe_unused]] bool _gaugeShown = false;
     bool _backStarted = false;
 };

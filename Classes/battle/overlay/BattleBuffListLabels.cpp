@@ -181,8 +181,8 @@ GameSprite* BattleBuffListScene::createPassiveIcon(const SkillUtils::SkillDescIn
 }
 
 std::vector<BattleUnitBuff*> BattleBuffListScene::sortBuffListAtDuplication(std::vector<BattleUnitBuff*> list) {
-    const int last = static_cast<int>(std::size(kDuplicationOrder)) + 1;
-    auto group = [last](const BattleUnitBuff* b) {
+    constexpr int last = static_cast<int>(std::size(kDuplicationOrder)) + 1;
+    auto group = [](const BattleUnitBuff* b) {
         return b->getDuplication() == kDuplicationByPassive ? last : rankOf(kDuplicationOrder, b->getDuplication());
     };
     auto priority = [](const BattleUnitBuff* b) {

@@ -54,7 +54,6 @@ constexpr float kParamNumberDx = 65;
 constexpr float kParamNumberScale = 0.8f;
 constexpr char kNumberTable[] = "font/battle_ui_font01.fnt";
 constexpr char kNumberTexture[] = "font/battle_ui_font01.png";
-constexpr char kLineImage[] = "image/ui/window/common_window_line_small.png";
 constexpr int kPhysicalResistIcon = 85;
 constexpr int kMagicResistIcon = 86;
 constexpr float kThumScale = 0.708f;

@@ -20,8 +20,8 @@ public:
     void initialize() override;
     int getEffectId() const override { return 1; }
     // The running actions of the target layers that have any.
-    void pause();
-    void resume();
+    void pause() override;
+    void resume() override;
 
     int getType() const { return _type; }
     void setType(int v) { _type = v; }
@@ -72,8 +72,8 @@ public:
     void initialize() override;
     void update() override;
     int getEffectId() const override { return 2; }
-    void pause();
-    void resume();
+    void pause() override;
+    void resume() override;
     int getDuration() const { return _duration; }
 
 private:

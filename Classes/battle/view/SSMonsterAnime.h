@@ -63,11 +63,11 @@ private:
     void onActiveEnd(SSAnime* player);
     void forEachPlayer(const std::function<void(SSAnime*)>& f) const;
 
-    bool _visibleFlag = true;
+    [[maybe_unused]] bool _visibleFlag = true;
     std::map<int, engine::RefPtr<SSAnime>> _players;
     int _activeId = 0;
     bool _zorderChanged = false;
-    int _unused = 0;
+    [[maybe_unused]] int _unused = 0;
 };
 
 // The figures the battle steps once per battle update.

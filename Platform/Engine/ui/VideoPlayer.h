@@ -28,8 +28,8 @@ public:
     const std::string& getURL() const { return _url; }
 
     void play();
-    void pause();
-    void resume();
+    void pause() override;
+    void resume() override;
     void stop();
     // Seconds from the start; kept for the host.
     void seekTo(float seconds) { _position = seconds < 0 ? 0 : seconds; }

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& name : names) sum += static_cast<double>(list->getDefineValue(name)) + static_cast<double>(list->getDefineText(name).size());
     sum += static_cast<double>(list->getInitialSelectUnit().size() + list->getInitPlayerTitleID().size());
     tv2fuzz::drainPool();
-    static volatile double sink;
+    [[maybe_unused]] static volatile double sink;
     sink = sum;
     return 0;
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     seq->release();
     tv2fuzz::drainPool();
-    static volatile double sink;
+    [[maybe_unused]] static volatile double sink;
     sink = sum;
     return 0;
 }

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = tv2fuzz::writeFile("store.json", tv2fuzz::text(data, size));
     device::SharedPreferences prefs(path);
     device::AccountStore account(path);
-    static volatile size_t sink;
+    [[maybe_unused]] static volatile size_t sink;
     sink = prefs.getString("key").size() + account.name().size() + account.password().size();
     return 0;
 }

@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<host::HostTap> taps;
     std::string why;
-    static volatile float sink;
+    [[maybe_unused]] static volatile float sink;
     if (!host::parseHostTapsText(tv2fuzz::text(data, size), "taps.txt", &taps, &why)) {
         sink = static_cast<float>(why.size());
         return 0;

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = (tv2fuzz::setUpEngine(), true);
     (void)ready;
     const std::string text = tv2fuzz::text(data, size);
-    static volatile double sink;
+    [[maybe_unused]] static volatile double sink;
     sink = walk(engine::PlistValue::parse(text), 0);
     return 0;
 }

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     LayerManager::getInstance()->get(kLayer)->reset();
     tv2fuzz::drainPool();
-    static volatile double sink;
+    [[maybe_unused]] static volatile double sink;
     sink = sum;
     return 0;
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sum += texts->getText(line.substr(start, line.find(',', start) - start)).size();
     }
     texts->clear();
-    static volatile size_t sink;
+    [[maybe_unused]] static volatile size_t sink;
     sink = sum;
     return 0;
 }

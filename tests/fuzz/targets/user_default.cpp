@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(f);
 
     auto* store = engine::UserDefault::getInstance();
-    static volatile double sink;
+    [[maybe_unused]] static volatile double sink;
     sink = store->getStringForKey("key").size() + store->getIntegerForKey("int") + store->getFloatForKey("float") +
            store->getDoubleForKey("double") + (store->getBoolForKey("bool") ? 1 : 0);
     const std::string value = "v\x01%<&>\xff" + std::to_string(size);

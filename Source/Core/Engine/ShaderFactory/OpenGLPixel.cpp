@@ -11,8 +11,8 @@ using Key = MIRNCore::ShaderCreationParameter;
 
 const char* const kPixelHeader[3] = {
     "#version 120\n\n#define VARYING varying\n\n#define FragColor gl_FragColor\n\n",
-    "#version 140\n\n#define VARYING in\n\n#define texture2D texture\n#define textureCube texture\n\nout vec4 "
-    "FragColor;\n\n",
+    ("#version 140\n\n#define VARYING in\n\n#define texture2D texture\n#define textureCube texture\n\nout vec4 "
+     "FragColor;\n\n"),
     "precision highp float;\n\n#define VARYING varying\n\n#define FragColor gl_FragColor\n\n",
 };
 
