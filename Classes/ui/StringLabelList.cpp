@@ -8,6 +8,7 @@
 #include "common/Coord.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
+#include "ui/LayoutCheck.h"
 #include "ui/StringLabel.h"
 #include "ui/TagString.h"
 
@@ -82,6 +83,8 @@ void StringLabelList::addObject(StringLabel* label) {
             shadow->setAnchorPoint(label->getAnchorPoint());
             shadow->setAlign(label->getAlign());
             shadow->setScale(label->getScaleX(), label->getScaleY());
+            // The shadow lies under its run by design; the run is the text weighed.
+            shadow->addLayoutMarks(layout_marks::ON_PURPOSE);
             addChild(shadow);
         }
     }

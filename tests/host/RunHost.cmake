@@ -41,6 +41,14 @@ function(expect_log text)
   endif()
 endfunction()
 
+# The layout check said nothing of the screen (its scene id) on the run.
+function(expect_no_layout_finding what id)
+  string(REGEX MATCH "layout: scene ${id} \\([^\n]*" found "${HOST_LOG}")
+  if(found)
+    message(FATAL_ERROR "${what}: the layout check found ${found}")
+  endif()
+endfunction()
+
 # Fails naming the first of the texts (ARGN) the log holds: each is how the
 # engine or the game says a file, frame or sound is missing.
 function(expect_nothing_missing what log)
@@ -423,6 +431,11 @@ elseif(MODE STREQUAL "road")
   expect_region_not(filled "something stands over the end of home's title box" "${home}" 259 86 9 26)
   expect_region_filled("home's banner is blank" "${home}" 40 192 560 90)
   expect_region_filled("home's QUEST item is blank" "${home}" 250 617 140 60)
+  # The reel's side items stand inside the screen: the edge columns beside
+  # ARENA and GATE are the ground, as below them.
+  expect_region_not(differs "home's ARENA runs past the left edge" "${home}" 0 600 6 10 0 700 6 10)
+  expect_region_not(differs "home's GATE runs past the right edge" "${home}" 634 600 6 10 634 700 6 10)
+  expect_no_layout_finding("home" 1000)
   # The footer's summon badge stands on the GACHA button's corner, red as the
   # item badge's ground, and leaves the label's middle to the label.
   expect_region_not(differs "the summon badge is not on the GACHA button's corner" "${home}" 503 1046 6 12 449 482 6 12)
@@ -5827,6 +5840,22 @@ elseif(MODE STREQUAL "roadwhole")
   endif()
   # The waves after the first have their banners; the third is the warden's.
   expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_wave1 10000_damage 10000_boss)
+  # The road's screens from home to the helper list stand clear: nothing
+  # collided, cut or empty on them, nor on the draw's pages.
+  foreach(id 1000 2000 2100 4000 4100 6 -1 15000 15100 15200 15300 13000)
+    expect_no_layout_finding("the whole road" ${id})
+  endforeach()
+  # The square buttons at the sub-header's right end inside the screen (the
+  # last column beside SORT is the ground), and the world's gate below the
+  # title plate (the plate's last rows over the dark ground, not the gate).
+  set(SHOT_VIEW 640 1136)
+  file(GLOB box "${WORK}/run1/*_scene_2100.png")
+  list(GET box 0 box)
+  expect_region_differs("the unit box's SORT runs past the right edge" "${box}" 600 184 10 8 634 184 6 8)
+  file(GLOB helpers "${WORK}/run1/*_scene_13000.png")
+  expect_region_differs("the helper list's SORT runs past the right edge" "${helpers}" 600 184 10 8 634 184 6 8)
+  expect_region_differs("the helper list's UPDATE runs into SORT" "${helpers}" 500 184 20 8 545 184 2 8)
+  unset(SHOT_VIEW)
   # The forest's story: the fast-forward toggle fits the 132 its row leaves
   # at the right, 32 from the edge, its label whole; beyond it the bare
   # screen. Regions in units of the 640x1136 view.
