@@ -1701,14 +1701,17 @@ elseif(MODE STREQUAL "unitfusionplay")
   file(GLOB rise "${WORK}/fusionplay/*_scene_2330_rise.png")
   file(GLOB next "${WORK}/fusionplay/*_scene_2330_next.png")
   # At the frame scripts/run shows (640x1136): the unit's name, the LEVEL UP
-  # banner over the level row and gone on the rise panel, the blue
+  # banner between it and the panel and gone on the rise panel, the blue
   # after-level, the fusion's exp bar, her illustration, her comment, the
   # SKIP button; the unit's exp bar empty at level 2 and refilled at 3; at
   # the end the level figure moved on and the button turned to NEXT.
   set(SHOT_VIEW 640 1136)
-  expect_region_text("the fused unit's name is not drawn" "${levelup}" 290 160 120 40)
-  expect_region_text("the LEVEL UP banner is not drawn" "${levelup}" 222 222 196 40)
-  expect_region_apart("the LEVEL UP banner stays past the level-up" "${rise}" 222 222 196 40 "${levelup}" 10)
+  expect_region_text("the fused unit's name is not drawn" "${levelup}" 290 102 120 36)
+  expect_region_filled("the LEVEL UP banner is not drawn" "${levelup}" 222 150 196 40)
+  expect_region_apart("the LEVEL UP banner stays past the level-up" "${rise}" 222 150 196 40 "${levelup}" 10)
+  # The banner stands off the level row: between the rise arrow and the
+  # after-level the row is the bare window.
+  expect_region_not(filled "the LEVEL UP banner stands over the level row" "${levelup}" 296 224 100 20)
   expect_region_filled("the after-level is not drawn" "${levelup}" 425 225 70 25)
   expect_region_colour("the fusion's exp bar is not drawn" "${levelup}" 40 570 560 18)
   # (Her illustration shows below the panel's window, which covers its top.)
@@ -1717,7 +1720,8 @@ elseif(MODE STREQUAL "unitfusionplay")
   expect_region_colour("the SKIP button is not drawn" "${levelup}" 225 1005 195 75)
   expect_region_not(colour "the unit's exp bar is full at level 2" "${levelup}" 45 514 280 22)
   expect_region_colour("the unit's exp bar is not refilled at level 3" "${rise}" 45 514 280 22)
-  expect_region_apart("the level figure does not move on to 3" "${next}" 215 225 65 25 "${levelup}" 5)
+  # (The level's first digit: the rest of "N/100" stays.)
+  expect_region_apart("the level figure does not move on to 3" "${next}" 186 226 18 22 "${levelup}" 5)
   expect_region_apart("the SKIP button does not turn to NEXT" "${next}" 260 1015 125 50 "${levelup}" 5)
   # The status rows stand on the panel's window, down to its bottom edge
   # (below where the screen's background picture ends, black before).
