@@ -14,6 +14,7 @@
 #include "quest/MissionUtils.h"
 #include "scene/GameScene.h"
 #include "texture/Texture2D.h"
+#include "ui/LayoutCheck.h"
 #include "ui/StringLabel.h"
 #include "ui/TouchComponent.h"
 
@@ -130,6 +131,8 @@ bool DungeonSelectMap::DungeonMapChip::Init(AreaMst* dungeon, DungeonSelectScene
         _addAnime->stop();
         _addAnime->setVisible(false);
         _addAnime->setPosition(size.width / 2, size.height / 2);
+        // The appearance's ring plays over the plate it brings in.
+        for (Node* part : _addAnime->getChildren()) part->addLayoutMarks(layout_marks::ON_PURPOSE);
         _addAnime->setPlayEndCallback([this](ss::Player*) {
             if (_stateAnime) _stateAnime->setVisible(true);
         });
@@ -297,6 +300,8 @@ bool DungeonSelectMap::InitDungeonMap(const Size& viewSize, const Vec2& viewOrig
         return false;
     }
     const Size size = getContentSize();
+    // A map taller or wider than the screen is dragged: the screen's edges cut it.
+    addLayoutMarks(layout_marks::ON_PURPOSE);
     setAnchorPoint(Vec2(0, 1));
     setPositionUI(viewOrigin.x + (viewSize.width - size.width) / 2, viewSize.height - size.height);
     if (TouchComponent* touch = addComponent(std::function<void()>())) {

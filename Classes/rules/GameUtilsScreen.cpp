@@ -20,6 +20,7 @@
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/LayoutCheck.h"
 #include "ui/ReadNode.h"
 #include "ui/StringLabel.h"
 #include "ui/StringLabelList.h"
@@ -93,6 +94,8 @@ void GameUtils::drawCountBadge(UICacheOwner* scene, const std::string& name, int
     }
     label->setVisible(true);
     label->setPosition(CommonUtils::convertPosition(layer, x, y));
+    // A badge's count sits on the corner of the icon it counts for.
+    label->addLayoutMarks(layout_marks::ON_PURPOSE);
 }
 
 void GameUtils::clearCountBadge(UICacheOwner* scene, const std::string& name, int n) {

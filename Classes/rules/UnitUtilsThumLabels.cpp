@@ -17,6 +17,7 @@
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCheck.h"
 #include "ui/StringLabelList.h"
 #include "ui/UICacheList.h"
 #include "ui/UICacheOwner.h"
@@ -69,6 +70,8 @@ BitmapLabelEx* cachedNumber(UICacheOwner* scene, const std::string& key, const c
     }
     label->stopAllAnime();
     label->setOpacity(255);
+    // A thumbnail's level or figure stands on the thumbnail's lower edge.
+    label->addLayoutMarks(layout_marks::ON_PURPOSE);
     return label;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
+#include "ui/LayoutCheck.h"
 #include "ui/GraphicUtils.h"
 #include "ui/ScrollBar.h"
 
@@ -40,12 +41,15 @@ void LayerScrollCreater::CreateLayerScroll(GameLayer* layer, GameLayer* barLayer
                                            const Rect& barRect, const Rect& clipRect, int contentHeight,
                                            const Type& type) {
     if (!layer || !barLayer) return;
-    if (type.kind != Type::NO_SHADOW) {
-        addCentred(barLayer, GameSprite::createWithSpriteFrameName(SHADOW_TOP_FRAME), centreX(), clipRect.origin.y);
-    }
+    // The shadows lie over the list's edges, where its rows scroll under them.
+    auto shadow = [](const char* frame) {
+        GameSprite* sprite = GameSprite::createWithSpriteFrameName(frame);
+        if (sprite) sprite->addLayoutMarks(layout_marks::ON_PURPOSE);
+        return sprite;
+    };
+    if (type.kind != Type::NO_SHADOW) addCentred(barLayer, shadow(SHADOW_TOP_FRAME), centreX(), clipRect.origin.y);
     if (type.kind == Type::TOP_AND_BOTTOM_SHADOW) {
-        addCentred(barLayer, GameSprite::createWithSpriteFrameName(SHADOW_BOTTOM_FRAME), centreX(),
-                   clipRect.origin.y + clipRect.size.height);
+        addCentred(barLayer, shadow(SHADOW_BOTTOM_FRAME), centreX(), clipRect.origin.y + clipRect.size.height);
     }
     CreateScroll(layer, barLayer, scrollRect, barRect, clipRect, contentHeight);
 }

@@ -115,7 +115,7 @@ outcome("effect-polyline-axis.taps" IDS 1900 END -1 SHOTS "-1_effect filled 270 
 outcome("effect-polyline-path.taps" IDS 1900 END -1 SHOTS "-1_effect filled 110 300 70 70")
 outcome("effect-mass.taps" IDS 1900 END -1 SHOTS "-1_effect filled 230 560 180 120")
 outcome("unit-fusion-play.taps" IDS 2310 2320 6 2320 2005 2330 2310 END 2310
-  SHOTS "2330_levelup2 text 290 160 120 40" "2330_rise colour 45 514 280 22" "2330_next colour 225 1005 195 75")
+  SHOTS "2330_levelup2 text 290 102 120 36" "2330_rise colour 45 514 280 22" "2330_next colour 225 1005 195 75")
 outcome("puzzle-win.txt" IDS 20 -1 41000 -1 41100 -1 1000 END 1000
   SHOTS "41000 colour 40 682 160 160" "41100 colour 200 282 240 60" "-1_wait11 filled 145 835 430 70")
 # The screens reached by their scene id alone, each with what its row names.

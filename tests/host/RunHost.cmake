@@ -63,6 +63,14 @@ function(expect_log text)
   endif()
 endfunction()
 
+# The layout check said nothing of the screen (its scene id) on the run.
+function(expect_no_layout_finding what id)
+  string(REGEX MATCH "layout: scene ${id} \\([^\n]*" found "${HOST_LOG}")
+  if(found)
+    message(FATAL_ERROR "${what}: the layout check found ${found}")
+  endif()
+endfunction()
+
 # Fails naming the first of the texts (ARGN) the log holds: each is how the
 # engine or the game says a file, frame or sound is missing.
 function(expect_nothing_missing what log)
@@ -447,6 +455,11 @@ elseif(MODE STREQUAL "road")
   expect_region_not(filled "something stands over the end of home's title box" "${home}" 259 86 9 26)
   expect_region_filled("home's banner is blank" "${home}" 40 192 560 90)
   expect_region_filled("home's QUEST item is blank" "${home}" 250 617 140 60)
+  # The reel's side items stand inside the screen: the edge columns beside
+  # ARENA and GATE are the ground, as below them.
+  expect_region_not(differs "home's ARENA runs past the left edge" "${home}" 0 600 6 10 0 700 6 10)
+  expect_region_not(differs "home's GATE runs past the right edge" "${home}" 634 600 6 10 634 700 6 10)
+  expect_no_layout_finding("home" 1000)
   # The footer's summon badge stands on the GACHA button's corner, red as the
   # item badge's ground, and leaves the label's middle to the label.
   expect_region_not(differs "the summon badge is not on the GACHA button's corner" "${home}" 503 1046 6 12 449 482 6 12)
@@ -1703,14 +1716,17 @@ elseif(MODE STREQUAL "unitfusionplay")
   file(GLOB rise "${WORK}/fusionplay/*_scene_2330_rise.png")
   file(GLOB next "${WORK}/fusionplay/*_scene_2330_next.png")
   # At the frame scripts/run shows (640x1136): the unit's name, the LEVEL UP
-  # banner over the level row and gone on the rise panel, the blue
+  # banner between it and the panel and gone on the rise panel, the blue
   # after-level, the fusion's exp bar, her illustration, her comment, the
   # SKIP button; the unit's exp bar empty at level 2 and refilled at 3; at
   # the end the level figure moved on and the button turned to NEXT.
   set(SHOT_VIEW 640 1136)
-  expect_region_text("the fused unit's name is not drawn" "${levelup}" 290 160 120 40)
-  expect_region_text("the LEVEL UP banner is not drawn" "${levelup}" 222 222 196 40)
-  expect_region_apart("the LEVEL UP banner stays past the level-up" "${rise}" 222 222 196 40 "${levelup}" 10)
+  expect_region_text("the fused unit's name is not drawn" "${levelup}" 290 102 120 36)
+  expect_region_filled("the LEVEL UP banner is not drawn" "${levelup}" 222 150 196 40)
+  expect_region_apart("the LEVEL UP banner stays past the level-up" "${rise}" 222 150 196 40 "${levelup}" 10)
+  # The banner stands off the level row: between the rise arrow and the
+  # after-level the row is the bare window.
+  expect_region_not(filled "the LEVEL UP banner stands over the level row" "${levelup}" 296 224 100 20)
   expect_region_filled("the after-level is not drawn" "${levelup}" 425 225 70 25)
   expect_region_colour("the fusion's exp bar is not drawn" "${levelup}" 40 570 560 18)
   # (Her illustration shows below the panel's window, which covers its top.)
@@ -1719,7 +1735,8 @@ elseif(MODE STREQUAL "unitfusionplay")
   expect_region_colour("the SKIP button is not drawn" "${levelup}" 225 1005 195 75)
   expect_region_not(colour "the unit's exp bar is full at level 2" "${levelup}" 45 514 280 22)
   expect_region_colour("the unit's exp bar is not refilled at level 3" "${rise}" 45 514 280 22)
-  expect_region_apart("the level figure does not move on to 3" "${next}" 215 225 65 25 "${levelup}" 5)
+  # (The level's first digit: the rest of "N/100" stays.)
+  expect_region_apart("the level figure does not move on to 3" "${next}" 186 226 18 22 "${levelup}" 5)
   expect_region_apart("the SKIP button does not turn to NEXT" "${next}" 260 1015 125 50 "${levelup}" 5)
   # The status rows stand on the panel's window, down to its bottom edge
   # (below where the screen's background picture ends, black before).
@@ -5946,6 +5963,22 @@ elseif(MODE STREQUAL "roadwhole")
   endif()
   # The waves after the first have their banners; the third is the warden's.
   expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_wave1 10000_damage 10000_boss)
+  # The road's screens from home to the helper list stand clear: nothing
+  # collided, cut or empty on them, nor on the draw's pages.
+  foreach(id 1000 2000 2100 4000 4100 6 -1 15000 15100 15200 15300 13000)
+    expect_no_layout_finding("the whole road" ${id})
+  endforeach()
+  # The square buttons at the sub-header's right end inside the screen (the
+  # last column beside SORT is the ground), and the world's gate below the
+  # title plate (the plate's last rows over the dark ground, not the gate).
+  set(SHOT_VIEW 640 1136)
+  file(GLOB box "${WORK}/run1/*_scene_2100.png")
+  list(GET box 0 box)
+  expect_region_differs("the unit box's SORT runs past the right edge" "${box}" 600 184 10 8 634 184 6 8)
+  file(GLOB helpers "${WORK}/run1/*_scene_13000.png")
+  expect_region_differs("the helper list's SORT runs past the right edge" "${helpers}" 600 184 10 8 634 184 6 8)
+  expect_region_differs("the helper list's UPDATE runs into SORT" "${helpers}" 500 184 20 8 545 184 2 8)
+  unset(SHOT_VIEW)
   # The forest's story: the fast-forward toggle fits the 132 its row leaves
   # at the right, 32 from the edge, its label whole; beyond it the bare
   # screen. Regions in units of the 640x1136 view.
@@ -6194,8 +6227,8 @@ elseif(MODE STREQUAL "worldselectback")
           "scene id entered: 1000\n")
   file(GLOB steps "${WORK}/shots/*_scene_4.png")
   list(GET steps -1 step)
-  expect_region_text("the world's name is not shown on the way back" "${step}" 260 335 120 30)
-  expect_region_colour("the world's vision is covered on the way back" "${step}" 285 375 70 40)
+  expect_region_text("the world's name is not shown on the way back" "${step}" 260 405 120 30)
+  expect_region_colour("the world's vision is covered on the way back" "${step}" 285 445 70 40)
   unset(SHOT_VIEW)
 elseif(MODE STREQUAL "loginloading")
   # The login's loading plate fades in below its emblem, not over it: among

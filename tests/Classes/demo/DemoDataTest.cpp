@@ -280,6 +280,33 @@ TEST(DemoData, EverySheetFrameHasItsOwnPlaceInItsTexture) {
     }
 }
 
+// Words placed by "TEXT@x,y" each stand at their own top left: ink there,
+// none where a centred label would stand; a word without a place is centred.
+TEST(DemoData, PlacedWordsStandWhereTheirLabelPutsThem) {
+    demodata::Picture p;
+    std::string why;
+    ASSERT_TRUE(demodata::parsePicture("p.png 200 100 text 255 0 0 HP@4,4 ATK@4,70", &p, &why)) << why;
+    const demodata::Canvas canvas = demodata::drawPicture(p);
+    auto redIn = [&](int x0, int y0, int w, int h) {
+        int red = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                const uint8_t* px = &canvas.rgba[(static_cast<size_t>(y) * canvas.width + x) * 4];
+                red += px[0] == 255 && px[1] == 0 && px[3] == 255;
+            }
+        return red;
+    };
+    EXPECT_GT(redIn(4, 4, 33, 21), 20) << "HP at its place";
+    EXPECT_GT(redIn(4, 70, 51, 21), 20) << "ATK at its place";
+    EXPECT_EQ(redIn(60, 30, 140, 40), 0) << "nothing in the middle";
+    ASSERT_TRUE(demodata::parsePicture("p.png 200 100 text 255 0 0 HP@4", &p, &why)) << why;
+    const demodata::Canvas centred = demodata::drawPicture(p);
+    int middle = 0;
+    for (int y = 30; y < 70; ++y)
+        for (int x = 40; x < 160; ++x) middle += centred.rgba[(static_cast<size_t>(y) * centred.width + x) * 4] == 255;
+    EXPECT_GT(middle, 20) << "a word without a place is a centred label";
+}
+
 // A label is drawn: the picture holds ink of the label's colour, and a
 // different label gives a different picture.
 TEST(DemoData, ALabelIsDrawnIntoItsPicture) {

@@ -78,11 +78,7 @@ int textWidth(const std::string& text, int scale) {
     return text.empty() ? 0 : (static_cast<int>(text.size()) * 6 - 1) * scale;
 }
 
-void drawCentredText(Canvas& canvas, const std::string& text, const uint8_t colour[4], int scale, int shift) {
-    if (text.empty()) return;
-    while (scale > 1 && (textWidth(text, scale) > canvas.width - 4 || 7 * scale > canvas.height - 2)) --scale;
-    const int x0 = (canvas.width - textWidth(text, scale)) / 2 + shift;
-    const int y0 = (canvas.height - 7 * scale) / 2 + shift;
+void drawText(Canvas& canvas, const std::string& text, const uint8_t colour[4], int scale, int x0, int y0) {
     for (size_t n = 0; n < text.size(); ++n) {
         for (int row = 0; row < 7; ++row) {
             for (int col = 0; col < 5; ++col) {
@@ -91,6 +87,38 @@ void drawCentredText(Canvas& canvas, const std::string& text, const uint8_t colo
             }
         }
     }
+}
+
+void drawCentredText(Canvas& canvas, const std::string& text, const uint8_t colour[4], int scale, int shift) {
+    if (text.empty()) return;
+    while (scale > 1 && (textWidth(text, scale) > canvas.width - 4 || 7 * scale > canvas.height - 2)) --scale;
+    drawText(canvas, text, colour, scale, (canvas.width - textWidth(text, scale)) / 2 + shift,
+             (canvas.height - 7 * scale) / 2 + shift);
+}
+
+// A label of words each placed at its own top left ("HP@12,126 ATK@12,160"),
+// as a panel's captions beside the figures laid on it; false for any other label.
+bool drawPlacedTexts(Canvas& canvas, const std::string& label, const uint8_t colour[4]) {
+    std::istringstream words(label);
+    std::vector<std::pair<std::string, std::pair<int, int>>> placed;
+    std::string word;
+    while (words >> word) {
+        const size_t at = word.find('@'), comma = word.find(',', at == std::string::npos ? 0 : at);
+        if (at == std::string::npos || at == 0 || comma == std::string::npos) return false;
+        try {
+            placed.push_back({word.substr(0, at), {std::stoi(word.substr(at + 1, comma - at - 1)),
+                                                    std::stoi(word.substr(comma + 1))}});
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    if (placed.empty()) return false;
+    const uint8_t shadow[4] = {0, 0, 0, 200};
+    for (const auto& [text, xy] : placed) {
+        drawText(canvas, text, shadow, 3, xy.first + 2, xy.second + 2);
+        drawText(canvas, text, colour, 3, xy.first, xy.second);
+    }
+    return true;
 }
 
 Canvas drawPicture(const Picture& p) {
@@ -156,6 +184,7 @@ Canvas drawPicture(const Picture& p) {
     const uint8_t white[4] = {255, 255, 255, 255};
     // A dark shadow keeps a label readable over any ground.
     const uint8_t shadow[4] = {0, 0, 0, 200};
+    if (drawPlacedTexts(canvas, p.label, p.kind == "text" ? solid : white)) return canvas;
     drawCentredText(canvas, p.label, shadow, 4, 2);
     drawCentredText(canvas, p.label, p.kind == "text" ? solid : white, 4, 0);
     return canvas;
