@@ -11,11 +11,11 @@ set(TV2_MISSING_DATA_LINES
   "no cached control" "cannot load" "no texture" "is missing: left out" "missing from the layouts"
   "is missing or its name refused" "not found. drawing plain dots" "not found fukidasi")
 set(TV2_STAND_IN_LINES "a stand-in shows")
-# A layout finding's line starts with its tag.
-set(TV2_LAYOUT_LINES "(\\[[DIWE]\\] )?layout: ")
+# A layout finding's line starts with its level and the host's road tag.
+set(TV2_LAYOUT_LINES "(\\[[DIWE]\\] )?(road: )?layout: ")
 
-# Fails naming every finding line of the log.
-function(expect_no_log_findings what log)
+# The finding lines of the log, each indented on a line of its own, into out.
+function(log_findings out log)
   set(found "")
   set(found_lines "")
   # A line's semicolons would split it in the list of lines found.
@@ -30,6 +30,12 @@ function(expect_no_log_findings what log)
     string(STRIP "${line}" line)
     string(APPEND found "  ${line}\n")
   endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# Fails naming every finding line of the log.
+function(expect_no_log_findings what log)
+  log_findings(found "${log}")
   if(found)
     message(FATAL_ERROR "${what}: its log says something is missing, stands in or is misplaced:\n${found}")
   endif()
