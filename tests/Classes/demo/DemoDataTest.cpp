@@ -751,6 +751,17 @@ TEST(DemoData, TheTextsHoldEveryKeyTheRoadReads) {
     EXPECT_GT(named, 5);
 }
 
+// The questions the fusion asks before its confirmation read their texts
+// through a choice of keys: each is in both tables, so none is a bare YES/NO.
+TEST(DemoData, TheFusionQuestionsHaveTheirTexts) {
+    for (const char* file : {"text/text_en.csv", "text/text_ja.csv"}) {
+        const std::string texts = readText(demoDir("base/src/") + file);
+        for (const char* key : {"UNIT_MIX_CONFIRM_RARE", "UNIT_MIX_CONFIRM_SPHERE", "UNIT_MIX_CONFIRM_RARE_SPHERE",
+                                "UNIT_MIX_CONFIRM_QBUP_OVER"})
+            EXPECT_NE(texts.find(std::string("\n") + key + ","), std::string::npos) << file << ": " << key;
+    }
+}
+
 // Every sheet the battle host loads at its start lies at the base archives'
 // root, its texture beside it.
 TEST(DemoData, TheBattleHostsSheetsAreInTheData) {
