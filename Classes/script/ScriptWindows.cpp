@@ -11,6 +11,7 @@
 #include "nodes/Sprite.h"
 #include "script/ScriptResMng.h"
 #include "texture/Texture2D.h"
+#include "ui/LayoutCheck.h"
 
 namespace {
 
@@ -112,6 +113,8 @@ engine::Sprite* CTexWindow::makeTail(int index, int side, int flip) {
     tail->setFlippedY(true);
     tail->setRotation(static_cast<float>(side * 90));
     tail->setFlippedX(flip == 1);
+    // The tail is the window's own point, part of the one window.
+    tail->addLayoutMarks(layout_marks::PIECE);
     return tail;
 }
 
@@ -133,6 +136,8 @@ void CTex9Window::setWindow(const std::vector<std::string>& names, const std::st
         if (!piece) piece = engine::Sprite::create();  // the layout still works without the image
         piece->setVisible(true);
         piece->setAnchorPoint(kNineAnchors[i]);
+        // The nine cells are one window: its text lies across them.
+        piece->addLayoutMarks(layout_marks::PIECE);
         container->addChild(piece);
         _pieces.emplace_back(piece);
     }
@@ -272,6 +277,8 @@ void CTexV3Window::setWindow(const std::vector<std::string>& names, const std::s
         if (!piece) piece = engine::Sprite::create();
         piece->setVisible(true);
         piece->setAnchorPoint(anchors[i]);
+        // The three bands are one window: its text lies across them.
+        piece->addLayoutMarks(layout_marks::PIECE);
         addChild(piece);
         _pieces.emplace_back(piece);
     }
@@ -369,6 +376,8 @@ void CFukiDashi9n::init(const std::string& image, const std::string& tailImage) 
                                           static_cast<float>(ws[column]), static_cast<float>(hs[row])));
                 cell->setAnchorPoint(engine::Vec2(0, 1));
                 cell->setVisible(true);
+                // The nine cells are one balloon: its text lies across them.
+                cell->addLayoutMarks(layout_marks::PIECE);
                 addChild(cell);
                 _cells.emplace_back(cell);
             }
@@ -376,6 +385,7 @@ void CFukiDashi9n::init(const std::string& image, const std::string& tailImage) 
     if (engine::Texture2D* texture = archiveTexture(tailImage)) {
         _tail = engine::Sprite::createWithTexture(texture);
         _tail->setAnchorPoint(engine::Vec2(0, 0));
+        _tail->addLayoutMarks(layout_marks::PIECE);
         _tailSize = _tail->getContentSize();
         addChild(_tail.get());
     }

@@ -31,6 +31,9 @@ namespace {
 constexpr float kSlack = 2.0f;
 // Two characters whose ink shares this much of the smaller stand on one another.
 constexpr float kGlyphShare = 0.4f;
+// A fill at least this opaque dims what is under it on purpose; a lighter tint
+// leaves it to be read.
+constexpr int kCoverOpacity = 128;
 
 // ---------------------------------------------------------------- the walk
 
@@ -221,7 +224,12 @@ void visit(Walk& walk, const Node* node, int parent, const Rect& clip, bool unde
         world = worldRect(node, Rect(Vec2(), node->getContentSize()));
         // The pieces of a panel are the panel.
         collect = !inPanel && (hasArea(world) || (box.marks & layout_marks::MISSING_PICTURE));
-        (void)sprite;
+        // A fill (no picture of its own) over all the screen covers what came before it.
+        const Rect onScreen = screenRect(walk, world);
+        box.cover = !sprite->getTexture() && !(box.marks & layout_marks::MISSING_PICTURE) && !underClip &&
+                    node->getDisplayedOpacity() >= kCoverOpacity && onScreen.getMinX() <= kSlack &&
+                    onScreen.getMinY() <= kSlack && onScreen.getMaxX() >= walk.screen.width - kSlack &&
+                    onScreen.getMaxY() >= walk.screen.height - kSlack;
     } else if (box.marks != 0) {
         box.kind = LayoutBox::GROUP;
         box.name = describe(node, "");
@@ -384,13 +392,17 @@ std::vector<LayoutFinding> findLayoutFaults(const std::vector<LayoutBox>& boxes,
     std::vector<LayoutFinding> out;
     const Boxes s{boxes, Rect(0, 0, screen.width, screen.height)};
     const int n = static_cast<int>(boxes.size());
+    // The walk goes in the order things are drawn: covers[k] counts the covers among the first k boxes.
+    std::vector<int> covers(n + 1, 0);
+    for (int k = 0; k < n; ++k) covers[k + 1] = covers[k] + (boxes[k].cover ? 1 : 0);
     for (const OneRule& rule : kOne)
         for (int i = 0; i < n; ++i)
             if (rule.finds(s, i)) out.push_back({rule.kind, std::string(rule.says) + ": " + boxText(boxes[i])});
     for (const PairRule& rule : kPairs)
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j)
-                if (rule.finds(s, i, j))
+                // A cover drawn after i and no later than j hides or dims i under j.
+                if (covers[j + 1] == covers[i + 1] && rule.finds(s, i, j))
                     out.push_back({rule.kind, std::string(rule.says) + ": " + boxText(boxes[i]) + " and " +
                                                   boxText(boxes[j])});
     return out;

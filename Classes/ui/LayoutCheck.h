@@ -46,6 +46,10 @@ struct LayoutBox {
     bool empty = false;
     // The character boxes of a text.
     std::vector<engine::Rect> glyphs;
+    // A plain fill over the whole screen, dark enough to dim what is drawn
+    // before it (a dialog's cover): what lies under it is not weighed against
+    // what stands above it.
+    bool cover = false;
 };
 
 // A finding: one line, without the "layout:" prefix and the screen's name.

@@ -751,6 +751,35 @@ TEST(DemoData, TheTextsHoldEveryKeyTheRoadReads) {
     EXPECT_GT(named, 5);
 }
 
+// The questions the fusion asks before its confirmation read their texts
+// through a choice of keys: each is in both tables, so none is a bare YES/NO.
+TEST(DemoData, TheFusionQuestionsHaveTheirTexts) {
+    for (const char* file : {"text/text_en.csv", "text/text_ja.csv"}) {
+        const std::string texts = readText(demoDir("base/src/") + file);
+        for (const char* key : {"UNIT_MIX_CONFIRM_RARE", "UNIT_MIX_CONFIRM_SPHERE", "UNIT_MIX_CONFIRM_RARE_SPHERE",
+                                "UNIT_MIX_CONFIRM_QBUP_OVER"})
+            EXPECT_NE(texts.find(std::string("\n") + key + ","), std::string::npos) << file << ": " << key;
+    }
+}
+
+// The sphere choice's list scrolls above the footer of the tall screen (its
+// frame 110 high at the bottom of 1136): no row runs on under the menu.
+TEST(DemoData, TheSphereChoiceListEndsAboveTheFooter) {
+    std::istringstream lines(readText(demoDir("base/src/layout/item/SphereEquipList.csv")));
+    std::string line;
+    int found = 0;
+    while (std::getline(lines, line)) {
+        float x = 0, y = 0, w = 0, h = 0;
+        char name[64] = {};
+        if (std::sscanf(line.c_str(), "%f,%f,%f,%f,%*d,%63s", &x, &y, &w, &h, name) != 5) continue;
+        const std::string control = name;
+        if (control != "clip_area" && control != "scroll_area" && control != "scroll_bar") continue;
+        EXPECT_LE(y + h, 1136 - 110) << line;
+        ++found;
+    }
+    EXPECT_EQ(found, 3);
+}
+
 // Every sheet the battle host loads at its start lies at the base archives'
 // root, its texture beside it.
 TEST(DemoData, TheBattleHostsSheetsAreInTheData) {

@@ -138,6 +138,30 @@ const Case kCases[] = {
          if (mended) top->addLayoutMarks(layout_marks::PIECE), base->addLayoutMarks(layout_marks::PIECE);
          text(root, "Potion", 150, 186);
      }},
+    // A dialog's cover: what it dims is not weighed against the dialog above it.
+    {"a dialog's question over the thumbnails of the list it dims", "over-picture",
+     [](Node* root, bool mended) {
+         picture(root, 100, 180, 88, 88);
+         GameSprite* dim = picture(root, 0, 0, 640, 400);
+         dim->setOpacity(mended ? 180 : 40);
+         GameSprite* window = picture(root, 200, 100, 300, 200);
+         window->addLayoutMarks(layout_marks::PIECE);
+         text(root, "Fuse these units?", 120, 200);
+     }},
+    {"a badge drawn above the cover over the dialog's question", "texts",
+     [](Node* root, bool mended) {
+         picture(root, 100, 180, 88, 88);
+         picture(root, 0, 0, 640, 400)->setOpacity(180);
+         text(root, "Fuse these units?", 120, 200);
+         text(root, "2", mended ? 40 : 150, 204);
+     }},
+    {"two texts on one another under a cover", "texts",
+     [](Node* root, bool mended) {
+         text(root, "LEVEL UP", 100, 200);
+         text(root, "Rina", mended ? 300 : 120, 205);
+         picture(root, 0, 0, 640, 400)->setOpacity(180);
+         text(root, "Fuse these units?", 100, 100);
+     }},
     {"a text laid inside its plate, a number inside a frame", "",
      [](Node* root, bool) {
          GameSprite* plate = picture(root, 100, 100, 200, 40);
