@@ -91,6 +91,7 @@ void SummonerTameSelectScene::initialize() {
                                                           "btn_short_label_partnertraining.png", "btn_short2.png",
                                                           "btn_short_label_partnertraining.png",
                                                           [this] { touchGrowBtn(); });
+    if (_growButton) _growButton->fitWidth(GROW_BUTTON_WIDTH);
     UserState::shared()->clearPetFood();
     _entered = true;
 }
