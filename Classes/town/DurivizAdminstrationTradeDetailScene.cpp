@@ -363,6 +363,9 @@ bool DurivizAdminstrationTradeDetailScene::touchBackPressed() {
 void DurivizAdminstrationTradeDetailScene::onSceneVisible() {
     GameScene::onSceneVisible();
     setLayerActive(2, MASK_LAYER - 1, false);
+    // The dialog stands over the trade list: the list rests unseen under it
+    // and its mask, so none of its rows shows through or beside the window.
+    setLayerVisible(2, MASK_LAYER - 1, false);
     auto step = _onVisible.find(_state);
     if (step != _onVisible.end() && step->second) step->second();
 }
@@ -375,6 +378,7 @@ void DurivizAdminstrationTradeDetailScene::onSceneInvisible() {
     clearLayer(MASK_LAYER, TEXT_LAYER);
     removeMask(MASK_NAME);
     setLayerActive(2, MASK_LAYER, true);
+    setLayerVisible(2, MASK_LAYER - 1, true);
 }
 
 void DurivizAdminstrationTradeDetailScene::longPressReward() {
