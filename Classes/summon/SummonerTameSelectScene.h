@@ -69,6 +69,7 @@ public:
     SummonerSelectView* getSelectView() const { return _selectView.get(); }
     PetIllustView* getIllustView() const { return _illust.get(); }
     PetDotView* getDotView() const { return _dot.get(); }
+    void updateEvent() override;
     PetStatusView* getStatusView() const { return _status.get(); }
     const engine::RefVector<PetSkillView>& getListViews() const { return _listViews; }
     GameSprite* getTabSprite(int tab, int part) const;

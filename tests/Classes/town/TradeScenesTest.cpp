@@ -387,6 +387,8 @@ TEST_F(TradeTest, ATradeAsksThenSendsOneExchangeAndTheSuccessClosesBackToTheList
     EXPECT_EQ(scene->getPriceText(), "90");
     scene->createConfirmDialog();
     ASSERT_TRUE(pumpUntil([&] { return confirm() != nullptr; }));
+    EXPECT_FALSE(LayerManager::getInstance()->get(TradeDetail::TEXT_LAYER)->isVisible())
+        << "the dialog rests unseen under its question";
     EXPECT_EQ(ParamList::shared()->getValue("pt"), "90");
     EXPECT_EQ(scene->getState(), TradeDetail::STATE_ASKED);
     confirm()->answerYes();
