@@ -20,6 +20,7 @@
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerScrollCreater.h"
+#include "ui/LayoutCheck.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"
@@ -129,9 +130,12 @@ void ItemCreateDetailBaseScene::onSceneVisible() {
     _overlay = false;
     // Its own header, so the Zod and counts a craft changes are refreshed in it.
     showHeader(0, false);
-    setLayerActive(kListFirstLayer, false);
-    setLayerActive(kListSecondLayer, false);
-    setLayerActive(kHeaderLayer, false);
+    // The window stands over the list and its title: they rest unseen under
+    // it and its mask, so nothing of them shows through or beside it.
+    for (int layer : {kListFirstLayer, kListSecondLayer, kHeaderLayer}) {
+        setLayerActive(layer, false);
+        setLayerVisible(layer, false);
+    }
 }
 
 void ItemCreateDetailBaseScene::onSceneInvisible() {
@@ -146,9 +150,10 @@ void ItemCreateDetailBaseScene::onSceneInvisible() {
 void ItemCreateDetailBaseScene::restoreBelow() {
     removeMask(kMaskName);
     clearLayer(_baseLayer, _baseLayer + 5);
-    setLayerActive(kListFirstLayer, true);
-    setLayerActive(kListSecondLayer, true);
-    setLayerActive(kHeaderLayer, true);
+    for (int layer : {kListFirstLayer, kListSecondLayer, kHeaderLayer}) {
+        setLayerActive(layer, true);
+        setLayerVisible(layer, true);
+    }
 }
 
 void ItemCreateDetailBaseScene::showNoticeText(const std::string& text) {
@@ -536,6 +541,14 @@ void ItemCreateDetailBaseScene::changeOtherRecipe(const ItemUtils::RecipeMateria
     _history.emplace_back(_recipe);
     _recipe = found;
     drawRecipeDetail();
+}
+
+void ItemCreateDetailBaseScene::updateEvent() {
+    GameScene::updateEvent();
+    // The craft's burst plays over the product's thumbnail and past it; its
+    // parts are made when it starts playing.
+    if (_effect)
+        for (Node* part : _effect->getChildren()) part->addLayoutMarks(layout_marks::ON_PURPOSE);
 }
 
 void ItemCreateDetailBaseScene::playCraftAnime(const std::string& name, float extraDy, int se) {

@@ -66,6 +66,7 @@ public:
     void initialize() override;
     void onSceneVisible() override;
     void onSceneInvisible() override;
+    void updateEvent() override;
     void initConnect() override {}
     void loadFiles() override;
     bool touchBackPressed() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "common/Screen.h"
 #include "common/ParamList.h"
 #include "item/ItemSellDetailScene.h"
 #include "master/DefineMst.h"
@@ -23,6 +24,7 @@
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/NormalFooter.h"
 #include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/TouchComponent.h"
@@ -117,7 +119,12 @@ void ItemSellScene::drawSellFrame() {
     }
     place("c_label_orange17_itemsale.png", "select_unit_cap", kCaptionRise);
     place("unit_label_getzod.png", "sell_zod_cap", 0);
-    if (GameLayer* layer = getLayer(SELL_LAYER)) layer->setPositionUI(Vec2(0, FRAME_HIDDEN_Y));
+    if (GameLayer* layer = getLayer(SELL_LAYER)) {
+        layer->setPositionUI(Vec2(0, FRAME_HIDDEN_Y));
+        // It slides in from behind the footer: what is still under it is not drawn.
+        const float footerTop = Screen::UIViewHeight() - NormalFooter::statusRecord().height;
+        layer->setClip(0, 0, static_cast<int>(Screen::UIViewWidth()), static_cast<int>(footerTop));
+    }
 }
 
 void ItemSellScene::drawOperationBtn() {
@@ -463,7 +470,9 @@ void ItemSellScene::loadFiles() {
 
 void ItemSellScene::initialize() {
     loadLayout(LAYOUT);
-    loadLayout(LAYOUT_FRAME);
+    // The frame's layout is drawn for the tall design: on a shorter screen it
+    // rises with the footer, so it stands above it and inside the screen.
+    loadLayout(LAYOUT_FRAME, 0, std::min(0.0f, Screen::UIViewHeight() - TALL_HEIGHT));
     ItemListBaseScene::initialize();
     drawSellFrame();
     updateSellInfo();

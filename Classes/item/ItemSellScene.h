@@ -20,6 +20,8 @@ public:
     static constexpr int SELL_MAX = 99;
     static constexpr int SELL_LAYER = 7;
     static constexpr float FRAME_HIDDEN_Y = 200;
+    // The screen height the sell frame's layout is drawn for.
+    static constexpr float TALL_HEIGHT = 1136;
     static constexpr float LIST_BUTTON_X = 464;
     static constexpr float LIST_BUTTON_Y = 170;
     static constexpr int BADGE_Z = 100;

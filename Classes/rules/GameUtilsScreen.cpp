@@ -76,6 +76,8 @@ void GameUtils::drawCountBadge(UICacheOwner* scene, const std::string& name, int
         sprite = GameSprite::createWithSpriteFrameName(kBadgeFrame);
         if (!sprite) sprite = GameSprite::createFill(30, 30, Color3B(220, 40, 40));
         sprite->setAnchorPoint(Vec2(0.5f, 0.5f));
+        // The badge sits on the corner of the thumbnail it numbers.
+        sprite->addLayoutMarks(layout_marks::ON_PURPOSE);
         cache->setSprite(name, key, sprite);
     }
     sprite->setVisible(true);

@@ -12,6 +12,7 @@
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCheck.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/NodeUtils.h"
 #include "ui/UICacheList.h"
@@ -196,14 +197,23 @@ void GameUtils::setEquipSphere2IconPos(GameSprite* sprite, float x, float y, flo
     if (sprite) sprite->setPositionUI(x + width - 65, y - 3);
 }
 
+namespace {
+// An item's count stands in its thumbnail's top right corner, over the picture.
+BitmapLabelEx* onThumbnail(BitmapLabelEx* label) {
+    if (label) label->addLayoutMarks(layout_marks::ON_PURPOSE);
+    return label;
+}
+}  // namespace
+
 BitmapLabelEx* GameUtils::getItemCntLabel(int layer, int z, int count, bool plus) {
-    return BitmapLabelEx::createV3(layer, z, 0, 0, countText(count, plus), 1.0f, kCountFont, kCountFontImage, true);
+    return onThumbnail(
+        BitmapLabelEx::createV3(layer, z, 0, 0, countText(count, plus), 1.0f, kCountFont, kCountFontImage, true));
 }
 
 BitmapLabelEx* GameUtils::drawItemCntLabel(int layer, int z, int count, float x, float y, float width,
                                            const std::string& font, const std::string& fontImage) {
-    return BitmapLabelEx::createV3(layer, z, x + width - 5, y, countText(count, true), 1.0f, font, fontImage,
-                                   Vec2(1, 1), true);
+    return onThumbnail(BitmapLabelEx::createV3(layer, z, x + width - 5, y, countText(count, true), 1.0f, font,
+                                               fontImage, Vec2(1, 1), true));
 }
 
 BitmapLabelEx* GameUtils::getStatusBitmapLabelEx(int layer, int z, const std::string& text, int) {

@@ -43,6 +43,7 @@ void SummonerArmEquipScene::initialize() {
                                                            "btn_short_label_equipment.png", "btn_short2.png",
                                                            "btn_short_label_equipment.png",
                                                            [this] { touchEquipButton(); });
+    if (_equipButton) _equipButton->fitWidth(EQUIP_WIDTH);
     setEquipEnabled(false);
     _saleButton = SpriteButton::createWithSpriteFrameName(BUTTON_LAYER, SALE_X, SALE_Y, "btn_square_sub1.png",
                                                           "btn_square_sub_label_sale.png", "btn_square_sub2.png",

@@ -18,6 +18,8 @@ public:
     static constexpr int SCENE_ID = 21010;
     static constexpr int SALE_SCENE_ID = 21340;
     static constexpr float EQUIP_X = 500, EQUIP_Y = 544;
+    // The short button shrunk to end inside the screen's right edge.
+    static constexpr float EQUIP_WIDTH = 136;
     static constexpr float SALE_X = 464, SALE_Y = 170;
     static constexpr float CURSOR_SCALE = 0.9f;
     static constexpr int CURSOR_Z = 100;

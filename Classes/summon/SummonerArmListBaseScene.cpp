@@ -36,6 +36,7 @@
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCheck.h"
 #include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/ScrollBar.h"
@@ -104,7 +105,11 @@ void SummonerArmListBaseScene::drawPossession() {
             const Rect& r = plate->rect;
             _plate = GraphicUtils::getFillSprite(r.origin.x, r.origin.y, r.size.width, r.size.height,
                                                  Color3B(24, 20, 40), 200);
-            if (_plate) LayerManager::getInstance()->addChild(BUTTON_LAYER, _plate.get());
+            if (_plate) {
+                // The arms count below is written on this plate.
+                _plate->addLayoutMarks(layout_marks::ON_PURPOSE);
+                LayerManager::getInstance()->addChild(BUTTON_LAYER, _plate.get());
+            }
         }
     }
     if (const LayoutCache* num = getCacheLayout("unit_num")) {

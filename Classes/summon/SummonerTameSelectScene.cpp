@@ -29,6 +29,7 @@
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCheck.h"
 #include "ui/SpriteButton.h"
 
 using namespace engine;
@@ -91,6 +92,7 @@ void SummonerTameSelectScene::initialize() {
                                                           "btn_short_label_partnertraining.png", "btn_short2.png",
                                                           "btn_short_label_partnertraining.png",
                                                           [this] { touchGrowBtn(); });
+    if (_growButton) _growButton->fitWidth(GROW_BUTTON_WIDTH);
     UserState::shared()->clearPetFood();
     _entered = true;
 }
@@ -168,6 +170,14 @@ void SummonerTameSelectScene::drawPetInfo(UserSummonerInfo* summoner) {
     _status = PetStatusView::create(4, kStatusAt, ViewPetStatusInfo::create(pet));
     ENGINE_LOGI(kTag, "partner of summoner %d: pet %d at level %d", summoner->getSummonerID(), pet->getPetID(),
                 pet->getPetLv());
+}
+
+void SummonerTameSelectScene::updateEvent() {
+    GameScene::updateEvent();
+    // The partner stands behind its status plate, which the screen lays over
+    // its feet; the figure's pieces change as it moves.
+    if (_dot && _dot->getAnime())
+        for (GameSprite* part : _dot->getAnime()->getShownSprites()) part->addLayoutMarks(layout_marks::ON_PURPOSE);
 }
 
 void SummonerTameSelectScene::drawTab() {

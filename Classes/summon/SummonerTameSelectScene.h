@@ -36,6 +36,8 @@ public:
     static constexpr int GROW_LAYER_BASE = 16;
     static constexpr float LIST_TOP = 650;
     static constexpr float GROW_BUTTON_X = 488, GROW_BUTTON_Y = 512;
+    // The short button shrunk to end inside the screen's right edge.
+    static constexpr float GROW_BUTTON_WIDTH = 140;
 
     static SummonerTameSelectScene* create() { return new SummonerTameSelectScene(); }
     SummonerTameSelectScene();
@@ -67,6 +69,7 @@ public:
     SummonerSelectView* getSelectView() const { return _selectView.get(); }
     PetIllustView* getIllustView() const { return _illust.get(); }
     PetDotView* getDotView() const { return _dot.get(); }
+    void updateEvent() override;
     PetStatusView* getStatusView() const { return _status.get(); }
     const engine::RefVector<PetSkillView>& getListViews() const { return _listViews; }
     GameSprite* getTabSprite(int tab, int part) const;

@@ -298,6 +298,8 @@ void DurivizAdminstrationTradeDetailScene::createConfirmDialog() {
     }
     _state = STATE_ASKED;
     ParamList::shared()->setValue("pt", std::to_string(static_cast<long long>(_item.getExtraInt1()) * getCount()));
+    // The question names the price: the dialog rests unseen under it.
+    setLayerVisible(MASK_LAYER, TEXT_LAYER, false);
     changeConfirmScene(CONFIRM_TRADE, getText("DURIVIZ_ACHIEVEMENT_SHOP_CHECK"));
 }
 
@@ -318,6 +320,7 @@ DurivizAdminstrationTradeDetailScene::Step DurivizAdminstrationTradeDetailScene:
 DurivizAdminstrationTradeDetailScene::Step DurivizAdminstrationTradeDetailScene::tradeSuccese() {
     return [this] {
         _state = STATE_DONE;
+        setLayerVisible(MASK_LAYER, TEXT_LAYER, false);
         changeNoticeScene(getText("DURIVIZ_ACHIEVEMENT_SHOP_SUCCESS"));
     };
 }
@@ -363,6 +366,10 @@ bool DurivizAdminstrationTradeDetailScene::touchBackPressed() {
 void DurivizAdminstrationTradeDetailScene::onSceneVisible() {
     GameScene::onSceneVisible();
     setLayerActive(2, MASK_LAYER - 1, false);
+    // The dialog stands over the trade list: the list rests unseen under it
+    // and its mask, so none of its rows shows through or beside the window.
+    setLayerVisible(2, MASK_LAYER - 1, false);
+    setLayerVisible(MASK_LAYER, TEXT_LAYER, true);
     auto step = _onVisible.find(_state);
     if (step != _onVisible.end() && step->second) step->second();
 }
@@ -375,6 +382,7 @@ void DurivizAdminstrationTradeDetailScene::onSceneInvisible() {
     clearLayer(MASK_LAYER, TEXT_LAYER);
     removeMask(MASK_NAME);
     setLayerActive(2, MASK_LAYER, true);
+    setLayerVisible(2, MASK_LAYER - 1, true);
 }
 
 void DurivizAdminstrationTradeDetailScene::longPressReward() {

@@ -221,6 +221,9 @@ std::function<void()> ShopItemDetailScene::buy() {
         params->setValue("item", _item.getName());
         params->setValue("num", _bought);
         if (!isDiaShop()) params->setValue("zod", std::to_string(total));
+        // The question names the goods, the count and the price: the window
+        // rests unseen under its mask until the answer.
+        setLayerVisible(WINDOW_LAYER, SLIDER_LAYER, false);
         changeConfirmScene(CONFIRM_BUY, getText(isDiaShop() ? "DURIVIZ_SHOP_BUY_DIA_CONFIRM_TEXT"
                                                            : "DURIVIZ_SHOP_BUY_ZOD_CONFIRM_TEXT"));
     };
@@ -257,6 +260,10 @@ void ShopItemDetailScene::confirmAnswerYes(int id) {
 void ShopItemDetailScene::onSceneVisible() {
     GameScene::onSceneVisible();
     setLayerActive(2, 72, false);
+    // The window stands over the shop's list: the list rests unseen under it
+    // and its mask, so none of its rows shows through or beside the window.
+    setLayerVisible(2, 72, false);
+    setLayerVisible(WINDOW_LAYER, SLIDER_LAYER, true);
     if (_confirmed) {
         _confirmed = false;
         send();
@@ -309,6 +316,7 @@ void ShopItemDetailScene::onSceneInvisible() {
     clearLayer(WINDOW_LAYER, SLIDER_LAYER);
     removeMask(WINDOW_LAYER);
     setLayerActive(2, 72, true);
+    setLayerVisible(2, 72, true);
 }
 
 bool ShopItemDetailScene::touchBackPressed() {
@@ -379,6 +387,8 @@ void ShopItemResultScene::initialize() {
 void ShopItemResultScene::onSceneVisible() {
     GameScene::onSceneVisible();
     setLayerActive(2, 89, false);
+    // The result stands over the purchase window, unseen under its mask.
+    setLayerVisible(ShopItemDetailScene::WINDOW_LAYER, ShopItemDetailScene::SLIDER_LAYER, false);
     setLayerActive(71, false);
     setLayerActive(LayerManager::LAYER_FOOTER, false);
 }
@@ -388,6 +398,7 @@ void ShopItemResultScene::onSceneInvisible() {
     if (!_closing) return;
     clearLayer(LAYER);
     setLayerActive(2, 89, true);
+    setLayerVisible(ShopItemDetailScene::WINDOW_LAYER, ShopItemDetailScene::SLIDER_LAYER, true);
     setLayerActive(71, true);
     setLayerActive(LayerManager::LAYER_FOOTER, true);
     unlockScroll();

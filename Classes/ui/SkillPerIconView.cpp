@@ -6,6 +6,7 @@
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCheck.h"
 #include "ui/UICacheList.h"
 
 using engine::Vec2;
@@ -62,6 +63,8 @@ void SkillPerIconView::createView() {
         BitmapLabelEx* number = createCacheBitmapLabelEx(CACHE_KEY, "per_num" + index, _layer, 0, nx, ny,
                                                          std::to_string(_values[i]), kNumberScale, kFontTable,
                                                          kFontTexture, Vec2(0.5f, 0.5f));
+        // The value is centred on its icon's lower edge, half over the icon.
+        if (number) number->addLayoutMarks(layout_marks::ON_PURPOSE);
         keep(number, nx, ny);
         x += ICON_STEP;
     }

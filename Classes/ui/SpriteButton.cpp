@@ -445,6 +445,18 @@ GameSprite* SpriteButton::addDecoratSprite(const std::string& frame) {
     return sprite;
 }
 
+void SpriteButton::fitWidth(float width) {
+    const float shown = _normal ? _normal->getContentSize().width : 0;
+    if (shown <= width || width <= 0) return;
+    const float scale = width / shown;
+    for (GameSprite* image : {_normal, _label, _pressed, _pressedLabel, _decorat.get()})
+        if (image) image->setScale(scale);
+    setScaleX(scale);
+    setScaleY(scale);
+    updatePosition();
+    setTouchRect();
+}
+
 // ---------------------------------------------------------------- actions
 
 void SpriteButton::runButtonAction(Action* action) {

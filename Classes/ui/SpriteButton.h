@@ -164,6 +164,9 @@ public:
     void changeBtnSprite(const std::string& normalFrame, const std::string& pressedFrame);
     void changeLabelSprite(const std::string& labelFrame, const std::string& pressedLabelFrame);
     GameSprite* addDecoratSprite(const std::string& frame);
+    // Shrinks the images evenly (never grows them) so the button is at most
+    // width wide; its top-left corner stays and its touch area follows.
+    void fitWidth(float width);
 
     // --- actions on the whole button, carried by an invisible proxy node on
     // the bottom layer whose position (the button's UI corner) and visibility

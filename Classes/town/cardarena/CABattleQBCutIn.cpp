@@ -16,6 +16,7 @@
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/StringLabel.h"
+#include "ui/LayoutCheck.h"
 
 using engine::Vec2;
 
@@ -99,6 +100,9 @@ void CABattleQBCutIn::StartCutin(int unitId) {
         label->setAnchorPoint(Vec2(0.0f, 1.0f));
         label->setPosition(Vec2(std::trunc(plate.origin.x), -std::trunc(plate.origin.y)));
         label->setGlobalZOrder(z + 2);
+        // The skill's name sweeps in over its band and the cards, drifts and
+        // leaves across the screen's edge.
+        label->addLayoutMarks(layout_marks::ON_PURPOSE);
         _labelStartX = _mirrored ? width + kNameMargin : -(label->getContentSize().width + kNameMargin);
         addChild(label);
         _nameLabel = label;

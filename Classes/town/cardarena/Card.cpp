@@ -10,6 +10,7 @@
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/StringLabelList.h"
+#include "ui/LayoutCheck.h"
 
 using engine::Vec2;
 using engine::Vec3;
@@ -70,6 +71,8 @@ bool Card::Init(const Vec2& position, int tag) {
         if (label) {
             label->setZOrder(kLabelZ);
             label->setVisible(false);
+            // The round's result word stands on its card's centre.
+            for (engine::Node* run : label->getChildren()) run->addLayoutMarks(layout_marks::ON_PURPOSE);
         }
         _labels[i] = label;
     }

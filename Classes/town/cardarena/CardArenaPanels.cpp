@@ -10,6 +10,8 @@
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
 #include "ui/TextManager.h"
+#include "ui/GameSprite.h"
+#include "ui/LayoutCheck.h"
 
 using engine::Vec2;
 
@@ -28,8 +30,12 @@ bool BattleCardSelectionBtnGroup::Init(int layer, const Vec2& position) {
         _buttons[i] = SpriteButton::createWithSpriteFrameName(layer, position.x, position.y, tags[i],
                                                               "btn_large1.png", "btn_large2.png");
         if (!_buttons[i]) return false;
+        // Narrowed so that the pair below the raised card stands clear of
+        // the player's name and wins at the left.
+        _buttons[i]->fitWidth(BUTTON_WIDTH);
     }
-    const engine::Size size = _buttons[0]->getContentSize();
+    const GameSprite* normal = _buttons[0]->getNormalSprite();
+    const engine::Size size(normal->getScaledWidth(), normal->getScaledHeight());
     const auto places = CardArenaUtil::SelectionButtonPlaces(CardArenaUtil::Screen::current(), size.width,
                                                              size.height, position.y);
     const Vec2 at[3] = {places.battle, places.second, places.qb};
@@ -112,6 +118,9 @@ bool CardDeckInfoUI::Init(int layer, const Vec2& position, const CardArenaUtil::
     _labels[0] = StringLabel::init(name, 0, 0, engine::Color3B(255, 255, 255), 1, 24);
     _labels[1] = StringLabel::init(MakeStringWin(param->points), 0, 24, engine::Color3B(255, 0, 0), 4, 24);
     _labels[2] = StringLabel::init(MakeStringBC(param->battleCrystals), 200, 24, engine::Color3B(0, 0, 255), 4, 24);
+    // The crystal count lies under the card in its round and under the QB
+    // button, as the table places them; it shows between rounds.
+    if (_labels[2]) _labels[2]->addLayoutMarks(layout_marks::ON_PURPOSE);
     for (int i = 0; i < 3; ++i) {
         if (!_labels[i]) return false;
         placeLabel(i);

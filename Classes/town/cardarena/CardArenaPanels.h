@@ -14,6 +14,8 @@ class StringLabel;
 class BattleCardSelectionBtnGroup : public engine::Node {
 public:
     enum { TAG_BATTLE = 13, TAG_CANCEL = 14, TAG_QB = 15 };
+    // The widest a button is shown (a wider picture shrinks to it).
+    static constexpr float BUTTON_WIDTH = 190;
 
     static BattleCardSelectionBtnGroup* create();
     // False when the button pictures are missing. Position in UI points.

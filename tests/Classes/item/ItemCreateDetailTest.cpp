@@ -16,6 +16,7 @@
 #include "ui/LayoutCacheList.h"
 #include "item/ArmsCreateDetailScene.h"
 #include "item/ItemCreateDetailScene.h"
+#include "ui/LayerManager.h"
 #include "item/SphereCreateDetailScene.h"
 #include "master/ArmsMst.h"
 #include "master/RecipeMst.h"
@@ -410,6 +411,21 @@ TEST_F(ItemCreateDetailTest, FollowingMaterialsTwiceThenBackWalksTheHistoryAndCl
     EXPECT_EQ(running(), page);
     page->touchBackPressed();
     EXPECT_TRUE(backOnUnder());
+}
+
+// The window stands over the recipe list: the list's layers and its title
+// rest unseen under it and show again when it closes.
+TEST_F(ItemCreateDetailTest, TheListRestsUnseenUnderTheWindow) {
+    TV2_REQUIRE_GL();
+    itemFrames();
+    own(101, 2);
+    recipe(7, 20, 200, "20:101:1");
+    LayerManager* layers = LayerManager::getInstance();
+    auto* page = open<ItemCreateDetailScene>(7);
+    for (int layer : {2, 3, LayerManager::LAYER_SUB_HEADER}) EXPECT_FALSE(layers->get(layer)->isVisible()) << layer;
+    page->touchBackPressed();
+    ASSERT_TRUE(backOnUnder());
+    for (int layer : {2, 3, LayerManager::LAYER_SUB_HEADER}) EXPECT_TRUE(layers->get(layer)->isVisible()) << layer;
 }
 
 TEST_F(ItemCreateDetailTest, AMaterialWithoutARecipeOrWithAnUnreleasedOneStays) {

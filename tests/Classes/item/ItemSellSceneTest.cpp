@@ -9,6 +9,9 @@
 #include "ItemListFixture.h"
 #include "GLTestContext.h"
 #include "common/ParamList.h"
+#include "ui/NormalFooter.h"
+#include "common/CommonUtils.h"
+#include "common/Screen.h"
 #include "core/Director.h"
 #include "core/Touch.h"
 #include "item/ItemSellDetailScene.h"
@@ -23,6 +26,7 @@
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCacheList.h"
 #include "ui/Slider.h"
 #include "ui/SpriteButton.h"
 #include "ui/TextManager.h"
@@ -35,14 +39,14 @@ namespace {
 constexpr int kMaxZod = 100000;
 constexpr int kStartZod = 1000;
 
-std::vector<std::string> sellLayout() {
-    std::vector<std::string> lines = itemtest::listLayout();
-    for (const char* line : {"0,900,640,130,0,ope_info_frame", "20,910,120,24,0,select_unit_cap",
-                             "160,910,100,24,0,select_unit_num", "20,950,120,24,0,sell_zod_cap",
-                             "160,950,100,24,0,sell_zod_value", "280,920,120,50,0,all_select_btn",
-                             "420,920,200,60,0,sell_btn"})
-        lines.push_back(line);
-    return lines;
+std::vector<std::string> sellLayout() { return itemtest::listLayout(); }
+
+// The sell frame's own layout, drawn for the tall design.
+std::vector<std::string> frameLayout() {
+    return {"0,900,640,130,0,ope_info_frame", "20,910,120,24,0,select_unit_cap",
+            "160,910,100,24,0,select_unit_num", "20,950,120,24,0,sell_zod_cap",
+            "160,950,100,24,0,sell_zod_value", "280,920,120,50,0,all_select_btn",
+            "420,920,200,60,0,sell_btn"};
 }
 
 class ItemSellTest : public itemtest::ItemListFixture {
@@ -59,7 +63,7 @@ protected:
         useFrames();
         addFrames(frames);
         world.pack("itemsell.cpk", {{ItemSellScene::LAYOUT, itemtest::joinLines(sellLayout()), "", ""},
-                                    {ItemSellScene::LAYOUT_FRAME, "", "", ""},
+                                    {ItemSellScene::LAYOUT_FRAME, itemtest::joinLines(frameLayout()), "", ""},
                                     {ItemSellDetailScene::LAYOUT, "", "", ""},
                                     {ItemSellDetailScene::LAYOUT_PARTS, "", "", ""}});
         FileManager::shared()->bindCpkAndWait("itemsell.cpk");
@@ -231,6 +235,28 @@ TEST_F(ItemSellTest, ALongTouchEntersSelectionModeAndSlidesTheFrameIn) {
     EXPECT_TRUE(scene->getSelection().empty());
     stepFrames(40);
     EXPECT_FLOAT_EQ(frame->getPositionUI().y, ItemSellScene::FRAME_HIDDEN_Y);
+}
+
+// On the short design the frame's layout comes up with the footer, and what
+// of the sliding frame is still behind the footer is clipped.
+TEST_F(ItemSellTest, OnTheShortDesignTheFrameStandsAboveTheFooter) {
+    useView(640, 960);
+    Screen::setWindowSize(0, 0);
+    ASSERT_EQ(CommonUtils::getScreenHeight(), 960);
+    sellRow(101, 10, 0);
+    stack(20, 101, 5, 99);
+    open();
+    const float rise = ItemSellScene::TALL_HEIGHT - 960;
+    ASSERT_TRUE(scene->getCacheLayout("ope_info_frame"));
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("ope_info_frame")->rect.origin.y, 900 - rise);
+    ASSERT_TRUE(scene->getSellButton());
+    EXPECT_FLOAT_EQ(scene->getSellButton()->getPositionY(), 920 - rise);
+    GameLayer* frame = LayerManager::getInstance()->get(ItemSellScene::SELL_LAYER);
+    ASSERT_TRUE(frame);
+    const float footerTop = 960 - NormalFooter::statusRecord().height;
+    // The clip is kept in engine points: its top edge is the screen's, its bottom the footer's top.
+    EXPECT_FLOAT_EQ(frame->getClipRect().getMaxY(), 960);
+    EXPECT_FLOAT_EQ(frame->getClipRect().getMinY(), 960 - footerTop);
 }
 
 TEST_F(ItemSellTest, WithNinetyNineChosenEveryOtherCellIsGreyAndAHundredthTapDoesNothing) {

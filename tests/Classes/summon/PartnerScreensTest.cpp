@@ -13,6 +13,7 @@
 #include "../protocol/SceneServerFixture.h"
 #include "ArmsRecords.h"
 #include "GameSwitches.h"
+#include "RenderTestFixture.h"
 #include "PartnerRecords.h"
 #include "core/Director.h"
 #include "core/TouchInput.h"
@@ -38,7 +39,10 @@
 #include "summon/SummonerTameSkillScene.h"
 #include "ui/CEditBox.h"
 #include "ui/GameLayer.h"
+#include "texture/SpriteFrameCache.h"
+#include "texture/Texture2D.h"
 #include "ui/GameSprite.h"
+#include "ui/SpriteButton.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/ScrollBar.h"
@@ -330,6 +334,26 @@ TEST_F(PartnerSelectTest, ThePartnerIsDrawnWithItsSkillsOfTheReachedLevelAndTheT
     EXPECT_TRUE(scene->getListViews().empty());
     scene->selectSummoner(1);
     EXPECT_EQ(names(scene->getListViews()), (std::vector<std::string>{"Passive 71", "Passive 70"}));
+}
+
+// The training button stands at its place, shrunk so that it ends inside
+// the screen's right edge.
+TEST_F(PartnerSelectTest, TheTrainingButtonEndsInsideTheScreen) {
+    addPlayerPet(2, 150);
+    // The short button's pictures at the demo's size.
+    RefPtr<Texture2D> image = tv2test::RenderTestFixture::solidTexture(200, 72, tv2test::colors::kWhite);
+    ASSERT_TRUE(image);
+    for (const char* name : {"btn_short_green1.png", "btn_short2.png", "btn_short_label_partnertraining.png"})
+        SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(image.get(), Rect(0, 0, 200, 72)),
+                                                        name);
+    RefPtr<SummonerTameSelectScene> scene = partner();
+    SpriteButton* grow = scene->getGrowButton();
+    ASSERT_TRUE(grow);
+    EXPECT_FLOAT_EQ(grow->getPositionX(), SummonerTameSelectScene::GROW_BUTTON_X);
+    EXPECT_FLOAT_EQ(grow->getPositionY(), SummonerTameSelectScene::GROW_BUTTON_Y);
+    ASSERT_TRUE(grow->getNormalSprite());
+    EXPECT_GT(grow->getNormalSprite()->getScaledWidth(), 0.0f);
+    EXPECT_LE(grow->getPositionX() + grow->getNormalSprite()->getScaledWidth(), 640.0f);
 }
 
 TEST_F(PartnerSelectTest, ASwipeOverThePartnerChangesTheSummonerBothWaysAndOneElsewhereDoesNot) {

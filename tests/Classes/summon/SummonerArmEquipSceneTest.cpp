@@ -13,6 +13,7 @@
 #include "../scene/DialogFixture.h"
 #include "ArmsRecords.h"
 #include "GLTestContext.h"
+#include "RenderTestFixture.h"
 #include "constants/LayoutPaths.h"
 #include "master/ArmsMst.h"
 #include "player/UnitSortInfo.h"
@@ -24,6 +25,8 @@
 #include "protocol/request/UnitRequests.h"
 #include "summon/SummonerArmEquipScene.h"
 #include "summon/SummonerArmListRules.h"
+#include "texture/SpriteFrameCache.h"
+#include "texture/Texture2D.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -78,6 +81,12 @@ protected:
         tv2test::addSummonerEntry(1, kHero, "h3");
         tv2test::addSummonerEntry(1, kHeroine, "s1");
         registerStandIns({SummonerArmEquipScene::BACK_SCENE_ID, SummonerArmEquipScene::SALE_SCENE_ID});
+        // The short button's pictures at the demo's size.
+        RefPtr<Texture2D> image = tv2test::RenderTestFixture::solidTexture(200, 72, tv2test::colors::kWhite);
+        ASSERT_TRUE(image);
+        for (const char* name : {"btn_short1.png", "btn_short2.png", "btn_short_label_equipment.png"})
+            SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(image.get(), Rect(0, 0, 200, 72)),
+                                                            name);
         scene = SummonerArmEquipScene::create();
         runScene(scene.get());
         ASSERT_TRUE(stepUntil([&] { return scene->isInitialized(); }, 60));
@@ -161,6 +170,21 @@ TEST_F(SummonerArmEquipTest, TheWornArmsIsFirstAndChosenUnderTheCursorWithEquipO
     scene->touchSummonerArm(0);
     EXPECT_EQ(scene->getChosenArms(), scene->getArmList().at(0));
     EXPECT_FALSE(scene->isEquipEnabled());
+}
+
+// The short button stands at its place, shrunk so that it ends inside the
+// screen's right edge, its touch area with it.
+TEST_F(SummonerArmEquipTest, TheEquipButtonEndsInsideTheScreen) {
+    SpriteButton* equip = scene->getEquipButton();
+    ASSERT_TRUE(equip);
+    EXPECT_FLOAT_EQ(equip->getPositionX(), SummonerArmEquipScene::EQUIP_X);
+    EXPECT_FLOAT_EQ(equip->getPositionY(), SummonerArmEquipScene::EQUIP_Y);
+    GameSprite* normal = equip->getNormalSprite();
+    ASSERT_TRUE(normal);
+    EXPECT_LE(equip->getPositionX() + normal->getScaledWidth(), 640.0f);
+    EXPECT_FLOAT_EQ(normal->getScaledWidth(), SummonerArmEquipScene::EQUIP_WIDTH);
+    ASSERT_TRUE(equip->getLabelSprite());
+    EXPECT_FLOAT_EQ(equip->getLabelSprite()->getScale(), normal->getScale());
 }
 
 TEST_F(SummonerArmEquipTest, TheWornArmsIsLabelledAndANewArmsReadyToEvolveTakesTurns) {

@@ -21,6 +21,8 @@
 #include "scene/ConfirmScene.h"
 #include "scene/PossessionLimitOverScene.h"
 #include "ui/TextManager.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 #include "town/ShopItemDetailScene.h"
 #include "town/ShopItemListScene.h"
 #include "ui/Slider.h"
@@ -142,6 +144,10 @@ TEST_F(ShopDetailTest, AZodPurchaseSendsOneExchangeThenTheResultClosesBackToTheL
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getMySceneID(), 3411);
     EXPECT_FLOAT_EQ(scene->getSlider()->getMaxValue(), 3);
+    // The list rests unseen under the window and its mask.
+    LayerManager* layers = LayerManager::getInstance();
+    EXPECT_FALSE(layers->get(ShopItemListScene::LIST_LAYER)->isVisible());
+    EXPECT_TRUE(layers->get(ShopItemDetailScene::WINDOW_LAYER)->isVisible());
     buyYes(scene, 2, 1);
     const auto sent = server.received().back();
     EXPECT_EQ(sent.requestId, kExchange);
@@ -151,10 +157,13 @@ TEST_F(ShopDetailTest, AZodPurchaseSendsOneExchangeThenTheResultClosesBackToTheL
     EXPECT_EQ(target[0]["tRJ6uUD2"].to_str(), "2");
     ASSERT_TRUE(pumpUntil([&] { return dynamic_cast<ShopItemResultScene*>(director()->getRunningScene()); }));
     EXPECT_EQ(scene->getStep(), ShopItemDetailScene::STEP_RESULT);
+    // And the window under the result.
+    EXPECT_FALSE(layers->get(ShopItemDetailScene::WINDOW_LAYER)->isVisible());
     const int builds = list->getListBuildCount();
     static_cast<ShopItemResultScene*>(director()->getRunningScene())->touchOk();
     ASSERT_TRUE(pumpUntil([&] { return director()->getRunningScene() == list.get(); }));
     EXPECT_GT(list->getListBuildCount(), builds) << "the list shows the new counts";
+    EXPECT_TRUE(layers->get(ShopItemListScene::LIST_LAYER)->isVisible()) << "the list shows again";
 }
 
 // The OK answers a finger through the engine's touch dispatch, as on a

@@ -30,6 +30,8 @@
 #include "scene/SceneUtils.h"
 #include "texture/SpriteFrameCache.h"
 #include "texture/Texture2D.h"
+#include "ui/GameLayer.h"
+#include "ui/LayerManager.h"
 #include "town/DurivizAdminstrationTradeDetailScene.h"
 #include "town/DurivizAdminstrationTradeListScene.h"
 #include "town/TownScenes.h"
@@ -377,11 +379,16 @@ TEST_F(TradeTest, ATradeAsksThenSendsOneExchangeAndTheSuccessClosesBackToTheList
     TradeDetail* scene = openDetail(g);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getMax(), 4);
+    // The list rests unseen under the dialog and its mask.
+    GameLayer* rows = LayerManager::getInstance()->get(DurivizAdminstrationTradeListScene::LIST_LAYER);
+    EXPECT_FALSE(rows->isVisible());
     scene->getSlider()->setNowValue(3);
     scene->updateEvent();
     EXPECT_EQ(scene->getPriceText(), "90");
     scene->createConfirmDialog();
     ASSERT_TRUE(pumpUntil([&] { return confirm() != nullptr; }));
+    EXPECT_FALSE(LayerManager::getInstance()->get(TradeDetail::TEXT_LAYER)->isVisible())
+        << "the dialog rests unseen under its question";
     EXPECT_EQ(ParamList::shared()->getValue("pt"), "90");
     EXPECT_EQ(scene->getState(), TradeDetail::STATE_ASKED);
     confirm()->answerYes();
@@ -399,6 +406,7 @@ TEST_F(TradeTest, ATradeAsksThenSendsOneExchangeAndTheSuccessClosesBackToTheList
     notice()->touchBackPressed();
     ASSERT_TRUE(pumpUntil([&] { return director()->getRunningScene() == list.get(); }));
     EXPECT_GT(list->getListBuildCount(), builds) << "the list shows what the reply left";
+    EXPECT_TRUE(rows->isVisible()) << "the list shows again";
     EXPECT_EQ(server.receivedCount(), 1u);
 }
 

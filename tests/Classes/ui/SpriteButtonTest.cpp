@@ -104,6 +104,24 @@ TEST_F(SpriteButtonTest, InitPlacesEveryImageOnTheLayerAroundOneCentre) {
     EXPECT_EQ(object->getBoundingBox(), Rect(200, 1136 - 340, 80, 40)) << "the touch rectangle follows";
 }
 
+// Fitted to a width, every image shrinks evenly about the kept top-left
+// corner and the touch rectangle follows; a narrower button is left as it is.
+TEST_F(SpriteButtonTest, FittingToAWidthShrinksTheImagesAndTheTouchAreaButNeverGrowsThem) {
+    SpriteButton* button = tagButton(5);
+    button->fitWidth(40);
+    for (GameSprite* image : {normal, label, pressed, pressedLabel}) {
+        EXPECT_FLOAT_EQ(image->getScale(), 0.5f);
+        EXPECT_EQ(image->getPositionUI(), Vec2(120, 110));
+    }
+    EXPECT_FLOAT_EQ(normal->getScaledWidth(), 40.0f);
+    EXPECT_FLOAT_EQ(button->getPositionX(), 100.0f);
+    EXPECT_FLOAT_EQ(button->getPositionY(), 100.0f);
+    ASSERT_NE(button->getTouchObject(), nullptr);
+    EXPECT_EQ(button->getTouchObject()->getBoundingBox(), Rect(100, 1136 - 120, 40, 20));
+    button->fitWidth(200);
+    EXPECT_FLOAT_EQ(normal->getScale(), 0.5f) << "wide enough already";
+}
+
 TEST_F(SpriteButtonTest, ATagDrivenButtonShowsItsPressedImagesForAFifthOfASecond) {
     SpriteButton* button = tagButton(5);
     EXPECT_FALSE(game->isTouchTag(Vec2(300, 120), kLayer, 5)) << "outside the button";

@@ -246,14 +246,17 @@ TEST_F(CardArenaPiecesTest, theCrystalFliesOntoTheRoundCardAndGoesHomeHidden) {
 TEST_F(CardArenaPiecesTest, theButtonsCentreAndTheQBButtonNeedsACrystal) {
     engine::RefPtr<BattleCardSelectionBtnGroup> group = BattleCardSelectionBtnGroup::create();
     ASSERT_TRUE(group->Init(kLayer, Vec2(0, 813)));
-    EXPECT_FLOAT_EQ(group->GetButton(0)->getPositionX(), 114.0f);
+    // The 200 x 80 pictures shown 190 wide (76 high): placed by that size.
+    ASSERT_TRUE(group->GetButton(0)->getNormalSprite());
+    EXPECT_FLOAT_EQ(group->GetButton(0)->getNormalSprite()->getScaledWidth(), BattleCardSelectionBtnGroup::BUTTON_WIDTH);
+    EXPECT_FLOAT_EQ(group->GetButton(0)->getPositionX(), 124.0f);
     EXPECT_FLOAT_EQ(group->GetButton(1)->getPositionX(), 326.0f);
-    EXPECT_FLOAT_EQ(group->GetButton(2)->getPositionX(), 220.0f);
-    EXPECT_FLOAT_EQ(group->GetButton(2)->getPositionY(), 893.0f);
+    EXPECT_FLOAT_EQ(group->GetButton(2)->getPositionX(), 225.0f);
+    EXPECT_NEAR(group->GetButton(2)->getPositionY(), 889.0f, 0.01f);
     EXPECT_EQ(group->GetButton(2)->getTouchTag(), 15);
     group->UpdatePosition(Vec2(0, 700));
     EXPECT_FLOAT_EQ(group->GetButton(0)->getPositionY(), 700.0f);
-    EXPECT_FLOAT_EQ(group->GetButton(2)->getPositionY(), 780.0f);
+    EXPECT_NEAR(group->GetButton(2)->getPositionY(), 776.0f, 0.01f);
     group->ShowBtns(false);
     EXPECT_TRUE(group->GetButton(0)->isVisible() && group->GetButton(1)->isVisible());
     EXPECT_FALSE(group->GetButton(2)->isVisible());
