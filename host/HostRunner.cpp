@@ -25,6 +25,7 @@
 #include "base/Log.h"
 #include "base/SeenRef.h"
 #include "base/Settings.h"
+#include "core/Application.h"
 #include "core/Director.h"
 #include "core/GLView.h"
 #include "core/Scene.h"
@@ -188,6 +189,13 @@ bool HostRun::applySettings() {
     _settings.loadEnvironment();
     if (_options.width > 0) _settings.set("engine.frame_width", std::to_string(_options.width));
     if (_options.height > 0) _settings.set("engine.frame_height", std::to_string(_options.height));
+    // The demo's names and stories are English: its screens' fixed texts are
+    // too, unless the run names the device's language itself.
+    if (!_settings.isOverridden("engine.device_language"))
+        _settings.set("engine.device_language", _settings.get("host.device_language"));
+    ENGINE_LOGI(kTag, "the screens' texts: %s (device language %s)",
+                engine::Application::getCurrentLanguage() == engine::LanguageType::JAPANESE ? "Japanese" : "English",
+                _settings.get("engine.device_language").c_str());
 
     const long long width = _settings.getInt("engine.frame_width");
     const long long height = _settings.getInt("engine.frame_height");

@@ -1244,6 +1244,12 @@ elseif(MODE STREQUAL "scene4000")
   expect_region_colour("the friend summon's banner is not drawn" "${WORK}/summon.png" 40 364 560 180)
   expect_region_colour("the hero shop's banner is not drawn" "${WORK}/summon.png" 40 604 560 180)
   expect_region_colour("the friend summon's badge is not drawn" "${WORK}/summon.png" 584 468 24 24)
+  # The demo is English: the host reports an English device unless told.
+  expect_log("the screens' texts: English (device language 0)")
+  set(ENV{TV2_ENGINE_DEVICE_LANGUAGE} 9)
+  run_host(0 --scene 4000 --frames 30 --width 180 --height 320 --no-render)
+  unset(ENV{TV2_ENGINE_DEVICE_LANGUAGE})
+  expect_log("the screens' texts: Japanese (device language 9)")
   expect_nothing_missing("the summon top lacks something in the demo data" "${HOST_LOG}"
     "summon_banner_gacha.png\" is in no bound archive" "summon_banner_shop.png\" is in no bound archive"
     "cannot bind archive" "runtime error")

@@ -192,6 +192,7 @@ const std::vector<Settings::Row>& builtinSettingsTable() {
         {"host.battle_seed", "0", false, "the battle random's fixed seed for the host's runs (UserState's fixed seed), a whole number; 0: none (the whole road then fixes its own), a word such as off: none even there"},
         {"host.random_seed", "0", false, "the engine's random source's fixed seed for the host's runs (the card arena's shuffles and the computer's choices), a whole number from 1 to 4294967295; 0: none (the whole road then fixes its own), a word such as off: none even there"},
         {"host.effects_seed", "1", false, "the effects engine's random seed for the host's runs, so that effect shots repeat, a whole number from 0 to 4294967295 (0: the engine's own replacement seed); a word such as clock: the clock's second at each start, as the game has it"},
+        {"host.device_language", "0", false, "the device language the host's runs report where engine.device_language is not given (0 English, as the demo's data and texts are; 9 Japanese)"},
         {"host.demo_extra_replies", "", false, "a directory of replies (as host.demo_dir's replies/) answering in place of the demo's for their request ids, such as story-login/ under host.demo_dir (the login plays a pending story); a relative path is taken under host.demo_dir; empty: none"},
         {"game.request_key.MfZyu1q9", "0bESw3A2yvFOszhu", true, "encoder key of InitializeRequest (16 letters and digits)"},
         {"game.request_key.uV6yH5MX", "vF6UneWSCgBtKqxc", true, "encoder key of CreateUserRequest (16 letters and digits)"},
