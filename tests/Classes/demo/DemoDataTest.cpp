@@ -309,6 +309,29 @@ TEST(DemoData, PlacedWordsStandWhereTheirLabelPutsThem) {
 
 // A label is drawn: the picture holds ink of the label's colour, and a
 // different label gives a different picture.
+// A letter the set lacks draws as a hollow box: on a star, a coin or a
+// caption it reads as a missing character.
+TEST(DemoData, EveryLabelOfTheSheetsAndPicturesIsInTheLetterSet) {
+    std::vector<std::pair<std::string, std::string>> labels;
+    for (const demodata::Sheet& sheet : demoSheets())
+        for (const demodata::Picture& frame : sheet.frames) labels.emplace_back(sheet.plist + " " + frame.name, frame.label);
+    for (const char* description : {"base/images.src.txt", "resource/images.src.txt", "assets/images.src.txt"}) {
+        std::istringstream lines(readText(demoDir(description)));
+        std::string line, why;
+        while (std::getline(lines, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            demodata::Picture picture;
+            if (demodata::parsePicture(line, &picture, &why)) labels.emplace_back(picture.name, picture.label);
+        }
+    }
+    ASSERT_GT(labels.size(), 100u);
+    // A placed label's words carry their places ("HP@12,127").
+    const std::regex place("@[0-9]+,[0-9]+");
+    for (const auto& [name, label] : labels)
+        for (char letter : std::regex_replace(label, place, ""))
+            EXPECT_TRUE(demodata::drawsLetter(letter)) << name << ": '" << letter << "' in \"" << label << "\"";
+}
+
 TEST(DemoData, ALabelIsDrawnIntoItsPicture) {
     demodata::Picture a;
     std::string why;

@@ -41,6 +41,8 @@ const std::map<char, const char*>& letters() {
         {'\'', "  #    #   #                       "}, {'+', "       #    #  #####  #    #       "},
         {'_', "                              #####"}, {'=', "          #####     #####          "},
         {'<', "    #   #   #   #     #     #     #"}, {'>', "#     #     #     #   #   #   #    "},
+        {'^', "  #   ### # # #  #    #    #    #  "},
+        {'*', "  #    #  ##### ###  # # #   #     "},
     };
     return table;
 }
@@ -57,6 +59,11 @@ bool ink(char letter, int col, int row) {
 uint8_t lighter(uint8_t v) { return static_cast<uint8_t>(v + (255 - v) / 2); }
 
 }  // namespace
+
+bool drawsLetter(char letter) {
+    const char up = (letter >= 'a' && letter <= 'z') ? static_cast<char>(letter - 'a' + 'A') : letter;
+    return letters().count(up) != 0;
+}
 
 void Canvas::put(int x, int y, const uint8_t c[4]) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;

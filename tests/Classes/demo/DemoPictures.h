@@ -26,6 +26,8 @@ int textWidth(const std::string& text, int scale);
 // shrinks until the text fits, down to 1), moved right and down by shift
 // pixels. Unknown letters draw as a box.
 void drawCentredText(Canvas& canvas, const std::string& text, const uint8_t colour[4], int scale, int shift = 0);
+// Whether the letter set has the letter (either case); others draw as a box.
+bool drawsLetter(char letter);
 
 // One picture of a description line:
 //   gradient: a vertical gradient from top to bottom colour;
