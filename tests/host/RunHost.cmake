@@ -19,7 +19,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/ShotRegions.cmake")
 # The runs whose standing screens the layout check finds clear: a "layout:"
 # line fails them. The others log their findings until they are mended.
 set(tv2_layout_clean_modes scene4000 scene4301 scene5000 scene5100 scene5400 scene5410 scene7000 scene7110 scene7200
-    scene7800 scene7900 scene8000 scene8400 scene30100 scene30410 scene30420 scene30430 scene30500)
+    scene7800 scene7900 scene8000 scene8400 scene30100 scene30410 scene30420 scene30430 scene30500 unitdict armsdict
+    quelhun laboratory)
 
 function(run_host expected_code)
   execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
