@@ -180,8 +180,16 @@ void DummyHomeScene::drawBox(const Entry& entry, const Vec2& at, const std::stri
                              int fontSize) {
     GameSprite* fill = GraphicUtils::fillRect(WORK_LAYER, at.x, at.y, BOX_SIZE, BOX_SIZE, entry.fill, 0, 255);
     if (fill) fill->setTag(entry.tag);
-    StringLabelList* text = GraphicUtils::drawString(WORK_LAYER, label, at.x, at.y, BOX_SIZE, BOX_SIZE, colour,
-                                                     LABEL_ALIGN, fontSize, 0, true, true, 0);
+    // A label taller than its box steps its font down until it fits, so
+    // that it does not spill over the box's edges onto the ground.
+    StringLabelList* text = nullptr;
+    for (int size = fontSize;; size -= 2) {
+        text = GraphicUtils::drawString(WORK_LAYER, label, at.x, at.y, BOX_SIZE, BOX_SIZE, colour, LABEL_ALIGN, size, 0,
+                                        true, true, 0);
+        if (!text || size - 2 < SMALLEST_FONT_SIZE || static_cast<float>(text->getStringHeight()) <= BOX_SIZE)
+            break;
+        text->removeFromParent();
+    }
     _boxes.push_back({entry.tag, at, fill, text});
 }
 

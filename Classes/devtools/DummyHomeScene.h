@@ -26,6 +26,7 @@ public:
     static constexpr int LABEL_ALIGN = 5;
     static constexpr int LABEL_FONT_SIZE = 20;
     static constexpr int TOGGLE_FONT_SIZE = 24;
+    static constexpr int SMALLEST_FONT_SIZE = 12;
     static constexpr int BUILD_LINE_KIND = 2;
 
     enum Tag {

@@ -11,6 +11,7 @@
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/LayerScrollCreater.h"
+#include "ui/LayoutCheck.h"
 #include "ui/StringLabelList.h"
 
 using engine::Color3B;
@@ -63,6 +64,9 @@ void EditorBaseListScene::drawButton(float x, int tag, const std::string& label,
     button->setPositionUI(Vec2(x, kControlY));
     button->setScale(kButtonScale);
     button->setTag(tag);
+    // The controls reach a little below the list's top edge: the rows scroll
+    // in under them there.
+    button->addLayoutMarks(layout_marks::ON_PURPOSE);
     LayerManager::getInstance()->addChild(CONTROL_LAYER, button);
     const engine::Size size = button->getContentSize();
     StringLabelList* text = GraphicUtils::drawString(CONTROL_LAYER, label, x + size.width / 2,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Screen.h"
 #include "core/Touch.h"
 #include "item/DictSortScenes.h"
 #include "master/ItemMst.h"
@@ -15,6 +16,8 @@
 #include "ui/LayerManager.h"
 #include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/LayoutCheck.h"
+#include "ui/NormalFooter.h"
 #include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"
@@ -47,6 +50,14 @@ Rect DictionaryListBaseScene::frameRect() const { return rectOf(getCacheLayout(r
 
 Size DictionaryListBaseScene::pitchSize() const { return rectOf(getCacheLayout(row().thumOffset)).size; }
 
+// The list ends at the footer's top, so that on the short design its last
+// rows scroll into sight above the footer instead of under it.
+Rect DictionaryListBaseScene::aboveFooter(Rect rect) {
+    const float footerTop = Screen::UIViewHeight() - NormalFooter::statusRecord().height;
+    if (rect.getMaxY() > footerTop && footerTop > rect.origin.y) rect.size.height = footerTop - rect.origin.y;
+    return rect;
+}
+
 Vec2 DictionaryListBaseScene::cellOrigin(int index) const {
     const Rect frame = frameRect();
     const Size pitch = pitchSize();
@@ -66,6 +77,8 @@ void DictionaryListBaseScene::drawStatusLabel(const std::string& key, const std:
     } else {
         label->setPositionUI(Vec2(x, y));
     }
+    // A sorted-by figure is centred on its thumbnail's lower edge.
+    label->addLayoutMarks(layout_marks::ON_PURPOSE);
     label->setVisible(visible);
 }
 
@@ -102,6 +115,8 @@ void DictionaryListBaseScene::drawNumberPlate(const std::string& key, int value,
     }
     const Rect frame = frameRect();
     setNoIcon(LIST_LAYER, at.x, at.y, frame.size.width, frame.size.height, plate, number);
+    // The book's number stands on its thumbnail's lower edge.
+    if (number) number->addLayoutMarks(layout_marks::ON_PURPOSE);
     if (plate) plate->setVisible(visible);
     if (number) number->setVisible(visible);
 }
@@ -178,13 +193,14 @@ void DictionaryListBaseScene::placeRemoveButton() {
 void DictionaryListBaseScene::sizeScrollArea() {
     const int cells = getEntryCount() + (store()->isFilterUse() ? 1 : 0);
     const int rows = (cells + COLUMNS - 1) / COLUMNS;
-    const Rect area = rectOf(getCacheLayout("scroll_area"));
+    const Rect area = aboveFooter(rectOf(getCacheLayout("scroll_area")));
     _contentHeight = frameRect().origin.y - area.origin.y + static_cast<float>(rows) * pitchSize().height - 8;
     GameLayer* list = getLayer(LIST_LAYER);
     GameLayer* bar = getLayer(BUTTON_LAYER);
     if (!list || !bar) return;
-    LayerScrollCreater::CreateScroll(list, bar, area, rectOf(getCacheLayout("scroll_bar")),
-                                     rectOf(getCacheLayout("clip_area")), static_cast<int>(_contentHeight));
+    LayerScrollCreater::CreateScroll(list, bar, area, aboveFooter(rectOf(getCacheLayout("scroll_bar"))),
+                                     aboveFooter(rectOf(getCacheLayout("clip_area"))),
+                                     static_cast<int>(_contentHeight));
     // Dragging before every cell is drawn would show empty rows.
     if (ScrollBar* scrollBar = list->getScrollBar())
         scrollBar->setTouchEnabled(_drawComplete && _contentHeight > area.size.height);
@@ -371,7 +387,7 @@ void DictionaryListBaseScene::onTouchEnded2(Touch* touch, Event* event) {
         pushSortFilterScene(LIST_LAYER, BUTTON_LAYER);
         return;
     }
-    if (!GameUtils::isTouchRect(touch, rectOf(getCacheLayout("scroll_area")))) return;
+    if (!GameUtils::isTouchRect(touch, aboveFooter(rectOf(getCacheLayout("scroll_area"))))) return;
     if (store()->isFilterUse() && isTouchTag(touch, LIST_LAYER, r.removeTag)) {
         touchRemoveFilter();
         return;

@@ -114,6 +114,8 @@ protected:
     engine::Rect frameRect() const;
     engine::Size pitchSize() const;
     engine::Vec2 cellOrigin(int index) const;
+    // The rectangle cut at the footer's top when it reaches under the footer.
+    static engine::Rect aboveFooter(engine::Rect rect);
     // The number plate with the number under it, shown or hidden.
     void drawNumberPlate(const std::string& key, int number, const engine::Vec2& at, bool visible);
     void drawStatusLabel(const std::string& key, const std::string& name, int value, float x, float y, bool visible);

@@ -181,16 +181,26 @@ void XqbEffectScene::setUnitDesc() {
     const int page = getPageLayer();
     LayerManager* layers = LayerManager::getInstance();
     for (int k = kPageClearFirst; k <= kPageClearLast; ++k) layers->clear(base + k, true);
-    auto place = [&](int layer, const char* frame, const char* at, int tag) {
+    auto place = [&](int layer, const char* frame, const char* at, int tag) -> GameSprite* {
         const LayoutCache* rect = getCacheLayout(at);
         GameSprite* sprite = rect && layers->get(layer) ? GameSprite::createWithSpriteFrameName(frame) : nullptr;
-        if (!sprite) return;
+        if (!sprite) return nullptr;
         layers->addSprite(layer, sprite, rect->rect.origin.x, rect->rect.origin.y, 0);
         sprite->setTag(tag);
+        return sprite;
     };
-    place(base, "unit_library_bg_half.png", "unit_description_bg", -1);
+    GameSprite* half = place(base, "unit_library_bg_half.png", "unit_description_bg", -1);
     place(page, "library_bg.png", "unit_bg_symbol", 0);
-    if (const LayoutCache* frame = getCacheLayout("tab_frame_area"); frame && layers->get(page))
+    const LayoutCache* frame = getCacheLayout("tab_frame_area");
+    // Lowered with the preview's layers, the half background would reach
+    // under the window: it ends where the window begins.
+    if (half && frame) {
+        const float top = getCacheLayout("unit_description_bg")->rect.origin.y + LAYER_Y;
+        const float height = half->getContentSize().height;
+        const float room = frame->rect.origin.y - top;
+        if (height > 0 && room > 0 && room < height) half->setScaleY(room / height);
+    }
+    if (frame && layers->get(page))
         GraphicUtils::drawTabWindow(page, frame->rect.origin.x, frame->rect.origin.y, frame->rect.size.width + 8,
                                     frame->rect.size.height, 0);
     _window.initialize(this, page, _combo.get());

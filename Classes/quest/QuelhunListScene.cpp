@@ -30,6 +30,7 @@
 #include "ui/GraphicUtils.h"
 #include "ui/HomeBgView.h"
 #include "ui/LayerManager.h"
+#include "ui/StringLabelList.h"
 #include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"
@@ -43,6 +44,7 @@ constexpr const char* kTag = "QuelhunList";
 constexpr int kScrollType = 1;
 constexpr int kRunningState = 1;
 constexpr int kPeriodState = 2;
+constexpr float kTitleGap = 8;
 constexpr int kNaviState = 3;
 
 struct LackRow {
@@ -147,8 +149,12 @@ void QuelhunListScene::initSubHeader() {
 
 void QuelhunListScene::drawPeriod() {
     const std::string text = makePeriodText(QuelhunInfo::shared()->getHuntText2());
-    GraphicUtils::drawString(TOP_LAYER, text, PERIOD_X, PERIOD_Y, PERIOD_W, PERIOD_H, kWhite, PERIOD_ALIGN,
-                             PERIOD_FONT_SIZE, 0, true, true, 0);
+    StringLabelList* period = GraphicUtils::drawString(TOP_LAYER, text, PERIOD_X, PERIOD_Y, PERIOD_W, PERIOD_H,
+                                                       kWhite, PERIOD_ALIGN, PERIOD_FONT_SIZE, 0, true, true, 0);
+    // The period stands at the plate's right end, the title's line ends
+    // before it.
+    if (period)
+        fitSubHeaderTitle(PERIOD_X + PERIOD_W - static_cast<float>(period->getStringWidth()) - kTitleGap);
     if (GameSprite* label = GameSprite::createWithSpriteFrameName("c_label_orange17_held_period.png"))
         LayerManager::getInstance()->addSprite(TOP_LAYER, label, PERIOD_X - label->getContentSize().width,
                                                PERIOD_LABEL_Y, 0);

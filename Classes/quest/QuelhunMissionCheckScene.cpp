@@ -9,6 +9,12 @@
 
 int QuelhunMissionCheckScene::s_backSceneId = 0;
 
+namespace {
+// The short sub-header plate's right end, (57, 175) and 398 wide, less the
+// margin its title keeps from the plate's rim.
+constexpr float kTitleRight = 57 + 398 - 12;
+}  // namespace
+
 QuelhunMissionCheckScene* QuelhunMissionCheckScene::Create(int backSceneId) {
     // Unlike the plain check, a new entry keeps the repetition settings.
     if (backSceneId != 0) s_backSceneId = backSceneId;
@@ -19,6 +25,11 @@ QuelhunMissionCheckScene::QuelhunMissionCheckScene(int backSceneId) : MissionChe
     setName("QuelhunMissionCheckScene");
     setMySceneID(SCENE_ID);
     setHeaderActionPointType(ORB_GAUGE_TYPE);
+}
+
+void QuelhunMissionCheckScene::initSubHeader() {
+    MissionCheckScene::initSubHeader();
+    fitSubHeaderTitle(kTitleRight);
 }
 
 void QuelhunMissionCheckScene::setBackGround() {

@@ -20,6 +20,8 @@ public:
     static void setRememberedBackSceneID(int id) { s_backSceneId = id; }
 
     void setBackGround() override;
+    // The mode's long mission names end inside the short plate.
+    void initSubHeader() override;
 
 private:
     explicit QuelhunMissionCheckScene(int backSceneId);

@@ -287,6 +287,9 @@ public:
     void setSubHeadershortSpriteFrame(const std::string& frame);
     // The title's font size for a text of that many bytes.
     static int getSubHeaderFontSize(size_t bytes, bool up);
+    // The drawn title drawn again in a smaller font when its line reaches
+    // past right (what the screen puts at the plate's end begins there).
+    void fitSubHeaderTitle(float right);
     void setBackBtn(int layer, float x, float y, int tag);
     void setBackBtn();
     void setBackBtnOn();

@@ -10,6 +10,7 @@
 #include "player/UserSwitchInfo.h"
 #include "lib/cri/FileManager.h"
 #include "scene/GameScene.h"
+#include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -51,6 +52,25 @@ void addSubHeaderPlate(int layer, float x, float y, float width, float height, b
     layers()->addSprite(layer, plate, x, y, 0);
 }
 
+constexpr int kSmallestTitleFont = 18;
+constexpr int kTitleFontStep = 2;
+constexpr const char* kTitleName = "subheader_title";
+
+// Middle-left in the plate, one line; the font steps down from its size
+// until the line's width fits the room.
+StringLabelList* drawTitleLine(int layer, const std::string& text, float left, float y, float available, float height,
+                               int fontSize, float room) {
+    for (int size = fontSize;; size -= kTitleFontStep) {
+        StringLabelList* label =
+            GraphicUtils::drawString(layer, text, left, y, available, height, kWhite, 4, size, 0, false, true, 0);
+        if (!label) return nullptr;
+        label->setName(kTitleName);
+        if (size - kTitleFontStep < kSmallestTitleFont || static_cast<float>(label->getStringWidth()) <= room)
+            return label;
+        label->removeFromParent();
+    }
+}
+
 void drawSubHeaderTitle(int layer, float x, float y, float width, float height, const std::string& text,
                         bool withBack, bool up) {
     const float left = x + (withBack ? 68 : 18);
@@ -58,10 +78,7 @@ void drawSubHeaderTitle(int layer, float x, float y, float width, float height, 
     const int fontSize = GameScene::getSubHeaderFontSize(text.size(), up);
     const float needed = static_cast<float>(text.size()) * static_cast<float>(fontSize);
     if (available < needed) available = needed + 10;
-    // Middle-left in the plate, one line.
-    StringLabelList* label =
-        GraphicUtils::drawString(layer, text, left, y, available, height, kWhite, 4, fontSize, 0, false, true, 0);
-    if (label) label->setName("subheader_title");
+    drawTitleLine(layer, text, left, y, available, height, fontSize, available);
 }
 
 GameSprite* blackFill(float x, float y, float w, float h) { return GraphicUtils::getFillSprite(x, y, w, h, kBlack, 255); }
@@ -184,6 +201,18 @@ int GameScene::getSubHeaderFontSize(size_t bytes, bool up) {
 void GameScene::setSubHeaderString(float x, float y, float width, float height, const std::string& text,
                                    bool withBack, bool up) {
     drawSubHeaderTitle(_subHeaderLayer, x, y, width, height, text, withBack, up);
+}
+
+void GameScene::fitSubHeaderTitle(float right) {
+    GameLayer* layer = GetSubHeaderLayer();
+    auto* title = layer ? layer->getChildByName<StringLabelList>(kTitleName) : nullptr;
+    if (!title) return;
+    const float room = right - title->getBaseX();
+    if (static_cast<float>(title->getStringWidth()) <= room) return;
+    const RefPtr<StringLabelList> keep(title);
+    title->removeFromParent();
+    drawTitleLine(_subHeaderLayer, keep->getString(), keep->getBaseX(), keep->getBaseY(), keep->getWidth(),
+                  keep->getHeight(), keep->getBaseFontSize() - kTitleFontStep, room);
 }
 
 void GameScene::setSubHeaderOnLayer(int layer, float x, float y, const std::string& text, bool withBack) {

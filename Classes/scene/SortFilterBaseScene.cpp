@@ -195,17 +195,19 @@ void SortFilterBaseScene::changeOrderBtn() {
 }
 
 void SortFilterBaseScene::updateTabBtn() {
+    // Each tab fills its cell's width: the cells share the function plate's
+    // row with the order or select-all button, below the sub-header.
     if (const LayoutCache* sort = getCacheLayout("tab_sort"))
         setTabBtn(sort->rect.origin.x, sort->rect.origin.y, _tabLayer, TAG_SORT_TAB, !_filterPage,
-                  "tab_three_label_sort2.png", "tab_three_label_sort1.png");
+                  "tab_three_label_sort2.png", "tab_three_label_sort1.png", sort->rect.size.width);
     if (!_useFilterTab) return;
     if (const LayoutCache* filter = getCacheLayout("tab_filter"))
         setTabBtn(filter->rect.origin.x, filter->rect.origin.y, _tabLayer, TAG_FILTER_TAB, _filterPage,
-                  "tab_three_label_filter2.png", "tab_three_label_filter1.png");
+                  "tab_three_label_filter2.png", "tab_three_label_filter1.png", filter->rect.size.width);
 }
 
 void SortFilterBaseScene::setTabBtn(float x, float y, int layer, int tag, bool selected,
-                                    const std::string& selectedLabel, const std::string& normalLabel) {
+                                    const std::string& selectedLabel, const std::string& normalLabel, float width) {
     const std::string group = "tab_" + std::to_string(tag);
     const auto pair = [&](const std::string& label, const char* background) {
         GameSprite* base = getCacheSprite(group, label + "_S");
@@ -214,10 +216,17 @@ void SortFilterBaseScene::setTabBtn(float x, float y, int layer, int tag, bool s
             if (!base) return;
             base->setAnchorPoint(Vec2(0, 1));
             base->setTag(tag);
+            const Size size = base->getContentSize();
+            const float scale = width > 0 && size.width > 0 ? width / size.width : 1.0f;
+            base->setScale(scale);
             LayerManager::getInstance()->addSprite(layer, base, x, y, 10);
             setCacheSprite(group, label + "_S", base);
-            const Vec2 c = centreOf(base);
-            if (GameSprite* text = centredImage(label, layer, c.x, c.y, tag, 11)) setCacheSprite(group, label + "_L", text);
+            const Vec2 corner = base->getPositionUI();
+            const Vec2 c(corner.x + size.width * scale / 2, corner.y + size.height * scale / 2);
+            if (GameSprite* text = centredImage(label, layer, c.x, c.y, tag, 11)) {
+                text->setScale(scale);
+                setCacheSprite(group, label + "_L", text);
+            }
         }
     };
     pair(selectedLabel, "tab_two2.png");

@@ -68,8 +68,9 @@ public:
     // --- drawing
     void drawUI();
     void updateTabBtn();
+    // A width above 0 scales the tab and its label to it.
     void setTabBtn(float x, float y, int layer, int tag, bool selected, const std::string& selectedLabel,
-                   const std::string& normalLabel);
+                   const std::string& normalLabel, float width = 0);
     void changeOrderBtn();
     void changeAllSelectBtn();
     void setChangeBtn2(float x, float y, int layer, int tag, bool on, const std::string& baseImage,

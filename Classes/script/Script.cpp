@@ -23,6 +23,7 @@
 #include "ui/LayerManager.h"
 #include "scene/SceneUtils.h"
 #include "lib/cri/SoundUtils.h"
+#include "script/GmHCHR.h"
 #include "script/LayoutMng.h"
 #include "script/MissionExitEventScene.h"
 #include "script/PlayScenarioInfo.h"
@@ -585,6 +586,12 @@ int CScript::cmdMiniGame(CScriptCmd* cmd) {
             _pc = static_cast<int>(after);
             return 0;
         }
+        // The game stands over the stage, which shows through around its
+        // board: the talk before it would stay open under the board and the
+        // game's buttons. The next talk opens its balloon again.
+        _resMng.forEachCOpeNodeIf([this](const std::string& name, COpeNodeIf*) {
+            if (CGmHCHR* character = getCharacter(name)) character->CloseFukidasi();
+        });
         return 1;
     }
     bindScriptGroups();

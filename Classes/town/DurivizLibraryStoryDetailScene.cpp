@@ -30,6 +30,9 @@ const Color3B kBlack(0, 0, 0);
 // The clip's window in its own space, and where it stands in UI space.
 const Rect kClipRect(0, -20, 640, 720);
 const Vec2 kClipPoint(0, 986);
+// Between the page's lines: with none, one line's descenders touch the next
+// line's capitals.
+constexpr float kLineSpace = 6;
 
 bool holds(const std::string& condition) { return UserSwitchInfoList::shared()->isSwitchValid(condition); }
 
@@ -128,7 +131,7 @@ void DurivizLibraryStoryDetailScene::setupScroll() {
         // Measured off the page; the frame loop draws it.
         StringLabelList* probe = GraphicUtils::initString(TEXT_LAYER, body, text->rect.origin.x, text->rect.origin.y,
                                                           text->rect.size.width, text->rect.size.height, kBlack, 1,
-                                                          text->id, 0, true, false, 0);
+                                                          text->id, kLineSpace, true, false, 0);
         if (probe) {
             _textHeight = static_cast<float>(probe->getStringHeight());
             probe->removeFromParent();
@@ -171,8 +174,8 @@ void DurivizLibraryStoryDetailScene::updateEvent() {
     const std::string body = _records.empty() ? "" : _records.front()->getExtraText2();
     if (text && !body.empty()) {
         _text = GraphicUtils::drawString(TEXT_LAYER, body, text->rect.origin.x, text->rect.origin.y,
-                                         text->rect.size.width, text->rect.size.height, kBlack, 1, text->id, 0, true,
-                                         false, 0);
+                                         text->rect.size.width, text->rect.size.height, kBlack, 1, text->id, kLineSpace,
+                                         true, false, 0);
         if (_text) _text->setOpacity(0);
     }
     _done = true;

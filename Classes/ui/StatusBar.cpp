@@ -8,6 +8,7 @@
 #include "common/CommonUtils.h"
 #include "lib/cri/FileManager.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCheck.h"
 #include "common/Talvessa2JNI.h"
 #include "ui/BitmapLabelEx.h"
 
@@ -69,6 +70,9 @@ void StatusBar::init() {
     _clock =
         BitmapLabelEx::createV3(LayerManager::LAYER_STATUS_BAR, 2, width / 2 - 3, 6, getTimeStr(), 0.7f,
                                 "font/common_num32_font.fnt", "font/common_num32_font.png", Vec2(0.5f, 1.0f), true);
+    // The clock stands on the bar's own mask, which covers whatever the
+    // screen draws in the band under it.
+    if (_clock) _clock->addLayoutMarks(layout_marks::ON_PURPOSE);
 
     _batteryLevel = callGetBatteryLevel();
     _gauge = Sprite::createWithSpriteFrameName("sys_battery_gauge.png");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/Screen.h"
 #include "core/Touch.h"
 #include "master/ArmsMst.h"
 #include "master/ItemMst.h"
@@ -22,6 +23,7 @@
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/NormalFooter.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"
@@ -75,6 +77,15 @@ const char* UnitDetailScene::cacheKeyOfTab(int tab) {
 Rect UnitDetailScene::rectOf(const std::string& control) const {
     const LayoutCache* entry = getCacheLayout(control);
     return entry ? entry->rect : Rect();
+}
+
+Rect UnitDetailScene::windowRectOf(const std::string& control) const {
+    Rect rect = rectOf(control);
+    // The window ends at the footer's top: on the short design its lower
+    // rows would lie under the footer, out of reach.
+    const float footerTop = Screen::UIViewHeight() - NormalFooter::statusRecord().height;
+    if (rect.getMaxY() > footerTop && footerTop > rect.origin.y) rect.size.height = footerTop - rect.origin.y;
+    return rect;
 }
 
 // ---------------------------------------------------------------- stages
@@ -225,7 +236,7 @@ void UnitDetailScene::initWindow() {
     _window = std::make_unique<WindowController>();
     _window->createWindow(getCacheLayout("skill_window_base"), getCacheLayout("clip_area"),
                           getCacheLayout("scroll_area"));
-    const Rect small = rectOf(kSmallWindow);
+    const Rect small = windowRectOf(kSmallWindow);
     _window->setPosition(small.origin);
     _window->setSize(small.size);
     _window->setScrollBar(_layers[7], _layers[8], getCacheLayout("scroll_bar"));
@@ -245,8 +256,8 @@ void UnitDetailScene::initWindow() {
 }
 
 Rect UnitDetailScene::getTabWindowRect() const {
-    const Rect small = rectOf(kSmallWindow);
-    const Rect large = rectOf(kLargeWindow);
+    const Rect small = windowRectOf(kSmallWindow);
+    const Rect large = windowRectOf(kLargeWindow);
     if (_animDirection == ANIM_NONE) return _enlarged ? large : small;
     float p = CommonUtils::getPercent(float(RESIZE_FRAMES), float(_animFrame));
     if (_animDirection == ANIM_SHRINK) p = 100 - p;
@@ -481,7 +492,7 @@ void UnitDetailScene::touchEnlargementTabMenu(int request) {
     if (!asked) return;
     _animDirection = request;
     _enlarged = !_enlarged;
-    const Rect target = rectOf(request == ANIM_ENLARGE ? kLargeWindow : kSmallWindow);
+    const Rect target = windowRectOf(request == ANIM_ENLARGE ? kLargeWindow : kSmallWindow);
     _window->startAnimToFrame(target.origin.x, target.origin.y, target.size.width, target.size.height, RESIZE_FRAMES);
 }
 
@@ -509,8 +520,8 @@ void UnitDetailScene::beginDrag(const Vec2& at) {
 
 void UnitDetailScene::dragTo(const Vec2& previous, const Vec2& at) {
     if (!_dragging || _animDirection != ANIM_NONE || !isOnTouchArea(previous)) return;
-    const Rect small = rectOf(kSmallWindow);
-    const Rect large = rectOf(kLargeWindow);
+    const Rect small = windowRectOf(kSmallWindow);
+    const Rect large = windowRectOf(kLargeWindow);
     // View y grows downwards: the top follows the finger.
     float top = _dragStartY + (at.y - _dragTouchStart.y);
     if (top < large.origin.y) {

@@ -150,6 +150,8 @@ public:
 
 protected:
     engine::Rect rectOf(const std::string& control) const;
+    // The skill window's rectangle, ending at the footer's top when it reaches below.
+    engine::Rect windowRectOf(const std::string& control) const;
     // The status label cached under the control's name, re-texted when it exists.
     void drawStatusLabel(const std::string& control, const std::string& text, const engine::Color3B& colour,
                          int align);

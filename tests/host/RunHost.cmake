@@ -20,7 +20,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/ShotRegions.cmake")
 # line fails them. The others log their findings until they are mended.
 set(tv2_layout_clean_modes scene4000 scene4301 scene5000 scene5100 scene5400 scene5410 scene7000 scene7110 scene7200
     scene7800 scene7900 scene8000 scene8400 scene30100 scene30410 scene30420 scene30430 scene30500 scene24010
-    recipeitem reciperoad cardbattle)
+    recipeitem reciperoad cardbattle unitdict armsdict quelhun laboratory)
 
 function(run_host expected_code)
   execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -710,12 +710,12 @@ elseif(MODE STREQUAL "scene2100")
   expect_log("tap at UI (594, 220), frame 20 of scene id 2100")
   expect_log("scene id entered: 2010\n")
   # Regions in units of the 640x960 view the window shows.
-  expect_region_filled("the sort dialog's tabs are not drawn" "${WORK}/sort.png" 60 190 420 50)
+  expect_region_filled("the sort dialog's tabs are not drawn" "${WORK}/sort.png" 282 275 318 40)
   expect_region_filled("the sort page's DECIDE button is not drawn above the footer" "${WORK}/sort.png" 190 770 260 64)
   # The filter tab, tapped: the filter page with its first row of buttons.
-  file(WRITE "${WORK}/filter.txt" "2100:594,220@20\n2010:380,215@10\n")
+  file(WRITE "${WORK}/filter.txt" "2100:594,220@20\n2010:516,295@10\n")
   run_host(0 --scene 2100 --frames 60 --width 180 --height 320 --taps "${WORK}/filter.txt" --screenshot "${WORK}/filter.png")
-  expect_log("tap at UI (380, 215), frame 10 of scene id 2010")
+  expect_log("tap at UI (516, 295), frame 10 of scene id 2010")
   expect_log("SortFilterBase: the filter page shown")
   expect_region_filled("the filter page's first row is not drawn" "${WORK}/filter.png" 60 385 520 50)
 elseif(MODE STREQUAL "scenetaps")
@@ -3418,7 +3418,7 @@ elseif(MODE STREQUAL "quelhun")
   expect_region_filled("the check's party strip is blank" "${check}" 40 394 560 200)
   expect_log("QuelhunMissionCheck: the laboratory's background\n")
 elseif(MODE STREQUAL "laboratory")
-  # The laboratory top: the navigator with its balloon, the Quelhun hunt's
+  # The laboratory top: the navigator below her balloon, the Quelhun hunt's
   # banner (display type 6) with its mark and the orb count 4/5, the
   # study's banner below; then a tap on the study's banner opens its mission
   # list with the plates of 9301 and 9302. Regions in units of the 640x1136
@@ -3435,7 +3435,7 @@ elseif(MODE STREQUAL "laboratory")
   expect_region_text("the study's banner is not drawn" "${WORK}/top.png" 150 570 320 50)
   # (A dark line on the balloon's light ground.)
   expect_region_filled("the navigator's balloon is not drawn" "${WORK}/top.png" 50 800 520 40)
-  expect_region_filled("the navigator's picture is not drawn" "${WORK}/top.png" 390 860 220 60)
+  expect_region_filled("the navigator's picture is not drawn" "${WORK}/top.png" 390 900 220 60)
   expect_nothing_missing("the laboratory top lacks something in the demo data" "${HOST_LOG}"
     "no sprite frame" "no cached control" "is in no bound archive" "no banners")
   file(REMOVE_RECURSE "${WORK}/road")

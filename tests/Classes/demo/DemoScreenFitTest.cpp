@@ -104,6 +104,29 @@ TEST(DemoScreenFit, TheSortDialogsTabsAndPlateStandBelowTheHeaderStrip) {
                 EXPECT_GE(rect.origin.y, top) << name << ": " << control;
 }
 
+// The dialogs draw their own sub-header over the screen's (57, 175, 68
+// high): the two tabs stand below it, side by side in the function plate's
+// row, right of the plate (drawn on a layer above theirs) and its button.
+TEST(DemoScreenFit, TheSortDialogsTabsStandBesideThePlateBelowTheSubHeader) {
+    const float subHeaderBottom = 175 + 68;
+    const auto controls = layout("sort/SortFilterBase.csv");
+    const engine::Rect plate = controls.at("ui_area");
+    const engine::Rect button = controls.at("ui_left_btn");
+    const engine::Rect sort = controls.at("tab_sort");
+    const engine::Rect filter = controls.at("tab_filter");
+    // The plate is drawn 5 wider on each side.
+    const float plateRight = plate.origin.x + plate.size.width + 5;
+    EXPECT_LE(button.origin.x + button.size.width, plateRight) << "the button leaves its plate";
+    for (const engine::Rect& tab : {sort, filter}) {
+        EXPECT_GE(tab.origin.y, subHeaderBottom);
+        EXPECT_GE(tab.origin.y, plate.origin.y);
+        EXPECT_LE(bottom(tab), bottom(plate));
+        EXPECT_GE(tab.origin.x, plateRight) << "under the plate";
+        EXPECT_LE(tab.origin.x + tab.size.width, 640 - 40);
+    }
+    EXPECT_LE(sort.origin.x + sort.size.width, filter.origin.x) << "the tabs overlap";
+}
+
 // The puzzles hide the header and the footer and load their layouts as they
 // are on every view: each control, the menu and the reset or delete button
 // among them, stands inside the small view.

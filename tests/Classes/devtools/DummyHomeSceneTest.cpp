@@ -159,6 +159,22 @@ TEST_F(DummyHomeSceneTest, EverythingTheMenuDrawsLiesApartAboveTheFooter) {
     }
 }
 
+// Each label stays inside its box: the two long toggles' labels step their
+// font down rather than spill over the box's edges.
+TEST_F(DummyHomeSceneTest, EveryLabelFitsItsBox) {
+    ASSERT_TRUE(openMenu());
+    for (const DummyHomeScene::Box& box : menu->getBoxes()) {
+        ASSERT_NE(box.label, nullptr) << box.tag;
+        EXPECT_LE(box.label->getStringHeight(), DummyHomeScene::BOX_SIZE) << box.label->getString();
+    }
+    const DummyHomeScene::Box* monkey = menu->findBox(Tag::TAG_MONKEY);
+    ASSERT_NE(monkey, nullptr);
+    EXPECT_LT(monkey->label->getBaseFontSize(), DummyHomeScene::TOGGLE_FONT_SIZE);
+    const DummyHomeScene::Box* log = menu->findBox(Tag::TAG_LOG);
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->label->getBaseFontSize(), DummyHomeScene::LABEL_FONT_SIZE) << "a label that fits keeps its size";
+}
+
 TEST_F(DummyHomeSceneTest, TheErrorDialogBoxReadsTheFlag) {
     LogSaveData::shared()->setDebugDialog(false);
     ASSERT_TRUE(openMenu());

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/Screen.h"
+#include "ui/NormalFooter.h"
 #include "GameWorld.h"
 #include "HostStorageDir.h"
 #include "common/SaveUtils.h"
@@ -398,6 +400,27 @@ TEST_F(UnitDictionaryCellsTest, TheReleaseButtonStandsOnlyWhileAFilterIsInUseAnd
     EXPECT_EQ(SaveUtils::loadUserDefaults("sort_unit_dict_key_7300"), "sort_order:0,sort_state:0,28:0,");
     EXPECT_EQ(scene->getEntries().size(), 2u);
     EXPECT_FALSE(button->getIsEnable());
+}
+
+// A dictionary list's areas end at the footer's top on the short design, so
+// that its last rows scroll into sight above the footer; on the tall design
+// the layout's areas already end above it.
+struct FooterCut : UnitDictionaryListScene {
+    using DictionaryListBaseScene::aboveFooter;
+};
+
+TEST(DictionaryFooterTest, TheListEndsAtTheFootersTopOnTheShortDesign) {
+    const float savedHeight = NormalFooter::statusRecord().height;
+    NormalFooter::statusRecord().height = 110;
+    const engine::Rect area(20, 280, 600, 650);
+    Screen::setWindowSize(640, 960);
+    const engine::Rect cut = FooterCut::aboveFooter(area);
+    EXPECT_EQ(cut.origin, area.origin);
+    EXPECT_FLOAT_EQ(cut.getMaxY(), 960 - 110);
+    Screen::setWindowSize(640, 1136);
+    EXPECT_EQ(FooterCut::aboveFooter(area).size, area.size);
+    Screen::resetWindowSize();
+    NormalFooter::statusRecord().height = savedHeight;
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ArmsRecords.h"
+#include "GLTestContext.h"
 #include "GameWorld.h"
+#include "RenderTestFixture.h"
 #include "base/AutoreleasePool.h"
 #include "battle/BattleParty.h"
 #include "battle/BattleState.h"
@@ -27,7 +29,9 @@
 #include "master/UnitMst.h"
 #include "master/XQBMst.h"
 #include "player/UserState.h"
+#include "texture/SpriteFrameCache.h"
 #include "ui/GameLayer.h"
+#include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"
@@ -239,6 +243,32 @@ TEST_F(XqbEffectSceneTest, ThePageMovesItsBattleLayersAndSetsTheOffsetsWhileShow
     EXPECT_EQ(UserState::shared()->getLayerOffset(), 0);
     for (int layer = 6; layer <= 12; ++layer)
         EXPECT_EQ(layers->get(layer)->getPositionUI(), Vec2(0, 0)) << "back in place for the next screen";
+}
+
+// Lowered with the preview's layers, the half background would reach under
+// the description window: it ends where the window's frame begins.
+TEST_F(XqbEffectSceneTest, TheHalfBackgroundEndsWhereTheWindowBegins) {
+    TV2_REQUIRE_GL();
+    engine::Texture2D* texture = tv2test::RenderTestFixture::solidTexture(640, 440, engine::Color4B(30, 40, 60, 255));
+    ASSERT_NE(texture, nullptr);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(texture, Rect(0, 0, 640, 440)), "unit_library_bg_half.png");
+    page = engine::RefPtr<XqbEffectScene>(new XqbEffectScene());
+    page->setParams(addCombo("10:1001"), nullptr);
+    page->setUseLayer(6);
+    LayoutCacheList* layouts = page->getLayoutCacheList();
+    layouts->addLayout("unit_description_bg", Rect(0, 160, 640, 440), 0);
+    layouts->addLayout("tab_frame_area", Rect(16, 660, 600, 330), 0);
+    layouts->addLayout("unit_dot_1", Rect(440, 240, 60, 60), 0);
+    page->initialize();
+    GameSprite* half = nullptr;
+    for (engine::Node* child : LayerManager::getInstance()->get(6)->getChildren())
+        if (auto* sprite = dynamic_cast<GameSprite*>(child); sprite && sprite->getContentSize().width == 640)
+            half = sprite;
+    ASSERT_NE(half, nullptr);
+    EXPECT_FLOAT_EQ(half->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(160 + XqbEffectScene::LAYER_Y + 440 * half->getScaleY(), 660);
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("unit_library_bg_half.png");
 }
 
 TEST_F(XqbEffectSceneTest, TheWindowShowsTheComboAndReusesItsNodes) {

@@ -330,6 +330,24 @@ TEST_F(QuelhunListTest, ThePeriodEndsWhereItsLabelBegins) {
     EXPECT_TRUE(at(label[0], 71, 341 - 110, 217));
 }
 
+// A long title steps its font down to end before the period at the
+// plate's right end.
+TEST_F(QuelhunListTest, ALongTitleEndsBeforeThePeriod) {
+    TextManager::shared()->addLines({"QUELMAR_HUNTER,Quelmar Hunter Cup"});
+    state(1, {kScore});
+    enter();
+    StringLabelList* period = labelWith(71, "〜2024/05/31 23:59", 341, 220);
+    ASSERT_NE(period, nullptr);
+    GameLayer* top = LayerManager::getInstance()->get(71);
+    ASSERT_NE(top, nullptr);
+    auto* title = dynamic_cast<StringLabelList*>(top->getChildByName("subheader_title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Quelmar Hunter Cup");
+    EXPECT_LT(title->getBaseFontSize(), 30) << "drawn at the raised title's size";
+    EXPECT_LE(title->getBaseX() + static_cast<float>(title->getStringWidth()),
+              341.0f + 162.0f - static_cast<float>(period->getStringWidth()));
+}
+
 TEST_F(QuelhunListTest, WithoutItsRecordTheNavigatorAndItsButtonAreLeftOut) {
     state(2, {kScore});
     enter();

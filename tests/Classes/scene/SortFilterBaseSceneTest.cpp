@@ -253,6 +253,26 @@ TEST_F(SortFilterTest, TheTabsSwitchThePages) {
     EXPECT_FALSE(dialog->isFilterPage());
 }
 
+// A cell narrower than the tab's picture scales the tab and its label to
+// its width, the label centred on the scaled tab, and a tap on it switches.
+TEST_F(SortFilterTest, EachTabFillsItsCellsWidthWithItsLabelCentredOnIt) {
+    std::vector<std::string> cells = layoutWith(500);
+    cells[4] = "300,120,48,24,0,tab_sort";
+    cells[5] = "400,120,48,24,0,tab_filter";
+    dialog = new ThreeKeyDialog(cells);
+    ASSERT_TRUE(openOver(dialog.get()));
+    GameSprite* base = dialog->getCacheSprite("tab_10001", "tab_three_label_filter1.png_S");
+    GameSprite* label = dialog->getCacheSprite("tab_10001", "tab_three_label_filter1.png_L");
+    ASSERT_TRUE(base && label);
+    EXPECT_FLOAT_EQ(base->getScaleX(), 0.75f);
+    EXPECT_FLOAT_EQ(base->getScaleY(), 0.75f);
+    EXPECT_FLOAT_EQ(label->getScaleX(), 0.75f);
+    EXPECT_EQ(base->getPositionUI(), Vec2(400, 120));
+    EXPECT_EQ(label->getPositionUI(), Vec2(424, 132));
+    tap(Vec2(440, 140));
+    EXPECT_TRUE(dialog->isFilterPage());
+}
+
 struct ScrollCase {
     int buttonAreaHeight;
     bool scrolls;

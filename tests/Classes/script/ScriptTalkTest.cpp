@@ -15,6 +15,7 @@
 #include "base/Log.h"
 #include "label/Label.h"
 #include "nodes/Sprite.h"
+#include "scene/MiniGameBaseScene.h"
 #include "script/GmHCHR.h"
 #include "script/Script.h"
 
@@ -363,6 +364,32 @@ TEST_F(ScriptTalk, EverythingATalkMadeIsFreedByTheDrainAfterTheScriptEnds) {
         EXPECT_EQ(engine::Ref::liveObjectCount(), before) << text;
         ASSERT_FALSE(script->getResMng().getLogMsg().getEntries().size()) << text;
     }
+}
+
+// A mini-game stands over the stage, which shows round its board: the talk
+// before it closes as the game starts, and the talk after it opens again.
+TEST_F(ScriptTalk, AMiniGameClosesTheTalkBeforeItAndTheNextTalkOpensAgain) {
+    struct NoMaker {
+        ~NoMaker() { MiniGameBaseScene::setMaker(nullptr); }
+    } noMaker;
+    int played = 0;
+    MiniGameBaseScene::setMaker([&](int, int, MiniGameBaseScene::CResult* result) {
+        ++played;
+        *result = {2, 1};
+        return true;
+    });
+    run(std::string(kHero) + talk("hero:L$win_a&F1:0:0:0:0:0", "The mural is in pieces.") +
+        "*CALL_MGAME00,param=11,#*RESULT_0000,param=won:2:1,#*LABEL_0000,param=won,#" +
+        talk("hero:L$win_a&F1:nowait:0:0:0:0", "It is whole.") + "*LABEL_0000,param=end,#");
+    seconds(3.0f);
+    ASSERT_TRUE(balloon("hero"));
+    EXPECT_EQ(played, 0) << "held until the talk is read";
+    for (int i = 0; i < 10 && played == 0; ++i) tap();
+    ASSERT_EQ(played, 1);
+    EXPECT_FALSE(balloon("hero")) << "the balloon stays open under the game";
+    seconds(0.5f);
+    ASSERT_TRUE(balloon("hero"));
+    EXPECT_TRUE(balloon("hero")->GetBaseNode()->isVisible());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "texture/SpriteFrameCache.h"
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCheck.h"
 #include "ui/ScrollBar.h"
 #include "ui/StringLabelList.h"
 
@@ -162,6 +163,22 @@ TEST_F(StoryDetailTest, TheParchmentSlidesUpWithItsSoundAndThenTheTextFadesIn) {
     EXPECT_EQ(parchment->getPosition(), Vec2(0, 150));
     ASSERT_TRUE(pumpUntil([&] { return scene->getTextLabel()->getOpacity() == 255; }, 2.0));
     EXPECT_EQ(parchment->getParent(), static_cast<Node*>(scene->getClip()));
+}
+
+// The page's lines stand clear of one another: one line's descenders do
+// not reach the next line's capitals.
+TEST_F(StoryDetailTest, TheLinesOfAWrappedTaleStandClearOfOneAnother) {
+    record(20, 0, StoryMstList::kKindStory, kOnText,
+           "When the lamps of Korvan were lit, the night market opened below the old bridge. Traders from the far "
+           "shore laid out salt, silver thread and maps no one could read.");
+    DurivizLibraryStoryDetailScene* scene = open(20);
+    StringLabelList* text = scene->getTextLabel();
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return text->getOpacity() == 255; }, 2.0));
+    ASSERT_GE(text->getCountLines(), 3);
+    const Size screen(640, 1136);
+    for (const LayoutFinding& finding : findLayoutFaults(collectLayout(text, screen), screen))
+        EXPECT_NE(finding.kind, "texts") << finding.line;
 }
 
 TEST_F(StoryDetailTest, TheEmblemIsTheStorysOwnOrTheDefaultAboveTheParchment) {

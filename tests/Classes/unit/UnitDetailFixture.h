@@ -19,6 +19,8 @@
 #include "player/UserSphereInfo.h"
 #include "player/UserUnitEquipInfo.h"
 #include "scene/UnitDetailStepScene.h"
+#include "common/Screen.h"
+#include "ui/NormalFooter.h"
 #include "ui/TextManager.h"
 #include "unit/UnitDetailScene.h"
 #include "unit/WindowController.h"
@@ -106,6 +108,10 @@ protected:
         UnitListFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         TV2_REQUIRE_GL();
+        // The window ends at a shown footer's top: no footer another test
+        // left behind.
+        savedFooterHeight = NormalFooter::statusRecord().height;
+        NormalFooter::statusRecord().height = 0;
         const std::string panels = skillPanelLayout();
         world.pack("unitdetail.cpk", {{"layout/unit/UnitDetail.csv", joinLines(detailLayout()), "", ""},
                                       {"layout/unit/UnitDetailStatus.csv", "", "", ""},
@@ -130,8 +136,11 @@ protected:
         below.reset();
         step.reset();
         engine::AutoreleasePool::getInstance()->clear();
+        NormalFooter::statusRecord().height = savedFooterHeight;
+        Screen::resetWindowSize();
         UnitListFixture::TearDown();
     }
+    float savedFooterHeight = 0;
 
     static void addSkill(int id) {
         auto* skill = new SkillMst();

@@ -161,6 +161,24 @@ TEST_F(UnitDetailSceneTest, DraggingStopsAtBothRectanglesAndTheStatusAreaGivesWa
     EXPECT_EQ(detail->favouriteTaps, 1);
 }
 
+// On the short design the footer covers the bottom: the skill window, small
+// or large, ends at its top, so that the window's lower rows scroll into
+// sight instead of lying under the footer.
+TEST_F(UnitDetailSceneTest, OnTheShortDesignTheSkillWindowEndsAtTheFootersTop) {
+    Screen::setWindowSize(640, 960);
+    NormalFooter::statusRecord().height = 110;
+    TestDetailPage* detail = open(addUnit("u1"));
+    EXPECT_FLOAT_EQ(windowTop(), small().origin.y);
+    EXPECT_FLOAT_EQ(windowTop() + detail->getWindow()->getSize().height, 960 - 110);
+    TouchInput::getInstance()->begin(dragArea(700));
+    TouchInput::getInstance()->move(Vec2(320, 40));
+    stepFrames(1);
+    EXPECT_FLOAT_EQ(windowTop(), large().origin.y);
+    EXPECT_FLOAT_EQ(windowTop() + detail->getWindow()->getSize().height, 960 - 110);
+    TouchInput::getInstance()->end(Vec2(320, 40));
+    stepFrames(1);
+}
+
 TEST_F(UnitDetailSceneTest, AUnitAtItsMaximumLevelShowsItInOrangeWithNoNextExpAndAFullBar) {
     struct Case {
         int level;
