@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "core/Scene.h"
 #include "arena/ArenaBattleScene.h"
+#include "mission/MissionResultExpScene.h"
 #include "mission/MissionScene.h"
 #include "battle/overlay/BattleXQBCutinScene.h"
 #include "protocol/HttpConnector.h"
@@ -41,6 +42,9 @@ bool waitsForPlayer(GameScene* game) {
     HttpConnector* connector = HttpConnector::shared();
     if (connector->count() > 0 && !connector->isFinished() && !connector->isError()) return false;
     if (dynamic_cast<MissionScene*>(game)) return battleFooter(game) == "footer";
+    // The units' step slides its rows out once touched to go on: it is leaving.
+    if (auto* exp = dynamic_cast<MissionResultExpScene*>(game))
+        if (exp->getState() == 0 || exp->getState() >= MissionResultExpScene::SLIDE_OUT_INIT) return false;
     return !pagePlaysItsEntry(game) && !dynamic_cast<XQBActionBaseScene*>(game) &&
            !dynamic_cast<BattledefActionBaseScene*>(game) &&
            !dynamic_cast<BattleXQBCutinScene*>(game) && !dynamic_cast<ArenaBattleScene*>(game) &&

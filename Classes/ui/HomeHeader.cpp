@@ -15,6 +15,7 @@
 #include "player/UserTeamInfo.h"
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
+#include "ui/LayoutCheck.h"
 #include "ui/NormalFooter.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -292,6 +293,10 @@ void HomeHeader::build(const LayoutControl& control) {
         _pointLabel = number(2, x, y, kNum20Table, kNum20, Vec2(0, 1));
         _overLabel = number(3, x, y, kNum20Table, kNum20Orange, Vec2(0, 1));
         _fullLabel = number(3, x, y, kNum20Table, kNum20Green, Vec2(0, 1));
+        // Over the plain figure's own first digits, in the colour of a full or
+        // overflowing stock: the same characters printed again.
+        for (BitmapLabelEx* coloured : {_overLabel.get(), _fullLabel.get()})
+            if (coloured) coloured->addLayoutMarks(layout_marks::ON_PURPOSE);
     } else if (name == "header_recover_full") {
         const bool orb = _actionPointType == TYPE_ARENA_TICKET || _actionPointType == TYPE_QUELHUN_ORB;
         _fullSign = sprite(orb ? "mypage_header_home_label_full_orb.png" : "mypage_header_home_label_full_recovery.png",
