@@ -41,7 +41,9 @@ function(run_host expected_code)
     endif()
     message(STATUS "talvessa2 ${ARGN}: layout findings:\n${findings}")
   endif()
-  # Weighed above: the checks below read what the run says without them.
+  # Weighed above: the checks below read what the run says without them,
+  # and expect_no_layout_finding reads them alone.
+  set(HOST_LAYOUT "${findings}" PARENT_SCOPE)
   string(REGEX REPLACE "[^\n]*layout: [^\n]*\n" "" log "${out}${err}")
   set(HOST_LOG "${log}" PARENT_SCOPE)
 endfunction()
@@ -65,7 +67,7 @@ endfunction()
 
 # The layout check said nothing of the screen (its scene id) on the run.
 function(expect_no_layout_finding what id)
-  string(REGEX MATCH "layout: scene ${id} \\([^\n]*" found "${HOST_LOG}")
+  string(REGEX MATCH "layout: scene ${id} \\([^\n]*" found "${HOST_LAYOUT}")
   if(found)
     message(FATAL_ERROR "${what}: the layout check found ${found}")
   endif()
@@ -488,7 +490,8 @@ elseif(MODE STREQUAL "road")
   expect_region_colour("the friend summon's badge is not drawn" "${summon}" 584 380 24 24)
   file(GLOB gacha "${WORK}/screens/*_scene_4100.png")
   list(GET gacha 0 gacha)
-  expect_region_filled("the friend summon's background is not drawn" "${gacha}" 200 344 240 40)
+  # The picture's name in its middle, the picture above the draw panel.
+  expect_region_filled("the friend summon's background is not drawn" "${gacha}" 200 265 240 40)
   expect_region_filled("the draw panel's title is not drawn" "${gacha}" 200 693 240 30)
   expect_region_filled("the draw panel's summon button is not drawn" "${gacha}" 230 925 260 65)
   # The need and own counts (100 and 950) start right of their friend-point
@@ -6117,6 +6120,20 @@ elseif(MODE STREQUAL "roadrepeat")
     if(NOT one STREQUAL two)
       message(FATAL_ERROR "${shot} differs between the two runs of the road")
     endif()
+  endforeach()
+elseif(MODE STREQUAL "road960")
+  # The whole road on the short 640x960 design: the same screens in order,
+  # and the layout check says nothing of them but of the unit menu (its third
+  # row of buttons runs below the footer) and of the dialogs laid over a
+  # screen, whose texts it weighs against the covered screen's pictures.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --whole-road --frames 30000 --width 640 --height 960 --scene-shots "${WORK}/run")
+  expect_screens_in_order("the whole road at 960" 1 7 30 15 20 1000 2000 2100 2000 1000 15000 15100 15200 15300
+                          13000 12000 10000 11000 11001 11010 11100 11300 11200 11700 1000)
+  expect_log("the home scene runs: the road is done after ")
+  foreach(id 1 7 30 15 17 20 1000 2100 4000 4100 -1 4110 15000 15100 15200 15300 13000 12000 12010 10000 10040
+          11000 11001 11010 11100 11300 11200 11700)
+    expect_no_layout_finding("the whole road at 960" ${id})
   endforeach()
 elseif(MODE STREQUAL "roadlose")
   # The whole road with a party that loses: Titan's Hollow (9002) in place of
