@@ -4114,8 +4114,10 @@ elseif(MODE STREQUAL "scene7200")
   foreach(y 275 403 531 659)
     expect_region_colour("the link picture at ${y} is not drawn" "${WORK}/links.png" 60 ${y} 520 50)
   endforeach()
-  expect_region_not(colour "a recommended app's banner is among the official links" "${WORK}/links.png"
-    60 785 520 50)
+  # Nothing but home's ground there: no part of it stands apart from the
+  # ground's strip beside it.
+  expect_region_not(differs "a recommended app's banner is among the official links" "${WORK}/links.png"
+    60 785 520 50 0 785 40 50)
 elseif(MODE STREQUAL "scene7110")
   # The road to home, then the records page by its id: the trophy tables come
   # with the login's master download and the player's archive and grades with
@@ -4193,8 +4195,10 @@ elseif(MODE STREQUAL "scene7800")
   foreach(y 285 413)
     expect_region_colour("the app link picture at ${y} is not drawn" "${WORK}/apps.png" 60 ${y} 520 50)
   endforeach()
-  expect_region_not(colour "an official link's banner is among the recommended apps" "${WORK}/apps.png"
-    60 541 520 50)
+  # Nothing but home's ground there: no part of it stands apart from the
+  # ground's strip beside it.
+  expect_region_not(differs "an official link's banner is among the recommended apps" "${WORK}/apps.png"
+    60 541 520 50 0 541 40 50)
   expect_region_text("the page's title is not drawn" "${WORK}/apps.png" 120 178 200 40)
 elseif(MODE STREQUAL "scene24010")
   # The road home, then the partner screen: the hero's partner (its picture,
