@@ -5970,9 +5970,10 @@ elseif(MODE STREQUAL "roadwhole")
   endif()
   # The waves after the first have their banners; the third is the warden's.
   expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_wave1 10000_damage 10000_boss)
-  # The road's screens from home to the helper list stand clear: nothing
-  # collided, cut or empty on them, nor on the draw's pages.
-  foreach(id 1000 2000 2100 4000 4100 6 -1 15000 15100 15200 15300 13000)
+  # The road's screens stand clear: nothing collided, cut or empty on them,
+  # nor on the draw's pages, the battle's cut-ins and the result steps.
+  foreach(id 17 1000 2000 2100 4000 4100 6 -1 15000 15100 15200 15300 13000 12000 12010 10000 10040 11000 11001
+          11010 11100 11300 11200 11700)
     expect_no_layout_finding("the whole road" ${id})
   endforeach()
   # The square buttons at the sub-header's right end inside the screen (the
