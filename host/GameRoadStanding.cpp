@@ -7,6 +7,9 @@
 #include "base/Log.h"
 #include "core/Scene.h"
 #include "arena/ArenaBattleScene.h"
+#include "mission/MissionResultDropScene.h"
+#include "mission/MissionResultExpScene.h"
+#include "mission/MissionResultRequirementScene.h"
 #include "mission/MissionScene.h"
 #include "battle/overlay/BattleXQBCutinScene.h"
 #include "protocol/HttpConnector.h"
@@ -41,6 +44,19 @@ bool waitsForPlayer(GameScene* game) {
     HttpConnector* connector = HttpConnector::shared();
     if (connector->count() > 0 && !connector->isFinished() && !connector->isError()) return false;
     if (dynamic_cast<MissionScene*>(game)) return battleFooter(game) == "footer";
+    // A result step slides its rows out once touched to go on: it is leaving.
+    if (auto* exp = dynamic_cast<MissionResultExpScene*>(game))
+        if (exp->getState() == 0 || exp->getState() >= MissionResultExpScene::SLIDE_OUT_INIT) return false;
+    if (auto* challenges = dynamic_cast<MissionResultRequirementScene*>(game)) {
+        const int state = challenges->getState();
+        if (state >= MissionResultRequirementScene::SLIDE_OUT_INIT && state <= MissionResultRequirementScene::SLIDE_OUT_END)
+            return false;
+    }
+    if (auto* drops = dynamic_cast<MissionResultDropScene*>(game)) {
+        const int state = drops->getState();
+        if (state == MissionResultDropScene::SLIDE_OUT_INIT || state == MissionResultDropScene::SLIDE_OUT_UPDATE)
+            return false;
+    }
     return !pagePlaysItsEntry(game) && !dynamic_cast<XQBActionBaseScene*>(game) &&
            !dynamic_cast<BattledefActionBaseScene*>(game) &&
            !dynamic_cast<BattleXQBCutinScene*>(game) && !dynamic_cast<ArenaBattleScene*>(game) &&

@@ -35,6 +35,7 @@
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/LayoutCheck.h"
 #include "ui/SpriteButton.h"
 #include "ui/TouchObject.h"
 
@@ -310,15 +311,22 @@ void BattleManager::drawAutoPanel() {
     const float centre = static_cast<float>(CommonUtils::getGameCanvasWidth()) / 2;
     const float top = static_cast<float>(CommonUtils::getGameCanvasHeight()) - plate->getContentSize().height;
     plate->setAnchorPoint(engine::Vec2(0.5f, 1));
+    // A drawer over the battle's bottom while auto battle plays: on a short
+    // screen it covers the party's lower rows, as the options need the room.
+    plate->addLayoutMarks(layout_marks::ON_PURPOSE);
     layers->addSprite(LAYER_AUTO_PANEL, plate, centre, top, kAutoPlateZ);
     _autoPanelSprites.emplace_back(plate);
+    // The icons stand in the plate's room below the caption: the caption runs
+    // across the left and middle options.
+    float roomTop = top;
     if (GameSprite* caption = GameSprite::createWithSpriteFrameName(kAutoCaption)) {
         caption->setAnchorPoint(engine::Vec2(0, 1));
         layers->addSprite(LAYER_AUTO_PANEL, caption, centre - kAutoCaptionLeft, top + kAutoCaptionDown, kAutoCaptionZ);
         _autoPanelSprites.emplace_back(caption);
+        roomTop = top + kAutoCaptionDown + caption->getContentSize().height;
     }
     // Each option's icon, and over it the shadow that shows while the option is off.
-    const float middle = top + plate->getContentSize().height / 2;
+    const float middle = (roomTop + top + plate->getContentSize().height) / 2;
     for (int pair = 0; pair < 3; ++pair) {
         const float x = centre + static_cast<float>((pair - 1) * kAutoPairSpacing);
         for (int shadow = 0; shadow < 2; ++shadow) {
@@ -332,6 +340,7 @@ void BattleManager::drawAutoPanel() {
                                      nullptr, GameSprite::createWithSpriteFrameName(frame), nullptr,
                                      shadow ? kAutoShadowZ : kAutoIconZ);
             if (!button) continue;
+            button->addLayoutMarks(layout_marks::ON_PURPOSE);  // on the drawer, as its plate
             _buttonNodes[tag] = button;
             ++_buttonRevision;
             showButtonState(tag);

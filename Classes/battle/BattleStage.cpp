@@ -23,6 +23,7 @@
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCheck.h"
 
 namespace {
 
@@ -105,6 +106,8 @@ void BattleManager::setBackGround(engine::Texture2D* texture, float x, float y, 
     sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     sprite->setScale(1.0f);
     sprite->setPositionUI(x + size.width / 2, y + size.height / 2);
+    // The field: the battle's ground, everything of the battle stands on it.
+    sprite->addLayoutMarks(layout_marks::ON_PURPOSE);
     if (_backGroundSprite) LayerManager::getInstance()->removeChild(_backGroundSprite.get(), true);
     _backGroundSprite = sprite;
     LayerManager::getInstance()->addChild(LAYER_BG, sprite);
@@ -116,6 +119,7 @@ void BattleManager::setBackGround(engine::Sprite* sprite) {
     sprite->setScale(1.0f);
     if (auto* game = dynamic_cast<GameSprite*>(sprite))
         game->setPositionUI(CommonUtils::getGameCanvasWidth() / 2.0f, CommonUtils::getGameCanvasHeight() / 2.0f);
+    sprite->addLayoutMarks(layout_marks::ON_PURPOSE);  // the battle's ground, as above
     if (_backGroundSprite) LayerManager::getInstance()->removeChild(_backGroundSprite.get(), true);
     _backGroundSprite = sprite;
     LayerManager::getInstance()->addChild(LAYER_BG, sprite);

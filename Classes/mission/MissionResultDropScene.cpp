@@ -31,6 +31,7 @@
 #include "ui/LayerManager.h"
 #include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/LayoutCheck.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
 #include "ui/StringLabelList.h"
@@ -178,6 +179,8 @@ void MissionResultDropScene::setItemList(int layer, int barLayer) {
                                                              cell.y + thum.size.height / 2 - 8, thum.size.width,
                                                              thum.size.height, kWhite, 5, 24, 0, false, false, 3)) {
             name->setVisible(false);
+            // Written on the thumbnail's lower half, its count just below.
+            for (engine::Node* line : name->getChildren()) line->addLayoutMarks(layout_marks::ON_PURPOSE);
             setCacheStringLabelList(key, "item_name", name);
         }
         if (BitmapLabelEx* count = GameUtils::drawItemCntLabel(layer, 3, item->getPossessionCnt(), cell.x,

@@ -130,8 +130,11 @@ void InitialDownloadScene::initialize() {
     GraphicUtils::drawString(_layer, getText("INITIAL_DOWNLOAD_NOTICE2"), canvasWidth / 2, 1038, COLOR_WHITE,
                              kAlignTopCentre, 24, 4, true);
 
+    // Under the gauge's right end; a screen too short for that line takes it
+    // up to its own bottom edge, so the figure stays whole.
+    const float percentY = std::min(PERCENT_Y, canvasHeight - PERCENT_ROOM);
     _percentLabel.reset(inScreenFont([&] {
-        return GraphicUtils::drawString(_layer, "", 500, 955, COLOR_WHITE, kAlignTopRight, 25, 0, true);
+        return GraphicUtils::drawString(_layer, "", 500, percentY, COLOR_WHITE, kAlignTopRight, 25, 0, true);
     }));
 }
 

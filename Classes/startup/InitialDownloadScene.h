@@ -46,6 +46,9 @@ public:
     static constexpr float LOGO_TIPS_Y = 40;
     static constexpr float LOGO_TIPS_SCALE = 0.4f;
     static constexpr float LOGO_Y = 300;
+    static constexpr float PERCENT_Y = 955;
+    // The percentage's line and a margin above the screen's bottom edge.
+    static constexpr float PERCENT_ROOM = 30;
 
     // Tip states.
     enum TipState { TIP_IDLE = 0, TIP_CREATE = 1, TIP_FADE_IN = 2, TIP_SHOW = 3, TIP_FADE_OUT = 4, TIP_NEXT = 5 };

@@ -9,6 +9,7 @@
 #include "player/UserConfigInfo.h"
 #include "ui/GameSprite.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCheck.h"
 
 namespace {
 
@@ -82,6 +83,8 @@ void BgView::createView() {
         if (engine::Texture2D* texture = CommonUtils::getTextureForLocalCpk(row.image)) {
             if (GameSprite* sprite = GameSprite::init(texture)) {
                 sprite->setAnchorPoint(engine::Vec2(0, 1));
+                // The screen's ground: everything of the screen stands on it.
+                sprite->addLayoutMarks(layout_marks::ON_PURPOSE);
                 LayerManager::getInstance()->addSprite(_layer, sprite, row.position.x, row.position.y, 0);
                 w = sprite->getContentSize().width;
                 h = sprite->getContentSize().height;

@@ -14,8 +14,8 @@
 #include "player/UserPointInfo.h"
 #include "player/UserTeamInfo.h"
 #include "ui/BitmapLabelEx.h"
-#include "ui/LayoutCheck.h"
 #include "ui/GameLayer.h"
+#include "ui/LayoutCheck.h"
 #include "ui/NormalFooter.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -293,10 +293,10 @@ void HomeHeader::build(const LayoutControl& control) {
         _pointLabel = number(2, x, y, kNum20Table, kNum20, Vec2(0, 1));
         _overLabel = number(3, x, y, kNum20Table, kNum20Orange, Vec2(0, 1));
         _fullLabel = number(3, x, y, kNum20Table, kNum20Green, Vec2(0, 1));
-        // Over the maximum or at it, the count's own digits are drawn again
-        // over the white ones, orange or green.
-        for (BitmapLabelEx* tint : {_overLabel.get(), _fullLabel.get()})
-            if (tint) tint->addLayoutMarks(layout_marks::ON_PURPOSE);
+        // Over the plain figure's own first digits, in the colour of a full or
+        // overflowing stock: the same characters printed again.
+        for (BitmapLabelEx* coloured : {_overLabel.get(), _fullLabel.get()})
+            if (coloured) coloured->addLayoutMarks(layout_marks::ON_PURPOSE);
     } else if (name == "header_recover_full") {
         const bool orb = _actionPointType == TYPE_ARENA_TICKET || _actionPointType == TYPE_QUELHUN_ORB;
         _fullSign = sprite(orb ? "mypage_header_home_label_full_orb.png" : "mypage_header_home_label_full_recovery.png",

@@ -173,6 +173,8 @@ void Player::buildParts() {
     for (size_t i = 0; i < _anime->parts.size(); ++i) {
         engine::Sprite* sprite = engine::Sprite::create();
         sprite->setName(_anime->parts[i].name);
+        // What the player's owner says of the whole animation holds for each part.
+        sprite->addLayoutMarks(getLayoutMarks());
         sprite->setVisible(false);
         addChild(sprite, int(i));
         _parts.push_back(sprite);

@@ -42,7 +42,9 @@ function(run_host expected_code)
     endif()
     message(STATUS "talvessa2 ${ARGN}: layout findings:\n${findings}")
   endif()
-  # Weighed above: the checks below read what the run says without them.
+  # Weighed above: the checks below read what the run says without them,
+  # and expect_no_layout_finding reads them alone.
+  set(HOST_LAYOUT "${findings}" PARENT_SCOPE)
   string(REGEX REPLACE "[^\n]*layout: [^\n]*\n" "" log "${out}${err}")
   set(HOST_LOG "${log}" PARENT_SCOPE)
 endfunction()
@@ -66,7 +68,7 @@ endfunction()
 
 # The layout check said nothing of the screen (its scene id) on the run.
 function(expect_no_layout_finding what id)
-  string(REGEX MATCH "layout: scene ${id} \\([^\n]*" found "${HOST_LOG}")
+  string(REGEX MATCH "layout: scene ${id} \\([^\n]*" found "${HOST_LAYOUT}")
   if(found)
     message(FATAL_ERROR "${what}: the layout check found ${found}")
   endif()
@@ -489,7 +491,8 @@ elseif(MODE STREQUAL "road")
   expect_region_colour("the friend summon's badge is not drawn" "${summon}" 584 380 24 24)
   file(GLOB gacha "${WORK}/screens/*_scene_4100.png")
   list(GET gacha 0 gacha)
-  expect_region_filled("the friend summon's background is not drawn" "${gacha}" 200 344 240 40)
+  # The picture's name in its middle, the picture above the draw panel.
+  expect_region_filled("the friend summon's background is not drawn" "${gacha}" 200 265 240 40)
   expect_region_filled("the draw panel's title is not drawn" "${gacha}" 200 693 240 30)
   expect_region_filled("the draw panel's summon button is not drawn" "${gacha}" 230 925 260 65)
   # The need and own counts (100 and 950) start right of their friend-point
@@ -4118,8 +4121,10 @@ elseif(MODE STREQUAL "scene7200")
   foreach(y 275 403 531 659)
     expect_region_colour("the link picture at ${y} is not drawn" "${WORK}/links.png" 60 ${y} 520 50)
   endforeach()
-  expect_region_not(colour "a recommended app's banner is among the official links" "${WORK}/links.png"
-    60 785 520 50)
+  # Nothing but home's ground there: no part of it stands apart from the
+  # ground's strip beside it.
+  expect_region_not(differs "a recommended app's banner is among the official links" "${WORK}/links.png"
+    60 785 520 50 0 785 40 50)
 elseif(MODE STREQUAL "scene7110")
   # The road to home, then the records page by its id: the trophy tables come
   # with the login's master download and the player's archive and grades with
@@ -4197,8 +4202,10 @@ elseif(MODE STREQUAL "scene7800")
   foreach(y 285 413)
     expect_region_colour("the app link picture at ${y} is not drawn" "${WORK}/apps.png" 60 ${y} 520 50)
   endforeach()
-  expect_region_not(colour "an official link's banner is among the recommended apps" "${WORK}/apps.png"
-    60 541 520 50)
+  # Nothing but home's ground there: no part of it stands apart from the
+  # ground's strip beside it.
+  expect_region_not(differs "an official link's banner is among the recommended apps" "${WORK}/apps.png"
+    60 541 520 50 0 541 40 50)
   expect_region_text("the page's title is not drawn" "${WORK}/apps.png" 120 178 200 40)
 elseif(MODE STREQUAL "scene24010")
   # The road home, then the partner screen: the hero's partner (its picture,
@@ -5970,9 +5977,10 @@ elseif(MODE STREQUAL "roadwhole")
   endif()
   # The waves after the first have their banners; the third is the warden's.
   expect_moment_shots("${WORK}/run1" 11300_challenges 11200_drops 10000_wave1 10000_damage 10000_boss)
-  # The road's screens from home to the helper list stand clear: nothing
-  # collided, cut or empty on them, nor on the draw's pages.
-  foreach(id 1000 2000 2100 4000 4100 6 -1 15000 15100 15200 15300 13000)
+  # The road's screens stand clear: nothing collided, cut or empty on them,
+  # nor on the draw's pages, the battle's cut-ins and the result steps.
+  foreach(id 17 1000 2000 2100 4000 4100 6 -1 15000 15100 15200 15300 13000 12000 12010 10000 10040 11000 11001
+          11010 11100 11300 11200 11700)
     expect_no_layout_finding("the whole road" ${id})
   endforeach()
   # The square buttons at the sub-header's right end inside the screen (the
@@ -6124,6 +6132,20 @@ elseif(MODE STREQUAL "roadrepeat")
     if(NOT one STREQUAL two)
       message(FATAL_ERROR "${shot} differs between the two runs of the road")
     endif()
+  endforeach()
+elseif(MODE STREQUAL "road960")
+  # The whole road on the short 640x960 design: the same screens in order,
+  # and the layout check says nothing of them but of the unit menu (its third
+  # row of buttons runs below the footer) and of the dialogs laid over a
+  # screen, whose texts it weighs against the covered screen's pictures.
+  set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  run_host(0 --whole-road --frames 30000 --width 640 --height 960 --scene-shots "${WORK}/run")
+  expect_screens_in_order("the whole road at 960" 1 7 30 15 20 1000 2000 2100 2000 1000 15000 15100 15200 15300
+                          13000 12000 10000 11000 11001 11010 11100 11300 11200 11700 1000)
+  expect_log("the home scene runs: the road is done after ")
+  foreach(id 1 7 30 15 17 20 1000 2100 4000 4100 -1 4110 15000 15100 15200 15300 13000 12000 12010 10000 10040
+          11000 11001 11010 11100 11300 11200 11700)
+    expect_no_layout_finding("the whole road at 960" ${id})
   endforeach()
 elseif(MODE STREQUAL "roadlose")
   # The whole road with a party that loses: Titan's Hollow (9002) in place of

@@ -23,6 +23,7 @@
 #include "ui/GameMoveTo.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/LayoutCheck.h"
 
 using namespace engine;
 
@@ -69,8 +70,16 @@ void requestCutinSound() { SoundRequestList::shared()->playSeAllocNowBattle(Batt
 // The element's effect of the announced skill, once, owned by the unit.
 SSAnime* playEffect(const BattleUnit* unit, const std::string& animation, bool unique, float x, float y, int layer,
                     int z, float scale) {
-    return GameUtils::createEffectSpriteStudio(BattleCutinUtil::getResourceName(unit->getElement(), unique), animation,
-                                               x, y, layer, z, 1, 0, scale, unit->getUserUnitID());
+    SSAnime* effect =
+        GameUtils::createEffectSpriteStudio(BattleCutinUtil::getResourceName(unit->getElement(), unique), animation, x,
+                                            y, layer, z, 1, 0, scale, unit->getUserUnitID());
+    // The element's band is the skill name's plate, swept over the battle
+    // for the moment the cut-in plays.
+    if (effect) {
+        effect->addLayoutMarks(layout_marks::ON_PURPOSE);
+        for (engine::Node* part : effect->getChildren()) part->addLayoutMarks(layout_marks::ON_PURPOSE);
+    }
+    return effect;
 }
 
 FiniteTimeAction* slideTo(float x, float y) {

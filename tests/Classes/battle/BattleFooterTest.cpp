@@ -419,6 +419,7 @@ TEST_F(DrawnFooter, TheAutoOptionPanelShowsEachOptionsStateAndSlidesInWithAutoBa
     EXPECT_FALSE(layer->isVisible());
     EXPECT_EQ(layer->getPositionUI(), engine::Vec2(0, 140));
     const float centre = static_cast<float>(CommonUtils::getGameCanvasWidth()) / 2;
+    const float plateTop = static_cast<float>(CommonUtils::getGameCanvasHeight()) - 140;
     const struct {
         int tag;
         float x;
@@ -431,6 +432,8 @@ TEST_F(DrawnFooter, TheAutoOptionPanelShowsEachOptionsStateAndSlidesInWithAutoBa
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->getLayerId(), BattleManager::LAYER_AUTO_PANEL);
         EXPECT_FLOAT_EQ(button->getPositionX() + 50, c.x) << "centred on its third of the plate";
+        EXPECT_GE(button->getPositionY(), plateTop + 5 + 24) << "below the caption";
+        EXPECT_LE(button->getPositionY() + 100, plateTop + 140) << "whole on the plate, above the screen's edge";
         EXPECT_EQ(button->getNormalSprite()->isVisible(), c.shown);
         EXPECT_EQ(button->getNormalSprite()->getLocalZOrder(), c.tag % 2 == 0 ? 11 : 10) << "the shadow over the icon";
     }

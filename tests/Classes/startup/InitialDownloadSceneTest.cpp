@@ -187,6 +187,24 @@ TEST_F(InitialDownloadSceneTest, AFinishedInstallPopsTwentyFramesLaterWithOneHun
 }
 
 
+// The percentage keeps its line under the gauge where the screen holds it,
+// and stands whole above the bottom edge of a shorter screen.
+class DownloadPercentLine : public InitialDownloadSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DownloadPercentLine, StandsWholeBelowTheGauge) {
+    const int height = GetParam();
+    useView(640, height);
+    RefPtr<InitialDownloadScene> scene(InitialDownloadScene::create());
+    scene->setParam(2);
+    runScene(scene.get());
+    ASSERT_TRUE(stepUntil([&] { return scene->getPercentLabel() != nullptr; }, 10));
+    const float y = scene->getPercentLabel()->getBaseY();
+    if (height == 1136) EXPECT_FLOAT_EQ(y, InitialDownloadScene::PERCENT_Y);
+    EXPECT_LE(y + 25, float(height)) << "the figure's line inside the screen";
+    EXPECT_GE(y, 897 + 30) << "below the gauge";
+}
+INSTANTIATE_TEST_SUITE_P(Designs, DownloadPercentLine, ::testing::Values(1136, 960));
+
 // ------------------------------------------------------------ the tips
 
 constexpr int kNoTip = 0;

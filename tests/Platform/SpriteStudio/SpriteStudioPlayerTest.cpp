@@ -334,4 +334,15 @@ TEST_F(SpriteStudioPlayerTest, AlphaAndHiddenPartsReachTheSprites) {
     EXPECT_FALSE(player->getPartSprite(0)->isVisible());
 }
 
+TEST_F(SpriteStudioPlayerTest, WhatIsSaidOfThePlayerHoldsForThePartsItBuildsLater) {
+    ss::Player* player = playerOf(ssbptest::twoAnimationEmblem());
+    constexpr unsigned kMark = 1u << 0;
+    player->addLayoutMarks(kMark);
+    player->play("idle", 0, 0);
+    ASSERT_NE(player->getPartSprite(0), nullptr);
+    EXPECT_EQ(player->getPartSprite(0)->getLayoutMarks() & kMark, kMark);
+    player->play("move", 0, 0);
+    EXPECT_EQ(player->getPartSprite(0)->getLayoutMarks() & kMark, kMark) << "parts built again for another animation";
+}
+
 }  // namespace
