@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "common/CommonUtils.h"
+#include "common/Screen.h"
 #include "core/Touch.h"
 #include "lib/cri/SoundUtils.h"
 #include "master/SystemMst.h"
@@ -20,6 +21,7 @@
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/NormalFooter.h"
 #include "ui/ScrlObjectList.h"
 #include "ui/SpriteButton.h"
 #include "scene/UnitPartyScrollObj.h"
@@ -213,17 +215,21 @@ void UnitTopScene::drawTabMenu(int tab) {
         }
     }
     const char* group = tab == TAB_SUMMONER ? "summoner_tab" : "unit_tab";
+    const ButtonFit fit = buttonFit(tab);
     for (const MenuButton& b : menuButtons()) {
         if (b.tab != tab || getCacheSpriteButton(group, std::to_string(b.tag))) continue;
         const LayoutCache* at = getCacheLayout("select_btn_" + std::to_string(b.tag));
         if (!at) continue;
-        const Rect& r = at->rect;
+        const Rect r = fit.place(at->rect);
         SpriteButton* button = SpriteButton::createWithSpriteFrameName(
             tabLayer(tab), r.origin.x, r.origin.y, b.tag, "btn_large1.png", b.label, "btn_large2.png", b.label, 0);
         if (!button) continue;
+        if (fit.scale < 1 && button->getNormalSprite())
+            button->fitWidth(button->getNormalSprite()->getContentSize().width * fit.scale);
         setCacheSpriteButton(group, std::to_string(b.tag), button);
         if (GameSprite* icon = frameSprite(b.icon)) {
             icon->setAnchorPoint(Vec2(0.5f, 0.5f));
+            if (fit.scale < 1) icon->setScale(fit.scale);
             layers->addChild(tabLayer(tab), 1, icon);
             icon->setPositionUI(r.getMidX(), r.getMidY());
         }
@@ -231,6 +237,32 @@ void UnitTopScene::drawTabMenu(int tab) {
     drawCampaignBadge();
     showTabLayers();
     ENGINE_LOGI(kTag, "tab %s shown", tab == TAB_SUMMONER ? "summoner" : "unit");
+}
+
+Rect UnitTopScene::ButtonFit::place(const Rect& r) const {
+    if (scale >= 1) return r;
+    return Rect(centreX + (r.origin.x - centreX) * scale, top + (r.origin.y - top) * scale, r.size.width * scale,
+                r.size.height * scale);
+}
+
+// The menu's rows are laid for the tall design: on a shorter screen they
+// close up and shrink evenly about the first row's top, so the last ends
+// above the footer rather than under it.
+UnitTopScene::ButtonFit UnitTopScene::buttonFit(int tab) {
+    ButtonFit fit;
+    fit.centreX = float(getGameCanvasWidth()) / 2;
+    float bottom = 0;
+    bool any = false;
+    for (const MenuButton& b : menuButtons()) {
+        const LayoutCache* at = b.tab == tab ? getCacheLayout("select_btn_" + std::to_string(b.tag)) : nullptr;
+        if (!at) continue;
+        fit.top = any ? std::min(fit.top, at->rect.origin.y) : at->rect.origin.y;
+        bottom = std::max(bottom, at->rect.getMaxY());
+        any = true;
+    }
+    const float limit = Screen::UIViewHeight() - NormalFooter::statusRecord().height - kButtonsFooterGap;
+    if (any && bottom > limit && limit > fit.top) fit.scale = (limit - fit.top) / (bottom - fit.top);
+    return fit;
 }
 
 void UnitTopScene::showTabLayers() {

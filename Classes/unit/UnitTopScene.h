@@ -96,6 +96,14 @@ public:
     void playPageSe() { playReelSe(); }
 
 private:
+    // Where the menu's buttons stand on this screen: their layout boxes
+    // shrunk by scale about the canvas's middle and the first row's top.
+    struct ButtonFit {
+        float top = 0, centreX = 0, scale = 1;
+        engine::Rect place(const engine::Rect& r) const;
+    };
+    static constexpr float kButtonsFooterGap = 8;
+    ButtonFit buttonFit(int tab);
     // The row's layers end at the screen's edges while the screen slides.
     void clipRowToScreen();
     void createPartyList();

@@ -152,3 +152,6 @@ outcome("--scene 1900 --engine-console" IDS 1000 1900 END 1900
   SHOTS "screenshot colour 300 220 80 80" "screenshot filled 100 125 80 70"
   LOGS "engine console reading standard input on" "engine console listening on 127.0.0.1:")
 outcome("--scene 1900 --dev-console" IDS 1000 1900 END 1900 LOGS "developer console listening on 127.0.0.1:")
+outcome("scripts/run --width 640 --height 960" IDS 1 7 30 15 20 1000 2000 2100 2000 1000 4000 4100 4110 4100 4000 1000
+  15000 15100 15200 15300 13000 12000 10000 11000 11001 11010 11100 11300 11200 11700 1000 END 1000
+  LOGS "the home scene runs: the road is done after ")

@@ -20,7 +20,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/ShotRegions.cmake")
 # line fails them. The others log their findings until they are mended.
 set(tv2_layout_clean_modes scene4000 scene4301 scene5000 scene5100 scene5400 scene5410 scene7000 scene7110 scene7200
     scene7800 scene7900 scene8000 scene8400 scene30100 scene30410 scene30420 scene30430 scene30500 scene24010
-    recipeitem reciperoad cardbattle unitdict armsdict quelhun laboratory)
+    recipeitem reciperoad cardbattle unitdict armsdict quelhun laboratory road960)
 
 function(run_host expected_code)
   execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -6135,18 +6135,12 @@ elseif(MODE STREQUAL "roadrepeat")
   endforeach()
 elseif(MODE STREQUAL "road960")
   # The whole road on the short 640x960 design: the same screens in order,
-  # and the layout check says nothing of them but of the unit menu (its third
-  # row of buttons runs below the footer) and of the dialogs laid over a
-  # screen, whose texts it weighs against the covered screen's pictures.
+  # each standing clear (a layout finding fails it: tv2_layout_clean_modes).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
   run_host(0 --whole-road --frames 30000 --width 640 --height 960 --scene-shots "${WORK}/run")
   expect_screens_in_order("the whole road at 960" 1 7 30 15 20 1000 2000 2100 2000 1000 15000 15100 15200 15300
                           13000 12000 10000 11000 11001 11010 11100 11300 11200 11700 1000)
   expect_log("the home scene runs: the road is done after ")
-  foreach(id 1 7 30 15 17 20 1000 2100 4000 4100 -1 4110 15000 15100 15200 15300 13000 12000 12010 10000 10040
-          11000 11001 11010 11100 11300 11200 11700)
-    expect_no_layout_finding("the whole road at 960" ${id})
-  endforeach()
 elseif(MODE STREQUAL "roadlose")
   # The whole road with a party that loses: Titan's Hollow (9002) in place of
   # Warden's Gate, the game over, its offer answered with no and the give-up

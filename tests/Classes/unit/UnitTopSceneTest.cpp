@@ -23,6 +23,10 @@
 #include "ui/GameSprite.h"
 #include "ui/ScrlObjectList.h"
 #include "ui/ScrollBar.h"
+#include "ui/NormalFooter.h"
+#include "ui/SpriteButton.h"
+#include "ui/TouchObject.h"
+#include "common/Screen.h"
 #include "scene/UnitPartyScrollObj.h"
 #include "unit/UnitScenes.h"
 
@@ -439,3 +443,55 @@ TEST_F(UnitTopTest, BackGoesToTheStoredReturnSceneOnceThenHome) {
 }
 
 }  // namespace
+
+// The menu's rows are laid for the tall design: on the short one they close
+// up and shrink evenly so the last ends above the footer, each button whole
+// and apart from the others, and each still takes its touches.
+struct MenuDesign {
+    const char* name;
+    float height;
+    bool shrunk;
+};
+class UnitTopDesignTest : public UnitTopTest, public ::testing::WithParamInterface<MenuDesign> {
+protected:
+    void SetUp() override {
+        UnitTopTest::SetUp();
+        savedFooter = NormalFooter::statusRecord().height;
+        NormalFooter::statusRecord().height = 110;
+        Screen::setWindowSize(640, GetParam().height);
+    }
+    void TearDown() override {
+        UnitTopTest::TearDown();
+        Screen::resetWindowSize();
+        NormalFooter::statusRecord().height = savedFooter;
+    }
+    float savedFooter = 0;
+};
+
+TEST_P(UnitTopDesignTest, TheMenuButtonsEndAboveTheFooterApartAndTakeTheirTouches) {
+    const MenuDesign& d = GetParam();
+    decks();
+    UserState::shared()->unitTopTab = UnitTopScene::TAB_UNIT;
+    open(1);
+    std::vector<Rect> boxes;
+    for (const UnitTopScene::MenuButton& b : UnitTopScene::menuButtons()) {
+        if (b.tab != UnitTopScene::TAB_UNIT) continue;
+        SpriteButton* button = menu->getCacheSpriteButton("unit_tab", std::to_string(b.tag));
+        ASSERT_NE(button, nullptr) << b.tag;
+        ASSERT_NE(button->getTouchObject(), nullptr) << b.tag;
+        const Rect gl = button->getTouchObject()->getBoundingBox();
+        // The touch box stands in the view's coordinates, y up.
+        const Rect ui(gl.origin.x, Screen::UIViewHeight() - gl.getMaxY(), gl.size.width, gl.size.height);
+        EXPECT_EQ(button->getNormalSprite()->getScale() < 1, d.shrunk) << b.tag;
+        EXPECT_LE(ui.getMaxY(), d.height - 110) << b.tag << " ends under the footer";
+        for (const Rect& other : boxes) EXPECT_FALSE(ui.intersectsRect(other)) << b.tag;
+        boxes.push_back(ui);
+        // A touch reaches the scene in the view's own points (the test's view stays tall).
+        const Vec2 centre(gl.getMidX(), Director::getInstance()->getWinSize().height - gl.getMidY());
+        EXPECT_TRUE(menu->isTouchTag(centre, UnitTopScene::LAYER_UNIT_TAB, b.tag)) << b.tag << " takes no touch";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, UnitTopDesignTest,
+                         ::testing::Values(MenuDesign{"tall", 1136, false}, MenuDesign{"short", 960, true}),
+                         [](const ::testing::TestParamInfo<MenuDesign>& info) { return std::string(info.param.name); });
