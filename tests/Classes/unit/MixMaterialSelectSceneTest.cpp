@@ -43,9 +43,11 @@
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCacheList.h"
 #include "ui/TouchObject.h"
 #include "ui/ProgressBar.h"
 #include "ui/Slider.h"
+#include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
 #include "unit/DrawMixReach.h"
 #include "unit/UnitMixItemSelectScene.h"
@@ -243,6 +245,49 @@ protected:
 
     RefPtr<FakeMix> mix;
 };
+
+// ---------------------------------------------------------------- the operation area and the grid
+
+// The operation area is laid against the tall design's bottom, above its
+// footer; the grid's window ends where it begins.
+TEST_F(MixTest, OnTheTallDesignTheOperationAreaStandsAsLaidUnderTheGrid) {
+    ASSERT_EQ(CommonUtils::getScreenHeight(), 1136);
+    units(3, kNormal);
+    FakeMix* scene = open();
+    const LayoutCache* frame = scene->getCacheLayout("ope_info_frame");
+    const LayoutCache* fuse = scene->getCacheLayout("select_btn");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(fuse, nullptr);
+    EXPECT_FLOAT_EQ(frame->rect.origin.y, 900);
+    EXPECT_FLOAT_EQ(fuse->rect.origin.y, 920);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("unit_list_window")->rect.getMaxY(), 820) << "above the frame: as laid";
+}
+
+// On the short design the operation area comes up with the footer (by the
+// designs' difference, 176), and the grid's window, clip, scroll area and
+// bar are shortened to end above it, so that no row lies under it.
+TEST_F(MixTest, OnTheShortDesignTheOperationAreaComesUpAndTheGridEndsAboveIt) {
+    useView(640, 960);
+    Screen::setWindowSize(0, 0);
+    ASSERT_EQ(CommonUtils::getScreenHeight(), 960);
+    units(3, kNormal);
+    FakeMix* scene = open();
+    const LayoutCache* frame = scene->getCacheLayout("ope_info_frame");
+    ASSERT_NE(frame, nullptr);
+    const float top = frame->rect.origin.y;
+    EXPECT_FLOAT_EQ(top, 900 - 176);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("select_btn")->rect.origin.y, 920 - 176);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("all_select_btn")->rect.origin.y, 1040 - 176);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("sell_zod_value")->rect.origin.y, 920 - 176) << "the preview follows";
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("unit_list_window")->rect.getMaxY(), top);
+    // Shortened by one amount: the clip keeps its distance to the window's foot.
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("clip_area")->rect.getMaxY(), top - (820 - 700));
+    EXPECT_LE(scene->getCacheLayout("scroll_area")->rect.getMaxY(), top);
+    EXPECT_LE(scene->getCacheLayout("scroll_bar")->rect.getMaxY(), top);
+    SpriteButton* button = scene->getCacheSpriteButton(MixMaterialSelectBaseScene::CACHE_KEY, "select_btn");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(button->getPositionY(), 920 - 176) << "the FUSE button comes up with its control";
+}
 
 // ---------------------------------------------------------------- previews
 
