@@ -20,6 +20,7 @@
 #include "player/UserUnitInfoList.h"
 #include "rules/GameUtils.h"
 #include "rules/UnitUtils.h"
+#include "scene/FooterFit.h"
 #include "scene/UnitDetailStepScene.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -27,7 +28,6 @@
 #include "ui/LayerManager.h"
 #include "ui/StringLabel.h"
 #include "ui/LayoutCacheList.h"
-#include "ui/NormalFooter.h"
 #include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/UICacheList.h"
@@ -99,8 +99,7 @@ void UnitListBaseScene::loadBottomLayout(const std::string& path) { loadLayout(p
 
 float UnitListBaseScene::listFloor() const {
     if (const LayoutCache* frame = getCacheLayout("ope_info_frame")) return frame->rect.origin.y;
-    const float footer = NormalFooter::statusRecord().height;
-    return footer > 0 && Screen::UIViewHeight() > footer ? Screen::UIViewHeight() - footer : 0;
+    return footerTop();
 }
 
 void UnitListBaseScene::fitListAboveFloor() {

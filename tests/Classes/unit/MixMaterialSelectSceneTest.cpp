@@ -29,6 +29,7 @@
 #include "protocol/HttpConnector.h"
 #include "scene/ConfirmScene.h"
 #include "scene/ConnectScene.h"
+#include "scene/FooterFit.h"
 #include "scene/NoticeScene.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitDetailStepScene.h"
@@ -44,6 +45,7 @@
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/NormalFooter.h"
 #include "ui/TouchObject.h"
 #include "ui/ProgressBar.h"
 #include "ui/Slider.h"
@@ -287,6 +289,30 @@ TEST_F(MixTest, OnTheShortDesignTheOperationAreaComesUpAndTheGridEndsAboveIt) {
     SpriteButton* button = scene->getCacheSpriteButton(MixMaterialSelectBaseScene::CACHE_KEY, "select_btn");
     ASSERT_NE(button, nullptr);
     EXPECT_FLOAT_EQ(button->getPositionY(), 920 - 176) << "the FUSE button comes up with its control";
+}
+
+// A list laid for the tall design ends at the footer's top (the screen's
+// height less the footer's 110) on the short one; a control ending above it
+// or lying wholly under it is left as laid.
+TEST_F(MixTest, OnTheShortDesignAListLaidForTheTallOneEndsAtTheFootersTop) {
+    useView(640, 960);
+    Screen::setWindowSize(0, 0);
+    ASSERT_EQ(CommonUtils::getScreenHeight(), 960);
+    float& footer = NormalFooter::statusRecord().height;
+    const float was = footer;
+    footer = 110;
+    FakeMix* scene = make();
+    for (const char* line : {"20,290,600,660,0,clip_area", "20,290,600,400,0,scroll_area", "20,900,600,40,0,scroll_bar"}) {
+        auto control = adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
+        scene->setCacheLayout(control.get());
+    }
+    EXPECT_FLOAT_EQ(footerTop(), 850);
+    endControlsAt(*scene, footerTop(), {"clip_area", "scroll_area", "scroll_bar"});
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("clip_area")->rect.getMaxY(), 850);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("clip_area")->rect.origin.y, 290);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("scroll_area")->rect.getMaxY(), 690);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("scroll_bar")->rect.getMaxY(), 940);
+    footer = was;
 }
 
 // ---------------------------------------------------------------- previews
