@@ -8,6 +8,7 @@
 
 #include "battle/BattleState.h"
 #include "base/Log.h"
+#include "common/Screen.h"
 #include "core/GLView.h"
 #include "core/Scene.h"
 #include "master/BattleGroupMst.h"
@@ -91,7 +92,8 @@ bool GameRoad::missionStarted(int frame) {
     return true;
 }
 
-void GameRoad::startTouch(engine::GLView* view, const HostTap& tap) {
+void GameRoad::startTouch(engine::GLView* view, const HostTap& given) {
+    const HostTap tap = hostTapOnScreen(given, Screen::UIViewHeight());
     static const char* const kKinds[] = {"tap", "flick", "long press", "two-finger tap", "drag"};
     ENGINE_LOGI(kTag, "%s at UI (%.0f, %.0f), frame %d of scene id %d", kKinds[tap.kind], tap.x, tap.y, tap.frame,
                 tap.sceneId ? tap.sceneId : _targetId);

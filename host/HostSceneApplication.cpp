@@ -59,8 +59,9 @@ void HostSceneApplication::playTaps(int frame, GLView* view) {
         }
     }
     static const char* const kKinds[] = {"tap", "flick", "long press", "two-finger tap", "drag"};
-    for (const HostTap& tap : _taps) {
-        if (tap.frame != frame) continue;
+    for (const HostTap& given : _taps) {
+        if (given.frame != frame) continue;
+        const HostTap tap = hostTapOnScreen(given, Screen::UIViewHeight());
         ENGINE_LOGI("host", "%s at UI (%.0f, %.0f), frame %d", kKinds[tap.kind], tap.x, tap.y, frame);
         if (tap.kind == HostTap::TAP) {
             tapUiAt(view, tap.x, tap.y);

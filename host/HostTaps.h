@@ -136,10 +136,19 @@ inline bool parseHostGesture(const std::string& text, HostTap* out, std::string*
         tap.kind = tap.kind == HostTap::LONG_PRESS ? HostTap::DRAG : HostTap::FLICK;
         point = point.substr(0, arrow);
     }
-    if (!parseHostPair(point, 0, 640, 10000, &tap.x, &tap.y))
-        return fail("the point needs to be X,Y (X 0..640, Y 0..10000)");
+    // A Y below 0 counts up from the screen's bottom edge.
+    if (!parseHostPair(point, -640, 640, 10000, &tap.x, &tap.y) || tap.x < 0)
+        return fail("the point needs to be X,Y (X 0..640, Y -10000..10000)");
     *out = tap;
     return true;
+}
+
+// The touch on a screen of that height: a point's Y below 0 (written
+// "X,-N") is N above the bottom edge, where a control laid against the
+// bottom stands on every design.
+inline HostTap hostTapOnScreen(HostTap tap, float screenHeight) {
+    if (tap.y < 0) tap.y += screenHeight;
+    return tap;
 }
 
 // Where the finger of a touch is frames frames after it went down (from 1),

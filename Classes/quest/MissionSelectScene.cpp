@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "scene/FooterFit.h"
 #include "base/CreateHelpers.h"
 #include "base/Log.h"
 #include "master/AreaMst.h"
@@ -170,6 +171,8 @@ void MissionSelectScene::initialize() {
     loadSpriteFrame("quest.plist", "quest.png");
     loadLayout(LAYOUT);
     loadLayout(PLATE_LAYOUT);
+    // Laid for the tall design: on a shorter one the list ends at its footer.
+    endControlsAt(*this, footerTop(), {"scroll_area", "clip_area", "scroll_bar"});
     if (GameSprite* background = MissionUtils::getDungeonBaseSprite(dungeonId)) setBaseLayer(background);
     UserState::shared()->removeScrollPosition(SCENE_ID);
     drawMissionList();

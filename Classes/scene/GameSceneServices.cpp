@@ -1,16 +1,19 @@
 // GameScene: layouts, the layout cache, labels, sprites, texts, textures,
 // the sound shortcuts and the scene's BGM fades.
 #include "base/Log.h"
+#include "common/Screen.h"
 #include "lib/cri/AdxSoundPlayer.h"
 #include "nodes/SpriteBatchNode.h"
 #include "player/UserConfigInfo.h"
 #include "player/UserState.h"
 #include "lib/cri/FileManager.h"
 #include "scene/GameScene.h"
+#include "scene/FooterFit.h"
 #include "ui/LayerManager.h"
 #include "lib/cri/SoundUtils.h"
 #include "ui/GameSprite.h"
 #include "ui/LayoutCacheList.h"
+#include "ui/NormalFooter.h"
 #include "ui/StringLabel.h"
 #include "ui/TextManager.h"
 #include "ui/UICacheList.h"
@@ -54,6 +57,20 @@ std::string GameScene::getLayoutFileWithAspectType(const std::string& base, int 
 
 void GameScene::loadLayoutWithAspectType(const std::string& base) {
     loadLayout(getLayoutFileWithAspectType(base, UserState::shared()->getDeviceAspectType()));
+}
+
+float footerTop() {
+    const float footer = NormalFooter::statusRecord().height;
+    return footer > 0 && Screen::UIViewHeight() > footer ? Screen::UIViewHeight() - footer : 0;
+}
+
+void endControlsAt(GameScene& scene, float floor, std::initializer_list<const char*> names) {
+    if (floor <= 0) return;
+    for (const char* name : names) {
+        LayoutCache* control = scene.getCacheLayout(name);
+        if (control && control->rect.origin.y < floor && control->rect.getMaxY() > floor)
+            control->rect.size.height = floor - control->rect.origin.y;
+    }
 }
 
 void GameScene::setCacheLayout(LayoutControl* control) {

@@ -797,8 +797,9 @@ void MixMaterialSelectBaseScene::loadFiles() {
 
 void MixMaterialSelectBaseScene::initialize() {
     setIsReadyEvoMark(true);
-    // The grid's own layouts (with the thumbnail offset) come with the base.
-    loadLayout(LAYOUT_MIX);
+    // The grid's own layouts (with the thumbnail offset) come with the base;
+    // the operation area keeps to the screen's bottom, the grid ends above it.
+    loadBottomLayout(LAYOUT_MIX);
     loadLayoutSetOffset(LAYOUT_UNIT_INFO, "mix_unit_info_offset");
     loadSpriteFrame("colorlabel.plist", "colorlabel.png");
     for (const std::string& id : UserState::shared()->getSelectUserUnitList())

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "common/Screen.h"
 #include "core/Touch.h"
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
@@ -19,6 +20,7 @@
 #include "player/UserUnitInfoList.h"
 #include "rules/GameUtils.h"
 #include "rules/UnitUtils.h"
+#include "scene/FooterFit.h"
 #include "scene/UnitDetailStepScene.h"
 #include "ui/GameLayer.h"
 #include "ui/GameSprite.h"
@@ -88,6 +90,29 @@ void UnitListBaseScene::loadDefaultLayout() {
     loadLayoutSetOffset(LAYOUT_THUM, "unit_thum_offset");
 }
 
+float UnitListBaseScene::bottomShift() {
+    const float height = Screen::UIViewHeight();
+    return height > 0 ? height - TALL_HEIGHT : 0;
+}
+
+void UnitListBaseScene::loadBottomLayout(const std::string& path) { loadLayout(path, 0, bottomShift()); }
+
+float UnitListBaseScene::listFloor() const {
+    if (const LayoutCache* frame = getCacheLayout("ope_info_frame")) return frame->rect.origin.y;
+    return footerTop();
+}
+
+void UnitListBaseScene::fitListAboveFloor() {
+    const float floor = listFloor();
+    LayoutCache* window = getCacheLayout("unit_list_window");
+    if (floor <= 0 || !window) return;
+    const float cut = window->rect.getMaxY() - floor;
+    if (cut <= 0) return;
+    for (const char* name : {"unit_list_window", "clip_area", "scroll_area", "scroll_bar"})
+        if (LayoutCache* control = getCacheLayout(name))
+            control->rect.size.height = std::max(0.0f, control->rect.size.height - cut);
+}
+
 UnitListBaseScene::GridShape UnitListBaseScene::computeGridShape(const Rect& clip, const Rect& offset,
                                                                  const Rect& frame) {
     GridShape shape;
@@ -106,6 +131,7 @@ int UnitListBaseScene::contentRows(int entries, int columns, bool filterUse) {
 
 void UnitListBaseScene::initialize() {
     loadDefaultLayout();
+    fitListAboveFloor();
     _grid = computeGridShape(rectOf(getCacheLayout("clip_area")), rectOf(getCacheLayout("unit_thum_offset")),
                              rectOf(getCacheLayout("unit_thum_frame")));
     if (_grid.columns <= 0 || _grid.rows <= 0)

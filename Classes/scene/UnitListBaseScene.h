@@ -132,6 +132,12 @@ public:
     // --- services of the derived screens
     void InitFunctionType(int functionType, int summonerFunctionType, int deckNumber);
     void loadDefaultLayout();
+    // What is laid under the grid (an operation frame) is laid against the
+    // tall design's bottom; on a shorter screen it moves up with the footer.
+    static constexpr float TALL_HEIGHT = 1136;
+    static float bottomShift();
+    // A layout of the operation area under the grid, moved with the bottom.
+    void loadBottomLayout(const std::string& path);
     void baseSubHeader(const std::string& text);
     void pushSortFilterScene(int firstLayer, int endLayer);
     bool checkFilterUse() const;
@@ -224,6 +230,13 @@ protected:
     // A picture of the operation frame at its layout control's top left,
     // widened by extraWidth around its middle; nothing without the control.
     void placeFramePicture(int layer, const char* frame, const char* control, float extraWidth);
+    // Where the grid's window ends: the top of the operation frame under it
+    // ("ope_info_frame") when the screen has one, else the footer's top;
+    // 0 leaves the window as laid.
+    virtual float listFloor() const;
+    // The window, clip, scroll area and bar shortened by one amount, so that
+    // the window ends at the floor; a window above it stays as laid.
+    void fitListAboveFloor();
 
 private:
     UserUnitInfo* unitAtDisplayIndex(int displayIndex) const;

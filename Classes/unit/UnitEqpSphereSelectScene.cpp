@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scene/FooterFit.h"
 #include "base/Log.h"
 #include "common/CommonUtils.h"
 #include "common/ParamList.h"
@@ -104,6 +105,8 @@ void UnitEqpSphereSelectScene::initialize() {
     _snapshot = takeSortSnapshot();
     loadLayout(LAYOUT_LIST);
     loadLayoutSetOffset(LAYOUT_THUM, "unit_thum");
+    // Laid for the tall design: on a shorter one the list ends at its footer.
+    endControlsAt(*this, footerTop(), {"scroll_area", "clip_area", "scroll_bar"});
     if (!getCacheLayout("frame_area")) ENGINE_LOGW(kTag, "no frame_area in %s: the rows lie on one another", LAYOUT_LIST);
 
     SpriteButton* remove = SpriteButton::createWithSpriteFrameName(

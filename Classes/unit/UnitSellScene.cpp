@@ -432,7 +432,8 @@ void UnitSellScene::initialize() {
     setSwipeSelect(true);
     loadLayout(LAYOUT_SELL_BASE);
     loadLayoutSetOffset(LAYOUT_THUM, "unit_thum_offset");
-    loadLayout(LAYOUT_SELL_FRAME);
+    // The sale frame keeps to the screen's bottom, the grid ends above it.
+    loadBottomLayout(LAYOUT_SELL_FRAME);
     UnitListBaseScene::initialize();
     drawSellFrame();
     updateSellInfo();

@@ -130,7 +130,7 @@ outcome("--screenshot presents.png" IDS 1000 9000 END 9000
 outcome("--screenshot books.png" IDS 1000 31010 END 31010
   SHOTS "screenshot colour 352 320 86 84" "screenshot text 340 415 110 28" "screenshot colour 440 270 26 24")
 outcome("--screenshot fusion.png" IDS 2310 2320 END 2320
-  SHOTS "screenshot colour 412 975 200 45" "screenshot colour 45 975 90 45" "screenshot text 170 975 140 22")
+  SHOTS "screenshot colour 412 880 200 45" "screenshot colour 45 880 90 45" "screenshot text 170 870 140 22")
 outcome("--screenshot options.png" IDS 1000 12100 END 12100
   SHOTS "screenshot text 20 275 130 35" "screenshot colour 340 410 116 36" "screenshot filled 135 588 44 44"
         "screenshot colour 32 702 26 26")

@@ -1142,7 +1142,9 @@ elseif(MODE STREQUAL "unitconfirm")
   run_host(0 --scene 2310 --taps "${DEMO}/taps/unit-fusion-confirm.taps" --frames 500 --width 180 --height 320
            --scene-shots "${WORK}/confirm")
   expect_screens_in_order("the fusion's confirmation road" 2310 2320 6 2320 2005)
-  expect_log("tap at UI (540, 990), frame 140 of scene id 2320")
+  # FUSE keeps to the bottom: its tap, written from the bottom, lands 236
+  # above it (the 320-high frame gets the 640x960 design).
+  expect_log("tap at UI (540, 724), frame 140 of scene id 2320")
   expect_log("running scene: UnitListConfirmScene")
   file(GLOB shot "${WORK}/confirm/*_scene_2005.png")
   # Regions in units of the 640x1136 view: the first thumbnail of the

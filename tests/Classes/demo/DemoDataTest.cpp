@@ -803,6 +803,27 @@ TEST(DemoData, TheSphereChoiceListEndsAboveTheFooter) {
     EXPECT_EQ(found, 3);
 }
 
+// The fusion's operation area stands wholly above the footer of the tall
+// design it is laid against (110 high at the bottom of 1136): the frame, the
+// FUSE button (84 high) over the maximum-choice button (72 high).
+TEST(DemoData, TheFusionOperationAreaStandsAboveTheFooter) {
+    std::istringstream lines(readText(demoDir("base/src/layout/unit/UnitMix.csv")));
+    std::string line;
+    std::map<std::string, std::array<float, 4>> at;
+    while (std::getline(lines, line)) {
+        float x = 0, y = 0, w = 0, h = 0;
+        char name[64] = {};
+        if (std::sscanf(line.c_str(), "%f,%f,%f,%f,%*d,%63s", &x, &y, &w, &h, name) != 5) continue;
+        at[name] = {x, y, w, h};
+        EXPECT_LE(y + h, 1136 - 110) << line;
+    }
+    ASSERT_TRUE(at.count("ope_info_frame") && at.count("select_btn") && at.count("all_select_btn"));
+    const float top = at["ope_info_frame"][1];
+    for (const auto& [name, rect] : at) EXPECT_GE(rect[1], top) << name << " lies inside the area";
+    EXPECT_LE(at["select_btn"][1] + 84, at["all_select_btn"][1]);
+    EXPECT_LE(at["all_select_btn"][1] + 72, 1136 - 110);
+}
+
 // Every sheet the battle host loads at its start lies at the base archives'
 // root, its texture beside it.
 TEST(DemoData, TheBattleHostsSheetsAreInTheData) {

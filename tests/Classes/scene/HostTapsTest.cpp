@@ -191,6 +191,21 @@ TEST(HostTaps, TwoFingerLinesPutBothDownTogether) {
     }
 }
 
+// A control laid against the bottom stands at another Y on each design: a
+// point's Y below 0 counts up from the screen's bottom edge.
+TEST(HostTaps, AYBelowZeroCountsUpFromTheScreensBottom) {
+    HostTap tap;
+    std::string why;
+    ASSERT_TRUE(host::parseHostGesture("2320:540,-236@140", &tap, &why)) << why;
+    EXPECT_EQ(tap.sceneId, 2320);
+    EXPECT_FLOAT_EQ(tap.x, 540);
+    EXPECT_FLOAT_EQ(tap.y, -236);
+    EXPECT_FLOAT_EQ(host::hostTapOnScreen(tap, 1136).y, 900);
+    EXPECT_FLOAT_EQ(host::hostTapOnScreen(tap, 960).y, 724);
+    ASSERT_TRUE(host::parseHostGesture("2320:540,236@140", &tap, &why)) << why;
+    EXPECT_FLOAT_EQ(host::hostTapOnScreen(tap, 960).y, 236) << "a Y from the top stays";
+}
+
 TEST(HostTaps, BadLinesNameTheFileTheLineAndWhatWasWrong) {
     const struct {
         const char* line;

@@ -29,6 +29,7 @@
 #include "protocol/HttpConnector.h"
 #include "scene/ConfirmScene.h"
 #include "scene/ConnectScene.h"
+#include "scene/FooterFit.h"
 #include "scene/NoticeScene.h"
 #include "scene/SceneUtils.h"
 #include "scene/UnitDetailStepScene.h"
@@ -43,9 +44,12 @@
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCacheList.h"
+#include "ui/NormalFooter.h"
 #include "ui/TouchObject.h"
 #include "ui/ProgressBar.h"
 #include "ui/Slider.h"
+#include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
 #include "unit/DrawMixReach.h"
 #include "unit/UnitMixItemSelectScene.h"
@@ -243,6 +247,73 @@ protected:
 
     RefPtr<FakeMix> mix;
 };
+
+// ---------------------------------------------------------------- the operation area and the grid
+
+// The operation area is laid against the tall design's bottom, above its
+// footer; the grid's window ends where it begins.
+TEST_F(MixTest, OnTheTallDesignTheOperationAreaStandsAsLaidUnderTheGrid) {
+    ASSERT_EQ(CommonUtils::getScreenHeight(), 1136);
+    units(3, kNormal);
+    FakeMix* scene = open();
+    const LayoutCache* frame = scene->getCacheLayout("ope_info_frame");
+    const LayoutCache* fuse = scene->getCacheLayout("select_btn");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(fuse, nullptr);
+    EXPECT_FLOAT_EQ(frame->rect.origin.y, 900);
+    EXPECT_FLOAT_EQ(fuse->rect.origin.y, 920);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("unit_list_window")->rect.getMaxY(), 820) << "above the frame: as laid";
+}
+
+// On the short design the operation area comes up with the footer (by the
+// designs' difference, 176), and the grid's window, clip, scroll area and
+// bar are shortened to end above it, so that no row lies under it.
+TEST_F(MixTest, OnTheShortDesignTheOperationAreaComesUpAndTheGridEndsAboveIt) {
+    useView(640, 960);
+    Screen::setWindowSize(0, 0);
+    ASSERT_EQ(CommonUtils::getScreenHeight(), 960);
+    units(3, kNormal);
+    FakeMix* scene = open();
+    const LayoutCache* frame = scene->getCacheLayout("ope_info_frame");
+    ASSERT_NE(frame, nullptr);
+    const float top = frame->rect.origin.y;
+    EXPECT_FLOAT_EQ(top, 900 - 176);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("select_btn")->rect.origin.y, 920 - 176);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("all_select_btn")->rect.origin.y, 1040 - 176);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("sell_zod_value")->rect.origin.y, 920 - 176) << "the preview follows";
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("unit_list_window")->rect.getMaxY(), top);
+    // Shortened by one amount: the clip keeps its distance to the window's foot.
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("clip_area")->rect.getMaxY(), top - (820 - 700));
+    EXPECT_LE(scene->getCacheLayout("scroll_area")->rect.getMaxY(), top);
+    EXPECT_LE(scene->getCacheLayout("scroll_bar")->rect.getMaxY(), top);
+    SpriteButton* button = scene->getCacheSpriteButton(MixMaterialSelectBaseScene::CACHE_KEY, "select_btn");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FLOAT_EQ(button->getPositionY(), 920 - 176) << "the FUSE button comes up with its control";
+}
+
+// A list laid for the tall design ends at the footer's top (the screen's
+// height less the footer's 110) on the short one; a control ending above it
+// or lying wholly under it is left as laid.
+TEST_F(MixTest, OnTheShortDesignAListLaidForTheTallOneEndsAtTheFootersTop) {
+    useView(640, 960);
+    Screen::setWindowSize(0, 0);
+    ASSERT_EQ(CommonUtils::getScreenHeight(), 960);
+    float& footer = NormalFooter::statusRecord().height;
+    const float was = footer;
+    footer = 110;
+    FakeMix* scene = make();
+    for (const char* line : {"20,290,600,660,0,clip_area", "20,290,600,400,0,scroll_area", "20,900,600,40,0,scroll_bar"}) {
+        auto control = adoptRef(LayoutControl::createFromScript(line, 0, 0, false));
+        scene->setCacheLayout(control.get());
+    }
+    EXPECT_FLOAT_EQ(footerTop(), 850);
+    endControlsAt(*scene, footerTop(), {"clip_area", "scroll_area", "scroll_bar"});
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("clip_area")->rect.getMaxY(), 850);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("clip_area")->rect.origin.y, 290);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("scroll_area")->rect.getMaxY(), 690);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("scroll_bar")->rect.getMaxY(), 940);
+    footer = was;
+}
 
 // ---------------------------------------------------------------- previews
 

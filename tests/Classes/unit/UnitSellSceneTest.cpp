@@ -19,6 +19,7 @@
 #include "protocol/HttpConnector.h"
 #include "rules/UnitPriceRules.h"
 #include "common/ParamList.h"
+#include "common/Screen.h"
 #include "master/DefineMst.h"
 #include "master/PointExchangeMst.h"
 #include "player/UserMaterialInfo.h"
@@ -33,6 +34,7 @@
 #include "ui/BitmapLabelEx.h"
 #include "ui/GameLayer.h"
 #include "ui/LayerManager.h"
+#include "ui/LayoutCacheList.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabel.h"
 #include "unit/UnitBoxScene.h"
@@ -194,6 +196,23 @@ protected:
 };
 
 // ---------------------------------------------------------------- taps and swipes
+
+// The sale frame is laid against the tall design's bottom: on the short one
+// it comes up with the footer (by 176) and the grid's window ends above it.
+TEST_F(SellTest, OnTheShortDesignTheSaleFrameComesUpAndTheGridEndsAboveIt) {
+    useView(640, 960);
+    Screen::setWindowSize(0, 0);
+    ASSERT_EQ(CommonUtils::getScreenHeight(), 960);
+    units(2, kNormal);
+    UnitSellScene* scene = open();
+    const LayoutCache* frame = scene->getCacheLayout("ope_info_frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->rect.origin.y, 900 - 176);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("sell_btn")->rect.origin.y, 910 - 176);
+    EXPECT_FLOAT_EQ(scene->getCacheLayout("sell_zod_value")->rect.origin.y, 940 - 176);
+    EXPECT_LE(scene->getCacheLayout("unit_list_window")->rect.getMaxY(), frame->rect.origin.y);
+    EXPECT_LE(scene->getCacheLayout("clip_area")->rect.getMaxY(), frame->rect.origin.y);
+}
 
 TEST_F(SellTest, TheScreenOpensOnTheSaleTabListingUnitsOfTheSaleKindOnly) {
     units(2, kNormal);
