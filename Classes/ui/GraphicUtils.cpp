@@ -8,6 +8,7 @@
 #include "texture/TextureCache.h"
 #include "lib/cri/TextureLoader.h"
 #include "ui/GameSprite.h"
+#include "ui/LayoutCheck.h"
 #include "ui/LayoutCacheList.h"
 
 using namespace engine;
@@ -26,6 +27,7 @@ bool setUpFill(GameSprite* sprite, float x, float y, float width, float height, 
     sprite->setColor(colour);
     sprite->setPositionUI(x, y);
     sprite->setOpacity(opacityByte(opacity));
+    sprite->addLayoutMarks(layout_marks::FILL);
     return true;
 }
 

@@ -34,6 +34,8 @@ constexpr float kGlyphShare = 0.4f;
 // A fill at least this opaque dims what is under it on purpose; a lighter tint
 // leaves it to be read.
 constexpr int kCoverOpacity = 128;
+// A screen's dim leaves the status bar along the top undimmed.
+constexpr float kCoverTopStrip = 0.05f;
 
 // ---------------------------------------------------------------- the walk
 
@@ -224,11 +226,12 @@ void visit(Walk& walk, const Node* node, int parent, const Rect& clip, bool unde
         world = worldRect(node, Rect(Vec2(), node->getContentSize()));
         // The pieces of a panel are the panel.
         collect = !inPanel && (hasArea(world) || (box.marks & layout_marks::MISSING_PICTURE));
-        // A fill (no picture of its own) over all the screen covers what came before it.
+        // A fill (no picture of its own, or the plain fill texture) over all
+        // the screen (but the status bar) covers what came before it.
         const Rect onScreen = screenRect(walk, world);
-        box.cover = !sprite->getTexture() && !(box.marks & layout_marks::MISSING_PICTURE) && !underClip &&
+        box.cover = (!sprite->getTexture() || (box.marks & layout_marks::FILL)) && !(box.marks & layout_marks::MISSING_PICTURE) && !underClip &&
                     node->getDisplayedOpacity() >= kCoverOpacity && onScreen.getMinX() <= kSlack &&
-                    onScreen.getMinY() <= kSlack && onScreen.getMaxX() >= walk.screen.width - kSlack &&
+                    onScreen.getMinY() <= kSlack + walk.screen.height * kCoverTopStrip && onScreen.getMaxX() >= walk.screen.width - kSlack &&
                     onScreen.getMaxY() >= walk.screen.height - kSlack;
     } else if (box.marks != 0) {
         box.kind = LayoutBox::GROUP;

@@ -26,6 +26,9 @@ constexpr unsigned CARD = 1u << 5;
 // One piece of a window or frame drawn in several sprites: what lies across
 // its pieces lies on the one window.
 constexpr unsigned PIECE = 1u << 6;
+// A plain colour fill: over the whole screen it dims what is under it, as
+// a dialog's or a screen's own mask does.
+constexpr unsigned FILL = 1u << 7;
 }  // namespace layout_marks
 
 // One drawn thing of a standing screen as the layout check weighs it. Boxes

@@ -11,6 +11,7 @@
 #include "label/Label.h"
 #include "nodes/ClippingNode.h"
 #include "ui/GameSprite.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayoutCheck.h"
 
 using namespace engine;
@@ -147,6 +148,17 @@ const Case kCases[] = {
          GameSprite* window = picture(root, 200, 100, 300, 200);
          window->addLayoutMarks(layout_marks::PIECE);
          text(root, "Fuse these units?", 120, 200);
+     }},
+    // A game screen's own dim below the status bar covers too; a band does not.
+    {"an offer's title over the figure its screen's dim covers", "over-picture",
+     [](Node* root, bool mended) {
+         picture(root, 100, 180, 88, 88);
+         // The game's plain fill: its white texture tinted, as its screens dim.
+         GameSprite* dim = GraphicUtils::getFillSprite(0, 0, 640, mended ? 380 : 300, Color3B(0, 0, 0), 180);
+         dim->setAnchorPoint(Vec2(0, 0));
+         dim->setPosition(Vec2(0, 0));
+         root->addChild(dim);
+         text(root, "CONTINUE", 120, 200);
      }},
     {"a badge drawn above the cover over the dialog's question", "texts",
      [](Node* root, bool mended) {
