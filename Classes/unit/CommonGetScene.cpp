@@ -13,6 +13,7 @@
 #include "rules/UnitThumView.h"
 #include "script/CommentView.h"
 #include "ui/GameLayer.h"
+#include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/SpriteButton.h"
 
@@ -24,6 +25,10 @@ constexpr int kCaptionFramesBeforeStars = 50;
 constexpr int kFadeStep = 10;
 constexpr float kFlashSeconds = 0.2f;
 const Color4B kFlashColour(255, 255, 255, 255);
+// The presentation's ground: a full screen of its own over the caller's,
+// whose layers below the work layer it hides stay drawn.
+const Color3B kGroundColour(10, 20, 50);
+constexpr int kGroundOpacity = 235;
 
 struct RarityBand {
     int upTo;  // highest rarity of the band
@@ -100,6 +105,9 @@ void CommonGetScene::initialize() {
         if (GameLayer* fade = layers->get(_layerOffset + FADE_LAYER)) fade->setCascadeOpacityEnabled(true);
     }
 
+    GraphicUtils::fillRect(_layerOffset + 2, float(CommonUtils::getScreenStartX()), float(CommonUtils::getScreenStartY()),
+                           float(CommonUtils::getScreenWidth()), float(CommonUtils::getScreenHeight()), kGroundColour,
+                           -1, kGroundOpacity);
     const RarityLook look = getRarityLook(getRarity());
     addAnime("magic_circle_rotation.ssbp", std::string(look.colour) + "_back/anime", Vec2(320, 720),
              _layerOffset + 2, 0, 0, 0);

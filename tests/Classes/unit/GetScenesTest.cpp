@@ -167,6 +167,25 @@ TEST_P(StarRowTest, OneStarPerRarityPointCentredOn320WithRisingWaits) {
 
 INSTANTIATE_TEST_SUITE_P(Rarities, StarRowTest, ::testing::Values(1, 6));
 
+// The presentation is a screen of its own: its ground covers the caller's
+// layers below the work layer it hides (a result step's list and buttons),
+// under its circle, caption and stars.
+TEST_F(GetScenesTest, ItsGroundCoversTheWholeScreenUnderItsOwnPieces) {
+    present(3);
+    GameLayer* layer = LayerManager::getInstance()->get(kOffset + 2);
+    ASSERT_TRUE(layer);
+    const Size screen = Director::getInstance()->getWinSize();
+    Node* ground = nullptr;
+    for (Node* child : layer->getChildren()) {
+        const Rect box = child->getBoundingBox();
+        if (box.size.width >= screen.width - 1 && box.size.height >= screen.height * 0.9f) ground = child;
+    }
+    ASSERT_NE(ground, nullptr) << "no ground over the screen on the presentation's first layer";
+    EXPECT_GE(ground->getOpacity(), 200);
+    for (Node* child : layer->getChildren())
+        if (child != ground) EXPECT_GT(child->getLocalZOrder(), ground->getLocalZOrder());
+}
+
 TEST_F(GetScenesTest, TheFadeTakes26FramesThenNextIsEnabled) {
     DrivenGet* scene = present(3);
     ASSERT_TRUE(scene->getNextButton());
