@@ -34,8 +34,6 @@ constexpr float kGlyphShare = 0.4f;
 // A fill at least this opaque dims what is under it on purpose; a lighter tint
 // leaves it to be read.
 constexpr int kCoverOpacity = 128;
-// A screen's dim leaves the status bar along the top undimmed.
-constexpr float kCoverTopStrip = 0.05f;
 
 // ---------------------------------------------------------------- the walk
 
@@ -226,13 +224,12 @@ void visit(Walk& walk, const Node* node, int parent, const Rect& clip, bool unde
         world = worldRect(node, Rect(Vec2(), node->getContentSize()));
         // The pieces of a panel are the panel.
         collect = !inPanel && (hasArea(world) || (box.marks & layout_marks::MISSING_PICTURE));
-        // A fill (no picture of its own, or the plain fill texture) over all
-        // the screen (but the status bar) covers what came before it.
-        const Rect onScreen = screenRect(walk, world);
-        box.cover = (!sprite->getTexture() || (box.marks & layout_marks::FILL)) && !(box.marks & layout_marks::MISSING_PICTURE) && !underClip &&
-                    node->getDisplayedOpacity() >= kCoverOpacity && onScreen.getMinX() <= kSlack &&
-                    onScreen.getMinY() <= kSlack + walk.screen.height * kCoverTopStrip && onScreen.getMaxX() >= walk.screen.width - kSlack &&
-                    onScreen.getMaxY() >= walk.screen.height - kSlack;
+        // A fill (no picture of its own, or the plain fill texture) dark
+        // enough covers what came before it where it lies: a dialog's cover,
+        // a screen's mask over its field, an opaque plate.
+        box.cover = (!sprite->getTexture() || (box.marks & layout_marks::FILL)) &&
+                    !(box.marks & layout_marks::MISSING_PICTURE) && !underClip &&
+                    node->getDisplayedOpacity() >= kCoverOpacity;
     } else if (box.marks != 0) {
         box.kind = LayoutBox::GROUP;
         box.name = describe(node, "");
@@ -395,17 +392,25 @@ std::vector<LayoutFinding> findLayoutFaults(const std::vector<LayoutBox>& boxes,
     std::vector<LayoutFinding> out;
     const Boxes s{boxes, Rect(0, 0, screen.width, screen.height)};
     const int n = static_cast<int>(boxes.size());
-    // The walk goes in the order things are drawn: covers[k] counts the covers among the first k boxes.
-    std::vector<int> covers(n + 1, 0);
-    for (int k = 0; k < n; ++k) covers[k + 1] = covers[k] + (boxes[k].cover ? 1 : 0);
+    // The walk goes in the order things are drawn: a cover drawn after i and
+    // before j, over where the two meet, hides or dims i under j (a cover
+    // itself drawn over a text is weighed as any picture).
+    std::vector<int> covers;
+    for (int k = 0; k < n; ++k)
+        if (boxes[k].cover) covers.push_back(k);
+    auto covered = [&](int i, int j) {
+        const Rect shared = intersection(boxes[i].box, boxes[j].box);
+        for (int k : covers)
+            if (k > i && k < j && inside(shared, boxes[k].box)) return true;
+        return false;
+    };
     for (const OneRule& rule : kOne)
         for (int i = 0; i < n; ++i)
             if (rule.finds(s, i)) out.push_back({rule.kind, std::string(rule.says) + ": " + boxText(boxes[i])});
     for (const PairRule& rule : kPairs)
         for (int i = 0; i < n; ++i)
             for (int j = i + 1; j < n; ++j)
-                // A cover drawn after i and no later than j hides or dims i under j.
-                if (covers[j + 1] == covers[i + 1] && rule.finds(s, i, j))
+                if (rule.finds(s, i, j) && !covered(i, j))
                     out.push_back({rule.kind, std::string(rule.says) + ": " + boxText(boxes[i]) + " and " +
                                                   boxText(boxes[j])});
     return out;

@@ -49,9 +49,9 @@ struct LayoutBox {
     bool empty = false;
     // The character boxes of a text.
     std::vector<engine::Rect> glyphs;
-    // A plain fill over the whole screen, dark enough to dim what is drawn
-    // before it (a dialog's cover): what lies under it is not weighed against
-    // what stands above it.
+    // A plain fill dark enough to dim or hide what is drawn before it (a
+    // dialog's cover, a screen's mask over its field): what lies under it,
+    // where it lies, is not weighed against what stands above it.
     bool cover = false;
 };
 

@@ -149,12 +149,12 @@ const Case kCases[] = {
          window->addLayoutMarks(layout_marks::PIECE);
          text(root, "Fuse these units?", 120, 200);
      }},
-    // A game screen's own dim below the status bar covers too; a band does not.
+    // A game screen's own dim covers where it lies, not beyond.
     {"an offer's title over the figure its screen's dim covers", "over-picture",
      [](Node* root, bool mended) {
          picture(root, 100, 180, 88, 88);
          // The game's plain fill: its white texture tinted, as its screens dim.
-         GameSprite* dim = GraphicUtils::getFillSprite(0, 0, 640, mended ? 380 : 300, Color3B(0, 0, 0), 180);
+         GameSprite* dim = GraphicUtils::getFillSprite(0, 0, 640, mended ? 380 : 150, Color3B(0, 0, 0), 180);
          dim->setAnchorPoint(Vec2(0, 0));
          dim->setPosition(Vec2(0, 0));
          root->addChild(dim);
