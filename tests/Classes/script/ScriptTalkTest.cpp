@@ -373,9 +373,11 @@ TEST_F(ScriptTalk, AMiniGameClosesTheTalkBeforeItAndTheNextTalkOpensAgain) {
         ~NoMaker() { MiniGameBaseScene::setMaker(nullptr); }
     } noMaker;
     int played = 0;
+    MiniGameBaseScene::CResult* outcome = nullptr;
+    // The game plays on until the test ends it.
     MiniGameBaseScene::setMaker([&](int, int, MiniGameBaseScene::CResult* result) {
         ++played;
-        *result = {2, 1};
+        outcome = result;
         return true;
     });
     run(std::string(kHero) + talk("hero:L$win_a&F1:0:0:0:0:0", "The mural is in pieces.") +
@@ -387,6 +389,10 @@ TEST_F(ScriptTalk, AMiniGameClosesTheTalkBeforeItAndTheNextTalkOpensAgain) {
     for (int i = 0; i < 10 && played == 0; ++i) tap();
     ASSERT_EQ(played, 1);
     EXPECT_FALSE(balloon("hero")) << "the balloon stays open under the game";
+    seconds(0.5f);
+    EXPECT_FALSE(balloon("hero")) << "a balloon opens while the game plays";
+    ASSERT_NE(outcome, nullptr);
+    *outcome = {2, 1};
     seconds(0.5f);
     ASSERT_TRUE(balloon("hero"));
     EXPECT_TRUE(balloon("hero")->GetBaseNode()->isVisible());

@@ -13,6 +13,7 @@
 #include "../protocol/SceneServerFixture.h"
 #include "ArmsRecords.h"
 #include "GameSwitches.h"
+#include "GLTestContext.h"
 #include "RenderTestFixture.h"
 #include "PartnerRecords.h"
 #include "core/Director.h"
@@ -339,6 +340,7 @@ TEST_F(PartnerSelectTest, ThePartnerIsDrawnWithItsSkillsOfTheReachedLevelAndTheT
 // The training button stands at its place, shrunk so that it ends inside
 // the screen's right edge.
 TEST_F(PartnerSelectTest, TheTrainingButtonEndsInsideTheScreen) {
+    TV2_REQUIRE_GL();
     addPlayerPet(2, 150);
     // The short button's pictures at the demo's size.
     RefPtr<Texture2D> image = tv2test::RenderTestFixture::solidTexture(200, 72, tv2test::colors::kWhite);
