@@ -2663,8 +2663,8 @@ elseif(MODE STREQUAL "xqbroad")
   file(GLOB choice "${WORK}/road/*_scene_10010.png")
   expect_region_filled("the back button" "${choice}" 20 112 112 64)
   expect_region_filled("the title" "${choice}" 180 150 280 36)
-  expect_region_filled("combo 1's row" "${choice}" 30 240 560 80)
-  expect_region_differs("combo 1's row over the dimmed field" "${choice}" 30 240 560 80 30 480 560 80)
+  expect_region_filled("combo 1's row" "${choice}" 30 268 560 80)
+  expect_region_differs("combo 1's row over the dimmed field" "${choice}" 30 268 560 80 30 480 560 80)
   expect_region_filled("the burst text at the gauge's core" "${choice}" 230 715 190 50)
   expect_region_differs("a member's panel against a masked one" "${choice}" 20 776 280 80 20 870 280 80)
   file(GLOB cutin "${WORK}/road/*_scene_10080.png")
@@ -2698,16 +2698,16 @@ elseif(MODE STREQUAL "xqbbarred")
   # In units of the 640x1136 view: the layouts' y plus 88.
   set(SHOT_VIEW 640 1136)
   file(GLOB choice "${WORK}/road/*_scene_10010.png")
-  expect_region_filled("combo 1's row under its dim" "${choice}" 30 240 560 80)
-  expect_region_filled("Rina's badge on combo 1's member plates" "${choice}" 18 329 44 41)
-  expect_region_filled("Rina's badge on combo 2's member plates" "${choice}" 18 489 44 41)
+  expect_region_filled("combo 1's row under its dim" "${choice}" 30 268 560 80)
+  expect_region_filled("Rina's badge on combo 1's member plates" "${choice}" 18 357 44 41)
+  expect_region_filled("Rina's badge on combo 2's member plates" "${choice}" 18 517 44 41)
   # Combo 3, without her, stays lit: its text reads and its row is bright
   # (combo 4 is below the list's clip, its members' frames making the rows taller).
-  expect_region_text("combo 3's text" "${choice}" 80 610 380 26)
-  expect_region_colour("combo 3's row" "${choice}" 30 555 560 50)
+  expect_region_text("combo 3's text" "${choice}" 80 638 380 26)
+  expect_region_colour("combo 3's row" "${choice}" 30 583 560 50)
   # The dim darkens combos 1 and 2: their text no longer reads as light
   # strokes and their row no longer as bright colour.
-  foreach(check "text 80 290 380 26" "colour 30 240 560 50" "text 80 450 380 26" "colour 30 400 560 50")
+  foreach(check "text 80 318 380 26" "colour 30 268 560 50" "text 80 478 380 26" "colour 30 428 560 50")
     separate_arguments(args UNIX_COMMAND "${check}")
     execute_process(COMMAND "${REGION}" "${choice}" 640 1136 ${args} RESULT_VARIABLE code OUTPUT_VARIABLE out
                     ERROR_VARIABLE err)
@@ -3940,8 +3940,9 @@ elseif(MODE STREQUAL "scene4302")
   # its members, the unit she lacks dimmed; a combo of her evolutions only
   # (Triple Cadence) says she takes no part, where a row naming her says
   # nothing; a tap on her thumbnail opens her page. Regions in units of the
-  # 640x960 view.
+  # 640x960 view, laid over the Japanese texts (a Japanese device).
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_ENGINE_DEVICE_LANGUAGE} 9)
   run_host(0 --scene 4302 --scene-values 10011,2 --frames 90 --width 360 --height 640 --screenshot "${WORK}/xqb.png")
   expect_png("${WORK}/xqb.png")
   expect_log("scene entered: CatalogXqbListScene\n")
@@ -4175,8 +4176,10 @@ elseif(MODE STREQUAL "scene7500")
   # its caption, text and the two volume sliders at the default 7, the game
   # window's caption and its QB cut-in row with the first choice shown chosen
   # and the others' labels, the page's scroll bar (the three windows are
-  # taller than the scroll area). Regions in units of the 640x960 view.
+  # taller than the scroll area). Regions in units of the 640x960 view, laid
+  # over the Japanese texts (a Japanese device): the English ones wrap longer.
   set(ENV{TV2_HOST_DEMO_DIR} "${DEMO}")
+  set(ENV{TV2_ENGINE_DEVICE_LANGUAGE} 9)
   run_host(0 --scene 7500 --frames 60 --width 360 --height 640 --screenshot "${WORK}/settings.png")
   expect_png("${WORK}/settings.png")
   expect_log("scene id entered: 7500\n")
