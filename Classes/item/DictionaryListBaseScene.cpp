@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/Screen.h"
+#include "scene/FooterFit.h"
 #include "core/Touch.h"
 #include "item/DictSortScenes.h"
 #include "master/ItemMst.h"
@@ -17,7 +17,6 @@
 #include "ui/LayerScrollCreater.h"
 #include "ui/LayoutCacheList.h"
 #include "ui/LayoutCheck.h"
-#include "ui/NormalFooter.h"
 #include "ui/ScrollBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"
@@ -53,9 +52,7 @@ Size DictionaryListBaseScene::pitchSize() const { return rectOf(getCacheLayout(r
 // The list ends at the footer's top, so that on the short design its last
 // rows scroll into sight above the footer instead of under it.
 Rect DictionaryListBaseScene::aboveFooter(Rect rect) {
-    const float footerTop = Screen::UIViewHeight() - NormalFooter::statusRecord().height;
-    if (rect.getMaxY() > footerTop && footerTop > rect.origin.y) rect.size.height = footerTop - rect.origin.y;
-    return rect;
+    return endAtFooter(rect);
 }
 
 Vec2 DictionaryListBaseScene::cellOrigin(int index) const {

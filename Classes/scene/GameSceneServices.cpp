@@ -64,6 +64,12 @@ float footerTop() {
     return footer > 0 && Screen::UIViewHeight() > footer ? Screen::UIViewHeight() - footer : 0;
 }
 
+engine::Rect endAtFooter(engine::Rect rect) {
+    const float top = Screen::UIViewHeight() - NormalFooter::statusRecord().height;
+    if (rect.getMaxY() > top && top > rect.origin.y) rect.size.height = top - rect.origin.y;
+    return rect;
+}
+
 void endControlsAt(GameScene& scene, float floor, std::initializer_list<const char*> names) {
     if (floor <= 0) return;
     for (const char* name : names) {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "scene/FooterFit.h"
 #include "master/ArmsMst.h"
 #include "master/UnitMst.h"
 #include "master/XQBMst.h"
 #include "common/CommonUtils.h"
-#include "common/Screen.h"
 #include "core/Touch.h"
 #include "constants/LayoutPaths.h"
 #include "player/UnitSortInfo.h"
@@ -16,7 +16,6 @@
 #include "rules/GameUtils.h"
 #include "ui/GameLayer.h"
 #include "ui/LayoutCacheList.h"
-#include "ui/NormalFooter.h"
 #include "ui/ScrollBar.h"
 #include "ui/GameSprite.h"
 #include "ui/GraphicUtils.h"
@@ -278,9 +277,7 @@ void XqbListScene::drawPlainRows() {
 // The frame ends at the footer's top, so that the last row scrolls into
 // sight above it on the short design too.
 engine::Rect XqbListScene::aboveFooter(engine::Rect rect) {
-    const float footerTop = Screen::UIViewHeight() - NormalFooter::statusRecord().height;
-    if (rect.getMaxY() > footerTop && footerTop > rect.origin.y) rect.size.height = footerTop - rect.origin.y;
-    return rect;
+    return endAtFooter(rect);
 }
 
 bool XqbListScene::isRowComplete(int row) const {

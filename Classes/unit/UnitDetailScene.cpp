@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/Screen.h"
+#include "scene/FooterFit.h"
 #include "core/Touch.h"
 #include "master/ArmsMst.h"
 #include "master/ItemMst.h"
@@ -23,7 +23,6 @@
 #include "ui/GraphicUtils.h"
 #include "ui/LayerManager.h"
 #include "ui/LayoutCacheList.h"
-#include "ui/NormalFooter.h"
 #include "ui/ProgressBar.h"
 #include "ui/SpriteButton.h"
 #include "ui/StringLabelList.h"
@@ -80,12 +79,9 @@ Rect UnitDetailScene::rectOf(const std::string& control) const {
 }
 
 Rect UnitDetailScene::windowRectOf(const std::string& control) const {
-    Rect rect = rectOf(control);
     // The window ends at the footer's top: on the short design its lower
     // rows would lie under the footer, out of reach.
-    const float footerTop = Screen::UIViewHeight() - NormalFooter::statusRecord().height;
-    if (rect.getMaxY() > footerTop && footerTop > rect.origin.y) rect.size.height = footerTop - rect.origin.y;
-    return rect;
+    return endAtFooter(rectOf(control));
 }
 
 // ---------------------------------------------------------------- stages
